@@ -1,0 +1,103 @@
+#include "data/Quote.h"
+
+#include <QSaveFile>
+
+namespace QVBexorData {
+
+Quote::CheckQuality Quote::sm_nCheckQuality = Quote::CheckPrices;
+
+Quote::Quote(const QDateTime &datetime, const float &open, const float &high, const float &low,
+             const float &close, const qint64 &volume)
+    : m_datetime(datetime)
+    , m_fOpen(open)
+    , m_fHigh(high)
+    , m_fLow(low)
+    , m_fClose(close)
+    , m_nVolume(volume)
+{
+}
+
+void Quote::setCheckQuality(CheckQuality level)
+{
+    sm_nCheckQuality = level;
+}
+
+Quote::CheckQuality Quote::checkQuality()
+{
+    return sm_nCheckQuality;
+}
+
+bool Quote::isValid() const
+{
+    // Written as "> 0" rather than "<= 0" so that a price that is not a
+    // number fails every test.
+    if (!m_datetime.isValid() || !(m_fOpen > 0) || !(m_fHigh > 0) || !(m_fLow > 0)
+        || !(m_fClose > 0))
+        return false;
+    if (sm_nCheckQuality == CheckPrices)
+        return true;
+    if (!(m_nVolume > 0))
+        return false;
+    if (sm_nCheckQuality != CheckRange)
+        return true;
+    return m_fHigh >= m_fLow && m_fHigh >= m_fOpen && m_fHigh >= m_fClose && m_fOpen >= m_fLow
+           && m_fClose >= m_fLow;
+}
+
+QString Quote::toString() const
+{
+    const QChar comma(QLatin1Char(','));
+    return m_datetime.date().toString(QStringLiteral("yyyy-MM-dd")) + comma
+           + QString::number(double(m_fOpen), 'g', 6) + comma
+           + QString::number(double(m_fHigh), 'g', 6) + comma
+           + QString::number(double(m_fLow), 'g', 6) + comma
+           + QString::number(double(m_fClose), 'g', 6) + comma + QString::number(m_nVolume)
+           + QStringLiteral(",0.00");
+}
+
+QString Quotes::toString() const
+{
+    QString text = QLatin1String(header());
+    text.reserve(text.size() + size() * 48);
+    for (int i = size() - 1; i >= 0; --i) {
+        text += QLatin1Char('\n');
+        text += at(i).toString();
+    }
+    return text;
+}
+
+bool Quotes::exportToFile(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = toString().toLatin1();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QDate Quotes::positionToDate(const int &index) const
+{
+    if (index < 0 || index >= size())
+        return QDate();
+    return at(index).datetime().date();
+}
+
+int Quotes::dateToPosition(const QDate &date) const
+{
+    for (int i = size() - 1; i >= 0; --i)
+        if (at(i).datetime().date() <= date)
+            return i;
+    return -1;
+}
+
+void Quotes::dump() const
+{
+    for (const Quote &quote : *this)
+        quote.dump();
+}
+
+} // namespace QVBexorData

@@ -1,0 +1,35 @@
+// main() for the test executables.
+//
+// Each runs its test object inside a temporary home and a temporary current
+// folder made before the application object, so that nothing a test writes
+// reaches the real user's folders, and with the application name the program
+// uses, so that folders and setting keys have their real form.
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QtTest>
+
+#define ORVANTA_TEST_MAIN_WITH(AppType, TestObject, ...)                                           \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestSupport::TempHome home;                                                                \
+        TestSupport::TempCurrentDir currentDir;                                                    \
+        AppType app(argc, argv __VA_ARGS__);                                                       \
+        QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));                          \
+        QCoreApplication::setApplicationName(QStringLiteral("Orvanta2"));                          \
+        TestObject test;                                                                           \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// Tests of libraries without widgets.
+#define ORVANTA_TEST_MAIN(TestObject) ORVANTA_TEST_MAIN_WITH(QCoreApplication, TestObject)
+// Tests that build widgets (headless, on the offscreen platform).
+#define ORVANTA_GUI_TEST_MAIN(TestObject) ORVANTA_TEST_MAIN_WITH(QApplication, TestObject)
+// Tests that need the program's own application object: include
+// "widgets/App.h" first.
+#define ORVANTA_APP_TEST_MAIN(TestObject)                                                          \
+    ORVANTA_TEST_MAIN_WITH(QVWidgets::App, TestObject, , QStringLiteral("Velmora"),               \
+                           QStringLiteral("Orvanta2"))

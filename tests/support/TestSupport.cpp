@@ -1,0 +1,95 @@
+#include "support/TestSupport.h"
+
+#include "VTools/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TestSupport {
+
+namespace {
+const char *const homeVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
+                                     "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+}
+
+TempHome::TempHome()
+{
+    const QString home = m_dir.path();
+    const QMap<QByteArray, QString> folders = {
+        {"HOME", home},
+        {"XDG_DATA_HOME", home + "/.local/share"},
+        {"XDG_CONFIG_HOME", home + "/.config"},
+        {"XDG_CACHE_HOME", home + "/.cache"},
+        {"XDG_RUNTIME_DIR", home + "/.runtime"},
+    };
+    for (const char *name : homeVariables) {
+        m_saved.insert(name, qgetenv(name));
+        const QString folder = folders.value(name);
+        QDir().mkpath(folder);
+        qputenv(name, QFile::encodeName(folder));
+    }
+    QFile::setPermissions(folders.value("XDG_RUNTIME_DIR"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TempHome::~TempHome()
+{
+    for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
+        if (it.value().isNull())
+            qunsetenv(it.key().constData());
+        else
+            qputenv(it.key().constData(), it.value());
+    }
+}
+
+TempCurrentDir::TempCurrentDir()
+    : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+TempCurrentDir::~TempCurrentDir()
+{
+    QDir::setCurrent(m_previous);
+}
+
+FixedClock::FixedClock(const QDateTime &moment)
+{
+    set(moment);
+}
+
+FixedClock::~FixedClock()
+{
+    VTools::Clock::setFixed(QDateTime());
+}
+
+void FixedClock::set(const QDateTime &moment)
+{
+    VTools::Clock::setFixed(moment);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString sourcePath(const QString &relative)
+{
+    QString root = qEnvironmentVariable("ORVANTA_SOURCE_DIR");
+    if (root.isEmpty())
+        root = QStringLiteral(ORVANTA_SOURCE_DIR);
+    return root + QLatin1Char('/') + relative;
+}
+
+} // namespace TestSupport

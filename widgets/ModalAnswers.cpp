@@ -1,0 +1,44 @@
+#include "widgets/ModalAnswers.h"
+
+#include <QQueue>
+
+namespace QVWidgets {
+
+namespace {
+QQueue<QVariant> answers;
+QStringList questions;
+} // namespace
+
+void ModalAnswers::push(const QVariant &answer)
+{
+    answers.enqueue(answer);
+}
+
+bool ModalAnswers::take(const QString &question, QVariant *answer)
+{
+    questions.append(question);
+    if (answers.isEmpty())
+        return false;
+    const QVariant next = answers.dequeue();
+    if (answer)
+        *answer = next;
+    return true;
+}
+
+int ModalAnswers::pending()
+{
+    return answers.size();
+}
+
+QStringList ModalAnswers::asked()
+{
+    return questions;
+}
+
+void ModalAnswers::clear()
+{
+    answers.clear();
+    questions.clear();
+}
+
+} // namespace QVWidgets
