@@ -1,0 +1,12 @@
+#include "data/Informator.h"
+
+#include "VTools/UserFolders.h"
+
+namespace QVBexorData {
+
+QString Informator::storagePath()
+{
+    return VTools::UserFolders::supportDirectory() + QStringLiteral("Storage/");
+}
+
+} // namespace QVBexorData

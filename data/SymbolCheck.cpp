@@ -1,0 +1,48 @@
+#include "data/SymbolCheck.h"
+
+#include <QCoreApplication>
+
+namespace QVBexorData {
+
+namespace {
+
+QString refusal(const QString &symbol, const char *why)
+{
+    return QCoreApplication::translate("QVBexorData::SymbolCheck",
+                                       "The symbol \"%1\" cannot be stored: %2.")
+        .arg(symbol, QCoreApplication::translate("QVBexorData::SymbolCheck", why));
+}
+
+} // namespace
+
+bool SymbolCheck::isValid(const QString &symbol, QString *reason)
+{
+    const char *why = nullptr;
+    if (symbol.trimmed().isEmpty())
+        why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck", "it is empty");
+    else if (symbol.startsWith(QLatin1Char('.')))
+        why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck", "it begins with a dot");
+    else if (symbol.contains(QLatin1Char('/')) || symbol.contains(QLatin1Char('\\')))
+        why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck", "it contains a slash");
+    else {
+        for (const QChar c : symbol) {
+            if (c.category() == QChar::Other_Control || c.isNull()) {
+                why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck",
+                                        "it contains a control character");
+                break;
+            }
+        }
+    }
+    if (why && reason)
+        *reason = refusal(symbol, why);
+    return !why;
+}
+
+QString SymbolCheck::storageFile(const QString &folder, const QString &symbol)
+{
+    if (!isValid(symbol))
+        return QString();
+    return folder + symbol.toUpper() + QStringLiteral(".csv");
+}
+
+} // namespace QVBexorData

@@ -1,0 +1,26 @@
+// QVBexorData::SymbolCheck: the one gate a symbol passes before it names a file.
+//
+// Symbols come from the user, from imported files and from service replies,
+// and each becomes a file name in the storage folder ("AAPL" -> "AAPL.csv").
+// A symbol that could leave that folder or make an odd file name is refused
+// here, with a reason the caller can show.
+#pragma once
+
+#include <QString>
+
+namespace QVBexorData {
+
+class SymbolCheck
+{
+public:
+    // True when `symbol` may name a stored file. Refused: the empty symbol,
+    // "/" and "\\", NUL and other control characters, a leading "." (which
+    // also covers "." and ".."). On refusal `reason` gets a sentence for the user.
+    static bool isValid(const QString &symbol, QString *reason = nullptr);
+
+    // The stored file of `symbol` in `folder` (which ends with "/"): the
+    // symbol in upper case and ".csv". Empty when the symbol is refused.
+    static QString storageFile(const QString &folder, const QString &symbol);
+};
+
+} // namespace QVBexorData

@@ -1,0 +1,61 @@
+// The symbol gate in front of every stored file name.
+
+#include "support/TestMain.h"
+
+#include "data/Informator.h"
+#include "data/SymbolCheck.h"
+
+using QVBexorData::SymbolCheck;
+
+class TestSymbolCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void symbols_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("ticker") << "aapl" << true << "/s/AAPL.csv";
+        QTest::newRow("exchange suffix") << "ADS.DE" << true << "/s/ADS.DE.csv";
+        QTest::newRow("index") << "^GSPC" << true << "/s/^GSPC.csv";
+        QTest::newRow("currency") << "EURUSD=X" << true << "/s/EURUSD=X.csv";
+        QTest::newRow("imported") << "Gold.IMP" << true << "/s/GOLD.IMP.csv";
+        QTest::newRow("quote inside") << "O'REILLY" << true << "/s/O'REILLY.csv";
+        QTest::newRow("empty") << "" << false << "";
+        QTest::newRow("blank") << "  " << false << "";
+        QTest::newRow("dot") << "." << false << "";
+        QTest::newRow("dot dot") << ".." << false << "";
+        QTest::newRow("hidden") << ".profile" << false << "";
+        QTest::newRow("slash") << "../../etc/passwd" << false << "";
+        QTest::newRow("inner slash") << "A/B" << false << "";
+        QTest::newRow("backslash") << "A\\B" << false << "";
+        QTest::newRow("nul") << QString("A") + QChar(0) + "B" << false << "";
+        QTest::newRow("line feed") << "A\nB" << false << "";
+        QTest::newRow("tab") << "A\tB" << false << "";
+    }
+
+    void symbols()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(bool, valid);
+        QFETCH(QString, file);
+        QString reason;
+        QCOMPARE(SymbolCheck::isValid(symbol, &reason), valid);
+        QCOMPARE(reason.isEmpty(), valid);
+        if (!valid)
+            QVERIFY(reason.contains("cannot be stored"));
+        QCOMPARE(SymbolCheck::storageFile("/s/", symbol), file);
+    }
+
+    void storageFolderUnderSupport()
+    {
+        const QString path = QVBexorData::Informator::storagePath();
+        QVERIFY(path.startsWith(QDir::homePath()));
+        QVERIFY(path.endsWith("/Orvanta2/Storage/"));
+    }
+};
+
+ORVANTA_TEST_MAIN(TestSymbolCheck)
+#include "tst_symbolcheck.moc"
