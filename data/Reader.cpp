@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 namespace QVBexorData {
@@ -19,12 +20,12 @@ namespace {
 // ---------------------------------------------------------------------------
 // Storage rows.
 //
-// A row is "date,open,high,low,close,volume,adjusted close". The numbers
-// follow QString::toFloat and QString::toLongLong and the date the format
-// "yyyy-MM-dd"; the plain forms that make up nearly every stored row are
-// read here directly, to exactly the same values, and anything else goes
-// the toolkit's way. The same code reads the bytes of a stored file and the
-// characters of a QString.
+// A row is "date,open,high,low,close,volume,adjusted close": the date in the
+// format "yyyy-MM-dd", the prices as QString::toFloat reads them and the
+// volume as QString::toLongLong does. Nearly every stored row is plain
+// ("2012-09-25,688.26,692.78,673,673.54,185,0.00") and is read here in one
+// pass, to exactly the values the toolkit would give; any other row goes the
+// toolkit's way. The same code reads a stored file's bytes and a QString.
 
 inline char16_t unit(char c)
 {
@@ -51,107 +52,88 @@ inline bool isDigit(char16_t c)
     return c >= '0' && c <= '9';
 }
 
-template<typename Ch>
-struct Field
-{
-    const Ch *chars = nullptr;
-    int size = 0;
-
-    char16_t at(int i) const { return unit(chars[i]); }
-    QString toString() const { return text(chars, size); }
-
-    bool containsNotAvailable() const
-    {
-        for (int i = 0; i + 2 < size; ++i)
-            if (at(i) == 'N' && at(i + 1) == '/' && at(i + 2) == 'A')
-                return true;
-        return false;
-    }
-};
-
 // Powers of ten that a double holds exactly.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18};
 
-// "-?d+(.d+)?" with at most 18 digits: the integer of all digits and the
-// power of ten are both exact doubles, so one division rounds correctly and
-// gives the double any correct decimal reader gives; toFloat then narrows
-// that double to float, as we do.
+// Reads "-?d+(.d+)?," with at most 18 digits and moves past the comma. Both
+// the integer of all digits and the power of ten are exact doubles, so one
+// division rounds correctly: the double any correct decimal reader gives,
+// which toFloat then narrows to float as we do.
 template<typename Ch>
-bool toFloat(const Field<Ch> &field, float &value)
+bool plainFloat(const Ch *&p, const Ch *end, float &value)
 {
-    int i = 0;
-    const bool negative = field.size > 0 && field.at(0) == '-';
+    const bool negative = p < end && unit(*p) == '-';
     if (negative)
-        ++i;
+        ++p;
     quint64 mantissa = 0;
     int digits = 0;
+    for (; p < end && isDigit(unit(*p)); ++p, ++digits)
+        mantissa = mantissa * 10 + (unit(*p) - '0');
     int decimals = 0;
-    bool point = false;
-    for (; i < field.size; ++i) {
-        const char16_t c = field.at(i);
-        if (isDigit(c)) {
-            if (++digits > 18)
-                break;
-            mantissa = mantissa * 10 + (c - '0');
-            if (point)
-                ++decimals;
-        } else if (c == '.' && !point && digits > 0) {
-            point = true;
-        } else {
-            break;
-        }
+    if (digits > 0 && p < end && unit(*p) == '.') {
+        for (++p; p < end && isDigit(unit(*p)); ++p, ++decimals)
+            mantissa = mantissa * 10 + (unit(*p) - '0');
+        if (decimals == 0)
+            return false;
     }
-    if (i == field.size && digits > 0 && (!point || decimals > 0)
-        && mantissa <= (quint64(1) << 53)) {
-        const double number = double(mantissa) / kPowersOfTen[decimals];
-        value = float(negative ? -number : number);
-        return true;
-    }
-    bool ok = false;
-    value = field.toString().toFloat(&ok);
-    return ok;
+    if (digits == 0 || digits + decimals > 18 || mantissa > (quint64(1) << 53) || p == end
+        || unit(*p) != ',')
+        return false;
+    ++p;
+    const double number = double(mantissa) / kPowersOfTen[decimals];
+    value = float(negative ? -number : number);
+    return true;
 }
 
-// "-?d+" with at most 18 digits cannot overflow.
+// Reads "-?d+," with at most 18 digits, which cannot overflow.
 template<typename Ch>
-bool toInt64(const Field<Ch> &field, qint64 &value)
+bool plainInteger(const Ch *&p, const Ch *end, qint64 &value)
 {
-    int i = 0;
-    const bool negative = field.size > 0 && field.at(0) == '-';
+    const bool negative = p < end && unit(*p) == '-';
     if (negative)
-        ++i;
-    const int digits = field.size - i;
-    if (digits > 0 && digits <= 18) {
-        qint64 number = 0;
-        for (; i < field.size && isDigit(field.at(i)); ++i)
-            number = number * 10 + (field.at(i) - '0');
-        if (i == field.size) {
-            value = negative ? -number : number;
-            return true;
-        }
-    }
-    bool ok = false;
-    value = field.toString().toLongLong(&ok, 10);
-    return ok;
+        ++p;
+    qint64 number = 0;
+    int digits = 0;
+    for (; p < end && isDigit(unit(*p)); ++p, ++digits)
+        number = number * 10 + (unit(*p) - '0');
+    if (digits == 0 || digits > 18 || p == end || unit(*p) != ',')
+        return false;
+    ++p;
+    value = negative ? -number : number;
+    return true;
 }
 
+// A plain row: "yyyy-MM-dd", four plain numbers, a plain integer and a last
+// field without a comma. False for any other row. QDate refuses what the
+// calendar does not have (year 0, February 30th), as QDate::fromString does.
 template<typename Ch>
-QDate toDate(const Field<Ch> &field)
+bool readPlainRow(const Ch *p, const Ch *end, QDate &date, float (&prices)[4], qint64 &volume)
 {
-    // "yyyy-MM-dd" in its one plain form; QDate refuses what the calendar
-    // does not have (year 0, February 30th) just as fromString does.
-    const auto digit = [&field](int i) { return field.at(i) - '0'; };
-    if (field.size == 10 && field.at(4) == '-' && field.at(7) == '-') {
-        bool plain = true;
-        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
-            plain = plain && isDigit(field.at(i));
-        if (plain)
-            return QDate(digit(0) * 1000 + digit(1) * 100 + digit(2) * 10 + digit(3),
-                         digit(5) * 10 + digit(6), digit(8) * 10 + digit(9));
+    if (end - p < 11 || unit(p[4]) != '-' || unit(p[7]) != '-' || unit(p[10]) != ',')
+        return false;
+    int parts[3] = {0, 0, 0};
+    for (int i = 0, part = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++part;
+            continue;
+        }
+        if (!isDigit(unit(p[i])))
+            return false;
+        parts[part] = parts[part] * 10 + (unit(p[i]) - '0');
     }
-    return QDate::fromString(field.toString(), QStringLiteral("yyyy-MM-dd"));
+    date = QDate(parts[0], parts[1], parts[2]);
+    p += 11;
+    for (float &price : prices)
+        if (!plainFloat(p, end, price))
+            return false;
+    if (!plainInteger(p, end, volume))
+        return false;
+    for (; p < end; ++p)
+        if (unit(*p) == ',')
+            return false;
+    return true;
 }
 
 // A local midnight costs a trip through the C library's time-zone code, a
@@ -208,42 +190,34 @@ QDateTime localMidnight(const QDate &date)
     return midnights.at(date);
 }
 
-template<typename Ch>
-Quote parseRow(const Ch *chars, int size)
+// Any row, the toolkit's way.
+Quote parseRowSlowly(const QString &line)
 {
-    Field<Ch> fields[7];
-    int count = 0;
-    int start = 0;
-    for (int i = 0; i <= size; ++i) {
-        if (i < size && unit(chars[i]) != ',')
-            continue;
-        if (count == 7)
-            return Quote();
-        fields[count].chars = chars + start;
-        fields[count].size = i - start;
-        ++count;
-        start = i + 1;
-    }
-    if (count != 7)
+    const QVector<QStringRef> fields = line.splitRef(QLatin1Char(','));
+    if (fields.size() != 7)
         return Quote();
 
     // A field the service left out ("N/A") reads as 0 and marks a gap; the
     // adjusted close (field 7) is never read.
+    const QLatin1String notAvailable("N/A");
     bool gap = false;
     bool closeMissing = false;
     float prices[4];
     for (int k = 0; k < 4; ++k) {
-        if (toFloat(fields[1 + k], prices[k]))
+        bool ok = false;
+        prices[k] = fields.at(1 + k).toFloat(&ok);
+        if (ok)
             continue;
-        if (!fields[1 + k].containsNotAvailable())
+        if (!fields.at(1 + k).contains(notAvailable))
             return Quote();
         prices[k] = 0.0f;
         gap = true;
         closeMissing = k == 3;
     }
-    qint64 volume = 0;
-    if (!toInt64(fields[5], volume)) {
-        if (!fields[5].containsNotAvailable())
+    bool ok = false;
+    qint64 volume = fields.at(5).toLongLong(&ok, 10);
+    if (!ok) {
+        if (!fields.at(5).contains(notAvailable))
             return Quote();
         volume = 0;
         gap = true;
@@ -253,7 +227,20 @@ Quote parseRow(const Ch *chars, int size)
     if (gap && !closeMissing)
         prices[0] = prices[1] = prices[2] = prices[3];
 
-    const QDate date = toDate(fields[0]);
+    const QDate date = QDate::fromString(fields.at(0).toString(), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return Quote();
+    return Quote(localMidnight(date), prices[0], prices[1], prices[2], prices[3], volume);
+}
+
+template<typename Ch>
+Quote parseRow(const Ch *chars, int size)
+{
+    QDate date;
+    float prices[4];
+    qint64 volume = 0;
+    if (!readPlainRow(chars, chars + size, date, prices, volume))
+        return parseRowSlowly(text(chars, size));
     if (!date.isValid())
         return Quote();
     return Quote(localMidnight(date), prices[0], prices[1], prices[2], prices[3], volume);
