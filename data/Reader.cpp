@@ -140,7 +140,8 @@ bool readPlainRow(const Ch *p, const Ch *end, QDate &date, float (&prices)[4], q
 // microsecond or more, and a long series would spend most of its load there.
 // The same trading days recur in every symbol and every reload, so each
 // thread keeps the midnights it has built, indexed by day, over a window of
-// at most kMaxDays that grows as dates arrive.
+// at most kMaxDays that grows as dates arrive. (A change of the system's
+// time zone while the program runs is not followed.)
 class Midnights
 {
 public:

@@ -350,6 +350,66 @@ private slots:
         QCOMPARE(reader.timeFrameMode(), Reader::Month);
     }
 
+    // Bars are dated at local midnight; a thread's first load builds those
+    // midnights itself, later loads reuse them. Either way they must be the
+    // toolkit's own, also where the clock changes (at 02:00 in the first
+    // zone, at midnight in the second, where that midnight does not exist).
+    void localMidnights_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("central Europe") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3");
+        QTest::newRow("clock change at midnight") << QByteArray("BRT3BRST,M10.3.0/0,M2.3.0/0");
+    }
+
+    void localMidnights()
+    {
+        QFETCH(QByteArray, zone);
+        const QByteArray savedZone = qgetenv("TZ");
+        qputenv("TZ", zone);
+        Quotes days;
+        for (QDate date(2012, 10, 1); date <= QDate(2013, 4, 30); date = date.addDays(1))
+            days << Quote(QDateTime(date, QTime(0, 0), Qt::UTC), 1, 2, 0.5f, 1.5f, 10);
+        store("ZONE", days.toString().toLatin1());
+
+        Quotes loaded[2];
+        QScopedPointer<QThread> thread(QThread::create([&loaded] {
+            Reader reader;
+            for (Quotes &bars : loaded) {
+                QVERIFY(reader.load("ZONE"));
+                for (int i = 0; i < reader.numberOfQuotes(); ++i)
+                    bars << reader.quote(i);
+            }
+        }));
+        thread->start();
+        thread->wait();
+
+        QVector<QDateTime> expected;
+        for (const Quote &day : days) {
+            const QDateTime midnight(day.datetime().date(), QTime(0, 0));
+            if (midnight.isValid())
+                expected << midnight;
+        }
+        QVector<int> offsets;
+        for (const QDateTime &midnight : expected)
+            offsets << midnight.offsetFromUtc();
+        QVector<int> loadedOffsets[2];
+        for (int k = 0; k < 2; ++k)
+            for (const Quote &bar : loaded[k])
+                loadedOffsets[k] << bar.datetime().offsetFromUtc();
+        qputenv("TZ", savedZone);
+
+        QVERIFY(expected.size() >= days.size() - 1);
+        QVERIFY(offsets.first() != offsets.at(expected.size() / 2));
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(loaded[k].size(), expected.size());
+            QCOMPARE(loadedOffsets[k], offsets);
+            for (int i = 0; i < expected.size(); ++i) {
+                QCOMPARE(loaded[k].at(i).datetime(), expected.at(i));
+                QCOMPARE(loaded[k].at(i).datetime().timeSpec(), Qt::LocalTime);
+            }
+        }
+    }
+
     void storedFileQuirks()
     {
         // A second header, a blank line, a refused row, CRLF line ends and
