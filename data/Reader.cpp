@@ -57,7 +57,8 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18};
 
-// Reads "-?d+(.d+)?," with at most 18 digits and moves past the comma. Both
+// Reads "-?d+(.d+)?," with at most 18 digits and moves past the comma (longer
+// runs wrap around in the unsigned sum and are refused afterwards). Both
 // the integer of all digits and the power of ten are exact doubles, so one
 // division rounds correctly: the double any correct decimal reader gives,
 // which toFloat then narrows to float as we do.
@@ -87,21 +88,22 @@ bool plainFloat(const Ch *&p, const Ch *end, float &value)
     return true;
 }
 
-// Reads "-?d+," with at most 18 digits, which cannot overflow.
+// Reads "-?d+," with at most 18 digits, which fit a qint64. (Longer runs
+// wrap around in the unsigned sum and are refused afterwards.)
 template<typename Ch>
 bool plainInteger(const Ch *&p, const Ch *end, qint64 &value)
 {
     const bool negative = p < end && unit(*p) == '-';
     if (negative)
         ++p;
-    qint64 number = 0;
+    quint64 number = 0;
     int digits = 0;
     for (; p < end && isDigit(unit(*p)); ++p, ++digits)
         number = number * 10 + (unit(*p) - '0');
     if (digits == 0 || digits > 18 || p == end || unit(*p) != ',')
         return false;
     ++p;
-    value = negative ? -number : number;
+    value = negative ? -qint64(number) : qint64(number);
     return true;
 }
 
@@ -419,7 +421,7 @@ bool Reader::load(const QString &symbol)
     const QByteArray bytes = file.readAll();
     file.close();
 
-    // A stored row takes some 50 bytes.
+    // A stored row takes 40 bytes or more.
     Quotes bars;
     bars.reserve(bytes.size() / 40 + 1);
     const char *line = bytes.constData();
