@@ -13,7 +13,8 @@
 // announces nothing: its caller knows.
 //
 // The bars always belong to symbol(): a load that fails leaves the reader
-// as it was, and a fetch for another symbol drops the bars it held first.
+// as it was, and a fetch for another symbol drops the bars it held first
+// (only setSymbol renames bars, at its caller's word).
 #pragma once
 
 #include "data/Quote.h"
