@@ -104,6 +104,8 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
     RequestPolicy::guard(reply, RequestPolicy::timeoutMs(), m_nMaxBytes);
     bool sinkFailed = false;
     connect(reply, &QNetworkReply::readyRead, this, [reply, sink, &sinkFailed] {
+        if (!reply->isOpen())
+            return;
         const QByteArray chunk = reply->readAll();
         if (!sinkFailed && sink->write(chunk) != chunk.size())
             sinkFailed = true;
@@ -116,7 +118,8 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
     if (!reply->isFinished())
         m_loop.exec(flags);
 
-    const QByteArray rest = reply->readAll();
+    // An aborted reply is closed; what it had read is no result anyway.
+    const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
     if (!sinkFailed && sink->write(rest) != rest.size())
         sinkFailed = true;
     m_nHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
