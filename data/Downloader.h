@@ -21,7 +21,6 @@
 
 class QIODevice;
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace QVRequest {
 

@@ -38,8 +38,9 @@ int RequestPolicy::timeoutMs()
 QUrl RequestPolicy::toUrl(const QString &url)
 {
     const QString text = url.trimmed();
+    // Tolerant: a caller's unescaped "^" or blank is escaped on the way out.
     QUrl result(text.contains(QLatin1String("://")) ? text : QStringLiteral("http://") + text,
-                QUrl::StrictMode);
+                QUrl::TolerantMode);
     const QString scheme = result.scheme().toLower();
     if (!result.isValid() || result.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))

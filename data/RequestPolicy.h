@@ -32,8 +32,9 @@ public:
     static int timeoutMs();
 
     // `url` as a QUrl; a text without "://" is taken as an http address.
-    // Percent-encoded characters stay encoded. Invalid or not http(s): an
-    // empty QUrl, which nothing may fetch.
+    // Percent-encoded characters stay encoded, characters a URL may not hold
+    // are encoded. Invalid, without a host or not http(s): an empty QUrl,
+    // which nothing may fetch.
     static QUrl toUrl(const QString &url);
 
     // A plain GET request for `url` that follows no redirect.

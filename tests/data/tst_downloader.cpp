@@ -99,6 +99,9 @@ private slots:
 
         const qint64 cap = 1 << 20;
         QTest::newRow("200") << "%service/updates.htm" << 15 << cap << updatesPage << 200 << "";
+        QTest::newRow("unescaped characters") << "%service/d/quotes.csv?s=^OV5 X&f=n&e=.csv"
+                                              << 15 << cap << QByteArray("\"N/A\"\r\n") << 200
+                                              << "";
         QTest::newRow("no scheme") << QString("%service/updates.htm").remove("http://") << 15
                                    << cap << updatesPage << 200 << "";
         QTest::newRow("404") << "%service/no/such/page" << 15 << cap << QByteArray() << 404
@@ -249,6 +252,13 @@ private slots:
         for (const QList<QVariant> &args : percent)
             QVERIFY(args.at(0).toInt() >= 0 && args.at(0).toInt() <= 100);
         QCOMPARE(percent.last().at(0).toInt(), 100);
+
+        // An empty body announces a size of 0: no share to report.
+        percent.clear();
+        QCOMPARE(downloader.get(m_service->baseUrl() + "/d/quotes.csv?s=&f=n&e=.csv"),
+                 QByteArray());
+        QCOMPARE(downloader.errorString(), QString());
+        QVERIFY(percent.isEmpty());
     }
 
     void managerFinishesEachRequestOnce()
