@@ -24,6 +24,20 @@ void keyBytes(const QString &key, unsigned char bytes[kBlock])
     }
 }
 
+// Builds the tables and sets the cipher up for 256-bit blocks under the key
+// (one key schedule serves both directions); false when the tables cannot be
+// built.
+bool prepare(const QString &key, Rijndael &cipher)
+{
+    unsigned char keyData[kBlock];
+    keyBytes(key, keyData);
+    if (!CreateRijndaelTables(true, false))
+        return false;
+    cipher.SetParameters(256, 256);
+    cipher.StartEncryption(keyData);
+    return true;
+}
+
 const unsigned char *bytesOf(const QByteArray &data, int offset)
 {
     return reinterpret_cast<const unsigned char *>(data.constData()) + offset;
@@ -34,14 +48,9 @@ const unsigned char *bytesOf(const QByteArray &data, int offset)
 QByteArray AesCrypt::encrypt(const QString &key, const QByteArray &data)
 {
     const std::lock_guard<std::mutex> lock(runMutex);
-    unsigned char keyData[kBlock];
-    keyBytes(key, keyData);
-    if (!CreateRijndaelTables(true, false))
-        return QByteArray();
-
     Rijndael cipher;
-    cipher.SetParameters(256, 256);
-    cipher.StartEncryption(keyData);
+    if (!prepare(key, cipher))
+        return QByteArray();
 
     const int whole = data.size() / kBlock;
     QByteArray result;
@@ -63,14 +72,9 @@ QByteArray AesCrypt::encrypt(const QString &key, const QByteArray &data)
 QByteArray AesCrypt::decrypt(const QString &key, const QByteArray &data)
 {
     const std::lock_guard<std::mutex> lock(runMutex);
-    unsigned char keyData[kBlock];
-    keyBytes(key, keyData);
-    if (!CreateRijndaelTables(true, false))
-        return QByteArray();
-
     Rijndael cipher;
-    cipher.SetParameters(256, 256);
-    cipher.StartDecryption(keyData);
+    if (!prepare(key, cipher))
+        return QByteArray();
 
     const int whole = data.size() / kBlock;
     QByteArray result;
