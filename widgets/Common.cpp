@@ -4,7 +4,8 @@
 
 #include "VTools/SettingsStore.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QPainter>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -79,7 +80,22 @@ QPixmap Common::grabScreen()
     const double scale = Os::scaleFactor();
     const int width = static_cast<int>(geometry.width() * scale);
     const int height = static_cast<int>(geometry.height() * scale);
-    return screen->grabWindow(0, geometry.left(), geometry.top(), width, height);
+    QPixmap picture = screen->grabWindow(0, geometry.left(), geometry.top(), width, height);
+    if (!picture.isNull())
+        return picture;
+
+    // Where the desktop lets no one read the screen (Wayland, headless), the
+    // picture is put together from the program's own visible windows.
+    picture = QPixmap(width, height);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window->isVisible() && window->screen() == screen)
+            painter.drawPixmap(window->geometry().topLeft() - geometry.topLeft(), window->grab());
+    }
+    return picture;
 }
 
 } // namespace QVWidgets
