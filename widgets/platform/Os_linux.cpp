@@ -41,8 +41,9 @@ QDBusConnection sessionBus()
     return sessionBusName.isEmpty() ? QDBusConnection::sessionBus() : QDBusConnection(sessionBusName);
 }
 
-// One argument of an Exec line, quoted as the desktop entry rules ask.
-QString quoteExecArgument(const QString &argument)
+} // namespace
+
+QString Os_linux::quoteExecArgument(const QString &argument)
 {
     static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
     bool needsQuotes = argument.isEmpty();
@@ -59,6 +60,8 @@ QString quoteExecArgument(const QString &argument)
     }
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
+
+namespace {
 
 // A desktop file's string values escape the backslash once more.
 QString escapeValue(const QString &value)

@@ -32,6 +32,8 @@ public:
     static QString autostartFilePath();
     // The Exec value of our entry: this executable, quoted for a desktop file.
     static QString autostartExec();
+    // One argument of an Exec line, quoted as the desktop entry rules ask.
+    static QString quoteExecArgument(const QString &argument);
     static bool isAutorunAtLogon();
     static void changeAutorunAtLogon(bool on);
 
