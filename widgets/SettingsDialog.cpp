@@ -25,7 +25,7 @@ App *theApp()
 }
 } // namespace
 
-QMap<QString, QWidget *> SettingsDialog::m_mapWidgets;
+QMap<QString, QPointer<QWidget>> SettingsDialog::m_mapWidgets;
 QVector<QString> SettingsDialog::m_vecTabOrder;
 
 SettingsDialog::SettingsDialog(QWidget *parent)
@@ -63,8 +63,10 @@ void SettingsDialog::showEvent(QShowEvent *event)
 void SettingsDialog::createGui()
 {
     m_pTabs = new QTabWidget;
-    for (const QString &name : qAsConst(m_vecTabOrder))
-        m_pTabs->addTab(m_mapWidgets.value(name), name);
+    for (const QString &name : qAsConst(m_vecTabOrder)) {
+        if (QWidget *page = m_mapWidgets.value(name))
+            m_pTabs->addTab(page, name);
+    }
 
     auto *ok = new QPushButton(tr("&Ok"));
     auto *apply = new QPushButton(tr("&Apply"));
@@ -110,8 +112,8 @@ void SettingsDialog::createGui()
 
 void SettingsDialog::slotApply()
 {
-    for (QWidget *widget : qAsConst(m_mapWidgets)) {
-        if (auto *page = qobject_cast<SettingsWidget *>(widget))
+    for (const QPointer<QWidget> &widget : qAsConst(m_mapWidgets)) {
+        if (auto *page = qobject_cast<SettingsWidget *>(widget.data()))
             page->slotApply();
     }
 }
@@ -128,8 +130,8 @@ bool SettingsDialog::saveSettingsTo(const QString &path)
     QDomDocument document;
     QDomElement root = document.createElement(QStringLiteral("Settings"));
     document.appendChild(root);
-    for (QWidget *widget : qAsConst(m_mapWidgets)) {
-        if (auto *page = qobject_cast<SettingsWidget *>(widget))
+    for (const QPointer<QWidget> &widget : qAsConst(m_mapWidgets)) {
+        if (auto *page = qobject_cast<SettingsWidget *>(widget.data()))
             root.appendChild(page->domTemplateElement(document));
     }
 
@@ -188,8 +190,8 @@ void SettingsDialog::processDomRoot(const QDomNode &root)
         if (!child.isElement())
             continue;
         const QString tag = child.toElement().tagName();
-        for (QWidget *widget : qAsConst(m_mapWidgets)) {
-            auto *page = qobject_cast<SettingsWidget *>(widget);
+        for (const QPointer<QWidget> &widget : qAsConst(m_mapWidgets)) {
+            auto *page = qobject_cast<SettingsWidget *>(widget.data());
             if (page && page->tagName() == tag)
                 page->setDomTemplate(child);
         }

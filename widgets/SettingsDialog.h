@@ -7,11 +7,13 @@
 // tab names. The file: no XML declaration, root "Settings", one child per
 // page named by its tagName(), indented by one blank per level. On loading
 // the root's name does not matter and every page whose tag name matches a
-// child receives it. The interface is built on the first show.
+// child receives it. The interface is built on the first show; a page
+// destroyed with an earlier dialog drops out of the registry's walks.
 #pragma once
 
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 #include <QVector>
 
 class QDomNode;
@@ -52,7 +54,7 @@ protected:
 private:
     void createGui();
 
-    static QMap<QString, QWidget *> m_mapWidgets;
+    static QMap<QString, QPointer<QWidget>> m_mapWidgets;
     static QVector<QString> m_vecTabOrder;
 
     QTabWidget *m_pTabs = nullptr;
