@@ -1,4 +1,219 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name>QVBexorData::SymbolCheck</name>
+    <message>
+        <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>
+        <translation>Das Symbol „%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>it begins with a dot</source>
+        <translation>es beginnt mit einem Punkt</translation>
+    </message>
+    <message>
+        <source>it contains a slash</source>
+        <translation>es enthält einen Schrägstrich</translation>
+    </message>
+    <message>
+        <source>it contains a control character</source>
+        <translation>es enthält ein Steuerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CssEditor</name>
+    <message>
+        <source>Style Sheet Editor</source>
+        <translation>Stylesheet-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>SetInfo</source>
+        <translation>Widget-Info</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Open Style Sheet</source>
+        <translation>Stylesheet öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Save Style Sheet</source>
+        <translation>Stylesheet speichern</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No widget under the pointer</source>
+        <translation>Kein Widget unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Edit the application&apos;s style sheet and apply it at once.</source>
+        <translation>Bearbeiten Sie das Stylesheet der Anwendung und wenden Sie es sofort an.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::FileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::InputDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>YesAll</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source>NoAll</source>
+        <translation>Nein, keine</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SettingsDialog</name>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Save the Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load the Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to
+%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden in
+%1</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from
+%1</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden aus
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TopWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
 </TS>
