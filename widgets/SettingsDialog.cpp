@@ -4,6 +4,7 @@
 #include "widgets/Common.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ModalAnswers.h"
 #include "widgets/SettingsWidget.h"
 
 #include <QDomDocument>
@@ -49,6 +50,18 @@ void SettingsDialog::clearWidgets()
 QTabWidget *SettingsDialog::tabWidget() const
 {
     return m_pTabs;
+}
+
+int SettingsDialog::exec()
+{
+    QVariant answer;
+    if (!ModalAnswers::take(windowTitle(), &answer))
+        return QDialog::exec();
+    if (answer.toInt() == QDialog::Accepted)
+        slotOk();
+    else
+        reject();
+    return result();
 }
 
 void SettingsDialog::showEvent(QShowEvent *event)

@@ -42,6 +42,10 @@ public:
 
     QTabWidget *tabWidget() const;
 
+    // Asks ModalAnswers first (the question is the window title): a queued
+    // 1 stands for Ok, which applies every page, anything else for Cancel.
+    int exec() override;
+
 public slots:
     void slotOk();
     void slotApply();

@@ -162,6 +162,18 @@ private slots:
             QCOMPARE(page->applied, 2);
     }
 
+    void answeredWithoutShowing()
+    {
+        SettingsDialog dialog;
+        TestSupport::DialogAnswers answers({0, 1});
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(m_view->applied, 0);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QCOMPARE(m_view->applied, 1);
+        QCOMPARE(answers.asked(), QStringList({"Orvanta2 Settings", "Orvanta2 Settings"}));
+        QVERIFY(!dialog.isVisible());
+    }
+
     void pagesGoneWithAnEarlierDialogDropOut()
     {
         {
