@@ -216,4 +216,46 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Titel</translation>
     </message>
 </context>
+<context>
+    <name>QVWidgets::Updater</name>
+    <message>
+        <source>The newer version of Orvanta is available.
+Go to the updates web page?</source>
+        <translation>Eine neuere Version von Orvanta ist verfügbar.
+Zur Webseite mit den Aktualisierungen gehen?</translation>
+    </message>
+    <message>
+        <source>No internet connection is available.
+Try to go to the update web page?</source>
+        <translation>Es besteht keine Internetverbindung.
+Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;You are using the latest version available.&lt;BR&gt;Go to the updates web page?&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Sie verwenden die neueste verfügbare Version.&lt;BR&gt;Zur Webseite mit den Aktualisierungen gehen?&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;H1&gt;&lt;CENTER&gt;Searching for the updates&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;&lt;CENTER&gt;Suche nach Aktualisierungen&lt;BR&gt;Bitte warten ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::UpdaterDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> – Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+</context>
 </TS>

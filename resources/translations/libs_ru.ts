@@ -216,4 +216,46 @@ Do you want to replace it?</source>
         <translation>Заголовок</translation>
     </message>
 </context>
+<context>
+    <name>QVWidgets::Updater</name>
+    <message>
+        <source>The newer version of Orvanta is available.
+Go to the updates web page?</source>
+        <translation>Доступна новая версия Orvanta.
+Перейти на страницу обновлений?</translation>
+    </message>
+    <message>
+        <source>No internet connection is available.
+Try to go to the update web page?</source>
+        <translation>Нет подключения к интернету.
+Попробовать открыть страницу обновлений?</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;You are using the latest version available.&lt;BR&gt;Go to the updates web page?&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Вы используете последнюю доступную версию.&lt;BR&gt;Перейти на страницу обновлений?&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;H1&gt;&lt;CENTER&gt;Searching for the updates&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;&lt;CENTER&gt;Поиск обновлений&lt;BR&gt;Пожалуйста, подождите ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::UpdaterDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> — обновления</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Проверять обновления при запуске</translation>
+    </message>
+</context>
 </TS>
