@@ -2,6 +2,133 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>QObject</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>The Ram</source>
+        <translation>Der Widder</translation>
+    </message>
+    <message>
+        <source>The Bull</source>
+        <translation>Der Stier</translation>
+    </message>
+    <message>
+        <source>The Twins</source>
+        <translation>Die Zwillinge</translation>
+    </message>
+    <message>
+        <source>The Crab</source>
+        <translation>Der Krebs</translation>
+    </message>
+    <message>
+        <source>The Lion</source>
+        <translation>Der Löwe</translation>
+    </message>
+    <message>
+        <source>The Maiden</source>
+        <translation>Die Jungfrau</translation>
+    </message>
+    <message>
+        <source>The Scales</source>
+        <translation>Die Waage</translation>
+    </message>
+    <message>
+        <source>The Scorpion</source>
+        <translation>Der Skorpion</translation>
+    </message>
+    <message>
+        <source>The Archer</source>
+        <translation>Der Schütze</translation>
+    </message>
+    <message>
+        <source>The Sea-Goat</source>
+        <translation>Der Steinbock</translation>
+    </message>
+    <message>
+        <source>The Water-Bearer</source>
+        <translation>Der Wassermann</translation>
+    </message>
+    <message>
+        <source>The Fishes</source>
+        <translation>Die Fische</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::SymbolCheck</name>
     <message>
         <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>
