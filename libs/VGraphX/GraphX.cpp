@@ -3,6 +3,7 @@
 #include "VGraphX/GraphX.h"
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace VGraphX {
@@ -28,43 +29,40 @@ void GraphX::lineV(int y1, int y2, int x, int colour) const
         putPixel(x, y, colour);
 }
 
-void GraphX::line(int x1, int y1, int x2, int y2, int colour) const
+namespace {
+
+// Bresenham's walk along the driving axis d, from d1 up to d2 inclusive,
+// with the other coordinate o starting at o1 and stepping toward o2.
+template <typename Plot>
+void bresenham(int d1, int o1, int d2, int o2, Plot plot)
 {
-    const int dx = std::abs(x2 - x1);
-    const int dy = std::abs(y2 - y1);
-    if (dx > dy) {
-        // x drives; walk it upward.
-        if (x2 < x1) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int step = y2 >= y1 ? 1 : -1;
-        int error = dx;
-        for (int x = x1, y = y1; x <= x2; ++x) {
-            putPixel(x, y, colour);
-            error -= 2 * dy;
-            if (error <= 0) {
-                y += step;
-                error += 2 * dx;
-            }
-        }
-    } else {
-        // y drives (a single point included); walk it downward.
-        if (y2 < y1) {
-            std::swap(x1, x2);
-            std::swap(y1, y2);
-        }
-        const int step = x2 >= x1 ? 1 : -1;
-        int error = dy;
-        for (int y = y1, x = x1; y <= y2; ++y) {
-            putPixel(x, y, colour);
-            error -= 2 * dx;
-            if (error <= 0) {
-                x += step;
-                error += 2 * dy;
-            }
+    if (d2 < d1) {
+        std::swap(d1, d2);
+        std::swap(o1, o2);
+    }
+    const int dd = d2 - d1;
+    const int od = std::abs(o2 - o1);
+    const int step = o2 >= o1 ? 1 : -1;
+    int error = dd;
+    for (int d = d1, o = o1; d <= d2; ++d) {
+        plot(d, o);
+        error -= 2 * od;
+        if (error <= 0) {
+            o += step;
+            error += 2 * dd;
         }
     }
+}
+
+} // namespace
+
+void GraphX::line(int x1, int y1, int x2, int y2, int colour) const
+{
+    // The longer axis drives; on a tie (a single point included) y does.
+    if (std::abs(x2 - x1) > std::abs(y2 - y1))
+        bresenham(x1, y1, x2, y2, [&](int x, int y) { putPixel(x, y, colour); });
+    else
+        bresenham(y1, x1, y2, x2, [&](int y, int x) { putPixel(x, y, colour); });
 }
 
 void GraphX::rect(int x, int y, int w, int h, int colour) const
@@ -103,39 +101,26 @@ void GraphX::mirroredSpans(int cx, int cy, int half, int dy, int colour) const
     lineH(cx - half, cx + half, cy + dy, colour);
 }
 
-void GraphX::circle(int cx, int cy, int r, int colour) const
-{
-    int x = 0, y = r, e = r;
-    do {
-        if (e < 0) {
-            e += 2 * y - 2;
-            --y;
-        }
-        putOctants(cx, cy, x, y, y, x, colour);
-        e -= 2 * x + 1;
-        ++x;
-    } while (y >= x);
-}
-
-void GraphX::fillCircle(int cx, int cy, int r, int colour) const
-{
-    int x = 0, y = r, e = r;
-    do {
-        if (e < 0) {
-            e += 2 * y - 2;
-            --y;
-        }
-        if (y > 0)
-            mirroredSpans(cx, cy, y, x, colour);
-        if (x > 0)
-            mirroredSpans(cx, cy, x, y, colour);
-        // The filled form steps the error by one more than the outline.
-        e -= 2 * x + 2;
-        ++x;
-    } while (y >= x);
-}
-
 namespace {
+
+// The midpoint iteration every round shape shares: one pass for each x from
+// 0 while y >= x (tested after the pass, so at least one pass runs), y
+// starting at the radius. Outlines and ellipses take 2x + 1 off the error
+// per pass, the filled circle 2x + 2.
+template <typename Pass>
+void traceCircle(int r, int errorStep, Pass pass)
+{
+    int x = 0, y = r, e = r;
+    do {
+        if (e < 0) {
+            e += 2 * y - 2;
+            --y;
+        }
+        pass(x, y);
+        e -= 2 * x + errorStep;
+        ++x;
+    } while (y >= x);
+}
 
 // The compression ratio smaller / larger in 16.16 fixed point. Two zero
 // radii would divide by zero; they count as a ratio of 1, so that such an
@@ -156,53 +141,54 @@ int compress(int c, int64_t ratio)
 
 } // namespace
 
+void GraphX::circle(int cx, int cy, int r, int colour) const
+{
+    traceCircle(r, 1, [&](int x, int y) { putOctants(cx, cy, x, y, y, x, colour); });
+}
+
+void GraphX::fillCircle(int cx, int cy, int r, int colour) const
+{
+    traceCircle(r, 2, [&](int x, int y) {
+        if (y > 0)
+            mirroredSpans(cx, cy, y, x, colour);
+        if (x > 0)
+            mirroredSpans(cx, cy, x, y, colour);
+    });
+}
+
+// The circle of the larger radius is traced and the other axis compressed.
 void GraphX::ellipse(int cx, int cy, int rx, int ry, int colour) const
 {
     const bool wide = rx > ry;
     const int64_t s = ellipseRatio(rx, ry);
-    const int r = wide ? rx : ry;
-    int x = 0, y = r, e = r;
-    do {
-        if (e < 0) {
-            e += 2 * y - 2;
-            --y;
-        }
+    traceCircle(wide ? rx : ry, 1, [&](int x, int y) {
         const int a = compress(y, s), b = compress(x, s);
         if (wide)
             putOctants(cx, cy, x, a, y, b, colour);
         else
             putOctants(cx, cy, b, y, a, x, colour);
-        e -= 2 * x + 1;
-        ++x;
-    } while (y >= x);
+    });
 }
 
 void GraphX::fillEllipse(int cx, int cy, int rx, int ry, int colour) const
 {
     const bool wide = rx > ry;
     const int64_t s = ellipseRatio(rx, ry);
-    const int r = wide ? rx : ry;
-    int x = 0, y = r, e = r;
-    do {
-        if (e < 0) {
-            e += 2 * y - 2;
-            --y;
-        }
+    traceCircle(wide ? rx : ry, 1, [&](int x, int y) {
         const int a = compress(y, s), b = compress(x, s);
+        // Spans of half-width w in rows cy -+ h, when w > 0.
+        const auto spans = [&](int w, int h) {
+            if (w > 0)
+                mirroredSpans(cx, cy, w, h, colour);
+        };
         if (wide) {
-            if (x > 0)
-                mirroredSpans(cx, cy, x, a, colour);
-            if (y > 0)
-                mirroredSpans(cx, cy, y, b, colour);
+            spans(x, a);
+            spans(y, b);
         } else {
-            if (b > 0)
-                mirroredSpans(cx, cy, b, y, colour);
-            if (a > 0)
-                mirroredSpans(cx, cy, a, x, colour);
+            spans(b, y);
+            spans(a, x);
         }
-        e -= 2 * x + 1;
-        ++x;
-    } while (y >= x);
+    });
 }
 
 void GraphX::fill(int x, int y, int colour) const

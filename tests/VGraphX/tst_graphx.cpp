@@ -267,6 +267,31 @@ private slots:
         QVERIFY(!filled.drawn().contains(qMakePair(cx + rx, cy)));
     }
 
+    // Worked by hand from the midpoint steps.
+    void exactShapes_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QStringList>("picture");
+        QTest::newRow("filled circle r=2, right spans one short")
+            << "fillCircle"
+            << QStringList{".##......", "####.....", "####.....", "####.....", ".##......"};
+        QTest::newRow("ellipse 4x2") << "ellipse"
+                                     << QStringList{"..#####..", "##.....##", "#.......#",
+                                                    "##.....##", "..#####.."};
+    }
+
+    void exactShapes()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QStringList, picture);
+        RecordingSurface surface(9, 5);
+        if (shape == "fillCircle")
+            surface.fillCircle(2, 2, 2, 1);
+        else
+            surface.ellipse(4, 2, 4, 2, 1);
+        QCOMPARE(surface.picture(), picture);
+    }
+
     void ellipseOfEqualRadiiIsTheCircle()
     {
         for (int r = 0; r <= 12; ++r) {

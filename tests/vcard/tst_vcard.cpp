@@ -6,6 +6,8 @@
 
 #include "vcard/vCard.h"
 
+#include "ParamMakers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -14,15 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-using Params = QList<vCardParam>;
-Q_DECLARE_METATYPE(vCardParam)
-
 namespace {
-
-vCardParam type(const QString &v)
-{
-    return vCardParam(v, vCardParam::TypeGroup);
-}
 
 QStringList names(const vCard &card)
 {

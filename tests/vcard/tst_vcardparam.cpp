@@ -5,29 +5,7 @@
 
 #include "vcard/vCardParam.h"
 
-using Params = QList<vCardParam>;
-Q_DECLARE_METATYPE(vCardParam)
-
-namespace {
-
-vCardParam type(const QString &v)
-{
-    return vCardParam(v, vCardParam::TypeGroup);
-}
-vCardParam bare(const QString &v)
-{
-    return vCardParam(v, vCardParam::NoGroup);
-}
-vCardParam encoding(const QString &v)
-{
-    return vCardParam(v, vCardParam::EncodingGroup);
-}
-vCardParam charset(const QString &v)
-{
-    return vCardParam(v, vCardParam::CharsetGroup);
-}
-
-} // namespace
+#include "ParamMakers.h"
 
 class TestVCardParam : public QObject
 {

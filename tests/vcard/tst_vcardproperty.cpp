@@ -5,20 +5,11 @@
 
 #include "vcard/vCardProperty.h"
 
+#include "ParamMakers.h"
+
 #include <QLocale>
 
-using Params = QList<vCardParam>;
-Q_DECLARE_METATYPE(vCardParam)
 Q_DECLARE_METATYPE(vCardProperty)
-
-namespace {
-
-vCardParam type(const QString &v)
-{
-    return vCardParam(v, vCardParam::TypeGroup);
-}
-
-} // namespace
 
 class TestVCardProperty : public QObject
 {
