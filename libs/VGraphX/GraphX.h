@@ -63,9 +63,10 @@ public:
     //
     // It runs on an explicit stack, so a large region cannot overflow the
     // call stack. It paints nothing and returns x when (x, y) is outside
-    // the surface, when the colour already is the seed colour, or as soon
-    // as a painted span still reads as the seed colour (a colour the
-    // surface cannot hold): each of those would otherwise never end.
+    // the surface or the colour already is the seed colour, and it stops
+    // and returns x as soon as a painted span still reads as the seed
+    // colour (a colour the surface cannot hold): each of those would
+    // otherwise never end.
     int lineFill(int x, int y, int dir, int prevXl, int prevXr, int colour) const;
 
     // Class-wide values that the accessors above report. They start at 0
