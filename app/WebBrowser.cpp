@@ -65,6 +65,13 @@ WebBrowser::WebBrowser(QWidget *parent, bool delegateLinks)
         connect(m_pView, &QWebView::linkClicked, this, &WebBrowser::slotUrlChanged);
 }
 
+WebBrowser::~WebBrowser()
+{
+    // A view destroyed in the middle of a load reports the end of it; by
+    // then the controls it would update are gone.
+    disconnect(m_pView, nullptr, this, nullptr);
+}
+
 QPushButton *WebBrowser::smallButton(const QString &objectName, const QString &toolTip)
 {
     auto *button = new QPushButton;

@@ -24,6 +24,7 @@ class WebBrowser : public QWidget
 
 public:
     explicit WebBrowser(QWidget *parent = nullptr, bool delegateLinks = false);
+    ~WebBrowser() override;
 
     void hideOperationsPanel();
     void hideAllControlls();

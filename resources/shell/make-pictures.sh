@@ -6,6 +6,8 @@
 #   OVStyle/<button>.png, <button>_h.png    menu-panel button faces, normal and hover
 #   pix/fen.bmp, fde.bmp, fru.bmp           language flags
 #   pix/feedback.png, pix/recommend.png     menu entry icons
+#   OVStyle/droparea.png                    the migration dialog's drop area
+#   OVStyle/simple.qss is written by hand.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,6 +56,9 @@ convert -size 24x18 xc:'#012169' -stroke white -strokewidth 4 -draw 'line 0,0 23
   -stroke '#c8102e' -strokewidth 1 -draw 'line 0,0 23,17' -draw 'line 0,17 23,0' \
   -stroke none -fill white -draw 'rectangle 9,0 14,17' -draw 'rectangle 0,6 23,11' \
   -fill '#c8102e' -draw 'rectangle 10,0 13,17' -draw 'rectangle 0,7 23,10' -type TrueColor BMP3:pix/fen.bmp
+
+convert -size 64x64 xc:none -fill none -stroke '#457b9d' -strokewidth 3 -draw 'roundrectangle 3,3 60,60 8,8' \
+  -draw 'line 32,16 32,44' -draw 'polyline 22,34 32,44 42,34' OVStyle/droparea.png
 
 convert -size 24x24 xc:none -fill '#457b9d' -draw 'roundrectangle 2,3 21,16 3,3' \
   -draw 'polygon 6,16 11,16 6,21' pix/feedback.png
