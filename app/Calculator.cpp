@@ -91,6 +91,13 @@ void Calculator::press(const QString &t)
     if (!operators.contains(t))
         return;
     m_strTyped.clear();
+    if (m_stack.isEmpty() && t == QLatin1String("=")) {
+        // Nothing pending: the typed number is the result, as on any desk
+        // calculator ("2 . 5 =" shows 2.5), and a further "=" goes on from it
+        // as after any other result.
+        m_stack.push(displayText());
+        return;
+    }
     if (m_stack.size() < 2) {
         m_stack.push(displayText());
         m_stack.push(t);

@@ -6,6 +6,7 @@
 // value, so after a result the next digit continues it. The "." key starts
 // the decimals of the number being typed: from then on the typed text, not
 // the display's value, is what the next digit extends, so "2 . 0 5" is 2.05.
+// "=" with nothing pending keeps the typed number as the result.
 #pragma once
 
 #include <QStack>
