@@ -116,27 +116,34 @@ void WebBrowser::slotReload()
 
 void WebBrowser::slotSetHtml(const QString &html)
 {
-    m_pView->setHtml(html, QUrl());
+    // Shown first: a text loads at once, and its end hides the bar again.
     m_pProgress->show();
+    m_pView->setHtml(html, QUrl());
 }
 
 void WebBrowser::slotGo(const QString &url)
 {
-    m_pView->load(QUrl(url));
     m_pProgress->show();
+    m_pView->load(QUrl(url));
 }
 
 void WebBrowser::slotGoTranslated(const QString &url, const QString &sourceLanguage,
                                   const QString &targetLanguage)
 {
-    m_pView->load(QUrl(translationLink(url, sourceLanguage, targetLanguage)));
     m_pProgress->show();
+    m_pView->load(QUrl(translationLink(url, sourceLanguage, targetLanguage)));
 }
 
 void WebBrowser::slotFinished(bool ok)
 {
-    if (!ok)
+    // The error page is a load of its own; its end is part of this report.
+    if (m_bShowingError)
+        return;
+    if (!ok) {
+        m_bShowingError = true;
         m_pView->setHtml(tr("<CENTER>An error while loading of the web page is occurred</CENTER>"), QUrl());
+        m_bShowingError = false;
+    }
     m_pAddress->setText(m_pView->url().toString());
     m_pBack->setEnabled(m_pView->history()->canGoBack());
     m_pForward->setEnabled(m_pView->history()->canGoForward());

@@ -74,6 +74,7 @@ private:
     QPushButton *m_pZoomOut = nullptr;
     QString m_strSymbol;
     bool m_bDelegateLinks = false;
+    bool m_bShowingError = false;
 };
 
 } // namespace QVWeb
