@@ -8,6 +8,7 @@
 #include "app/MainWidget.h"
 #include "app/PaneStandIns.h"
 #include "app/ShellResources.h"
+#include "app/StartUp.h"
 #include "app/WebDialog.h"
 
 #include "widgets/App.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -91,7 +91,7 @@ Orvanta::Orvanta(MenuPanel *panel, QWidget *parent)
     Shell::initResources();
     setObjectName(QStringLiteral("Orvanta"));
     // The texts below are built once, so the language goes in first.
-    QVWidgets::TranslationsManager::instance()->setTranslation(storedLanguageCode());
+    Shell::applyStoredLanguage();
 
     Common::extend(panel, QStringLiteral("MenuPanel"));
     Buttons buttons;
@@ -113,20 +113,6 @@ Orvanta::Orvanta(MenuPanel *panel, QWidget *parent)
 }
 
 Orvanta::~Orvanta() = default;
-
-QString Orvanta::languageCode(const QString &value)
-{
-    for (const char *code : {"de", "ru", "es", "zh_CN"})
-        if (value.contains(QLatin1String(code)))
-            return QLatin1String(code);
-    return QStringLiteral("en");
-}
-
-QString Orvanta::storedLanguageCode()
-{
-    return languageCode(
-        App::theApp()->settingsValue(QStringLiteral("Language"), QLocale::system().name()).toString());
-}
 
 void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
 {

@@ -45,13 +45,6 @@ public:
     explicit Orvanta(MenuPanel *panel, QWidget *parent = nullptr);
     ~Orvanta() override;
 
-    // The interface language for a stored setting or locale name: the first
-    // of "de", "ru", "es" and "zh_CN" that the text contains (case-sensitive),
-    // else "en".
-    static QString languageCode(const QString &value);
-    // The code of the setting "Language" (default the system locale's name).
-    static QString storedLanguageCode();
-
     // The chart template a Predefined Templates entry stands for; empty for
     // anything that is not one of them. Entries are told apart by their
     // action data, so a changed accelerator or translation does not matter.

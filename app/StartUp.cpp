@@ -2,12 +2,32 @@
 
 #include "app/ExternalLinks.h"
 
+#include "widgets/App.h"
+#include "widgets/TranslationsManager.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSplashScreen>
 
 namespace Shell {
+
+QString languageCode(const QString &value)
+{
+    for (const char *code : {"de", "ru", "es", "zh_CN"})
+        if (value.contains(QLatin1String(code)))
+            return QLatin1String(code);
+    return QStringLiteral("en");
+}
+
+QString applyStoredLanguage()
+{
+    const QString code = languageCode(
+        QVWidgets::App::theApp()->settingsValue(QStringLiteral("Language"), QLocale::system().name()).toString());
+    QVWidgets::TranslationsManager::instance()->setTranslation(code);
+    return code;
+}
 
 QString styleSheetFrom(const QByteArray &bytes)
 {

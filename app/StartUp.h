@@ -8,6 +8,14 @@ class QSplashScreen;
 
 namespace Shell {
 
+// The interface language for a stored setting or locale name: the first of
+// "de", "ru", "es" and "zh_CN" that the text contains (case-sensitive), else "en".
+QString languageCode(const QString &value);
+// Installs the language of the setting "Language" (default the system
+// locale's name) reduced as above; the code is stored back, so an "fr"
+// becomes "en". Returns the code.
+QString applyStoredLanguage();
+
 // The application style sheet: ":/OVStyle/simple.qss" as Latin-1 text up to
 // a first NUL byte, with every "../OVStyle/" pointed at ":/OVStyle/".
 // Empty when the resource cannot be read.

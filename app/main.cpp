@@ -7,14 +7,12 @@
 // SIGTERM from a session logout) saves the window state on aboutToQuit.
 
 #include "app/Framework.h"
-#include "app/Orvanta.h"
 #include "app/OrvantaCreator.h"
 #include "app/QuitOnSignal.h"
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 
 #include "widgets/App.h"
-#include "widgets/TranslationsManager.h"
 #include "widgets/Updater.h"
 #include "widgets/WebView.h"
 
@@ -44,7 +42,7 @@ int main(int argc, char *argv[])
 
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/app.png"))));
 
-    QVWidgets::TranslationsManager::instance()->setTranslation(Orvanta::storedLanguageCode());
+    Shell::applyStoredLanguage();
 
     QVWidgets::Updater updater(true, nullptr);
     if (app.settingsValue(QStringLiteral("checkupdates"), true).toBool())

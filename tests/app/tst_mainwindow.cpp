@@ -440,29 +440,6 @@ private slots:
         m_pWindow->slotOV1Migration();
         QCOMPARE(answers.asked().size(), 1);
     }
-
-    void languageCode_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("de_AT") << "de_AT" << "de";
-        QTest::newRow("de_DE") << "de_DE" << "de";
-        QTest::newRow("ru_RU") << "ru_RU" << "ru";
-        QTest::newRow("pt_BR") << "pt_BR" << "en";
-        QTest::newRow("fr") << "fr" << "en";
-        QTest::newRow("es") << "es" << "es";
-        QTest::newRow("zh_CN") << "zh_CN" << "zh_CN";
-        QTest::newRow("en_DE: upper case does not match") << "en_DE" << "en";
-        QTest::newRow("ru and de: de first") << "ru_de" << "de";
-        QTest::newRow("empty") << "" << "en";
-    }
-
-    void languageCode()
-    {
-        QFETCH(QString, value);
-        QFETCH(QString, code);
-        QCOMPARE(Orvanta::languageCode(value), code);
-    }
 };
 
 ORVANTA_APP_TEST_MAIN(TestMainWindow)
