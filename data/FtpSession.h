@@ -49,8 +49,10 @@ public:
     explicit FtpSession(QObject *parent = nullptr);
     ~FtpSession() override;
 
-    // Looks the host up. libcurl opens the control connection with the
-    // log-in; Connected means the host is known and the session open.
+    // Looks the host up (state HostLookup). libcurl opens the control
+    // connection and logs in as one step, so Connected means that the host
+    // is known and the session open, or that the server refused the log-in;
+    // the state Connecting is never passed through.
     int connectToHost(const QString &host, quint16 port = 21);
     // An empty user logs in as "anonymous".
     int login(const QString &user = QString(), const QString &password = QString());

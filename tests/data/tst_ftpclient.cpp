@@ -399,6 +399,47 @@ private slots:
         QCOMPARE(client.ftpDevice()->error(), FtpSession::NotConnected);
     }
 
+    void aFailureDropsTheQueuedCommands()
+    {
+        QVERIFY(TestSupport::writeFile(server->path("a.txt"), "a"));
+        FtpClient client;
+        QVERIFY(logIn(client));
+        FtpSession *session = client.ftpDevice();
+        QSignalSpy started(session, &FtpSession::commandStarted);
+        QSignalSpy finished(session, &FtpSession::commandFinished);
+        QSignalSpy entries(session, &FtpSession::listInfo);
+        QSignalSpy done(session, &FtpSession::done);
+
+        const int failing = session->cd("nosuch");
+        session->list();
+        session->put(QByteArray("x"), "b.txt");
+        QVERIFY(session->hasPendingCommands());
+        QTRY_COMPARE(done.count(), 1);
+        QCOMPARE(done.first().first().toBool(), true);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toInt(), failing);
+        QCOMPARE(finished.first().at(1).toBool(), true);
+        QCOMPARE(entries.count(), 0);
+        QVERIFY(!session->hasPendingCommands());
+        QVERIFY(!QFile::exists(server->path("b.txt")));
+
+        // The next command runs as usual.
+        session->list();
+        QTRY_COMPARE(done.count(), 2);
+        QCOMPARE(done.last().first().toBool(), false);
+        QCOMPARE(entries.count(), 1);
+    }
+
+    void destroyingTheClientSaysGoodbye()
+    {
+        auto *client = new FtpClient;
+        QVERIFY(logIn(*client));
+        delete client;
+        QTRY_VERIFY(server->events().contains("COMMAND QUIT"));
+        QTRY_COMPARE(server->count("DISCONNECT"), 1);
+    }
+
     void aCommandDuringAWaitIsCoveredByIt()
     {
         QVERIFY(QDir().mkpath(server->path("sub")));

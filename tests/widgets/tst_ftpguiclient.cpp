@@ -135,6 +135,10 @@ private slots:
         QCOMPARE(state(), int(FtpSession::Unconnected));
         QCOMPARE(server->count("CONNECT"), 0);
 
+        // Before a log-in a refresh lists nothing and sends nothing.
+        click(window.data(), "Rfr");
+        QCOMPARE(shownNames(window.data()), QStringList{".."});
+
         // A typed password shows nothing at all.
         typeLogin("secret");
         QCOMPARE(field(window.data(), "FtpPassword")->displayText(), QString());
