@@ -21,7 +21,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	scripts/start-quotes-server
+	BUILD_DIR=$(BUILD_DIR) scripts/start-quotes-server
 	scripts/run-orvanta $(BUILD_DIR)/app/orvanta
 
 test: build

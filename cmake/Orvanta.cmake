@@ -24,6 +24,12 @@ function(orvanta_library)
   endif()
 endfunction()
 
+# The environment of every test run by CTest. ORVANTA_QUOTES_SERVER names the
+# built loopback quotes service for the tests that start it
+# (tests/support/LoopbackService).
+set(ORVANTA_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen;LC_ALL=C;TZ=UTC;ORVANTA_SOURCE_DIR=${PROJECT_SOURCE_DIR};ORVANTA_QUOTES_SERVER=$<TARGET_FILE:quotes-server>")
+
 # orvanta_add_test(<name> SOURCES ... LIBS ...)
 # One Qt Test executable, registered with CTest, run headless in UTC and the C locale.
 function(orvanta_add_test NAME)
@@ -32,7 +38,5 @@ function(orvanta_add_test NAME)
   target_link_libraries(${NAME} PRIVATE orvanta_testsupport ${ARG_LIBS})
   target_precompile_headers(${NAME} REUSE_FROM orvanta_testsupport)
   add_test(NAME ${NAME} COMMAND ${NAME})
-  set_tests_properties(${NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C;TZ=UTC;ORVANTA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 300)
+  set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "${ORVANTA_TEST_ENVIRONMENT}" TIMEOUT 300)
 endfunction()

@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QPointer>
 
+#include <limits>
+
 namespace QVRequest {
 
 FtpClient::FtpClient(QObject *parent)
@@ -105,9 +107,13 @@ int FtpClient::wait(int id)
 
 void FtpClient::slotReadProgress(qint64 done, qint64 total)
 {
-    emit progress(static_cast<int>(done));
-    // No total announced: nothing to measure against.
-    const int percent = total > 0 ? static_cast<int>(float((float(done) * 100.0) / float(total))) : 0;
+    emit progress(int(qMin<qint64>(done, std::numeric_limits<int>::max())));
+    // Without an announced size there is no share to report.
+    if (total <= 0) {
+        qDebug().nospace() << "ProgressDone=" << done << "; ProgressTotal=" << total;
+        return;
+    }
+    const int percent = qBound(0, int(float((float(done) * 100.0) / float(total))), 100);
     emit progressPercent(percent);
     qDebug().nospace() << "ProgressDone=" << done << "; ProgressTotal=" << total << "; " << percent
                        << "%";

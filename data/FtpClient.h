@@ -56,11 +56,14 @@ public:
     // The session itself, for callers that need its other functions.
     FtpSession *ftpDevice() const;
 
-public slots:
-    // The fetch pair of the HTTP request classes; FTP has no use for them.
+    // The fetch pair of HttpRequest; FTP has no use for them: they do
+    // nothing and return true.
     virtual bool fetchData(const QString &url, QBuffer &buffer);
     virtual bool fetchData(const QString &url, QFile *file);
 
+public slots:
+    // Relays a transfer's byte counts as progress(), and its share in
+    // percent as progressPercent() when the total is known.
     void slotReadProgress(qint64 done, qint64 total);
     void slotDone(bool error);
     void slotAddToList(const QVRequest::FtpEntry &info);

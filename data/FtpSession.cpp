@@ -1,7 +1,8 @@
 #include "data/FtpSession.h"
 
+#include "data/RequestPolicy.h"
+
 #include "VTools/Clock.h"
-#include "VTools/SettingsStore.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -31,8 +32,8 @@ namespace {
 constexpr int heartbeatMs = 20;
 
 // A listing is held in memory until it is complete; a server that sends more
-// than this is cut off rather than allowed to fill the memory.
-constexpr int maxListingBytes = 32 * 1024 * 1024;
+// than the requests' size cap is cut off rather than allowed to fill the memory.
+constexpr qint64 maxListingBytes = RequestPolicy::defaultMaxBytes;
 
 bool curlReady()
 {
@@ -885,8 +886,7 @@ QString FtpSession::currentDirectory() const
 
 int FtpSession::timeoutSeconds()
 {
-    const int seconds = VTools::SettingsStore::value(QStringLiteral("NetworkTimeoutSeconds"), 15).toInt();
-    return seconds > 0 ? seconds : 15;
+    return qMax(1, (RequestPolicy::timeoutMs() + 999) / 1000);
 }
 
 bool FtpSession::isSafeArgument(const QString &text)

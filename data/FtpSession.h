@@ -81,7 +81,7 @@ public:
     QString currentDirectory() const;
 
     // Seconds to wait for a connection or a server reply, or for a transfer
-    // that stalls: the setting NetworkTimeoutSeconds (default 15).
+    // that stalls: the requests' time-out (RequestPolicy), at least 1.
     static int timeoutSeconds();
     // True when `text` may travel in a command line (no CR, LF or NUL).
     static bool isSafeArgument(const QString &text);

@@ -1,12 +1,173 @@
 #include "data/Informator.h"
 
+#include "data/Downloader.h"
+
+#include "VTools/SettingsStore.h"
 #include "VTools/UserFolders.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QUrl>
+
 namespace QVBexorData {
+
+namespace {
+
+QString baseUrlSetting(const QString &key)
+{
+    QString url = VTools::SettingsStore::value(key, Informator::defaultServiceUrl())
+                      .toString()
+                      .trimmed();
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url.isEmpty() ? Informator::defaultServiceUrl() : url;
+}
+
+QString unquoted(QString text)
+{
+    return text.remove(QLatin1Char('"')).trimmed();
+}
+
+// "M/d/yyyy", the form of the service's trade date.
+QDate parseTradeDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return QDate();
+    return QDate(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+// "h:mmap", the form of the service's trade time ("4:00pm"). Read by hand
+// rather than through QTime::fromString, whose am/pm texts follow a locale:
+// the service always writes the English ones.
+QTime parseTradeTime(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):(\\d{2})([ap]m)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return QTime();
+    const int hour = m.captured(1).toInt();
+    if (hour < 1 || hour > 12)
+        return QTime();
+    const bool pm = m.captured(3).compare(QLatin1String("pm"), Qt::CaseInsensitive) == 0;
+    return QTime(hour % 12 + (pm ? 12 : 0), m.captured(2).toInt());
+}
+
+} // namespace
+
+Informator::Informator(QObject *parent)
+    : QObject(parent)
+{
+}
 
 QString Informator::storagePath()
 {
     return VTools::UserFolders::supportDirectory() + QStringLiteral("Storage/");
+}
+
+QString Informator::quotesServiceUrl()
+{
+    return baseUrlSetting(QStringLiteral("QuotesServiceUrl"));
+}
+
+QString Informator::makerSiteUrl()
+{
+    return baseUrlSetting(QStringLiteral("MakerSiteUrl"));
+}
+
+QString Informator::encodeQueryValue(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString Informator::quotesQuery(const QStringList &symbols, const QString &fields)
+{
+    QStringList encoded;
+    encoded.reserve(symbols.size());
+    for (const QString &symbol : symbols)
+        encoded << encodeQueryValue(symbol);
+    return quotesServiceUrl() + QStringLiteral("/d/quotes.csv?s=") + encoded.join(QLatin1Char('+'))
+           + QStringLiteral("&f=") + encodeQueryValue(fields) + QStringLiteral("&e=.csv");
+}
+
+QStringList Informator::defaultSymbols()
+{
+    return {QStringLiteral("ADS.DE"), QStringLiteral("MAN.DE"), QStringLiteral("AAPL"),
+            QStringLiteral("MSFT"), QStringLiteral("UTX")};
+}
+
+QString Informator::fetchText(const QString &url)
+{
+    QVRequest::Downloader downloader;
+    const QByteArray reply = downloader.get(url, QEventLoop::AllEvents);
+    const int nul = reply.indexOf('\0');
+    return QString::fromLatin1(nul < 0 ? reply : reply.left(nul));
+}
+
+Quote Informator::currentDayQuote(const QString &symbol)
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    const QStringList parts =
+        fetchText(quotesQuery({symbol}, QStringLiteral("l1d1t1ohgv"))).split(QLatin1Char(','));
+    if (parts.size() < 7)
+        return Quote();
+    // The service's numbers always use a dot: QString's number reading is
+    // the C locale's whatever the user's locale is.
+    const float close = parts.at(0).trimmed().toFloat();
+    const QDate date = parseTradeDate(unquoted(parts.at(1)));
+    const QTime time = parseTradeTime(unquoted(parts.at(2)));
+    const float open = parts.at(3).trimmed().toFloat();
+    const float high = parts.at(4).trimmed().toFloat();
+    const float low = parts.at(5).trimmed().toFloat();
+    const qint64 volume = parts.at(6).trimmed().toLongLong(nullptr, 10);
+    return Quote(QDateTime(date, time, Qt::LocalTime), open, high, low, close, volume);
+}
+
+QString Informator::symbolToName(const QString &symbol)
+{
+    return getSymbolData(symbol, QStringLiteral("n"));
+}
+
+QString Informator::getSymbolData(const QString &symbol, const QString &fields)
+{
+    return fetchText(quotesQuery({symbol}, fields));
+}
+
+QStringList Informator::getSymbolsDataInternal(const QStringList &symbols, const QString &fields)
+{
+    QString text = fetchText(quotesQuery(symbols, fields));
+    text.remove(QLatin1Char('"'));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    // The piece after the final line end is empty. A reply whose last line
+    // lacks its line end keeps that line rather than losing it.
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList Informator::getSymbolsData(const QStringList &symbols, const QString &fields)
+{
+    QStringList result;
+    QStringList batch;
+    int size = firstBatchSize;
+    for (const QString &symbol : symbols) {
+        batch << symbol;
+        if (batch.size() == size) {
+            result += getSymbolsDataInternal(batch, fields);
+            batch.clear();
+            size = batchSize;
+        }
+    }
+    // The last request goes out in every case, also with no symbol left.
+    result += getSymbolsDataInternal(batch, fields);
+    return result;
+}
+
+QStringList Informator::symbolsToNames(const QStringList &symbols)
+{
+    return getSymbolsData(symbols, QStringLiteral("n"));
 }
 
 } // namespace QVBexorData

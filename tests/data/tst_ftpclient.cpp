@@ -477,8 +477,9 @@ private slots:
         QTest::newRow("quarter") << qint64(50) << qint64(200) << 25;
         QTest::newRow("truncated") << qint64(2) << qint64(3) << 66;
         QTest::newRow("whole") << qint64(7) << qint64(7) << 100;
-        QTest::newRow("no total") << qint64(5) << qint64(0) << 0;
+        QTest::newRow("no total") << qint64(5) << qint64(0) << -1;
         QTest::newRow("large") << qint64(3000000000LL) << qint64(6000000000LL) << 50;
+        QTest::newRow("more than announced") << qint64(12) << qint64(10) << 100;
     }
 
     void progressPercent()
@@ -491,8 +492,11 @@ private slots:
         QSignalSpy percents(&client, &FtpClient::progressPercent);
         client.slotReadProgress(done, total);
         QCOMPARE(progress.count(), 1);
-        QCOMPARE(percents.count(), 1);
-        QCOMPARE(percents.first().first().toInt(), percent);
+        QCOMPARE(progress.first().first().toInt(), int(qMin<qint64>(done, INT_MAX)));
+        // -1: no share is reported.
+        QCOMPARE(percents.count(), percent < 0 ? 0 : 1);
+        if (percent >= 0)
+            QCOMPARE(percents.first().first().toInt(), percent);
     }
 };
 

@@ -1,0 +1,117 @@
+#include "data/Downloader.h"
+
+#include "data/HttpRequest.h"
+#include "data/RequestPolicy.h"
+
+#include <QBuffer>
+#include <QLoggingCategory>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+namespace QVRequest {
+
+Q_LOGGING_CATEGORY(lcDownloader, "orvanta.downloader", QtWarningMsg)
+
+namespace {
+
+// Clears the busy flag and marks the fetch finished however `fetch` is
+// left, an exception from code run in the nested loop included.
+class FetchScope
+{
+public:
+    FetchScope(bool &busy, bool &finished)
+        : m_busy(busy)
+        , m_finished(finished)
+    {
+        m_busy = true;
+        m_finished = false;
+    }
+    ~FetchScope()
+    {
+        m_finished = true;
+        m_busy = false;
+    }
+    FetchScope(const FetchScope &) = delete;
+    FetchScope &operator=(const FetchScope &) = delete;
+
+private:
+    bool &m_busy;
+    bool &m_finished;
+};
+
+} // namespace
+
+Downloader::Downloader(QObject *parent)
+    : QObject(parent)
+    , m_pRequest(new HttpRequest(this))
+    , m_nMaxBytes(RequestPolicy::defaultMaxBytes)
+{
+    connect(m_pRequest, &HttpRequest::done, this, &Downloader::slotFinished);
+    connect(m_pRequest, &HttpRequest::progress, this, &Downloader::progress);
+    connect(m_pRequest, &HttpRequest::progressPercent, this, &Downloader::progressPercent);
+}
+
+Downloader::~Downloader() = default;
+
+QByteArray Downloader::get(const QString &url, QEventLoop::ProcessEventsFlags flags)
+{
+    if (m_bBusy)
+        return QByteArray();
+    QByteArray body;
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::WriteOnly);
+    if (!fetch(url, &buffer, flags))
+        return QByteArray();
+    return body;
+}
+
+bool Downloader::getToFile(const QString &url, const QString &fileName,
+                           QEventLoop::ProcessEventsFlags flags)
+{
+    if (m_bBusy)
+        return false;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_strError = file.errorString();
+        m_nHttpStatus = 0;
+        return false;
+    }
+    if (!fetch(url, &file, flags)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        m_strError = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessEventsFlags flags)
+{
+    const FetchScope scope(m_bBusy, m_bFinished);
+    const QMutexLocker lock(&m_mutex);
+    m_pRequest->setMaxBytes(m_nMaxBytes);
+
+    bool ok = false;
+    const QMetaObject::Connection outcome =
+        connect(m_pRequest, &HttpRequest::done, this, [&ok](bool result) { ok = result; });
+    // The request reports its end from the event loop, never from inside
+    // fetchInto, so the loop cannot miss it.
+    if (m_pRequest->fetchInto(url, sink))
+        m_loop.exec(flags);
+    disconnect(outcome);
+
+    m_strError = m_pRequest->errorString();
+    m_nHttpStatus = m_pRequest->httpStatus();
+    if (!ok)
+        qCDebug(lcDownloader) << "fetch of" << url << "failed:" << m_strError;
+    return ok;
+}
+
+void Downloader::slotFinished()
+{
+    m_loop.exit(0);
+}
+
+} // namespace QVRequest

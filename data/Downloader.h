@@ -1,0 +1,84 @@
+// QVRequest::Downloader: fetches one URL, blocking its caller until the
+// request has ended.
+//
+// The caller waits in a nested event loop that, with the usual
+// QEventLoop::AllEvents, lets every event through: the user interface stays
+// live, and code run meanwhile may start fetches of its own on other
+// downloaders, which nest inside this one. A downloader that is already
+// fetching turns a second request away at once with an empty result.
+//
+// Each caller builds its own downloader on the stack for one call. The
+// request itself is carried by an HttpRequest, its child. Every fetch obeys
+// RequestPolicy: a time-out, a size cap, and only an HTTP 200 is a
+// result. A failed fetch gives an empty body (get) or leaves the target file
+// as it was (getToFile); errorString() and httpStatus() then tell why.
+#pragma once
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+class QIODevice;
+
+namespace QVRequest {
+
+class HttpRequest;
+
+class Downloader : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Downloader(QObject *parent = nullptr);
+    ~Downloader() override;
+
+    // The body of a 200 reply to a GET of `url`; empty on any failure and at
+    // once when this downloader is busy.
+    QByteArray get(const QString &url,
+                   QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+
+    // Fetches `url` into `fileName`, which is replaced only when the whole
+    // body arrived; a failed fetch leaves the file as it was. False when the
+    // fetch failed, the downloader was busy or the file could not be written.
+    bool getToFile(const QString &url, const QString &fileName,
+                   QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+
+    // False before the first fetch has ended and while one runs.
+    bool isFinished() const { return m_bFinished; }
+    bool isBusy() const { return m_bBusy; }
+
+    // Of the last fetch: why it failed (empty after a success), and the HTTP
+    // status it got (0 when no reply came).
+    QString errorString() const { return m_strError; }
+    int httpStatus() const { return m_nHttpStatus; }
+
+    // The size cap of later fetches, in bytes (RequestPolicy's default first).
+    void setMaxBytes(qint64 maxBytes) { m_nMaxBytes = maxBytes; }
+    qint64 maxBytes() const { return m_nMaxBytes; }
+
+signals:
+    // Bytes received so far, and the share of the announced size in percent;
+    // the percentage is only sent when the reply announces its size.
+    void progress(int done);
+    void progressPercent(int percent);
+
+public slots:
+    void slotFinished();
+
+private:
+    // Runs one GET whose body goes to `sink` as it arrives; true on success.
+    bool fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessEventsFlags flags);
+
+    QMutex m_mutex;
+    HttpRequest *m_pRequest;
+    bool m_bFinished = false;
+    bool m_bBusy = false;
+    QEventLoop m_loop;
+    qint64 m_nMaxBytes;
+    QString m_strError;
+    int m_nHttpStatus = 0;
+};
+
+} // namespace QVRequest

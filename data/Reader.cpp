@@ -1,0 +1,649 @@
+#include "data/Reader.h"
+
+#include "data/DataUpdater.h"
+#include "data/Informator.h"
+#include "data/SymbolCheck.h"
+#include "data/TimeFrames.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+#include <cmath>
+
+namespace QVBexorData {
+
+int Reader::m_nDaysLimit = -1;
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Storage rows.
+//
+// A row is "date,open,high,low,close,volume,adjusted close": the date in the
+// format "yyyy-MM-dd", the prices as QString::toFloat reads them and the
+// volume as QString::toLongLong does. Nearly every stored row is plain
+// ("2012-09-25,688.26,692.78,673,673.54,185,0.00") and is read here in one
+// pass, to exactly the values the toolkit would give; any other row goes the
+// toolkit's way. The same code reads a stored file's bytes and a QString.
+
+inline char16_t unit(char c)
+{
+    return uchar(c);
+}
+
+inline char16_t unit(QChar c)
+{
+    return c.unicode();
+}
+
+inline QString text(const char *chars, int size)
+{
+    return QString::fromLatin1(chars, size);
+}
+
+inline QString text(const QChar *chars, int size)
+{
+    return QString(chars, size);
+}
+
+inline bool isDigit(char16_t c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Powers of ten that a double holds exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18};
+
+// Reads "-?d+(.d+)?," with at most 18 digits and moves past the comma (longer
+// runs wrap around in the unsigned sum and are refused afterwards). Both
+// the integer of all digits and the power of ten are exact doubles, so one
+// division rounds correctly: the double any correct decimal reader gives,
+// which toFloat then narrows to float as we do.
+template<typename Ch>
+bool plainFloat(const Ch *&p, const Ch *end, float &value)
+{
+    const bool negative = p < end && unit(*p) == '-';
+    if (negative)
+        ++p;
+    quint64 mantissa = 0;
+    int digits = 0;
+    for (; p < end && isDigit(unit(*p)); ++p, ++digits)
+        mantissa = mantissa * 10 + (unit(*p) - '0');
+    int decimals = 0;
+    if (digits > 0 && p < end && unit(*p) == '.') {
+        for (++p; p < end && isDigit(unit(*p)); ++p, ++decimals)
+            mantissa = mantissa * 10 + (unit(*p) - '0');
+        if (decimals == 0)
+            return false;
+    }
+    if (digits == 0 || digits + decimals > 18 || mantissa > (quint64(1) << 53) || p == end
+        || unit(*p) != ',')
+        return false;
+    ++p;
+    const double number = double(mantissa) / kPowersOfTen[decimals];
+    value = float(negative ? -number : number);
+    return true;
+}
+
+// Reads "-?d+," with at most 18 digits, which fit a qint64. (Longer runs
+// wrap around in the unsigned sum and are refused afterwards.)
+template<typename Ch>
+bool plainInteger(const Ch *&p, const Ch *end, qint64 &value)
+{
+    const bool negative = p < end && unit(*p) == '-';
+    if (negative)
+        ++p;
+    quint64 number = 0;
+    int digits = 0;
+    for (; p < end && isDigit(unit(*p)); ++p, ++digits)
+        number = number * 10 + (unit(*p) - '0');
+    if (digits == 0 || digits > 18 || p == end || unit(*p) != ',')
+        return false;
+    ++p;
+    value = negative ? -qint64(number) : qint64(number);
+    return true;
+}
+
+// A plain row: "yyyy-MM-dd", four plain numbers, a plain integer and a last
+// field without a comma. False for any other row. QDate refuses what the
+// calendar does not have (year 0, February 30th), as QDate::fromString does.
+template<typename Ch>
+bool readPlainRow(const Ch *p, const Ch *end, QDate &date, float (&prices)[4], qint64 &volume)
+{
+    if (end - p < 11 || unit(p[4]) != '-' || unit(p[7]) != '-' || unit(p[10]) != ',')
+        return false;
+    int parts[3] = {0, 0, 0};
+    for (int i = 0, part = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++part;
+            continue;
+        }
+        if (!isDigit(unit(p[i])))
+            return false;
+        parts[part] = parts[part] * 10 + (unit(p[i]) - '0');
+    }
+    date = QDate(parts[0], parts[1], parts[2]);
+    p += 11;
+    for (float &price : prices)
+        if (!plainFloat(p, end, price))
+            return false;
+    if (!plainInteger(p, end, volume))
+        return false;
+    for (; p < end; ++p)
+        if (unit(*p) == ',')
+            return false;
+    return true;
+}
+
+// A local midnight costs a trip through the C library's time-zone code, a
+// microsecond or more, and a long series would spend most of its load there.
+// The same trading days recur in every symbol and every reload, so each
+// thread keeps the midnights it has built, indexed by day, over a window of
+// at most kMaxDays that grows as dates arrive. (A change of the system's
+// time zone while the program runs is not followed.)
+class Midnights
+{
+public:
+    QDateTime at(const QDate &date)
+    {
+        const qint64 day = date.toJulianDay();
+        if (m_days.isEmpty())
+            m_first = day;
+        if (day < m_first && !grow(m_first - day, true))
+            return QDateTime(date, QTime(0, 0));
+        if (day >= m_first + m_days.size() && !grow(day - m_first - m_days.size() + 1, false))
+            return QDateTime(date, QTime(0, 0));
+        QDateTime &midnight = m_days[int(day - m_first)];
+        // Still invalid when built: a midnight that a clock change skips.
+        if (!midnight.isValid())
+            midnight = QDateTime(date, QTime(0, 0));
+        return midnight;
+    }
+
+private:
+    static constexpr int kMaxDays = 120 * 366;
+
+    bool grow(qint64 needed, bool before)
+    {
+        const qint64 by = std::max<qint64>(needed, std::max(m_days.size(), 512));
+        if (m_days.size() + needed > kMaxDays)
+            return false;
+        const int added = int(std::min<qint64>(by, kMaxDays - m_days.size()));
+        if (before) {
+            QVector<QDateTime> days(added);
+            days += m_days;
+            m_days.swap(days);
+            m_first -= added;
+        } else {
+            m_days.resize(m_days.size() + added);
+        }
+        return true;
+    }
+
+    qint64 m_first = 0;
+    QVector<QDateTime> m_days;
+};
+
+QDateTime localMidnight(const QDate &date)
+{
+    thread_local Midnights midnights;
+    return midnights.at(date);
+}
+
+// Any row, the toolkit's way.
+Quote parseRowSlowly(const QString &line)
+{
+    const QVector<QStringRef> fields = line.splitRef(QLatin1Char(','));
+    if (fields.size() != 7)
+        return Quote();
+
+    // A field the service left out ("N/A") reads as 0 and marks a gap; the
+    // adjusted close (field 7) is never read.
+    const QLatin1String notAvailable("N/A");
+    bool gap = false;
+    bool closeMissing = false;
+    float prices[4];
+    for (int k = 0; k < 4; ++k) {
+        bool ok = false;
+        prices[k] = fields.at(1 + k).toFloat(&ok);
+        if (ok)
+            continue;
+        if (!fields.at(1 + k).contains(notAvailable))
+            return Quote();
+        prices[k] = 0.0f;
+        gap = true;
+        closeMissing = k == 3;
+    }
+    bool ok = false;
+    qint64 volume = fields.at(5).toLongLong(&ok, 10);
+    if (!ok) {
+        if (!fields.at(5).contains(notAvailable))
+            return Quote();
+        volume = 0;
+        gap = true;
+    }
+    // A row with a gap is drawn flat at its close; a row without a close
+    // keeps 0 there and fails every quality level.
+    if (gap && !closeMissing)
+        prices[0] = prices[1] = prices[2] = prices[3];
+
+    const QDate date = QDate::fromString(fields.at(0).toString(), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
+        return Quote();
+    return Quote(localMidnight(date), prices[0], prices[1], prices[2], prices[3], volume);
+}
+
+template<typename Ch>
+Quote parseRow(const Ch *chars, int size)
+{
+    QDate date;
+    float prices[4];
+    qint64 volume = 0;
+    if (!readPlainRow(chars, chars + size, date, prices, volume))
+        return parseRowSlowly(text(chars, size));
+    if (!date.isValid())
+        return Quote();
+    return Quote(localMidnight(date), prices[0], prices[1], prices[2], prices[3], volume);
+}
+
+// True for a line that holds "Date" anywhere: a header line.
+bool isHeader(const char *chars, int size)
+{
+    if (size < 4)
+        return false;
+    for (const char *end = chars + size - 3; chars < end; ++chars) {
+        chars = static_cast<const char *>(memchr(chars, 'D', size_t(end - chars)));
+        if (!chars)
+            return false;
+        if (chars[1] == 'a' && chars[2] == 't' && chars[3] == 'e')
+            return true;
+    }
+    return false;
+}
+
+// The empty bar, for indexes outside the series.
+const Quote &emptyQuote()
+{
+    static const Quote empty;
+    return empty;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+Reader::Reader(QObject *parent)
+    : QObject(parent)
+    , m_updater(new DataUpdater(this))
+{
+    connect(m_updater, &DataUpdater::done, this, &Reader::slotDone);
+}
+
+Reader::~Reader() = default;
+
+int Reader::numberOfQuotes() const
+{
+    return m_quotes.size();
+}
+
+bool Reader::isEmpty() const
+{
+    return m_quotes.isEmpty();
+}
+
+const Quote &Reader::quote(int index) const
+{
+    return quoteRef(index);
+}
+
+const Quote &Reader::quoteRef(int index) const
+{
+    if (index < 0 || index >= m_quotes.size())
+        return emptyQuote();
+    return m_quotes.at(index);
+}
+
+void Reader::setQuote(int index, const Quote &quote)
+{
+    if (index < 0 || index >= m_quotes.size())
+        return;
+    m_quotes[index] = quote;
+    emit dataChanged();
+}
+
+void Reader::appendQuote(const Quote &quote)
+{
+    m_quotes.append(quote);
+    emit dataChanged();
+}
+
+QDate Reader::firstDate() const
+{
+    return m_quotes.isEmpty() ? QDate() : m_quotes.first().datetime().date();
+}
+
+QDate Reader::lastDate() const
+{
+    return m_quotes.isEmpty() ? QDate() : m_quotes.last().datetime().date();
+}
+
+namespace {
+
+// The extreme of `value` over bars `first` .. `first` + `count` - 1, cut to
+// the bars that exist; `better(a, b)` says a replaces b. -1 over no bar.
+template<typename T, typename Value, typename Better>
+T extreme(const Quotes &quotes, int first, int count, Value value, Better better)
+{
+    const qint64 begin = std::max<qint64>(first, 0);
+    const qint64 end = std::min<qint64>(qint64(first) + std::max(count, 1), quotes.size());
+    if (begin >= end)
+        return T(-1);
+    T result = value(quotes.at(int(begin)));
+    for (qint64 i = begin + 1; i < end; ++i) {
+        const T candidate = value(quotes.at(int(i)));
+        if (better(candidate, result))
+            result = candidate;
+    }
+    return result;
+}
+
+} // namespace
+
+float Reader::calculateMin(int first, int count) const
+{
+    return extreme<float>(
+        m_quotes, first, count, [](const Quote &q) { return q.low(); },
+        [](float a, float b) { return a < b; });
+}
+
+float Reader::calculateMax(int first, int count) const
+{
+    return extreme<float>(
+        m_quotes, first, count, [](const Quote &q) { return q.high(); },
+        [](float a, float b) { return a > b; });
+}
+
+qint64 Reader::calculateMaxVolume(int first, int count) const
+{
+    return extreme<qint64>(
+        m_quotes, first, count, [](const Quote &q) { return q.volume(); },
+        [](qint64 a, qint64 b) { return a > b; });
+}
+
+void Reader::adoptSymbol(const QString &symbol)
+{
+    if (symbol != m_symbol)
+        m_quotes.clear();
+    m_symbol = symbol;
+}
+
+bool Reader::fetchChartData(const QString &symbol)
+{
+    adoptSymbol(symbol);
+    if (m_updater->fetchChartData(symbol))
+        return true;
+    // Without a history update the stored file is what there is.
+    return load(symbol);
+}
+
+bool Reader::updateChartData(const QString &symbol)
+{
+    adoptSymbol(symbol);
+    if (m_updater->updateChartData(symbol, -1))
+        return true;
+    return load(symbol);
+}
+
+void Reader::dump()
+{
+    m_quotes.dump();
+}
+
+void Reader::takeNewestFirst(Quotes &&newestFirst)
+{
+    std::reverse(newestFirst.begin(), newestFirst.end());
+    if (m_nDaysLimit > 0 && m_nDaysLimit < newestFirst.size())
+        newestFirst.resize(m_nDaysLimit);
+    m_quotes = std::move(newestFirst);
+}
+
+bool Reader::load(const QString &symbol)
+{
+    const QString path = SymbolCheck::storageFile(Informator::storagePath(), symbol);
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    // A stored row takes 40 bytes or more.
+    Quotes bars;
+    bars.reserve(bytes.size() / 40 + 1);
+    const char *line = bytes.constData();
+    const char *const end = line + bytes.size();
+    while (line < end) {
+        const char *lineEnd = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
+        if (!lineEnd)
+            lineEnd = end;
+        const int size = int(lineEnd - line);
+        if (!isHeader(line, size)) {
+            Quote bar = parseRow(line, size);
+            if (bar.isValid())
+                bars.append(std::move(bar));
+        }
+        line = lineEnd + 1;
+    }
+    if (bars.isEmpty())
+        return false;
+    m_symbol = symbol;
+    takeNewestFirst(std::move(bars));
+    return true;
+}
+
+bool Reader::loadFromString(const QString &text)
+{
+    Quotes bars;
+    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    for (const QStringRef &line : lines) {
+        if (line.isEmpty())
+            break;
+        if (line.contains(QLatin1String("Date")))
+            continue;
+        Quote bar = parseRow(line.constData(), line.size());
+        if (bar.isValid())
+            bars.append(std::move(bar));
+    }
+    if (bars.isEmpty())
+        return false;
+    m_symbol.clear();
+    takeNewestFirst(std::move(bars));
+    return true;
+}
+
+Quote Reader::stringToQuote(const QString &line) const
+{
+    return parseRow(line.constData(), line.size());
+}
+
+bool Reader::exportToFile(const QString &path) const
+{
+    return m_quotes.exportToFile(path);
+}
+
+QString Reader::toString() const
+{
+    return m_quotes.toString();
+}
+
+QDate Reader::positionToDate(int index) const
+{
+    return m_quotes.positionToDate(index);
+}
+
+int Reader::dateToPosition(const QDate &date) const
+{
+    return m_quotes.dateToPosition(date);
+}
+
+void Reader::slotDone(QString symbol)
+{
+    if (symbol.isEmpty())
+        emit done(QString());
+    if (load(symbol))
+        emit done(symbol);
+}
+
+// ---------------------------------------------------------------------------
+// Time frames.
+
+void Reader::setTimeFrameMode(TimeFrameMode mode)
+{
+    if (mode == m_timeFrameMode)
+        return;
+    switch (mode) {
+    case Day:
+        convertToDayFrameMode();
+        m_timeFrameMode = mode;
+        break;
+    case Week:
+    case Month:
+    case Quarter:
+    case Year:
+        convertTo(mode);
+        m_timeFrameMode = mode;
+        break;
+    }
+    emit dataChanged();
+}
+
+void Reader::convertToDayFrameMode()
+{
+    fetchChartData(m_symbol);
+}
+
+void Reader::convertToWeekFrameMode()
+{
+    convertTo(Week);
+}
+
+void Reader::convertToMonthFrameMode()
+{
+    convertTo(Month);
+}
+
+void Reader::convertToQuartalFrameMode()
+{
+    convertTo(Quarter);
+}
+
+void Reader::convertToYearFrameMode()
+{
+    convertTo(Year);
+}
+
+void Reader::convertTo(TimeFrameMode mode)
+{
+    // Coarse bars are always built from the stored day bars; when those
+    // cannot be had, from whatever the reader holds.
+    if (m_timeFrameMode != Day)
+        fetchChartData(m_symbol);
+    m_quotes = TimeFrames::aggregate(m_quotes, mode);
+}
+
+int Reader::quartalNumber(const QDate &date)
+{
+    const int month = date.month();
+    return month >= 1 && month <= 12 ? (month - 1) / 3 + 1 : 4;
+}
+
+void Reader::mergeQuote(const Quote &quote)
+{
+    if (!quote.isValid())
+        return;
+    if (m_quotes.isEmpty()) {
+        m_quotes.append(quote);
+    } else {
+        const QDate newest = m_quotes.last().datetime().date();
+        const QDate date = quote.datetime().date();
+        if (m_timeFrameMode == Day) {
+            if (date > newest)
+                m_quotes.append(quote);
+            else if (date == newest)
+                m_quotes.last() = quote;
+        } else {
+            const qint64 newestPeriod = TimeFrames::period(newest, m_timeFrameMode);
+            const qint64 period = TimeFrames::period(date, m_timeFrameMode);
+            if (period > newestPeriod)
+                m_quotes.append(quote);
+            else if (period == newestPeriod)
+                mergeWithLast(quote);
+        }
+    }
+    emit dataChanged();
+}
+
+void Reader::mergeWithLast(const Quote &quote)
+{
+    if (m_quotes.isEmpty())
+        return;
+    Quote bar = m_quotes.last();
+    if (bar.datetime().date() <= quote.datetime().date()) {
+        bar.setDateTime(quote.datetime());
+        bar.setClose(quote.close());
+        // The live quote carries the day's volume so far, not an increment.
+        bar.setVolume(quote.volume());
+    }
+    if (quote.high() > bar.high())
+        bar.setHigh(quote.high());
+    if (quote.low() < bar.low())
+        bar.setLow(quote.low());
+    m_quotes.last() = bar;
+}
+
+// ---------------------------------------------------------------------------
+// Pair series.
+
+ReaderH Reader::paar(const QString &first, const QString &second)
+{
+    ReaderH firstSeries(new Reader);
+    firstSeries->fetchChartData(first);
+    ReaderH secondSeries(new Reader);
+    secondSeries->fetchChartData(second);
+    return paar(*firstSeries, *secondSeries);
+}
+
+ReaderH Reader::paar(const Reader &first, const Reader &second)
+{
+    ReaderH pair(new Reader);
+    pair->setSymbol(first.symbol() + QStringLiteral(" vs. ") + second.symbol());
+    const Quotes &a = first.m_quotes;
+    const Quotes &b = second.m_quotes;
+    int from = 0;
+    for (const Quote &bar : a) {
+        int k = from;
+        while (k < b.size() && b.at(k).datetime() != bar.datetime())
+            ++k;
+        if (k == b.size())
+            continue;
+        // The search for the next bar starts at the partner itself.
+        from = k;
+        const Quote &divisor = b.at(k);
+        const float open = bar.open() / divisor.open();
+        const float high = bar.high() / divisor.high();
+        const float low = bar.low() / divisor.low();
+        const float close = bar.close() / divisor.close();
+        // A zero price on the other side has no quotient to draw.
+        if (!std::isfinite(open) || !std::isfinite(high) || !std::isfinite(low)
+            || !std::isfinite(close))
+            continue;
+        pair->appendQuote(Quote(bar.datetime(), open, high, low, close, 0));
+    }
+    return pair;
+}
+
+} // namespace QVBexorData

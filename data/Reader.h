@@ -1,0 +1,157 @@
+// QVBexorData::Reader: the bars of one symbol, and ReaderH, the handle in
+// which a series travels between the panes of the program.
+//
+// The bars lie oldest first (index 0 is the oldest), in one of five time
+// frames: the day bars of the symbol's stored CSV file, or week, month,
+// quarter or year bars built from them. The reader loads the stored file,
+// asks its updater to bring that file up to date, switches time frames,
+// merges today's live quote into its newest bar and builds pair series.
+//
+// Signals: done(QString) after a reload that an update brought about (the
+// symbol, or an empty string when the update failed); dataChanged() when bars
+// are set, appended or merged, or the time frame changes. A plain load
+// announces nothing: its caller knows.
+//
+// The bars always belong to symbol(): a load that fails leaves the reader
+// as it was, and a fetch for another symbol drops the bars it held first
+// (only setSymbol renames bars, at its caller's word).
+#pragma once
+
+#include "data/Quote.h"
+
+#include "VTools/Handle.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+namespace QVBexorData {
+
+class DataUpdater;
+class Reader;
+
+using ReaderH = VTools::Handle<Reader>;
+
+class Reader : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum TimeFrameMode : int { Day = 0, Week = 1, Month = 2, Quarter = 3, Year = 4 };
+
+    explicit Reader(QObject *parent = nullptr);
+    ~Reader() override;
+
+    virtual int numberOfQuotes() const;
+    virtual bool isEmpty() const;
+
+    // The bar at `index`; outside the series, the empty bar.
+    const Quote &quote(int index) const;
+    const Quote &quoteRef(int index) const;
+    // Replaces the bar at `index` and emits dataChanged(); outside the
+    // series nothing changes and nothing is emitted.
+    void setQuote(int index, const Quote &quote);
+    // Appends `quote` as the newest bar, untested, and emits dataChanged().
+    void appendQuote(const Quote &quote);
+
+    // The dates of the oldest and the newest bar; null for an empty series.
+    QDate firstDate() const;
+    QDate lastDate() const;
+
+    // Lowest low, highest high and highest volume of the bars `first` to
+    // `first` + `count` - 1; a count below 1 counts as 1. The range is cut
+    // to the bars that exist; when none is left the result is -1.
+    virtual float calculateMin(int first, int count) const;
+    virtual float calculateMax(int first, int count) const;
+    virtual qint64 calculateMaxVolume(int first, int count) const;
+
+    // Set the symbol and ask the updater to bring its stored file up to date;
+    // the reload and done() follow from the updater's report. When no update
+    // can run, the stored file is read as it is. The result says whether
+    // either of the two happened.
+    virtual bool fetchChartData(const QString &symbol);
+    virtual bool updateChartData(const QString &symbol);
+    virtual void updateFile(const QString &path) { Q_UNUSED(path) }
+    virtual void dump();
+
+    // Reads the stored file of `symbol`. True when it held at least one valid
+    // bar: then the reader holds those bars under `symbol`. Otherwise nothing
+    // changes. Emits nothing and keeps the time frame.
+    virtual bool load(const QString &symbol);
+    // Reads bars from `text` in the storage format, up to its first blank
+    // line. True when it held at least one valid bar: then the reader holds
+    // those bars under an empty symbol. Otherwise nothing changes.
+    virtual bool loadFromString(const QString &text);
+
+    // Parses one storage row; the empty bar for a row it refuses.
+    Quote stringToQuote(const QString &line) const;
+
+    // Writes the bars as a stored file; false when it was not written.
+    bool exportToFile(const QString &path) const;
+    // The header, then one storage row per bar, newest first.
+    QString toString() const;
+
+    QDate positionToDate(int index) const;
+    int dateToPosition(const QDate &date) const;
+
+    QString symbol() const { return m_symbol; }
+    // Names the bars held; emits nothing and loads nothing.
+    void setSymbol(const QString &symbol) { m_symbol = symbol; }
+
+    // When above 0, loading keeps only that many of the oldest bars
+    // (the simulator steps through history this way). -1 keeps all.
+    static void setDaysLimit(int limit) { m_nDaysLimit = limit; }
+    static int daysLimit() { return m_nDaysLimit; }
+
+    // Time frames. Switching to a coarse frame from the day frame works on
+    // the bars in memory (a live-merged bar included); every other switch
+    // starts again from the stored day bars. Values outside 0 to 4 change
+    // nothing but still emit dataChanged().
+    void setTimeFrameMode(TimeFrameMode mode);
+    TimeFrameMode timeFrameMode() const { return m_timeFrameMode; }
+    void convertToDayFrameMode();
+    void convertToWeekFrameMode();
+    void convertToMonthFrameMode();
+    void convertToQuartalFrameMode();
+    void convertToYearFrameMode();
+    static int quartalNumber(const QDate &date);
+
+    // Merges today's live quote into the newest bar of the current frame and
+    // emits dataChanged() once for every valid quote. An invalid quote is
+    // ignored without a signal; into an empty series it is the first bar.
+    void mergeQuote(const Quote &quote);
+    // Folds a quote of the newest bar's period into that bar.
+    void mergeWithLast(const Quote &quote);
+
+    // The series "first vs. second": each bar is a bar of `first` divided,
+    // price by price, by the bar of `second` with the same date and time.
+    // Loads both symbols; bars whose quotient is not finite are left out.
+    static ReaderH paar(const QString &first, const QString &second);
+    // The same over two series already held.
+    static ReaderH paar(const Reader &first, const Reader &second);
+
+signals:
+    void done(QString symbol);
+    void dataChanged();
+
+public slots:
+    // Takes the updater's report: passes a failure on as done(""), reloads
+    // the stored file and emits done(symbol) when that gave bars.
+    void slotDone(QString symbol);
+
+private:
+    void convertTo(TimeFrameMode mode);
+    // Makes `symbol` the reader's symbol, dropping bars of another symbol.
+    void adoptSymbol(const QString &symbol);
+    // Sets bars read newest first: reversed, cut to the days limit.
+    void takeNewestFirst(Quotes &&newestFirst);
+
+    Quotes m_quotes;
+    DataUpdater *m_updater;
+    QString m_symbol;
+    TimeFrameMode m_timeFrameMode = Day;
+
+    static int m_nDaysLimit;
+};
+
+} // namespace QVBexorData

@@ -1,0 +1,52 @@
+// QVRequest::RequestPolicy: the rules every HTTP request of the program obeys.
+//
+// Both the blocking Downloader and the non-blocking DownloadManager go
+// through here, so that no request can wait for ever, swallow an unbounded
+// body or hand an error page to a parser:
+//   - only http and https are fetched; a URL written without a scheme
+//     ("127.0.0.1:8642/d/quotes.csv") is taken as http;
+//   - every reply has a time-out (setting "NetworkTimeoutSeconds", default
+//     15) counted from the start of the request to its end;
+//   - every reply has a size cap; a body, or an announced length, beyond it
+//     ends the request;
+//   - only an HTTP 200 without a network error counts as a result; any other
+//     status, redirects included, is a failure and its body is not data.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QNetworkReply;
+class QNetworkRequest;
+
+namespace QVRequest {
+
+class RequestPolicy
+{
+public:
+    static constexpr int defaultTimeoutSeconds = 15;
+    static constexpr qint64 defaultMaxBytes = 32 * 1024 * 1024;
+
+    // The time-out in milliseconds, from the setting "NetworkTimeoutSeconds";
+    // a missing, zero, negative or unreadable value gives the default.
+    static int timeoutMs();
+
+    // `url` as a QUrl; a text without "://" is taken as an http address.
+    // Percent-encoded characters stay encoded, characters a URL may not hold
+    // are encoded. Invalid, without a host or not http(s): an empty QUrl,
+    // which nothing may fetch.
+    static QUrl toUrl(const QString &url);
+
+    // A plain GET request for `url` that follows no redirect.
+    static QNetworkRequest request(const QUrl &url);
+
+    // Arms `reply` with the time-out and the size cap: when either is
+    // exceeded the reply is aborted and remembered as such for succeeded().
+    static void guard(QNetworkReply *reply, int timeoutMs, qint64 maxBytes);
+
+    // True when the finished `reply` brought a result: no network error, no
+    // time-out or cap, status 200. Otherwise `reason` (when given) says why.
+    static bool succeeded(QNetworkReply *reply, QString *reason = nullptr);
+};
+
+} // namespace QVRequest

@@ -1,0 +1,459 @@
+// The Rijndael block cipher: blocks and keys of 128, 192 or 256 bits, as the
+// cipher was published in the AES proposal; FIPS-197 (AES) is its 128-bit
+// block. The field arithmetic, S-box, round steps and key schedule are those
+// of the Rijndael specification; the tables below hold their correct values
+// and CreateRijndaelTables() recomputes or verifies them.
+
+#include "VCrypt/Rijndael.h"
+
+#include "VCrypt/RijndaelTables.h"
+#include "VTools/Assert.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <mutex>
+
+namespace VCrypt {
+
+unsigned char gf2_8_inv[256] = {
+    0x00, 0x01, 0x8d, 0xf6, 0xcb, 0x52, 0x7b, 0xd1, 0xe8, 0x4f, 0x29, 0xc0, 0xb0, 0xe1, 0xe5, 0xc7,
+    0x74, 0xb4, 0xaa, 0x4b, 0x99, 0x2b, 0x60, 0x5f, 0x58, 0x3f, 0xfd, 0xcc, 0xff, 0x40, 0xee, 0xb2,
+    0x3a, 0x6e, 0x5a, 0xf1, 0x55, 0x4d, 0xa8, 0xc9, 0xc1, 0x0a, 0x98, 0x15, 0x30, 0x44, 0xa2, 0xc2,
+    0x2c, 0x45, 0x92, 0x6c, 0xf3, 0x39, 0x66, 0x42, 0xf2, 0x35, 0x20, 0x6f, 0x77, 0xbb, 0x59, 0x19,
+    0x1d, 0xfe, 0x37, 0x67, 0x2d, 0x31, 0xf5, 0x69, 0xa7, 0x64, 0xab, 0x13, 0x54, 0x25, 0xe9, 0x09,
+    0xed, 0x5c, 0x05, 0xca, 0x4c, 0x24, 0x87, 0xbf, 0x18, 0x3e, 0x22, 0xf0, 0x51, 0xec, 0x61, 0x17,
+    0x16, 0x5e, 0xaf, 0xd3, 0x49, 0xa6, 0x36, 0x43, 0xf4, 0x47, 0x91, 0xdf, 0x33, 0x93, 0x21, 0x3b,
+    0x79, 0xb7, 0x97, 0x85, 0x10, 0xb5, 0xba, 0x3c, 0xb6, 0x70, 0xd0, 0x06, 0xa1, 0xfa, 0x81, 0x82,
+    0x83, 0x7e, 0x7f, 0x80, 0x96, 0x73, 0xbe, 0x56, 0x9b, 0x9e, 0x95, 0xd9, 0xf7, 0x02, 0xb9, 0xa4,
+    0xde, 0x6a, 0x32, 0x6d, 0xd8, 0x8a, 0x84, 0x72, 0x2a, 0x14, 0x9f, 0x88, 0xf9, 0xdc, 0x89, 0x9a,
+    0xfb, 0x7c, 0x2e, 0xc3, 0x8f, 0xb8, 0x65, 0x48, 0x26, 0xc8, 0x12, 0x4a, 0xce, 0xe7, 0xd2, 0x62,
+    0x0c, 0xe0, 0x1f, 0xef, 0x11, 0x75, 0x78, 0x71, 0xa5, 0x8e, 0x76, 0x3d, 0xbd, 0xbc, 0x86, 0x57,
+    0x0b, 0x28, 0x2f, 0xa3, 0xda, 0xd4, 0xe4, 0x0f, 0xa9, 0x27, 0x53, 0x04, 0x1b, 0xfc, 0xac, 0xe6,
+    0x7a, 0x07, 0xae, 0x63, 0xc5, 0xdb, 0xe2, 0xea, 0x94, 0x8b, 0xc4, 0xd5, 0x9d, 0xf8, 0x90, 0x6b,
+    0xb1, 0x0d, 0xd6, 0xeb, 0xc6, 0x0e, 0xcf, 0xad, 0x08, 0x4e, 0xd7, 0xe3, 0x5d, 0x50, 0x1e, 0xb3,
+    0x5b, 0x23, 0x38, 0x34, 0x68, 0x46, 0x03, 0x8c, 0xdd, 0x9c, 0x7d, 0xa0, 0xcd, 0x1a, 0x41, 0x1c,
+};
+
+unsigned char byte_sub[256] = {
+    0x63, 0x7c, 0x77, 0x7b, 0xf2, 0x6b, 0x6f, 0xc5, 0x30, 0x01, 0x67, 0x2b, 0xfe, 0xd7, 0xab, 0x76,
+    0xca, 0x82, 0xc9, 0x7d, 0xfa, 0x59, 0x47, 0xf0, 0xad, 0xd4, 0xa2, 0xaf, 0x9c, 0xa4, 0x72, 0xc0,
+    0xb7, 0xfd, 0x93, 0x26, 0x36, 0x3f, 0xf7, 0xcc, 0x34, 0xa5, 0xe5, 0xf1, 0x71, 0xd8, 0x31, 0x15,
+    0x04, 0xc7, 0x23, 0xc3, 0x18, 0x96, 0x05, 0x9a, 0x07, 0x12, 0x80, 0xe2, 0xeb, 0x27, 0xb2, 0x75,
+    0x09, 0x83, 0x2c, 0x1a, 0x1b, 0x6e, 0x5a, 0xa0, 0x52, 0x3b, 0xd6, 0xb3, 0x29, 0xe3, 0x2f, 0x84,
+    0x53, 0xd1, 0x00, 0xed, 0x20, 0xfc, 0xb1, 0x5b, 0x6a, 0xcb, 0xbe, 0x39, 0x4a, 0x4c, 0x58, 0xcf,
+    0xd0, 0xef, 0xaa, 0xfb, 0x43, 0x4d, 0x33, 0x85, 0x45, 0xf9, 0x02, 0x7f, 0x50, 0x3c, 0x9f, 0xa8,
+    0x51, 0xa3, 0x40, 0x8f, 0x92, 0x9d, 0x38, 0xf5, 0xbc, 0xb6, 0xda, 0x21, 0x10, 0xff, 0xf3, 0xd2,
+    0xcd, 0x0c, 0x13, 0xec, 0x5f, 0x97, 0x44, 0x17, 0xc4, 0xa7, 0x7e, 0x3d, 0x64, 0x5d, 0x19, 0x73,
+    0x60, 0x81, 0x4f, 0xdc, 0x22, 0x2a, 0x90, 0x88, 0x46, 0xee, 0xb8, 0x14, 0xde, 0x5e, 0x0b, 0xdb,
+    0xe0, 0x32, 0x3a, 0x0a, 0x49, 0x06, 0x24, 0x5c, 0xc2, 0xd3, 0xac, 0x62, 0x91, 0x95, 0xe4, 0x79,
+    0xe7, 0xc8, 0x37, 0x6d, 0x8d, 0xd5, 0x4e, 0xa9, 0x6c, 0x56, 0xf4, 0xea, 0x65, 0x7a, 0xae, 0x08,
+    0xba, 0x78, 0x25, 0x2e, 0x1c, 0xa6, 0xb4, 0xc6, 0xe8, 0xdd, 0x74, 0x1f, 0x4b, 0xbd, 0x8b, 0x8a,
+    0x70, 0x3e, 0xb5, 0x66, 0x48, 0x03, 0xf6, 0x0e, 0x61, 0x35, 0x57, 0xb9, 0x86, 0xc1, 0x1d, 0x9e,
+    0xe1, 0xf8, 0x98, 0x11, 0x69, 0xd9, 0x8e, 0x94, 0x9b, 0x1e, 0x87, 0xe9, 0xce, 0x55, 0x28, 0xdf,
+    0x8c, 0xa1, 0x89, 0x0d, 0xbf, 0xe6, 0x42, 0x68, 0x41, 0x99, 0x2d, 0x0f, 0xb0, 0x54, 0xbb, 0x16,
+};
+
+unsigned char inv_byte_sub[256] = {
+    0x52, 0x09, 0x6a, 0xd5, 0x30, 0x36, 0xa5, 0x38, 0xbf, 0x40, 0xa3, 0x9e, 0x81, 0xf3, 0xd7, 0xfb,
+    0x7c, 0xe3, 0x39, 0x82, 0x9b, 0x2f, 0xff, 0x87, 0x34, 0x8e, 0x43, 0x44, 0xc4, 0xde, 0xe9, 0xcb,
+    0x54, 0x7b, 0x94, 0x32, 0xa6, 0xc2, 0x23, 0x3d, 0xee, 0x4c, 0x95, 0x0b, 0x42, 0xfa, 0xc3, 0x4e,
+    0x08, 0x2e, 0xa1, 0x66, 0x28, 0xd9, 0x24, 0xb2, 0x76, 0x5b, 0xa2, 0x49, 0x6d, 0x8b, 0xd1, 0x25,
+    0x72, 0xf8, 0xf6, 0x64, 0x86, 0x68, 0x98, 0x16, 0xd4, 0xa4, 0x5c, 0xcc, 0x5d, 0x65, 0xb6, 0x92,
+    0x6c, 0x70, 0x48, 0x50, 0xfd, 0xed, 0xb9, 0xda, 0x5e, 0x15, 0x46, 0x57, 0xa7, 0x8d, 0x9d, 0x84,
+    0x90, 0xd8, 0xab, 0x00, 0x8c, 0xbc, 0xd3, 0x0a, 0xf7, 0xe4, 0x58, 0x05, 0xb8, 0xb3, 0x45, 0x06,
+    0xd0, 0x2c, 0x1e, 0x8f, 0xca, 0x3f, 0x0f, 0x02, 0xc1, 0xaf, 0xbd, 0x03, 0x01, 0x13, 0x8a, 0x6b,
+    0x3a, 0x91, 0x11, 0x41, 0x4f, 0x67, 0xdc, 0xea, 0x97, 0xf2, 0xcf, 0xce, 0xf0, 0xb4, 0xe6, 0x73,
+    0x96, 0xac, 0x74, 0x22, 0xe7, 0xad, 0x35, 0x85, 0xe2, 0xf9, 0x37, 0xe8, 0x1c, 0x75, 0xdf, 0x6e,
+    0x47, 0xf1, 0x1a, 0x71, 0x1d, 0x29, 0xc5, 0x89, 0x6f, 0xb7, 0x62, 0x0e, 0xaa, 0x18, 0xbe, 0x1b,
+    0xfc, 0x56, 0x3e, 0x4b, 0xc6, 0xd2, 0x79, 0x20, 0x9a, 0xdb, 0xc0, 0xfe, 0x78, 0xcd, 0x5a, 0xf4,
+    0x1f, 0xdd, 0xa8, 0x33, 0x88, 0x07, 0xc7, 0x31, 0xb1, 0x12, 0x10, 0x59, 0x27, 0x80, 0xec, 0x5f,
+    0x60, 0x51, 0x7f, 0xa9, 0x19, 0xb5, 0x4a, 0x0d, 0x2d, 0xe5, 0x7a, 0x9f, 0x93, 0xc9, 0x9c, 0xef,
+    0xa0, 0xe0, 0x3b, 0x4d, 0xae, 0x2a, 0xf5, 0xb0, 0xc8, 0xeb, 0xbb, 0x3c, 0x83, 0x53, 0x99, 0x61,
+    0x17, 0x2b, 0x04, 0x7e, 0xba, 0x77, 0xd6, 0x26, 0xe1, 0x69, 0x14, 0x63, 0x55, 0x21, 0x0c, 0x7d,
+};
+
+// Entry i (1 to 58) is x^(i-1) in GF(2^8), in the lowest byte; entry 59 is
+// never computed and keeps 0x1b.
+std::uint32_t Rcon[60] = {
+    0x00000000, 0x00000001, 0x00000002, 0x00000004, 0x00000008, 0x00000010, 0x00000020, 0x00000040,
+    0x00000080, 0x0000001b, 0x00000036, 0x0000006c, 0x000000d8, 0x000000ab, 0x0000004d, 0x0000009a,
+    0x0000002f, 0x0000005e, 0x000000bc, 0x00000063, 0x000000c6, 0x00000097, 0x00000035, 0x0000006a,
+    0x000000d4, 0x000000b3, 0x0000007d, 0x000000fa, 0x000000ef, 0x000000c5, 0x00000091, 0x00000039,
+    0x00000072, 0x000000e4, 0x000000d3, 0x000000bd, 0x00000061, 0x000000c2, 0x0000009f, 0x00000025,
+    0x0000004a, 0x00000094, 0x00000033, 0x00000066, 0x000000cc, 0x00000083, 0x0000001d, 0x0000003a,
+    0x00000074, 0x000000e8, 0x000000cb, 0x0000008d, 0x00000001, 0x00000002, 0x00000004, 0x00000008,
+    0x00000010, 0x00000020, 0x00000040, 0x0000001b,
+};
+
+namespace {
+
+// Rounds and row shifts of rows 1, 2 and 3; the row is the block length (4,
+// 6, 8 words), the column the key length.
+const int parameters[3][3][4] = {
+    {{10, 1, 2, 3}, {12, 1, 2, 3}, {14, 1, 2, 3}},
+    {{12, 1, 2, 3}, {12, 1, 2, 3}, {14, 1, 2, 3}},
+    {{14, 1, 3, 4}, {14, 1, 3, 4}, {14, 1, 3, 4}},
+};
+
+std::mutex tablesMutex;
+
+// Multiplication in GF(2^8) modulo x^8 + x^4 + x^3 + x + 1.
+unsigned char multiply(unsigned char a, unsigned char b)
+{
+    unsigned char product = 0;
+    while (b) {
+        if (b & 1)
+            product ^= a;
+        const bool carry = a & 0x80;
+        a = static_cast<unsigned char>(a << 1);
+        if (carry)
+            a ^= 0x1b;
+        b >>= 1;
+    }
+    return product;
+}
+
+unsigned char xtime(unsigned char a)
+{
+    return multiply(a, 2);
+}
+
+// Index of a block or key length of 128, 192 or 256 bits, -1 otherwise.
+int lengthIndex(int bits)
+{
+    switch (bits) {
+    case 128:
+        return 0;
+    case 192:
+        return 1;
+    case 256:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+bool CheckInverses(bool create)
+{
+    if (create)
+        gf2_8_inv[0] = 0;
+    else if (gf2_8_inv[0] != 0)
+        return false;
+    for (int a = 1; a < 256; ++a) {
+        int b = 1;
+        while (multiply(static_cast<unsigned char>(a), static_cast<unsigned char>(b)) != 1)
+            ++b;
+        if (create)
+            gf2_8_inv[a] = static_cast<unsigned char>(b);
+        else if (gf2_8_inv[a] != b)
+            return false;
+    }
+    return true;
+}
+
+bool CheckByteSub(bool create)
+{
+    if (!CheckInverses(create))
+        return false;
+    for (int i = 0; i < 256; ++i) {
+        const unsigned char in = gf2_8_inv[i];
+        unsigned char out = 0;
+        for (int k = 0; k < 8; ++k) {
+            const int mask = (1 << k) | (1 << ((k + 4) % 8)) | (1 << ((k + 5) % 8))
+                             | (1 << ((k + 6) % 8)) | (1 << ((k + 7) % 8));
+            out |= static_cast<unsigned char>(BitSum(static_cast<unsigned char>(in & mask)) << k);
+        }
+        out ^= 0x63;
+        if (create)
+            byte_sub[i] = out;
+        else if (byte_sub[i] != out)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int BitSum(unsigned char b)
+{
+    int parity = 0;
+    for (; b; b >>= 1)
+        parity ^= b & 1;
+    return parity;
+}
+
+bool CreateRijndaelTables(bool create, bool dump)
+{
+    const std::lock_guard<std::mutex> lock(tablesMutex);
+
+    bool ok = CheckInverses(create) && CheckByteSub(create);
+    if (ok) {
+        for (int v = 0; v < 256; ++v) {
+            const int j = int(std::find(byte_sub, byte_sub + 256, v) - byte_sub);
+            if (create) {
+                inv_byte_sub[v] = static_cast<unsigned char>(j);
+            } else if (inv_byte_sub[v] != j) {
+                ok = false;
+                break;
+            }
+        }
+    }
+
+    unsigned char constant = 1;
+    for (int i = 0; i <= 58; ++i) {
+        const std::uint32_t expected = i == 0 ? 0 : constant;
+        if (i > 0)
+            constant = xtime(constant);
+        if (create)
+            Rcon[i] = expected;
+        else if (Rcon[i] != expected)
+            return false;
+    }
+
+    if (dump) {
+        std::ofstream out("Tables.dat", std::ios::out | std::ios::trunc);
+        if (out) {
+            DumpCharTable(out, "gf2_8_inv", gf2_8_inv, 256);
+            out << "\n\n";
+            DumpCharTable(out, "byte_sub", byte_sub, 256);
+            out << "\n\n";
+            DumpCharTable(out, "inv_byte_sub", inv_byte_sub, 256);
+            out << "\n\n";
+            DumpLongTable(out, "RCon", Rcon, 60);
+        }
+    }
+    return ok;
+}
+
+void DumpCharTable(std::ostream &out, const char *name, const unsigned char *table, int n)
+{
+    out << name << '\n' << std::hex << std::setfill('0');
+    for (int i = 0; i < n; ++i) {
+        out << "0x" << std::setw(2) << int(table[i]) << ',';
+        if ((i + 1) % 16 == 0)
+            out << '\n';
+    }
+    out << std::dec << std::setfill(' ');
+}
+
+void DumpLongTable(std::ostream &out, const char *name, const std::uint32_t *table, int n)
+{
+    out << name << '\n' << std::hex << std::setfill('0');
+    for (int i = 0; i < n; ++i) {
+        out << "0x" << std::setw(8) << table[i] << ',';
+        if ((i + 1) % 8 == 0)
+            out << '\n';
+    }
+    out << std::dec << std::setfill(' ');
+}
+
+void DumpHex(const unsigned char *bytes, int n)
+{
+    std::cerr << std::hex << std::setfill('0');
+    for (int i = 0; i < n; ++i) {
+        std::cerr << std::setw(2) << int(bytes[i]) << ' ';
+        if ((i + 1) % 16 == 0)
+            std::cerr << '\n';
+    }
+    std::cerr << std::dec << std::setfill(' ');
+}
+
+bool Rijndael::SetParameters(int keyBits, int blockBits)
+{
+    const int key = lengthIndex(keyBits);
+    const int block = lengthIndex(blockBits);
+    if (key < 0 || block < 0) {
+        m_nNb = m_nNk = m_nRounds = 0;
+        return false;
+    }
+    m_nNk = keyBits / 32;
+    m_nNb = blockBits / 32;
+    m_nBlockBytes = m_nNb * 4;
+    m_nRounds = parameters[block][key][0];
+    for (int row = 0; row < 3; ++row)
+        m_nShift[row] = parameters[block][key][row + 1];
+    return true;
+}
+
+void Rijndael::KeyExpansion(const unsigned char *key)
+{
+    const int Nk = m_nNk;
+    VTOOLS_ASSERT(Nk > 0);
+    const int words = (m_nRounds + 1) * m_nNb;
+    for (int i = 0; i < Nk; ++i)
+        m_uW[i] = std::uint32_t(key[4 * i]) | std::uint32_t(key[4 * i + 1]) << 8
+                  | std::uint32_t(key[4 * i + 2]) << 16 | std::uint32_t(key[4 * i + 3]) << 24;
+    for (int i = Nk; i < words; ++i) {
+        std::uint32_t temp = m_uW[i - 1];
+        if (i % Nk == 0)
+            temp = SubByte(RotByte(temp)) ^ Rcon[i / Nk];
+        else if (Nk > 6 && i % Nk == 4)
+            temp = SubByte(temp);
+        m_uW[i] = m_uW[i - Nk] ^ temp;
+    }
+}
+
+void Rijndael::StartEncryption(const unsigned char *key)
+{
+    KeyExpansion(key);
+}
+
+void Rijndael::StartDecryption(const unsigned char *key)
+{
+    KeyExpansion(key);
+}
+
+void Rijndael::checkState(int round, const unsigned char *expected) const
+{
+    if (!expected)
+        return;
+    const unsigned char *should = expected + (round - 1) * m_nBlockBytes;
+    if (std::memcmp(m_byState, should, size_t(m_nBlockBytes)) == 0)
+        return;
+    std::cerr << "State " << round << " failed:\n"
+              << "State     : ";
+    DumpHex(m_byState, m_nBlockBytes);
+    std::cerr << "Should be : ";
+    DumpHex(should, m_nBlockBytes);
+}
+
+void Rijndael::Encrypt(const unsigned char *in, unsigned char *out, const unsigned char *expected)
+{
+    if (m_nRounds == 0)
+        return;
+    std::memcpy(m_byState, in, size_t(m_nBlockBytes));
+    AddRoundKey(0);
+    for (int round = 1; round < m_nRounds; ++round) {
+        Round(round);
+        checkState(round, expected);
+    }
+    FinalRound(m_nRounds);
+    std::memcpy(out, m_byState, size_t(m_nBlockBytes));
+}
+
+void Rijndael::Decrypt(const unsigned char *in, unsigned char *out, const unsigned char *expected)
+{
+    if (m_nRounds == 0)
+        return;
+    std::memcpy(m_byState, in, size_t(m_nBlockBytes));
+    InvFinalRound(m_nRounds);
+    for (int round = m_nRounds - 1; round >= 1; --round) {
+        checkState(round, expected);
+        InvRound(round);
+    }
+    AddRoundKey(0);
+    std::memcpy(out, m_byState, size_t(m_nBlockBytes));
+}
+
+void Rijndael::ByteSub()
+{
+    for (int i = 0; i < m_nBlockBytes; ++i)
+        m_byState[i] = byte_sub[m_byState[i]];
+}
+
+void Rijndael::InvByteSub()
+{
+    for (int i = 0; i < m_nBlockBytes; ++i)
+        m_byState[i] = inv_byte_sub[m_byState[i]];
+}
+
+// Row r of column c is state byte r + 4c; row r moves its columns m_nShift[r-1]
+// places toward the front.
+void Rijndael::ShiftRow()
+{
+    unsigned char old[32];
+    std::memcpy(old, m_byState, sizeof old);
+    for (int row = 1; row < 4; ++row)
+        for (int c = 0; c < m_nNb; ++c)
+            m_byState[row + 4 * c] = old[row + 4 * ((c + m_nShift[row - 1]) % m_nNb)];
+}
+
+void Rijndael::InvShiftRow()
+{
+    unsigned char old[32];
+    std::memcpy(old, m_byState, sizeof old);
+    for (int row = 1; row < 4; ++row)
+        for (int c = 0; c < m_nNb; ++c)
+            m_byState[row + 4 * ((c + m_nShift[row - 1]) % m_nNb)] = old[row + 4 * c];
+}
+
+void Rijndael::MixColumn()
+{
+    for (int c = 0; c < m_nNb; ++c) {
+        unsigned char *column = m_byState + 4 * c;
+        const unsigned char a0 = column[0], a1 = column[1], a2 = column[2], a3 = column[3];
+        column[0] = multiply(a0, 2) ^ multiply(a1, 3) ^ a2 ^ a3;
+        column[1] = a0 ^ multiply(a1, 2) ^ multiply(a2, 3) ^ a3;
+        column[2] = a0 ^ a1 ^ multiply(a2, 2) ^ multiply(a3, 3);
+        column[3] = multiply(a0, 3) ^ a1 ^ a2 ^ multiply(a3, 2);
+    }
+}
+
+void Rijndael::InvMixColumn()
+{
+    for (int c = 0; c < m_nNb; ++c) {
+        unsigned char *column = m_byState + 4 * c;
+        const unsigned char a0 = column[0], a1 = column[1], a2 = column[2], a3 = column[3];
+        column[0] = multiply(a0, 0x0e) ^ multiply(a1, 0x0b) ^ multiply(a2, 0x0d) ^ multiply(a3, 0x09);
+        column[1] = multiply(a0, 0x09) ^ multiply(a1, 0x0e) ^ multiply(a2, 0x0b) ^ multiply(a3, 0x0d);
+        column[2] = multiply(a0, 0x0d) ^ multiply(a1, 0x09) ^ multiply(a2, 0x0e) ^ multiply(a3, 0x0b);
+        column[3] = multiply(a0, 0x0b) ^ multiply(a1, 0x0d) ^ multiply(a2, 0x09) ^ multiply(a3, 0x0e);
+    }
+}
+
+void Rijndael::AddRoundKey(int round)
+{
+    for (int c = 0; c < m_nNb; ++c) {
+        const std::uint32_t word = m_uW[round * m_nNb + c];
+        for (int row = 0; row < 4; ++row)
+            m_byState[row + 4 * c] ^= static_cast<unsigned char>(word >> (8 * row));
+    }
+}
+
+void Rijndael::Round(int round)
+{
+    ByteSub();
+    ShiftRow();
+    MixColumn();
+    AddRoundKey(round);
+}
+
+void Rijndael::InvRound(int round)
+{
+    AddRoundKey(round);
+    InvMixColumn();
+    InvShiftRow();
+    InvByteSub();
+}
+
+void Rijndael::FinalRound(int round)
+{
+    ByteSub();
+    ShiftRow();
+    AddRoundKey(round);
+}
+
+void Rijndael::InvFinalRound(int round)
+{
+    AddRoundKey(round);
+    InvShiftRow();
+    InvByteSub();
+}
+
+std::uint32_t Rijndael::RotByte(std::uint32_t word)
+{
+    return (word >> 8) | (word << 24);
+}
+
+std::uint32_t Rijndael::SubByte(std::uint32_t word)
+{
+    std::uint32_t result = 0;
+    for (int k = 0; k < 4; ++k)
+        result |= std::uint32_t(byte_sub[(word >> (8 * k)) & 0xff]) << (8 * k);
+    return result;
+}
+
+} // namespace VCrypt

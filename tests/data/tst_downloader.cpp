@@ -1,0 +1,332 @@
+// The blocking downloader and the download manager against the loopback
+// quotes service: results, failures, time-out, size cap, re-entry and
+// nesting.
+
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include "data/DownloadManager.h"
+#include "data/Downloader.h"
+#include "data/HttpRequest.h"
+
+#include "VTools/SettingsStore.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using QVRequest::DownloadManager;
+using QVRequest::Downloader;
+using QVRequest::HttpRequest;
+using TestSupport::LoopbackService;
+
+namespace {
+
+const QByteArray updatesPage = "Test page\nOV:1.1.02.03.2026\n";
+
+// Accepts connections and never answers: the server a time-out is for.
+class SilentServer : public QTcpServer
+{
+public:
+    SilentServer() { listen(QHostAddress::LocalHost, 0); }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+    }
+};
+
+// A port on which nothing listens.
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+void setTimeoutSeconds(int seconds)
+{
+    VTools::SettingsStore::setValue(QStringLiteral("NetworkTimeoutSeconds"), seconds);
+}
+
+} // namespace
+
+class TestDownloader : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_data;
+    std::unique_ptr<LoopbackService> m_service;
+    SilentServer m_silent;
+    quint16 m_nClosedPort = 0;
+
+    // `url` with %service, %silent and %closed replaced by their base URLs.
+    QString resolve(QString url) const
+    {
+        return url.replace(QLatin1String("%service"), m_service->baseUrl())
+            .replace(QLatin1String("%silent"), m_silent.baseUrl())
+            .replace(QLatin1String("%closed"),
+                     QStringLiteral("http://127.0.0.1:%1").arg(m_nClosedPort));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString folder = m_data.path();
+        QVERIFY(TestSupport::writeFile(folder + "/updates.htm", updatesPage));
+        QVERIFY(TestSupport::writeFile(folder + "/history/AAPL.csv",
+                                       "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                       "2017-12-29,170.52,170.59,169.22,169.23,25643711,169.23\n"));
+        // Not a price file: the service answers 500 for it.
+        QVERIFY(TestSupport::writeFile(folder + "/history/BROKEN.csv", "garbage\n"));
+        m_service = std::make_unique<LoopbackService>(folder);
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        QVERIFY(m_silent.isListening());
+        m_nClosedPort = closedPort();
+    }
+
+    void init() { setTimeoutSeconds(15); }
+
+    void fetch_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("timeoutSeconds");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QByteArray>("body"); // expected body; empty on failure
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error"); // part of the reason; empty on success
+
+        const qint64 cap = 1 << 20;
+        QTest::newRow("200") << "%service/updates.htm" << 15 << cap << updatesPage << 200 << "";
+        QTest::newRow("unescaped characters") << "%service/d/quotes.csv?s=^OV5 X&f=n&e=.csv"
+                                              << 15 << cap << QByteArray("\"N/A\"\r\n") << 200
+                                              << "";
+        QTest::newRow("no scheme") << QString("%service/updates.htm").remove("http://") << 15
+                                   << cap << updatesPage << 200 << "";
+        QTest::newRow("404") << "%service/no/such/page" << 15 << cap << QByteArray() << 404
+                             << "HTTP status 404";
+        QTest::newRow("500") << "%service/table.csv?s=BROKEN" << 15 << cap << QByteArray() << 500
+                             << "HTTP status 500";
+        QTest::newRow("400") << "%service/d/quotes.csv?e=.csv" << 15 << cap << QByteArray() << 400
+                             << "HTTP status 400";
+        QTest::newRow("time-out") << "%silent/updates.htm" << 1 << cap << QByteArray() << 0
+                                  << "no complete reply within 1 s";
+        QTest::newRow("refused") << "%closed/updates.htm" << 15 << cap << QByteArray() << 0
+                                 << "refused";
+        QTest::newRow("over the cap") << "%service/updates.htm" << 15 << qint64(8) << QByteArray()
+                                      << 200 << "more than 8";
+        QTest::newRow("file scheme") << "file:///etc/hostname" << 15 << cap << QByteArray() << 0
+                                     << "not an http address";
+        QTest::newRow("no host") << "HTTPS://" << 15 << cap << QByteArray() << 0
+                                          << "not an http address";
+    }
+
+    void fetch()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, timeoutSeconds);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        setTimeoutSeconds(timeoutSeconds);
+        const qint64 cap = 1 << 20;
+
+        Downloader downloader;
+        downloader.setMaxBytes(maxBytes);
+        QVERIFY(!downloader.isFinished());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(downloader.get(resolve(url)), body);
+        QVERIFY(clock.elapsed() < (timeoutSeconds + 5) * 1000);
+        QVERIFY(downloader.isFinished());
+        QVERIFY(!downloader.isBusy());
+        QCOMPARE(downloader.httpStatus(), status);
+        if (error.isEmpty())
+            QCOMPARE(downloader.errorString(), QString());
+        else
+            QVERIFY2(downloader.errorString().contains(error, Qt::CaseInsensitive),
+                     qPrintable(downloader.errorString()));
+
+        // The same downloader serves again after any outcome.
+        downloader.setMaxBytes(cap);
+        QCOMPARE(downloader.get(m_service->baseUrl() + "/updates.htm"), updatesPage);
+    }
+
+    void fetchToFile_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("content"); // of the file afterwards
+        QTest::newRow("replaced") << "%service/updates.htm" << true << updatesPage;
+        QTest::newRow("404 keeps the old file") << "%service/missing" << false << QByteArray("old");
+        QTest::newRow("refused keeps the old file") << "%closed/x" << false << QByteArray("old");
+    }
+
+    void fetchToFile()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, content);
+        const QString file = QDir::currentPath() + "/download.txt";
+        QVERIFY(TestSupport::writeFile(file, "old"));
+        Downloader downloader;
+        QCOMPARE(downloader.getToFile(resolve(url), file), ok);
+        QCOMPARE(TestSupport::readFile(file), content);
+    }
+
+    void fetchToUnwritableFileSendsNothing()
+    {
+        m_service->clearRequests();
+        Downloader downloader;
+        QVERIFY(!downloader.getToFile(m_service->baseUrl() + "/updates.htm",
+                                      QDir::currentPath() + "/no/such/folder/file.txt"));
+        QVERIFY(!downloader.errorString().isEmpty());
+        QCOMPARE(m_service->requests(), QStringList());
+    }
+
+    // Code run by the nested loop of a waiting get: a second get on the same
+    // downloader is turned away at once; a get on another downloader nests,
+    // and the outer get returns only after it, even when the outer reply
+    // came first.
+    void reentry_data()
+    {
+        QTest::addColumn<bool>("sameDownloader");
+        QTest::addColumn<QString>("innerUrl");
+        QTest::addColumn<QByteArray>("innerBody");
+        QTest::newRow("same downloader is busy") << true << "%service/updates.htm" << QByteArray();
+        QTest::newRow("other downloader nests") << false << "%service/updates.htm" << updatesPage;
+        QTest::newRow("inner outlasts the outer reply")
+            << false << "%silent/slow" << QByteArray();
+    }
+
+    void reentry()
+    {
+        QFETCH(bool, sameDownloader);
+        QFETCH(QString, innerUrl);
+        QFETCH(QByteArray, innerBody);
+        setTimeoutSeconds(1);
+
+        Downloader outer;
+        Downloader other;
+        Downloader &inner = sameDownloader ? outer : other;
+        QStringList order;
+        bool innerRan = false;
+        bool outerBusy = false;
+        qint64 innerMs = -1;
+        QByteArray innerResult;
+        QTimer::singleShot(0, this, [&] {
+            innerRan = true;
+            outerBusy = outer.isBusy();
+            QElapsedTimer clock;
+            clock.start();
+            innerResult = inner.get(resolve(innerUrl));
+            innerMs = clock.elapsed();
+            order << "inner";
+        });
+        const QByteArray outerResult = outer.get(m_service->baseUrl() + "/updates.htm");
+        order << "outer";
+
+        QVERIFY(innerRan);
+        QVERIFY(outerBusy);
+        QCOMPARE(innerResult, innerBody);
+        QCOMPARE(outerResult, updatesPage);
+        QCOMPARE(order, QStringList({"inner", "outer"}));
+        if (sameDownloader)
+            QVERIFY2(innerMs < 50, qPrintable(QString::number(innerMs)));
+        QVERIFY(outer.isFinished());
+        QVERIFY(!outer.isBusy());
+    }
+
+    void requestReportsItsEndFromTheEventLoop()
+    {
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::done);
+        QBuffer body;
+        QVERIFY(request.fetchData(resolve("%service/updates.htm"), body));
+        QVERIFY(request.isRunning());
+        // A second request while one runs is refused and sends nothing.
+        QBuffer other;
+        QVERIFY(!request.fetchData(resolve("%service/updates.htm"), other));
+        QCOMPARE(done.count(), 0);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), true);
+        QCOMPARE(body.data(), updatesPage);
+        QCOMPARE(request.httpStatus(), 200);
+
+        QVERIFY(request.fetchData(resolve("%service/no/such/page"), body));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.at(1).at(0).toBool(), false);
+        QCOMPARE(request.httpStatus(), 404);
+        QVERIFY(!request.errorString().isEmpty());
+
+        QVERIFY(!request.fetchData(resolve("%service/updates.htm"), static_cast<QFile *>(nullptr)));
+        QVERIFY(!request.fetchData("file:///etc/passwd", body));
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 2);
+    }
+
+    void progressSignals()
+    {
+        Downloader downloader;
+        QSignalSpy done(&downloader, &Downloader::progress);
+        QSignalSpy percent(&downloader, &Downloader::progressPercent);
+        const QByteArray body = downloader.get(m_service->baseUrl() + "/updates.htm");
+        QCOMPARE(body, updatesPage);
+        QVERIFY(!done.isEmpty());
+        QCOMPARE(done.last().at(0).toInt(), body.size());
+        QVERIFY(!percent.isEmpty());
+        for (const QList<QVariant> &args : percent)
+            QVERIFY(args.at(0).toInt() >= 0 && args.at(0).toInt() <= 100);
+        QCOMPARE(percent.last().at(0).toInt(), 100);
+
+        // An empty body announces a size of 0: no share to report.
+        percent.clear();
+        QCOMPARE(downloader.get(m_service->baseUrl() + "/d/quotes.csv?s=&f=n&e=.csv"),
+                 QByteArray());
+        QCOMPARE(downloader.errorString(), QString());
+        QVERIFY(percent.isEmpty());
+    }
+
+    void managerFinishesEachRequestOnce()
+    {
+        DownloadManager manager;
+        QSignalSpy done(&manager, &DownloadManager::done);
+        QSignalSpy error(&manager, &DownloadManager::error);
+        QSignalSpy failed(&manager, &DownloadManager::failed);
+        const QUrl page(m_service->baseUrl() + "/updates.htm");
+        const QUrl missing(m_service->baseUrl() + "/missing");
+        const QUrl broken(m_service->baseUrl() + "/table.csv?s=BROKEN");
+        manager.download(page);
+        manager.download(missing);
+        manager.download(broken);
+        manager.download(QUrl("file:///etc/hostname"));
+        QTRY_COMPARE(done.size() + error.size(), 4);
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().at(0).toUrl(), page);
+        QCOMPARE(done.first().at(1).toByteArray(), updatesPage);
+        QCOMPARE(failed.size(), 3);
+        QSet<QString> failedUrls;
+        for (const QList<QVariant> &args : failed)
+            failedUrls << args.at(0).toUrl().toString();
+        QCOMPARE(failedUrls, QSet<QString>({missing.toString(), broken.toString(),
+                                            "file:///etc/hostname"}));
+    }
+
+    void managerTimesOut()
+    {
+        setTimeoutSeconds(1);
+        DownloadManager manager;
+        QSignalSpy failed(&manager, &DownloadManager::failed);
+        manager.download(QUrl(m_silent.baseUrl() + "/slow"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 5000);
+        QVERIFY(failed.first().at(1).toString().contains("no complete reply"));
+    }
+};
+
+ORVANTA_TEST_MAIN(TestDownloader)
+#include "tst_downloader.moc"

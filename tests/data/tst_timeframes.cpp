@@ -1,0 +1,334 @@
+// Time frames: week, month, quarter and year bars from day bars, switching
+// frames on a reader, and the live merge of today's quote.
+
+#include "support/TestMain.h"
+
+#include "data/Informator.h"
+#include "data/Reader.h"
+#include "data/TimeFrames.h"
+
+using QVBexorData::Quote;
+using QVBexorData::Quotes;
+using QVBexorData::Reader;
+namespace TimeFrames = QVBexorData::TimeFrames;
+
+Q_DECLARE_METATYPE(Quote)
+Q_DECLARE_METATYPE(Quotes)
+Q_DECLARE_METATYPE(Reader::TimeFrameMode)
+
+namespace {
+
+Quote bar(const char *iso, float o, float h, float l, float c, qint64 v)
+{
+    return Quote(QDateTime(QDate::fromString(QString::fromLatin1(iso), Qt::ISODate), QTime(0, 0)),
+                 o, h, l, c, v);
+}
+
+QByteArray describe(const Quotes &quotes)
+{
+    QByteArray text;
+    for (const Quote &q : quotes)
+        text += q.toString().toLatin1() + (q.datetime().time().isNull() ? "" : " at ")
+                + q.datetime().time().toString().toLatin1() + "; ";
+    return text;
+}
+
+bool same(const Quotes &a, const Quotes &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a.at(i).datetime() != b.at(i).datetime() || a.at(i).open() != b.at(i).open()
+            || a.at(i).high() != b.at(i).high() || a.at(i).low() != b.at(i).low()
+            || a.at(i).close() != b.at(i).close() || a.at(i).volume() != b.at(i).volume())
+            return false;
+    return true;
+}
+
+Quotes barsOf(const Reader &reader)
+{
+    Quotes quotes;
+    for (int i = 0; i < reader.numberOfQuotes(); ++i)
+        quotes << reader.quote(i);
+    return quotes;
+}
+
+// Mon 2013-12-30, Tue 2013-12-31, Thu 2014-01-02 and Fri 2014-01-03 are ISO
+// week 1 of 2014; Mon 2014-01-06 begins week 2.
+Quotes turnOfTheYear()
+{
+    return Quotes{bar("2013-12-30", 10, 12, 9, 11, 100), bar("2013-12-31", 11, 15, 10, 14, 200),
+                  bar("2014-01-02", 14, 14.5f, 8, 9, 300), bar("2014-01-03", 9, 10, 8.5f, 9.5f, 400),
+                  bar("2014-01-06", 9.5f, 11, 9, 10.5f, 500)};
+}
+
+void store(const QString &symbol, const Quotes &quotes)
+{
+    const QString folder = QVBexorData::Informator::storagePath();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(quotes.exportToFile(folder + symbol + ".csv"));
+}
+
+} // namespace
+
+class TestTimeFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        Quote::setCheckQuality(Quote::CheckPrices);
+        QDir(QVBexorData::Informator::storagePath()).removeRecursively();
+    }
+
+    // Every day of the fixture, each a bar; the week bars must group exactly
+    // the days that the independent calendar puts into one ISO week.
+    void isoWeeksMatchTheCalendar()
+    {
+        const QByteArray fixture =
+            TestSupport::readFile(TestSupport::sourcePath("tests/data/fixtures/iso-weeks.txt"));
+        QVERIFY(!fixture.isEmpty());
+        Quotes days;
+        QStringList weeks;
+        for (const QByteArray &line : fixture.split('\n')) {
+            if (line.isEmpty() || line.startsWith('#'))
+                continue;
+            const QList<QByteArray> parts = line.split(' ');
+            QCOMPARE(parts.size(), 2);
+            const QDate date = QDate::fromString(QString::fromLatin1(parts.at(0)), Qt::ISODate);
+            const QString week = QString::fromLatin1(parts.at(1));
+            QCOMPARE(TimeFrames::period(date, Reader::Week),
+                     qint64(week.left(4).toInt()) * 100 + week.mid(5).toInt());
+            days << Quote(QDateTime(date, QTime(0, 0)), 100 + days.size(), 200 + days.size(),
+                          50 - days.size() * 0.1f, 150 + days.size(), 1 + days.size());
+            weeks << week;
+        }
+
+        Quotes expected;
+        for (int i = 0; i < days.size(); ++i) {
+            if (i > 0 && weeks.at(i) == weeks.at(i - 1)) {
+                Quote &run = expected.last();
+                run.setDateTime(days.at(i).datetime());
+                run.setHigh(days.at(i).high());
+                run.setLow(days.at(i).low());
+                run.setClose(days.at(i).close());
+                run.setVolume(run.volume() + days.at(i).volume());
+            } else {
+                expected << days.at(i);
+            }
+        }
+        const Quotes result = TimeFrames::aggregate(days, Reader::Week);
+        QVERIFY2(same(result, expected), describe(result));
+        QVERIFY(expected.size() > 20);
+    }
+
+    void aggregate_data()
+    {
+        QTest::addColumn<Reader::TimeFrameMode>("mode");
+        QTest::addColumn<Quotes>("days");
+        QTest::addColumn<Quotes>("bars");
+
+        const Quotes days = turnOfTheYear();
+        const Quote lastOf2013 = bar("2013-12-31", 10, 15, 9, 14, 300);
+        const Quote firstOf2014 = bar("2014-01-06", 14, 14.5f, 8, 10.5f, 1200);
+        QTest::newRow("week across the new year")
+            << Reader::Week << days
+            << Quotes{bar("2014-01-03", 10, 15, 8, 9.5f, 1000), days.last()};
+        QTest::newRow("month") << Reader::Month << days << Quotes{lastOf2013, firstOf2014};
+        QTest::newRow("quarter") << Reader::Quarter << days << Quotes{lastOf2013, firstOf2014};
+        QTest::newRow("year") << Reader::Year << days << Quotes{lastOf2013, firstOf2014};
+        QTest::newRow("empty") << Reader::Month << Quotes() << Quotes();
+        QTest::newRow("one bar") << Reader::Year << Quotes{days.first()} << Quotes{days.first()};
+        // Quarter 2 and quarter 3 of one year, then quarter 3 of the next.
+        QTest::newRow("quarters")
+            << Reader::Quarter
+            << Quotes{bar("2012-06-29", 1, 2, 1, 2, 1), bar("2012-07-02", 2, 3, 2, 3, 2),
+                      bar("2012-09-28", 3, 4, 3, 4, 3), bar("2013-08-01", 4, 5, 4, 5, 4)}
+            << Quotes{bar("2012-06-29", 1, 2, 1, 2, 1), bar("2012-09-28", 2, 4, 2, 4, 5),
+                      bar("2013-08-01", 4, 5, 4, 5, 4)};
+
+        // A gap of a whole year in the data must not glue two periods
+        // of the same number together.
+        const Quotes yearApart{bar("2012-03-05", 1, 2, 1, 2, 1), bar("2013-03-04", 2, 3, 2, 3, 2)};
+        QTest::newRow("week 10 of two years") << Reader::Week << yearApart << yearApart;
+        QTest::newRow("March of two years") << Reader::Month << yearApart << yearApart;
+        QTest::newRow("quarter 1 of two years") << Reader::Quarter << yearApart << yearApart;
+    }
+
+    void aggregate()
+    {
+        QFETCH(Reader::TimeFrameMode, mode);
+        QFETCH(Quotes, days);
+        QFETCH(Quotes, bars);
+        const Quotes result = TimeFrames::aggregate(days, mode);
+        QVERIFY2(same(result, bars), describe(result));
+
+        // The same through a reader in the day frame, which converts the
+        // bars it holds.
+        Reader reader;
+        for (const Quote &day : days)
+            reader.appendQuote(day);
+        QSignalSpy changed(&reader, &Reader::dataChanged);
+        reader.setTimeFrameMode(mode);
+        QCOMPARE(reader.timeFrameMode(), mode);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY2(same(barsOf(reader), bars), describe(barsOf(reader)));
+    }
+
+    void quartalNumber()
+    {
+        const int expected[] = {1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4};
+        for (int month = 1; month <= 12; ++month)
+            QCOMPARE(Reader::quartalNumber(QDate(2013, month, 15)), expected[month - 1]);
+        QCOMPARE(Reader::quartalNumber(QDate()), 4);
+    }
+
+    // Every switch but the one out of the day frame starts again from the
+    // stored day bars; weeks that straddle a month end show it.
+    void switchingBackAndForth()
+    {
+        store("AAPL", turnOfTheYear());
+        Reader reader;
+        QVERIFY(reader.load("AAPL"));
+        QSignalSpy changed(&reader, &Reader::dataChanged);
+        QSignalSpy done(&reader, &Reader::done);
+
+        reader.setTimeFrameMode(Reader::Week);
+        QCOMPARE(reader.numberOfQuotes(), 2);
+        reader.setTimeFrameMode(Reader::Week);
+        QCOMPARE(changed.count(), 1);
+
+        reader.setTimeFrameMode(Reader::Month);
+        QVERIFY2(same(barsOf(reader), Quotes{bar("2013-12-31", 10, 15, 9, 14, 300),
+                                             bar("2014-01-06", 14, 14.5f, 8, 10.5f, 1200)}),
+                 describe(barsOf(reader)));
+        reader.setTimeFrameMode(Reader::Day);
+        QVERIFY(same(barsOf(reader), turnOfTheYear()));
+        QCOMPARE(reader.timeFrameMode(), Reader::Day);
+
+        // A live bar merged in the day frame is carried into the coarse frame.
+        reader.mergeQuote(bar("2014-01-07", 10, 20, 10, 19, 50));
+        reader.setTimeFrameMode(Reader::Year);
+        QCOMPARE(reader.quote(1).high(), 20.0f);
+        QCOMPARE(reader.quote(1).volume(), qint64(1250));
+
+        // A value outside the frames changes nothing but still says so.
+        const Quotes before = barsOf(reader);
+        changed.clear();
+        reader.setTimeFrameMode(Reader::TimeFrameMode(7));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(reader.timeFrameMode(), Reader::Year);
+        QVERIFY(same(barsOf(reader), before));
+        QCOMPARE(done.count(), 0);
+    }
+
+    // Without a stored file to go back to, a switch works on the bars held:
+    // the two week bars, both dated in 2014, make one year bar.
+    void switchingWithoutStoredBars()
+    {
+        Reader reader;
+        QVERIFY(reader.loadFromString(turnOfTheYear().toString()));
+        reader.setTimeFrameMode(Reader::Week);
+        reader.setTimeFrameMode(Reader::Year);
+        QVERIFY2(same(barsOf(reader), Quotes{bar("2014-01-06", 10, 15, 8, 10.5f, 1500)}),
+                 describe(barsOf(reader)));
+        reader.setTimeFrameMode(Reader::Day);
+        QCOMPARE(reader.numberOfQuotes(), 1);
+        QCOMPARE(reader.timeFrameMode(), Reader::Day);
+    }
+
+    void mergeQuote_data()
+    {
+        QTest::addColumn<Reader::TimeFrameMode>("mode");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<Quotes>("bars");
+        QTest::addColumn<Quotes>("quotes");
+        QTest::addColumn<Quotes>("result");
+        QTest::addColumn<int>("notices");
+
+        const Quote newest = bar("2013-12-27", 10, 12, 9, 11, 1000);
+        const Quote live(QDateTime(QDate(2013, 12, 30), QTime(15, 30)), 11, 13, 9.5f, 12.5f, 300);
+        QTest::newRow("day: newer date appends")
+            << Reader::Day << 0 << Quotes{newest} << Quotes{live} << Quotes{newest, live} << 1;
+        const Quote sameDay(QDateTime(QDate(2013, 12, 27), QTime(15, 30)), 10.5f, 11, 10, 10.8f, 40);
+        QTest::newRow("day: same date replaces the bar, open included")
+            << Reader::Day << 0 << Quotes{newest} << Quotes{sameDay} << Quotes{sameDay} << 1;
+        QTest::newRow("day: older date changes nothing, still signals")
+            << Reader::Day << 0 << Quotes{newest} << Quotes{bar("2013-12-20", 1, 2, 1, 2, 3)}
+            << Quotes{newest} << 1;
+        QTest::newRow("invalid quote is ignored silently")
+            << Reader::Day << 0 << Quotes{newest} << Quotes{Quote()} << Quotes{newest} << 0;
+        QTest::newRow("volume 0 at quality 1 is ignored silently")
+            << Reader::Day << 1 << Quotes{newest} << Quotes{bar("2013-12-30", 1, 2, 1, 2, 0)}
+            << Quotes{newest} << 0;
+        QTest::newRow("empty series takes the quote as its first bar")
+            << Reader::Week << 0 << Quotes() << Quotes{live} << Quotes{live} << 1;
+
+        // 2013-12-27 is week 52 of 2013; 2013-12-30 and 2013-12-31 are week 1 of 2014.
+        const Quote secondLive(QDateTime(QDate(2013, 12, 31), QTime(16, 0)), 12, 14, 9, 13.5f, 700);
+        QTest::newRow("week: the next ISO year's week 1 appends, then folds")
+            << Reader::Week << 0 << Quotes{newest} << Quotes{live, secondLive}
+            << Quotes{newest, Quote(secondLive.datetime(), 11, 14, 9, 13.5f, 700)} << 2;
+
+        const Quote december = bar("2013-12-31", 10, 12, 9, 11, 1000);
+        QTest::newRow("month: January appends")
+            << Reader::Month << 0 << Quotes{december} << Quotes{bar("2014-01-02", 1, 2, 1, 2, 3)}
+            << Quotes{december, bar("2014-01-02", 1, 2, 1, 2, 3)} << 1;
+        QTest::newRow("month: November changes nothing, still signals")
+            << Reader::Month << 0 << Quotes{december} << Quotes{bar("2013-11-29", 1, 2, 1, 2, 3)}
+            << Quotes{december} << 1;
+        QTest::newRow("month: December of a year before changes nothing")
+            << Reader::Month << 0 << Quotes{december} << Quotes{bar("2012-12-31", 1, 2, 1, 2, 3)}
+            << Quotes{december} << 1;
+
+        // Folding: the open stays, the range widens, date, close and volume
+        // (the day's volume so far, not an increment) become the quote's.
+        const Quote october = bar("2013-10-01", 10, 12, 9, 11, 1000);
+        const Quote fold(QDateTime(QDate(2013, 10, 8), QTime(14, 0)), 99, 13, 9.5f, 12.5f, 300);
+        QTest::newRow("quarter: same quarter folds into the bar")
+            << Reader::Quarter << 0 << Quotes{october} << Quotes{fold}
+            << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 300)} << 1;
+        QTest::newRow("year: an older day of the year only widens the range")
+            << Reader::Year << 0 << Quotes{october} << Quotes{bar("2013-02-01", 5, 20, 2, 6, 7)}
+            << Quotes{bar("2013-10-01", 10, 20, 2, 11, 1000)} << 1;
+        QTest::newRow("year: next year appends")
+            << Reader::Year << 0 << Quotes{october} << Quotes{fold, bar("2014-01-02", 1, 2, 1, 2, 3)}
+            << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 300), bar("2014-01-02", 1, 2, 1, 2, 3)}
+            << 2;
+    }
+
+    void mergeQuote()
+    {
+        QFETCH(Reader::TimeFrameMode, mode);
+        QFETCH(int, quality);
+        QFETCH(Quotes, bars);
+        QFETCH(Quotes, quotes);
+        QFETCH(Quotes, result);
+        QFETCH(int, notices);
+
+        Reader reader;
+        reader.setTimeFrameMode(mode);
+        for (const Quote &q : bars)
+            reader.appendQuote(q);
+        Quote::setCheckQuality(Quote::CheckQuality(quality));
+        QSignalSpy changed(&reader, &Reader::dataChanged);
+        for (const Quote &q : quotes)
+            reader.mergeQuote(q);
+        QVERIFY2(same(barsOf(reader), result), describe(barsOf(reader)));
+        QCOMPARE(changed.count(), notices);
+        QCOMPARE(reader.timeFrameMode(), mode);
+    }
+
+    void mergeWithLastOnEmptySeries()
+    {
+        Reader reader;
+        QSignalSpy changed(&reader, &Reader::dataChanged);
+        reader.mergeWithLast(bar("2013-10-01", 10, 12, 9, 11, 1000));
+        QVERIFY(reader.isEmpty());
+        QCOMPARE(changed.count(), 0);
+    }
+};
+
+ORVANTA_TEST_MAIN(TestTimeFrames)
+#include "tst_timeframes.moc"
