@@ -105,11 +105,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(server->path("old.csv"), "0123456789"));
         QVERIFY(QDir().mkpath(server->path("c dir")));
         QVERIFY(QDir().mkpath(server->path("empty")));
-        QFile old(server->path("old.csv"));
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime(QDate(2020, 5, 17), QTime(10, 11), Qt::UTC),
-                                QFileDevice::FileModificationTime));
-        old.close();
+        QVERIFY(server->setModified("old.csv", QDateTime(QDate(2020, 5, 17), QTime(10, 11), Qt::UTC)));
 
         FtpClient client;
         QVERIFY(logIn(client));

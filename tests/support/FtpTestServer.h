@@ -13,7 +13,9 @@
 
 #include "support/TestSupport.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -82,6 +84,13 @@ public:
     // The served folder, without a trailing slash.
     QString root() const { return m_root.path(); }
     QString path(const QString &relative) const { return m_root.path() + QLatin1Char('/') + relative; }
+    // Dates the served file `relative` back to `when`.
+    bool setModified(const QString &relative, const QDateTime &when) const
+    {
+        QFile file(path(relative));
+        return file.open(QIODevice::ReadWrite)
+            && file.setFileTime(when, QFileDevice::FileModificationTime);
+    }
 
     // Everything the server reported so far, oldest first.
     QStringList events()

@@ -104,10 +104,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(server->path("sub/inner.txt"), "inner"));
         QVERIFY(TestSupport::writeFile(server->path("a.txt"), "a"));
         QVERIFY(QDir().mkpath(server->path("empty")));
-        QFile old(server->path("a.txt"));
-        QVERIFY(old.open(QIODevice::ReadWrite));
-        QVERIFY(old.setFileTime(QDateTime(QDate(2020, 5, 17), QTime(10, 11), Qt::UTC),
-                                QFileDevice::FileModificationTime));
+        QVERIFY(server->setModified("a.txt", QDateTime(QDate(2020, 5, 17), QTime(10, 11), Qt::UTC)));
         window.reset(new FtpGuiClient);
         window->resize(800, 400);
         window->show();
