@@ -97,17 +97,17 @@ QByteArray urlPath(const QString &path, bool directory)
 struct FtpSession::Private
 {
     explicit Private(FtpSession *owner)
-        : q(owner)
+        : m_pSession(owner)
     {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, q,
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, m_pSession,
                          [this] { socketAction(CURL_SOCKET_TIMEOUT, 0); });
-        heartbeat.setInterval(heartbeatMs);
-        QObject::connect(&heartbeat, &QTimer::timeout, q, [this] {
-            if (!multi)
+        m_heartbeat.setInterval(heartbeatMs);
+        QObject::connect(&m_heartbeat, &QTimer::timeout, m_pSession, [this] {
+            if (!m_pMulti)
                 return;
             int running = 0;
-            curl_multi_socket_all(multi, &running);
+            curl_multi_socket_all(m_pMulti, &running);
             afterAction();
         });
     }
@@ -117,87 +117,88 @@ struct FtpSession::Private
         dropConnection();
     }
 
-    FtpSession *q;
-    State state = Unconnected;
-    Error error = NoError;
-    QString errorString;
+    FtpSession *m_pSession;
+    State m_eState = Unconnected;
+    Error m_eError = NoError;
+    QString m_strError;
 
-    int lastId = 0;
-    QQueue<PendingCommand> queue;
-    PendingCommand current;
-    bool startScheduled = false;
-    bool failedInRun = false;
+    int m_nLastId = 0;
+    QQueue<PendingCommand> m_queue;
+    PendingCommand m_current;
+    bool m_bStartScheduled = false;
+    bool m_bFailedInRun = false;
 
     // The session: the host asked for, the credentials that logged in, and
     // the directory that relative names refer to.
-    QString host;
-    quint16 port = 21;
-    QString user;
-    QString password;
-    QString currentDir;
-    int lookupId = -1;
+    QString m_strHost;
+    quint16 m_nPort = 21;
+    QString m_strUser;
+    QString m_strPassword;
+    QString m_strCurrentDir;
+    int m_nLookupId = -1;
 
     // The running transfer.
-    CURLM *multi = nullptr;
-    CURL *easy = nullptr;
-    QTimer timer;
-    QTimer heartbeat;
+    CURLM *m_pMulti = nullptr;
+    CURL *m_pEasy = nullptr;
+    QTimer m_timer;
+    QTimer m_heartbeat;
     struct Watch
     {
         QSocketNotifier *read = nullptr;
         QSocketNotifier *write = nullptr;
     };
-    QHash<curl_socket_t, Watch> watches;
-    char curlError[CURL_ERROR_SIZE] = {};
-    QByteArray lastFailureReply;
-    QString localError;
-    QByteArray listing;
-    QString targetDir; // the directory a running cd goes to
-    qint64 transferred = 0;
-    qint64 progressDone = -1;
-    qint64 progressTotal = 0;
-    qint64 emittedDone = -1;
-    qint64 emittedTotal = -1;
+    QHash<curl_socket_t, Watch> m_watches;
+    char m_szCurlError[CURL_ERROR_SIZE] = {};
+    QByteArray m_lastFailureReply;
+    QString m_strLocalError;
+    QByteArray m_listing;
+    QString m_strTargetDir; // the directory a running cd goes to
+    qint64 m_nTransferred = 0;
+    qint64 m_nProgressDone = -1;
+    qint64 m_nProgressTotal = 0;
+    qint64 m_nEmittedDone = -1;
+    qint64 m_nEmittedTotal = -1;
 
     // --- commands ---------------------------------------------------------
 
     int enqueue(PendingCommand command)
     {
-        command.id = ++lastId;
-        queue.enqueue(command);
+        command.id = ++m_nLastId;
+        m_queue.enqueue(command);
         scheduleStart();
         return command.id;
     }
 
     void scheduleStart()
     {
-        if (startScheduled || current.command != None || queue.isEmpty())
+        if (m_bStartScheduled || m_current.command != None || m_queue.isEmpty())
             return;
-        startScheduled = true;
-        QTimer::singleShot(0, q, [this] {
-            startScheduled = false;
+        m_bStartScheduled = true;
+        QTimer::singleShot(0, m_pSession, [this] {
+            m_bStartScheduled = false;
             startNext();
         });
     }
 
     void startNext()
     {
-        if (current.command != None || queue.isEmpty())
+        if (m_current.command != None || m_queue.isEmpty())
             return;
-        current = queue.dequeue();
-        error = NoError;
-        errorString.clear();
-        QPointer<FtpSession> alive(q);
-        emit q->commandStarted(current.id);
+        m_current = m_queue.dequeue();
+        m_eError = NoError;
+        m_strError.clear();
+        QPointer<FtpSession> alive(m_pSession);
+        emit m_pSession->commandStarted(m_current.id);
         if (!alive)
             return;
 
-        if (!FtpSession::isSafeArgument(current.text) || !FtpSession::isSafeArgument(current.secret)) {
+        if (!FtpSession::isSafeArgument(m_current.text)
+            || !FtpSession::isSafeArgument(m_current.secret)) {
             fail(UnknownError, FtpSession::tr("The command was refused: its argument holds a line "
                                               "break or a NUL character."));
             return;
         }
-        switch (current.command) {
+        switch (m_current.command) {
         case ConnectToHost: startConnect(); break;
         case Login: startLogin(); break;
         case Close: startClose(); break;
@@ -213,8 +214,8 @@ struct FtpSession::Private
 
     void fail(Error code, const QString &message)
     {
-        error = code;
-        errorString = message;
+        m_eError = code;
+        m_strError = message;
         finishCommand(true);
     }
 
@@ -222,20 +223,20 @@ struct FtpSession::Private
     // it; done() follows once nothing is left to run.
     void finishCommand(bool failed)
     {
-        const int id = current.id;
-        current = PendingCommand();
+        const int id = m_current.id;
+        m_current = PendingCommand();
         if (failed) {
-            failedInRun = true;
-            queue.clear();
+            m_bFailedInRun = true;
+            m_queue.clear();
         }
-        QPointer<FtpSession> alive(q);
-        emit q->commandFinished(id, failed);
+        QPointer<FtpSession> alive(m_pSession);
+        emit m_pSession->commandFinished(id, failed);
         if (!alive)
             return;
-        if (queue.isEmpty() && current.command == None) {
-            const bool anyFailed = failedInRun;
-            failedInRun = false;
-            emit q->done(anyFailed);
+        if (m_queue.isEmpty() && m_current.command == None) {
+            const bool anyFailed = m_bFailedInRun;
+            m_bFailedInRun = false;
+            emit m_pSession->done(anyFailed);
             if (!alive)
                 return;
         }
@@ -244,23 +245,23 @@ struct FtpSession::Private
 
     void setState(State newState)
     {
-        if (state == newState)
+        if (m_eState == newState)
             return;
-        state = newState;
-        emit q->stateChanged(state);
+        m_eState = newState;
+        emit m_pSession->stateChanged(m_eState);
     }
 
     // Forgets the session without a word to the server.
     void forgetSession()
     {
-        user.clear();
-        password.clear();
-        currentDir.clear();
+        m_strUser.clear();
+        m_strPassword.clear();
+        m_strCurrentDir.clear();
     }
 
     bool requireLoggedIn()
     {
-        if (state == LoggedIn)
+        if (m_eState == LoggedIn)
             return true;
         fail(NotConnected, FtpSession::tr("Not connected"));
         return false;
@@ -270,23 +271,23 @@ struct FtpSession::Private
     {
         QUrl probe;
         probe.setScheme(QStringLiteral("ftp"));
-        probe.setHost(current.text.trimmed(), QUrl::StrictMode);
+        probe.setHost(m_current.text.trimmed(), QUrl::StrictMode);
         if (!probe.isValid() || probe.host().isEmpty()) {
-            fail(HostNotFound, FtpSession::tr("Host %1 not found").arg(current.text));
+            fail(HostNotFound, FtpSession::tr("Host %1 not found").arg(m_current.text));
             return;
         }
         // A new connection replaces the old one, as reconnecting a socket would.
         dropConnection();
-        host = probe.host();
-        port = current.port;
+        m_strHost = probe.host();
+        m_nPort = m_current.port;
         setState(HostLookup);
-        lookupId = QHostInfo::lookupHost(host, q, [this](const QHostInfo &info) {
-            if (info.lookupId() != lookupId || current.command != ConnectToHost)
+        m_nLookupId = QHostInfo::lookupHost(m_strHost, m_pSession, [this](const QHostInfo &info) {
+            if (info.lookupId() != m_nLookupId || m_current.command != ConnectToHost)
                 return;
-            lookupId = -1;
+            m_nLookupId = -1;
             if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
                 setState(Unconnected);
-                fail(HostNotFound, FtpSession::tr("Host %1 not found").arg(host));
+                fail(HostNotFound, FtpSession::tr("Host %1 not found").arg(m_strHost));
                 return;
             }
             setState(Connected);
@@ -296,7 +297,7 @@ struct FtpSession::Private
 
     void startLogin()
     {
-        if (state != Connected && state != LoggedIn) {
+        if (m_eState != Connected && m_eState != LoggedIn) {
             fail(NotConnected, FtpSession::tr("Not connected"));
             return;
         }
@@ -305,13 +306,13 @@ struct FtpSession::Private
 
     void startClose()
     {
-        if (state == Unconnected) {
+        if (m_eState == Unconnected) {
             succeed();
             return;
         }
         setState(Closing);
-        QTimer::singleShot(0, q, [this] {
-            if (current.command != Close)
+        QTimer::singleShot(0, m_pSession, [this] {
+            if (m_current.command != Close)
                 return;
             dropConnection();
             setState(Unconnected);
@@ -323,8 +324,9 @@ struct FtpSession::Private
     {
         if (!requireLoggedIn())
             return;
-        listing.clear();
-        const QString dir = current.text.isEmpty() ? currentDir : resolvePath(currentDir, current.text);
+        m_listing.clear();
+        const QString dir = m_current.text.isEmpty() ? m_strCurrentDir
+                                                     : resolvePath(m_strCurrentDir, m_current.text);
         startTransfer(urlPath(dir, true));
     }
 
@@ -332,78 +334,78 @@ struct FtpSession::Private
     {
         if (!requireLoggedIn())
             return;
-        targetDir = resolvePath(currentDir, current.text);
-        startTransfer(urlPath(targetDir, true));
+        m_strTargetDir = resolvePath(m_strCurrentDir, m_current.text);
+        startTransfer(urlPath(m_strTargetDir, true));
     }
 
     void startGet()
     {
         if (!requireLoggedIn())
             return;
-        if (!current.device || !current.device->isWritable()) {
+        if (!m_current.device || !m_current.device->isWritable()) {
             fail(UnknownError, FtpSession::tr("Downloading file failed:\n%1")
                                    .arg(FtpSession::tr("The device is not open for writing.")));
             return;
         }
-        startTransfer(urlPath(resolvePath(currentDir, current.text), false));
+        startTransfer(urlPath(resolvePath(m_strCurrentDir, m_current.text), false));
     }
 
     void startPut()
     {
         if (!requireLoggedIn())
             return;
-        QIODevice *device = current.ownBuffer ? current.ownBuffer.data() : current.device.data();
+        QIODevice *device = transferDevice();
         if (!device || !device->isReadable()) {
             fail(UnknownError, FtpSession::tr("Uploading file failed:\n%1")
                                    .arg(FtpSession::tr("The device is not open for reading.")));
             return;
         }
-        if (current.text.isEmpty() || current.text.endsWith(QLatin1Char('/'))) {
+        if (m_current.text.isEmpty() || m_current.text.endsWith(QLatin1Char('/'))) {
             fail(UnknownError, FtpSession::tr("Uploading file failed:\n%1")
                                    .arg(FtpSession::tr("No file name given.")));
             return;
         }
-        startTransfer(urlPath(resolvePath(currentDir, current.text), false));
+        startTransfer(urlPath(resolvePath(m_strCurrentDir, m_current.text), false));
     }
 
     // --- transfers --------------------------------------------------------
 
     QIODevice *transferDevice() const
     {
-        return current.ownBuffer ? current.ownBuffer.data() : current.device.data();
+        return m_current.ownBuffer ? m_current.ownBuffer.data() : m_current.device.data();
     }
 
     bool ensureMulti()
     {
-        if (multi)
+        if (m_pMulti)
             return true;
         if (!curlReady())
             return false;
-        multi = curl_multi_init();
-        if (!multi)
+        m_pMulti = curl_multi_init();
+        if (!m_pMulti)
             return false;
-        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
-        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Private::onTimer);
-        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+        curl_multi_setopt(m_pMulti, CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
+        curl_multi_setopt(m_pMulti, CURLMOPT_SOCKETDATA, this);
+        curl_multi_setopt(m_pMulti, CURLMOPT_TIMERFUNCTION, &Private::onTimer);
+        curl_multi_setopt(m_pMulti, CURLMOPT_TIMERDATA, this);
         return true;
     }
 
     void startTransfer(const QByteArray &path)
     {
-        if (!ensureMulti() || !(easy = curl_easy_init())) {
+        if (!ensureMulti() || !(m_pEasy = curl_easy_init())) {
             fail(UnknownError, FtpSession::tr("The FTP library could not be started."));
             return;
         }
         QUrl server;
         server.setScheme(QStringLiteral("ftp"));
-        server.setHost(host);
-        server.setPort(port);
+        server.setHost(m_strHost);
+        server.setPort(m_nPort);
         const QByteArray url = server.toEncoded() + path;
 
-        const bool login = current.command == Login;
-        QString name = login ? current.text : user;
-        QString secret = login ? current.secret : password;
+        const bool login = m_current.command == Login;
+        QString name = login ? m_current.text : m_strUser;
+        QString secret = login ? m_current.secret : m_strPassword;
         if (name.isEmpty()) {
             name = QStringLiteral("anonymous");
             if (secret.isEmpty())
@@ -411,53 +413,54 @@ struct FtpSession::Private
         }
         const long timeout = FtpSession::timeoutSeconds();
 
-        curlError[0] = '\0';
-        lastFailureReply.clear();
-        localError.clear();
-        transferred = 0;
-        progressDone = -1;
-        progressTotal = 0;
-        emittedDone = -1;
-        emittedTotal = -1;
+        m_szCurlError[0] = '\0';
+        m_lastFailureReply.clear();
+        m_strLocalError.clear();
+        m_nTransferred = 0;
+        m_nProgressDone = -1;
+        m_nProgressTotal = 0;
+        m_nEmittedDone = -1;
+        m_nEmittedTotal = -1;
 
-        curl_easy_setopt(easy, CURLOPT_URL, url.constData());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(easy, CURLOPT_USERNAME, name.toUtf8().constData());
-        curl_easy_setopt(easy, CURLOPT_PASSWORD, secret.toUtf8().constData());
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
-        curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
-        curl_easy_setopt(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+        curl_easy_setopt(m_pEasy, CURLOPT_URL, url.constData());
+        curl_easy_setopt(m_pEasy, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl_easy_setopt(m_pEasy, CURLOPT_USERNAME, name.toUtf8().constData());
+        curl_easy_setopt(m_pEasy, CURLOPT_PASSWORD, secret.toUtf8().constData());
+        curl_easy_setopt(m_pEasy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(m_pEasy, CURLOPT_CONNECTTIMEOUT, timeout);
+        curl_easy_setopt(m_pEasy, CURLOPT_SERVER_RESPONSE_TIMEOUT, timeout);
+        curl_easy_setopt(m_pEasy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(m_pEasy, CURLOPT_LOW_SPEED_TIME, timeout);
+        curl_easy_setopt(m_pEasy, CURLOPT_FTP_FILEMETHOD,
+                         static_cast<long>(CURLFTPMETHOD_SINGLECWD));
         // Data connections go to the control connection's address, whatever
         // address the server's PASV reply names.
-        curl_easy_setopt(easy, CURLOPT_FTP_SKIP_PASV_IP, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Private::onReply);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Private::onProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+        curl_easy_setopt(m_pEasy, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+        curl_easy_setopt(m_pEasy, CURLOPT_ERRORBUFFER, m_szCurlError);
+        curl_easy_setopt(m_pEasy, CURLOPT_HEADERFUNCTION, &Private::onReply);
+        curl_easy_setopt(m_pEasy, CURLOPT_HEADERDATA, this);
+        curl_easy_setopt(m_pEasy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(m_pEasy, CURLOPT_XFERINFOFUNCTION, &Private::onProgress);
+        curl_easy_setopt(m_pEasy, CURLOPT_XFERINFODATA, this);
 
-        switch (current.command) {
+        switch (m_current.command) {
         case Login:
         case Cd:
-            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(m_pEasy, CURLOPT_NOBODY, 1L);
             break;
         case List:
         case Get:
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Private::onData);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+            curl_easy_setopt(m_pEasy, CURLOPT_WRITEFUNCTION, &Private::onData);
+            curl_easy_setopt(m_pEasy, CURLOPT_WRITEDATA, this);
             break;
         case Put: {
             QIODevice *device = transferDevice();
-            curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-            curl_easy_setopt(easy, CURLOPT_READFUNCTION, &Private::onRead);
-            curl_easy_setopt(easy, CURLOPT_READDATA, this);
+            curl_easy_setopt(m_pEasy, CURLOPT_UPLOAD, 1L);
+            curl_easy_setopt(m_pEasy, CURLOPT_READFUNCTION, &Private::onRead);
+            curl_easy_setopt(m_pEasy, CURLOPT_READDATA, this);
             if (!device->isSequential()) {
                 const curl_off_t size = device->size() - device->pos();
-                curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, size);
+                curl_easy_setopt(m_pEasy, CURLOPT_INFILESIZE_LARGE, size);
             }
             break;
         }
@@ -465,24 +468,24 @@ struct FtpSession::Private
             break;
         }
 
-        if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
-            curl_easy_cleanup(easy);
-            easy = nullptr;
+        if (curl_multi_add_handle(m_pMulti, m_pEasy) != CURLM_OK) {
+            curl_easy_cleanup(m_pEasy);
+            m_pEasy = nullptr;
             fail(UnknownError, FtpSession::tr("The FTP library could not be started."));
             return;
         }
-        heartbeat.start();
+        m_heartbeat.start();
     }
 
     // Lets go of the transfer, finished or not.
     void endTransfer()
     {
-        heartbeat.stop();
-        if (!easy)
+        m_heartbeat.stop();
+        if (!m_pEasy)
             return;
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        easy = nullptr;
+        curl_multi_remove_handle(m_pMulti, m_pEasy);
+        curl_easy_cleanup(m_pEasy);
+        m_pEasy = nullptr;
     }
 
     // Ends the connection: libcurl sends QUIT on every connection it keeps
@@ -490,38 +493,38 @@ struct FtpSession::Private
     void dropConnection()
     {
         endTransfer();
-        if (multi) {
-            curl_multi_cleanup(multi);
-            multi = nullptr;
+        if (m_pMulti) {
+            curl_multi_cleanup(m_pMulti);
+            m_pMulti = nullptr;
         }
-        for (const Watch &watch : qAsConst(watches)) {
+        for (const Watch &watch : qAsConst(m_watches)) {
             delete watch.read;
             delete watch.write;
         }
-        watches.clear();
-        timer.stop();
+        m_watches.clear();
+        m_timer.stop();
         forgetSession();
     }
 
     void socketAction(curl_socket_t socket, int events)
     {
-        if (!multi)
+        if (!m_pMulti)
             return;
         int running = 0;
-        curl_multi_socket_action(multi, socket, events, &running);
+        curl_multi_socket_action(m_pMulti, socket, events, &running);
         afterAction();
     }
 
     // Sends the signals that libcurl's last run calls for.
     void afterAction()
     {
-        QPointer<FtpSession> alive(q);
+        QPointer<FtpSession> alive(m_pSession);
         emitProgress();
         if (!alive)
             return;
         int waiting = 0;
-        while (CURLMsg *message = multi ? curl_multi_info_read(multi, &waiting) : nullptr) {
-            if (message->msg != CURLMSG_DONE || message->easy_handle != easy)
+        while (CURLMsg *message = m_pMulti ? curl_multi_info_read(m_pMulti, &waiting) : nullptr) {
+            if (message->msg != CURLMSG_DONE || message->easy_handle != m_pEasy)
                 continue;
             const CURLcode result = message->data.result;
             transferFinished(result);
@@ -532,30 +535,31 @@ struct FtpSession::Private
 
     void emitProgress()
     {
-        if (progressDone < 0 || (progressDone == emittedDone && progressTotal == emittedTotal))
+        if (m_nProgressDone < 0
+            || (m_nProgressDone == m_nEmittedDone && m_nProgressTotal == m_nEmittedTotal))
             return;
-        emittedDone = progressDone;
-        emittedTotal = progressTotal;
-        emit q->dataTransferProgress(emittedDone, emittedTotal);
+        m_nEmittedDone = m_nProgressDone;
+        m_nEmittedTotal = m_nProgressTotal;
+        emit m_pSession->dataTransferProgress(m_nEmittedDone, m_nEmittedTotal);
     }
 
     QString failureDetail(CURLcode code) const
     {
-        if (!localError.isEmpty())
-            return localError;
-        if (!lastFailureReply.isEmpty())
-            return decodeName(lastFailureReply);
-        if (curlError[0])
-            return QString::fromUtf8(curlError);
+        if (!m_strLocalError.isEmpty())
+            return m_strLocalError;
+        if (!m_lastFailureReply.isEmpty())
+            return decodeName(m_lastFailureReply);
+        if (m_szCurlError[0])
+            return QString::fromUtf8(m_szCurlError);
         return QString::fromUtf8(curl_easy_strerror(code));
     }
 
     void transferFinished(CURLcode code)
     {
-        const Command command = current.command;
+        const Command command = m_current.command;
         char *entryPath = nullptr;
         if (code == CURLE_OK && command == Login)
-            curl_easy_getinfo(easy, CURLINFO_FTP_ENTRY_PATH, &entryPath);
+            curl_easy_getinfo(m_pEasy, CURLINFO_FTP_ENTRY_PATH, &entryPath);
         const QString loginDir = entryPath ? decodeName(entryPath) : QString();
         const QString detail = code == CURLE_OK ? QString() : failureDetail(code);
         endTransfer();
@@ -563,22 +567,25 @@ struct FtpSession::Private
         if (code == CURLE_OK) {
             switch (command) {
             case Login:
-                user = current.text;
-                password = current.secret;
-                currentDir = loginDir.startsWith(QLatin1Char('/')) ? resolvePath(loginDir, QString())
-                                                                   : QStringLiteral("/");
+                m_strUser = m_current.text;
+                m_strPassword = m_current.secret;
+                // Names are sent as full paths from here on; a server whose
+                // log-in directory is no such path gets the root.
+                m_strCurrentDir = loginDir.startsWith(QLatin1Char('/'))
+                                      ? resolvePath(loginDir, QString())
+                                      : QStringLiteral("/");
                 setState(LoggedIn);
                 break;
             case Cd:
-                currentDir = targetDir;
+                m_strCurrentDir = m_strTargetDir;
                 break;
             case List:
                 emitListing();
                 return;
             case Get:
             case Put:
-                progressDone = transferred;
-                progressTotal = qMax(progressTotal, transferred);
+                m_nProgressDone = m_nTransferred;
+                m_nProgressTotal = qMax(m_nProgressTotal, m_nTransferred);
                 emitProgress();
                 break;
             default:
@@ -592,12 +599,12 @@ struct FtpSession::Private
         case CURLE_COULDNT_RESOLVE_HOST:
             setState(Unconnected);
             forgetSession();
-            fail(HostNotFound, FtpSession::tr("Host %1 not found").arg(host));
+            fail(HostNotFound, FtpSession::tr("Host %1 not found").arg(m_strHost));
             return;
         case CURLE_COULDNT_CONNECT:
             setState(Unconnected);
             forgetSession();
-            fail(ConnectionRefused, FtpSession::tr("Connection refused to host %1").arg(host));
+            fail(ConnectionRefused, FtpSession::tr("Connection refused to host %1").arg(m_strHost));
             return;
         case CURLE_LOGIN_DENIED:
             setState(Connected);
@@ -629,17 +636,17 @@ struct FtpSession::Private
     {
         const QDateTime now = VTools::Clock::now();
         QList<FtpEntry> entries;
-        for (QByteArray line : listing.split('\n')) {
+        for (QByteArray line : m_listing.split('\n')) {
             if (line.endsWith('\r'))
                 line.chop(1);
             FtpEntry entry;
             if (FtpEntry::fromListLine(decodeName(line), now, &entry))
                 entries << entry;
         }
-        listing.clear();
-        QPointer<FtpSession> alive(q);
+        m_listing.clear();
+        QPointer<FtpSession> alive(m_pSession);
         for (const FtpEntry &entry : qAsConst(entries)) {
-            emit q->listInfo(entry);
+            emit m_pSession->listInfo(entry);
             if (!alive)
                 return;
         }
@@ -658,7 +665,7 @@ struct FtpSession::Private
     void watch(curl_socket_t socket, int what)
     {
         if (what == CURL_POLL_REMOVE) {
-            const Watch old = watches.take(socket);
+            const Watch old = m_watches.take(socket);
             // The notifier may be the one whose signal is being handled.
             for (QSocketNotifier *notifier : {old.read, old.write}) {
                 if (notifier) {
@@ -668,17 +675,17 @@ struct FtpSession::Private
             }
             return;
         }
-        Watch &w = watches[socket];
+        Watch &w = m_watches[socket];
         const bool wantRead = what == CURL_POLL_IN || what == CURL_POLL_INOUT;
         const bool wantWrite = what == CURL_POLL_OUT || what == CURL_POLL_INOUT;
         if (wantRead && !w.read) {
-            w.read = new QSocketNotifier(socket, QSocketNotifier::Read, q);
-            QObject::connect(w.read, &QSocketNotifier::activated, q,
+            w.read = new QSocketNotifier(socket, QSocketNotifier::Read, m_pSession);
+            QObject::connect(w.read, &QSocketNotifier::activated, m_pSession,
                              [this, socket] { socketAction(socket, CURL_CSELECT_IN); });
         }
         if (wantWrite && !w.write) {
-            w.write = new QSocketNotifier(socket, QSocketNotifier::Write, q);
-            QObject::connect(w.write, &QSocketNotifier::activated, q,
+            w.write = new QSocketNotifier(socket, QSocketNotifier::Write, m_pSession);
+            QObject::connect(w.write, &QSocketNotifier::activated, m_pSession,
                              [this, socket] { socketAction(socket, CURL_CSELECT_OUT); });
         }
         if (w.read)
@@ -691,9 +698,9 @@ struct FtpSession::Private
     {
         Private *self = static_cast<Private *>(userp);
         if (timeoutMs < 0)
-            self->timer.stop();
+            self->m_timer.stop();
         else
-            self->timer.start(static_cast<int>(qMin(timeoutMs, 24L * 3600 * 1000)));
+            self->m_timer.start(static_cast<int>(qMin(timeoutMs, 24L * 3600 * 1000)));
         return 0;
     }
 
@@ -704,7 +711,7 @@ struct FtpSession::Private
         const QByteArray line = QByteArray(data, static_cast<int>(size * count)).trimmed();
         if (line.size() >= 3 && (line.at(0) == '4' || line.at(0) == '5')
             && line.at(1) >= '0' && line.at(1) <= '9' && line.at(2) >= '0' && line.at(2) <= '9')
-            static_cast<Private *>(userp)->lastFailureReply = line;
+            static_cast<Private *>(userp)->m_lastFailureReply = line;
         return size * count;
     }
 
@@ -712,24 +719,24 @@ struct FtpSession::Private
     {
         Private *self = static_cast<Private *>(userp);
         const qint64 length = static_cast<qint64>(size * count);
-        if (self->current.command == List) {
-            if (self->listing.size() + length > maxListingBytes) {
-                self->localError = FtpSession::tr("The listing is too large.");
+        if (self->m_current.command == List) {
+            if (self->m_listing.size() + length > maxListingBytes) {
+                self->m_strLocalError = FtpSession::tr("The listing is too large.");
                 return 0;
             }
-            self->listing.append(data, static_cast<int>(length));
+            self->m_listing.append(data, static_cast<int>(length));
             return size * count;
         }
         QIODevice *device = self->transferDevice();
         if (!device) {
-            self->localError = FtpSession::tr("The device was deleted.");
+            self->m_strLocalError = FtpSession::tr("The device was deleted.");
             return 0;
         }
         if (device->write(data, length) != length) {
-            self->localError = device->errorString();
+            self->m_strLocalError = device->errorString();
             return 0;
         }
-        self->transferred += length;
+        self->m_nTransferred += length;
         return size * count;
     }
 
@@ -738,15 +745,15 @@ struct FtpSession::Private
         Private *self = static_cast<Private *>(userp);
         QIODevice *device = self->transferDevice();
         if (!device) {
-            self->localError = FtpSession::tr("The device was deleted.");
+            self->m_strLocalError = FtpSession::tr("The device was deleted.");
             return CURL_READFUNC_ABORT;
         }
         const qint64 read = device->read(data, static_cast<qint64>(size * count));
         if (read < 0) {
-            self->localError = device->errorString();
+            self->m_strLocalError = device->errorString();
             return CURL_READFUNC_ABORT;
         }
-        self->transferred += read;
+        self->m_nTransferred += read;
         return static_cast<size_t>(read);
     }
 
@@ -754,12 +761,12 @@ struct FtpSession::Private
                           curl_off_t upNow)
     {
         Private *self = static_cast<Private *>(userp);
-        if (self->current.command == Get) {
-            self->progressDone = downNow;
-            self->progressTotal = downTotal;
-        } else if (self->current.command == Put) {
-            self->progressDone = upNow;
-            self->progressTotal = upTotal;
+        if (self->m_current.command == Get) {
+            self->m_nProgressDone = downNow;
+            self->m_nProgressTotal = downTotal;
+        } else if (self->m_current.command == Put) {
+            self->m_nProgressDone = upNow;
+            self->m_nProgressTotal = upTotal;
         }
         return 0;
     }
@@ -846,42 +853,42 @@ int FtpSession::put(QIODevice *device, const QString &file)
 
 FtpSession::State FtpSession::state() const
 {
-    return d->state;
+    return d->m_eState;
 }
 
 FtpSession::Error FtpSession::error() const
 {
-    return d->error;
+    return d->m_eError;
 }
 
 QString FtpSession::errorString() const
 {
-    return d->errorString;
+    return d->m_strError;
 }
 
 int FtpSession::currentId() const
 {
-    return d->current.id;
+    return d->m_current.id;
 }
 
 FtpSession::Command FtpSession::currentCommand() const
 {
-    return d->current.command;
+    return d->m_current.command;
 }
 
 bool FtpSession::hasPendingCommands() const
 {
-    return !d->queue.isEmpty();
+    return !d->m_queue.isEmpty();
 }
 
 void FtpSession::clearPendingCommands()
 {
-    d->queue.clear();
+    d->m_queue.clear();
 }
 
 QString FtpSession::currentDirectory() const
 {
-    return d->currentDir;
+    return d->m_strCurrentDir;
 }
 
 int FtpSession::timeoutSeconds()
