@@ -1,5 +1,6 @@
 #include "app/web/LinkFetcher.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QUrl>
 #include <QWebFrame>
@@ -13,6 +14,13 @@ LinkFetcherBridge::LinkFetcherBridge(LinkFetcher *fetcher)
 {
 }
 
+bool LinkFetcherBridge::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        return true;
+    return QObject::event(event);
+}
+
 void LinkFetcherBridge::slotAddUrlAndName(const QString &url, const QString &name)
 {
     m_pFetcher->slotAddUrlAndName(url, name);
@@ -22,6 +30,7 @@ LinkFetcher::LinkFetcher(const QString &baseAddress, const QString &script, QObj
     : QObject(parent)
     , m_strBaseAddress(baseAddress)
     , m_strScript(script)
+    , m_pBridge(new LinkFetcherBridge(this))
 {
     QWebSettings *settings = m_page.settings();
     settings->setAttribute(QWebSettings::AutoLoadImages, false);
@@ -57,9 +66,6 @@ void LinkFetcher::slotDebug(const QString &)
 
 void LinkFetcher::slotInjectJavaScriptIntoWindowObject()
 {
-    // A fresh bridge when a script has managed to get rid of the last one.
-    if (!m_pBridge)
-        m_pBridge = new LinkFetcherBridge(this);
     m_page.mainFrame()->addToJavaScriptWindowObject(QStringLiteral("linkFetcher"), m_pBridge);
 }
 

@@ -9,7 +9,6 @@
 
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QWebPage>
 
@@ -17,13 +16,17 @@ namespace QVWeb {
 
 class LinkFetcher;
 
-// What a page's script may call: the report of one link.
+// What a page's script may call: the report of one link. The slot every
+// QObject has, deleteLater(), is visible to scripts too; the bridge ignores
+// it and lives as long as its fetcher.
 class LinkFetcherBridge : public QObject
 {
     Q_OBJECT
 
 public:
     explicit LinkFetcherBridge(LinkFetcher *fetcher);
+
+    bool event(QEvent *event) override;
 
 public slots:
     void slotAddUrlAndName(const QString &url, const QString &name);
@@ -63,7 +66,7 @@ private:
     QMap<QString, QString> m_links;
     QString m_strBaseAddress;
     QString m_strScript;
-    QPointer<LinkFetcherBridge> m_pBridge;
+    LinkFetcherBridge *m_pBridge;
 };
 
 } // namespace QVWeb
