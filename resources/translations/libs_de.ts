@@ -152,6 +152,83 @@
     </message>
 </context>
 <context>
+    <name>QVRequest::FtpSession</name>
+    <message>
+        <source>The command was refused: its argument holds a line break or a NUL character.</source>
+        <translation>Der Befehl wurde abgelehnt: sein Argument enthält einen Zeilenumbruch oder ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Rechner %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Herunterladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for writing.</source>
+        <translation>Das Gerät ist nicht zum Schreiben geöffnet.</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Hochladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for reading.</source>
+        <translation>Das Gerät ist nicht zum Lesen geöffnet.</translation>
+    </message>
+    <message>
+        <source>No file name given.</source>
+        <translation>Kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Die FTP-Bibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Verbindung zu Rechner %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Anmeldung fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Auflisten des Verzeichnisses fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Wechseln des Verzeichnisses fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1</source>
+        <translation>Unbekannter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>The listing is too large.</source>
+        <translation>Die Auflistung ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The device was deleted.</source>
+        <translation>Das Gerät wurde gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>

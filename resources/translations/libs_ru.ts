@@ -152,6 +152,83 @@
     </message>
 </context>
 <context>
+    <name>QVRequest::FtpSession</name>
+    <message>
+        <source>The command was refused: its argument holds a line break or a NUL character.</source>
+        <translation>Команда отклонена: её аргумент содержит перевод строки или символ NUL.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет соединения</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Узел %1 не найден</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Не удалось загрузить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for writing.</source>
+        <translation>Устройство не открыто для записи.</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Не удалось выгрузить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for reading.</source>
+        <translation>Устройство не открыто для чтения.</translation>
+    </message>
+    <message>
+        <source>No file name given.</source>
+        <translation>Не указано имя файла.</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Не удалось запустить библиотеку FTP.</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Узел %1 отклонил соединение</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Не удалось войти:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Не удалось получить список каталога:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Не удалось сменить каталог:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1</source>
+        <translation>Неизвестная ошибка: %1</translation>
+    </message>
+    <message>
+        <source>The listing is too large.</source>
+        <translation>Список слишком велик.</translation>
+    </message>
+    <message>
+        <source>The device was deleted.</source>
+        <translation>Устройство было удалено.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>
