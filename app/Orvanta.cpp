@@ -13,6 +13,7 @@
 
 #include "widgets/App.h"
 #include "widgets/Common.h"
+#include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
@@ -23,7 +24,6 @@
 #include <QDebug>
 #include <QDockWidget>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -585,7 +585,8 @@ void Orvanta::slotAbout()
 
 void Orvanta::slotLoad()
 {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(), QString());
+    // Through the program's chooser, so a waiting answer can stand in for the user.
+    const QString path = QVWidgets::FileDialog::getOpenFileName(nullptr, QString(), QString(), QString());
     if (path.isEmpty())
         return;
     qDebug() << path;

@@ -434,6 +434,20 @@ private slots:
                 QVERIFY(widget->maximumWidth() == 150);
     }
 
+    void loadHandsTheChosenFileToTheWorkArea()
+    {
+        QSignalSpy reached(m_pWindow->workArea(), &QVBexorView::ViewsContainer::reached);
+        {
+            TestSupport::DialogAnswers answers({QString()});
+            m_pWindow->slotLoad();
+        }
+        QCOMPARE(reached.count(), 0);
+        TestSupport::DialogAnswers answers({QStringLiteral("/tmp/series/ABC.csv")});
+        m_pWindow->slotLoad();
+        QCOMPARE(reached.count(), 1);
+        QCOMPARE(reached.first().at(0).toString(), QStringLiteral("load /tmp/series/ABC.csv"));
+    }
+
     void migrationGetsTheBrowser()
     {
         TestSupport::DialogAnswers answers({0});
