@@ -378,6 +378,10 @@ void Orvanta::createMenus(const Buttons &b, const Actions &actions)
         action->setData(resource);
     }
     m_pViewMenu->addMenu(templates);
+    // The View menu has no button, so its actions and the Settings action sit
+    // on the window itself: their shortcuts work while it is active.
+    addActions({actions.settings, m_pFullScreenAction, m_pVRAction, actions.loadTemplate,
+                actions.saveTemplate});
 
     auto *tools = new QMenu(tr("&Tools"), b.widgets);
     tools->setObjectName(QStringLiteral("ToolsMenu"));

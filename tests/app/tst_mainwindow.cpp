@@ -201,6 +201,11 @@ private slots:
         QVERIFY(!calculator->icon().isNull());
         QCOMPARE(calculator->icon().availableSizes().value(0), QSize(32, 32));
         QCOMPARE(m_pWindow->germanAction()->icon().availableSizes().value(0), QSize(24, 18));
+        // Shortcuts of actions without a button menu act on the window.
+        QStringList shortcuts;
+        for (const QAction *action : m_pWindow->actions())
+            shortcuts << action->shortcut().toString();
+        QCOMPARE(shortcuts, QStringList({"Ctrl+O", "Ctrl+Alt+S", "Ctrl+Alt+V", "Ctrl+Alt+T", "Ctrl+Alt+A"}));
     }
 
     void fullScreenButtonTogglesAndReportsTheState()
@@ -348,6 +353,15 @@ private slots:
         QCOMPARE(tabs->tabText(1), QStringLiteral("Transparency"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Script Editor"));
         dialog->hide();
+    }
+
+    void settingsShortcutOpensTheDialog()
+    {
+        TestSupport::DialogAnswers answers({0});
+        m_pMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pMain));
+        QTest::keyClick(m_pWindow, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(answers.asked(), QStringList({m_pWindow->settingsDialog()->windowTitle()}));
     }
 
     void languageSwitch()
