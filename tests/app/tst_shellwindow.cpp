@@ -36,6 +36,13 @@ void clearGeometry()
         App::theApp()->settings()->remove(QStringLiteral("Orvanta2/") + key);
 }
 
+// The top-level window switched into virtual-resolution mode.
+class VirtualWindow : public OVHybridWidget
+{
+public:
+    void enterVirtualMode() { setVirtualMode(true); }
+};
+
 } // namespace
 
 class TestShellWindow : public QObject
@@ -174,6 +181,20 @@ private slots:
         QCOMPARE(app->settingsValue("y").toInt(), window.y());
         QCOMPARE(app->settingsValue("FullScreen").toBool(), false);
         QVERIFY(app->settings()->contains("Orvanta2/Width"));
+    }
+
+    void quitInVirtualResolutionModeStoresNothing()
+    {
+        clearGeometry();
+        App::theApp()->setSettingsValue("Width", 1000);
+        VirtualWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.enterVirtualMode();
+        window.resize(640, 480);
+        window.slotSaveSettings();
+        QCOMPARE(App::theApp()->settingsValue("Width").toInt(), 1000);
+        QVERIFY(!App::theApp()->settings()->contains("Orvanta2/FullScreen"));
     }
 
     void storedGeometryIsRestoredOnTheFirstShowOnly()
