@@ -152,6 +152,13 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -228,6 +235,21 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::HelpDialog</name>
+    <message>
+        <source>&amp;Never show on start</source>
+        <translation>&amp;Beim Start nicht mehr zeigen</translation>
+    </message>
+    <message>
+        <source> Introduction</source>
+        <translation> Einführung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::InputDialog</name>
     <message>
         <source>Ok</source>
@@ -236,6 +258,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
@@ -275,6 +304,51 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>NoAll</source>
         <translation>Nein, keine</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::RateReminderDialog</name>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Jetzt bewerten</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;rate it in the App Store.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;bewerten Sie es im App Store.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Maybe Later</source>
+        <translation>&amp;Vielleicht später</translation>
+    </message>
+    <message>
+        <source>&amp;Never Ask Me Again</source>
+        <translation>&amp;Nie wieder fragen</translation>
+    </message>
+    <message>
+        <source>Help Spread the Word</source>
+        <translation>Helfen Sie, es bekannt zu machen</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like </source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Wenn Ihnen </translation>
+    </message>
+    <message>
+        <source>-App,</source>
+        <translation>-App gefällt,</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
     </message>
 </context>
 <context>
@@ -322,6 +396,32 @@ Möchten Sie die Datei ersetzen?</translation>
 %1</source>
         <translation>Die Einstellungen konnten nicht gelesen werden aus
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellDialog</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like &quot;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Wenn Ihnen &quot;</translation>
+    </message>
+    <message>
+        <source>, &lt;br&gt;please share it with your friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation> gefällt, &lt;br&gt;empfehlen Sie es bitte Ihren Freunden.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;empfehlen Sie es Ihren Freunden.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
@@ -383,6 +483,41 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     <message>
         <source>Check for updates on start</source>
         <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normale Anzeige</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>OpenGL-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 </TS>

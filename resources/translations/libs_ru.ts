@@ -152,6 +152,13 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -228,6 +235,21 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::HelpDialog</name>
+    <message>
+        <source>&amp;Never show on start</source>
+        <translation>&amp;Не показывать при запуске</translation>
+    </message>
+    <message>
+        <source> Introduction</source>
+        <translation> — введение</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::InputDialog</name>
     <message>
         <source>Ok</source>
@@ -236,6 +258,13 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>
@@ -275,6 +304,51 @@ Do you want to replace it?</source>
     <message>
         <source>NoAll</source>
         <translation>Нет для всех</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::RateReminderDialog</name>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Оценить сейчас</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;rate it in the App Store.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;оцените его в App Store.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Maybe Later</source>
+        <translation>&amp;Может быть, позже</translation>
+    </message>
+    <message>
+        <source>&amp;Never Ask Me Again</source>
+        <translation>&amp;Больше не спрашивать</translation>
+    </message>
+    <message>
+        <source>Help Spread the Word</source>
+        <translation>Расскажите о программе</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like </source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Если вам нравится </translation>
+    </message>
+    <message>
+        <source>-App,</source>
+        <translation>-App,</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
     </message>
 </context>
 <context>
@@ -322,6 +396,32 @@ Do you want to replace it?</source>
 %1</source>
         <translation>Не удалось прочитать настройки из
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellDialog</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like &quot;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Если вам нравится &quot;</translation>
+    </message>
+    <message>
+        <source>, &lt;br&gt;please share it with your friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>, &lt;br&gt;расскажите о нём друзьям.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;расскажите о нём друзьям.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
@@ -383,6 +483,41 @@ Try to go to the update web page?</source>
     <message>
         <source>Check for updates on start</source>
         <translation>Проверять обновления при запуске</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Режим виртуального разрешения</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Обычный режим</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Виртуальное разрешение</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Размер окна</translation>
+    </message>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>Ускорение OpenGL</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
     </message>
 </context>
 </TS>
