@@ -145,6 +145,8 @@ public:
     // without a trailing slash.
     static QString makerSiteUrl();
     static QString appStoreUrl();
+    // The store page of an application: "/app/" + name in lower case + "/" + id.
+    static QString storeAppLink(const QString &name, const QString &id);
     QUrl rateAppUrl() const;
     QUrl moreAppsUrl() const;
     QUrl supportPageUrl() const;

@@ -141,10 +141,15 @@ QString App::appStoreUrl()
         VTools::SettingsStore::value(QStringLiteral("AppStoreUrl"), QLatin1String(defaultStore)).toString());
 }
 
+QString App::storeAppLink(const QString &name, const QString &id)
+{
+    return appStoreUrl() + QStringLiteral("/app/") + name.toLower() + QLatin1Char('/') + id +
+           QStringLiteral("?ls=1&mt=12");
+}
+
 QUrl App::rateAppUrl() const
 {
-    return QUrl(appStoreUrl() + QStringLiteral("/app/") + applicationName().toLower() +
-                QLatin1Char('/') + appId() + QStringLiteral("?ls=1&mt=12"));
+    return QUrl(storeAppLink(applicationName(), appId()));
 }
 
 QUrl App::moreAppsUrl() const

@@ -152,6 +152,32 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::AboutDialog</name>
+    <message>
+        <source>Build of %1</source>
+        <translation>Build vom %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2. All rights reserved.</source>
+        <translation>Copyright %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source> Info</source>
+        <translation> Info</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CommunityButton</name>
     <message>
         <source>Share</source>
@@ -226,6 +252,17 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Eine E-Card senden</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Eine E-Mail senden</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::FileDialog</name>
     <message>
         <source>%1 already exists.
@@ -258,6 +295,29 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Do you want to know what you can achieve&lt;BR&gt;with Orvanta?</source>
+        <translation>Möchten Sie wissen, was Sie&lt;BR&gt;mit Orvanta erreichen können?</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;BR&gt;(Sehen Sie die Video-Einführung)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Diesen Dialog nicht mehr zeigen</translation>
     </message>
 </context>
 <context>
@@ -349,6 +409,21 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>High</source>
         <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Suchfilter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,32 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::AboutDialog</name>
+    <message>
+        <source>Build of %1</source>
+        <translation>Сборка от %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2. All rights reserved.</source>
+        <translation>© %1 %2. Все права защищены.</translation>
+    </message>
+    <message>
+        <source> Info</source>
+        <translation> — сведения</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CommunityButton</name>
     <message>
         <source>Share</source>
@@ -226,6 +252,17 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Отправить открытку</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Отправить письмо</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::FileDialog</name>
     <message>
         <source>%1 already exists.
@@ -258,6 +295,29 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Do you want to know what you can achieve&lt;BR&gt;with Orvanta?</source>
+        <translation>Хотите узнать, чего можно достичь&lt;BR&gt;с Orvanta?</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;BR&gt;(Посмотрите видеовведение)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Больше не показывать этот диалог</translation>
     </message>
 </context>
 <context>
@@ -349,6 +409,21 @@ Do you want to replace it?</source>
     <message>
         <source>High</source>
         <translation>Высокое</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Фильтр поиска</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
     </message>
 </context>
 <context>
