@@ -367,6 +367,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Nein!</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::RateReminderDialog</name>
     <message>
         <source>&amp;Rate It Now</source>
@@ -409,6 +416,47 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>High</source>
         <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Wählen Sie den Bereich, den Sie ausschneiden möchten.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Die Bilddatei wird gespeichert </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Halten Sie [ALT], um nach der Aufnahme ihren Ort zu öffnen
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Drücken Sie [ESC], um abzubrechen</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Wählen Sie den Bereich, den Sie ausschneiden möchten. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(zum Abbrechen die ESC-Taste drücken)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>auf dem Schreibtisch</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>im persönlichen Ordner</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Нет!</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::RateReminderDialog</name>
     <message>
         <source>&amp;Rate It Now</source>
@@ -409,6 +416,47 @@ Do you want to replace it?</source>
     <message>
         <source>High</source>
         <translation>Высокое</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Выделите область, которую нужно вырезать.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Файл изображения будет сохранён </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Удерживайте [ALT], чтобы после снимка перейти к его расположению
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Нажмите [ESC], чтобы отменить операцию</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Выделите область, которую нужно вырезать. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(для отмены нажмите клавишу ESC)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>на рабочем столе</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>в домашней папке</translation>
     </message>
 </context>
 <context>
