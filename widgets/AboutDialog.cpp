@@ -2,6 +2,7 @@
 
 #include "widgets/App.h"
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/ModalAnswers.h"
 #include "widgets/SystemBrowser.h"
 
@@ -20,14 +21,6 @@ namespace QVWidgets {
 namespace {
 
 const char showTutorialKey[] = "ShowTutoralDialog";
-
-QHBoxLayout *row(int margin, int spacing)
-{
-    auto *layout = new QHBoxLayout;
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
-}
 
 QDate buildDate()
 {
@@ -70,7 +63,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *information = new QLabel(informationText(buildDate()));
     information->setObjectName(QStringLiteral("AboutDialogInfoLabel"));
 
-    QHBoxLayout *buttonRow = row(0, 6);
+    QHBoxLayout *buttonRow = boxRow(0, 6);
     buttonRow->addStretch(1);
     buttonRow->addWidget(ok);
     buttonRow->addStretch(1);
@@ -112,10 +105,10 @@ LinkDialog::LinkDialog(QWidget *parent)
                      tr("Do you want to know what you can achieve<BR>with Orvanta?") +
                      tr("<BR>(Watch the Video Introduction)</H3></CENTER>"));
 
-    QHBoxLayout *buttonRow = row(0, 5);
+    QHBoxLayout *buttonRow = boxRow(0, 5);
     buttonRow->addWidget(yes);
     buttonRow->addWidget(no);
-    QHBoxLayout *rememberRow = row(0, 1);
+    QHBoxLayout *rememberRow = boxRow(0, 1);
     rememberRow->addWidget(m_pRememberBox);
     rememberRow->addWidget(new QLabel(tr("Do not show this dialog again")));
     rememberRow->addStretch();

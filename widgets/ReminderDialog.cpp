@@ -2,6 +2,7 @@
 
 #include "widgets/App.h"
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/ModalAnswers.h"
 #include "widgets/SystemBrowser.h"
 
@@ -17,13 +18,6 @@ namespace {
 App *theApp()
 {
     return qobject_cast<App *>(QCoreApplication::instance());
-}
-
-QBoxLayout *withMargins(QBoxLayout *layout, int margin, int spacing)
-{
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "widgets/VirtualResolutionDialog.h"
 
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/Resources.h"
 
 #include <QCheckBox>
@@ -14,18 +15,6 @@
 
 namespace QVWidgets {
 
-namespace {
-
-QHBoxLayout *row(int margin, int spacing)
-{
-    auto *layout = new QHBoxLayout;
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-} // namespace
-
 ResolutionSetupWidget::ResolutionSetupWidget(QWidget *parent)
     : QGroupBox(parent)
     , m_pSlider(new QSlider(Qt::Horizontal))
@@ -38,23 +27,21 @@ ResolutionSetupWidget::ResolutionSetupWidget(QWidget *parent)
     m_pHeightBox->setRange(100, 30000);
     connect(m_pSlider, &QSlider::valueChanged, this, &ResolutionSetupWidget::slotValueChanged);
 
-    QHBoxLayout *sliderRow = row(1, 1);
+    QHBoxLayout *sliderRow = boxRow(1, 1);
     sliderRow->addWidget(new QLabel(tr("Low")));
     sliderRow->addWidget(m_pSlider);
     sliderRow->addWidget(new QLabel(tr("High")));
 
     auto *times = new QLabel(QStringLiteral("x"));
     times->setMaximumWidth(10);
-    QHBoxLayout *boxRow = row(1, 1);
-    boxRow->addWidget(m_pWidthBox);
-    boxRow->addWidget(times);
-    boxRow->addWidget(m_pHeightBox);
+    QHBoxLayout *sizeRow = boxRow(1, 1);
+    sizeRow->addWidget(m_pWidthBox);
+    sizeRow->addWidget(times);
+    sizeRow->addWidget(m_pHeightBox);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(1);
+    auto *layout = withMargins(new QVBoxLayout(this), 1, 1);
     layout->addLayout(sliderRow);
-    layout->addLayout(boxRow);
+    layout->addLayout(sizeRow);
 }
 
 void ResolutionSetupWidget::addResolution(int width, int height)
@@ -124,12 +111,12 @@ VirtualResolutionDialog::VirtualResolutionDialog(QWidget *parent)
     auto *acceleration = new QCheckBox;
     acceleration->setChecked(false);
     acceleration->setEnabled(false);
-    QHBoxLayout *accelerationRow = row(5, 1);
+    QHBoxLayout *accelerationRow = boxRow(5, 1);
     accelerationRow->addWidget(new QLabel(tr("OpenGL Acceleration")));
     accelerationRow->addWidget(acceleration);
     accelerationRow->addStretch(1);
 
-    QHBoxLayout *groupRow = row(5, 5);
+    QHBoxLayout *groupRow = boxRow(5, 5);
     groupRow->addWidget(m_pResolutionGroup);
     groupRow->addWidget(m_pWindowGroup);
 
@@ -141,15 +128,13 @@ VirtualResolutionDialog::VirtualResolutionDialog(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(apply, &QPushButton::clicked, this, &VirtualResolutionDialog::slotApply);
-    QHBoxLayout *buttonRow = row(5, 3);
+    QHBoxLayout *buttonRow = boxRow(5, 3);
     buttonRow->addStretch(1);
     buttonRow->addWidget(ok);
     buttonRow->addWidget(cancel);
     buttonRow->addWidget(apply);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->setSpacing(3);
+    auto *layout = withMargins(new QVBoxLayout(this), 1, 3);
     layout->addWidget(logo);
     layout->addLayout(accelerationRow);
     layout->addWidget(m_pModeCombo);
