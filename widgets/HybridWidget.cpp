@@ -57,6 +57,7 @@ void HybridWidget::slotSetVirtualResolutionMode(bool on)
 void HybridWidget::enterVirtualMode()
 {
     m_rectNormal = QRect(0, 0, width(), height());
+    m_flagsNormal = windowFlags();
     hide();
     m_pVirtualScreen->setFixedSize(size());
     setParent(m_pVirtualScreen);
@@ -68,7 +69,9 @@ void HybridWidget::enterVirtualMode()
 
 void HybridWidget::leaveVirtualMode()
 {
-    setParent(nullptr);
+    // Back as the window it was, with its own flags (a frameless or
+    // stay-on-top top-level window stays so).
+    setParent(nullptr, m_flagsNormal);
     setGeometry(m_rectNormal);
     move(50, 50);
     show();

@@ -64,6 +64,7 @@ private:
     bool m_bVirtual = false;
     VirtualResolutionDialog *m_pDialog = nullptr;
     QRect m_rectNormal;
+    Qt::WindowFlags m_flagsNormal;
 };
 
 } // namespace QVWidgets

@@ -211,8 +211,14 @@ private slots:
         measurer.show();
         QTest::mousePress(&measurer, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         dragTo(&measurer, QPoint(110, 60));
+        // The size is written in light grey inside the selection.
         QImage image(measurer.size(), QImage::Format_RGB32);
         measurer.render(&image);
+        int written = 0;
+        for (int y = 14; y < 57; ++y)
+            for (int x = 14; x < 107; ++x)
+                written += qGray(image.pixel(x, y)) > 150;
+        QVERIFY2(written > 20, qPrintable(QString::number(written)));
         QTest::mouseRelease(&measurer, Qt::LeftButton, Qt::NoModifier, QPoint(110, 60));
         QVERIFY(measurer.result().isNull());
         QSignalSpy quit(&measurer, &ScreenMeasurer::doQuit);

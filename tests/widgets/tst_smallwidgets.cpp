@@ -163,6 +163,33 @@ private slots:
         QVERIFY(!b->isHidden());
     }
 
+    void radioHoverShowsTheCurrentChoiceUnchecked()
+    {
+        UltraRadioBox box;
+        auto *choice = new QPushButton;
+        choice->setFixedSize(24, 24);
+        choice->setStyleSheet(QStringLiteral("QPushButton { background: red; border: none; }"
+                                             "QPushButton:checked { background: blue; }"));
+        box.addButton(choice, QStringLiteral("Choice"));
+        const auto centre = [&box] {
+            QImage image(box.size(), QImage::Format_RGB32);
+            box.render(&image);
+            return image.pixelColor(6, 6);
+        };
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        const QColor before = centre();
+        QApplication::sendEvent(&box, &enter);
+        QCOMPARE(centre(), before);
+
+        box.setCurrentButton(choice);
+        QCOMPARE(centre(), QColor(Qt::blue));
+        QApplication::sendEvent(&box, &enter);
+        QCOMPARE(centre(), QColor(Qt::red));
+        QApplication::sendEvent(&box, &leave);
+        QCOMPARE(centre(), QColor(Qt::blue));
+    }
+
     void radioPressOpensBelowWithTheStoredOpacity()
     {
         QWidget window;

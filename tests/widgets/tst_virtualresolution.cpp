@@ -193,6 +193,19 @@ private slots:
         QCOMPARE(host.pos(), QPoint(50, 50));
     }
 
+    void leavingKeepsTheWindowsOwnFlags()
+    {
+        HybridWidget host;
+        host.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        host.resize(300, 200);
+        host.show();
+        host.slotSetVirtualResolutionMode(true);
+        QVERIFY(!host.isWindow());
+        host.slotSetVirtualResolutionMode(false);
+        QVERIFY(host.isWindow());
+        QVERIFY(host.windowFlags() & Qt::FramelessWindowHint);
+    }
+
     void fullScreenGoesToTheWindowOnScreen()
     {
         HybridWidget host;
