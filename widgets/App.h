@@ -158,8 +158,9 @@ public:
     // Introduction: the slide pictures, set before the first showing.
     void setIntroductionSlides(const QStringList &slides);
     QStringList introductionSlides() const;
-    // The program's twelve slides in the resources.
-    static QStringList defaultIntroductionSlides();
+    // The program's twelve slides in the resources, in the language of
+    // `languageCode` ("de", "ru_RU", ...) where there is a set, else English.
+    static QStringList defaultIntroductionSlides(const QString &languageCode = QStringLiteral("en"));
     // Offers the introduction 500 ms from now, unless the user declined it for good.
     void showHelpOnStart();
     // Null until the first slotHelp().

@@ -10,6 +10,7 @@
 
 #include "VTools/SettingsStore.h"
 
+#include <QFile>
 #include <QScopedPointer>
 #include <QSysInfo>
 #include <QTimer>
@@ -216,12 +217,15 @@ QStringList App::introductionSlides() const
     return m_listIntroductionSlides;
 }
 
-QStringList App::defaultIntroductionSlides()
+QStringList App::defaultIntroductionSlides(const QString &languageCode)
 {
     Resources::init();
+    QString set = languageCode.left(2).toLower();
+    if (set.isEmpty() || !QFile::exists(QStringLiteral(":/slides/") + set + QStringLiteral("/slide01.jpg")))
+        set = QStringLiteral("en");
     QStringList slides;
     for (int i = 1; i <= 12; ++i)
-        slides << QStringLiteral(":/slides/slide%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+        slides << QStringLiteral(":/slides/%1/slide%2.jpg").arg(set).arg(i, 2, 10, QLatin1Char('0'));
     return slides;
 }
 

@@ -10,6 +10,7 @@
 #include "UrlRecorder.h"
 
 #include <QButtonGroup>
+#include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -282,6 +283,28 @@ private slots:
         image.fill(Qt::white);
         display.render(&image);
         QCOMPARE(image.pixelColor(50, 40), QColor(Qt::black));
+    }
+
+    void everyLanguageHasItsTwelveSlides_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("set");
+        QTest::newRow("en") << "en" << "en";
+        QTest::newRow("de") << "de" << "de";
+        QTest::newRow("ru_RU") << "ru_RU" << "ru";
+        QTest::newRow("unknown falls back") << "fr" << "en";
+        QTest::newRow("empty falls back") << "" << "en";
+    }
+    void everyLanguageHasItsTwelveSlides()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, set);
+        const QStringList slides = App::defaultIntroductionSlides(code);
+        QCOMPARE(slides.size(), 12);
+        for (const QString &slide : slides) {
+            QVERIFY2(slide.startsWith(QStringLiteral(":/slides/") + set + QLatin1Char('/')), qPrintable(slide));
+            QCOMPARE(QImageReader(slide).size(), QSize(640, 480));
+        }
     }
 
     void slideShowAdvancesWrapsAndStopsOnAClick()
