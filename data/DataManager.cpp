@@ -161,30 +161,34 @@ void DataManager::download(const QDate &from)
     m_bSaveNeeded = true;
 }
 
+namespace {
+
+// The keys of a date range in the service's form: days and years as they
+// are, months counted from 0.
+QString rangeKeys(const QString &symbol, const QDate &from, const QDate &to)
+{
+    const auto number = [](int n) { return QString::number(n); };
+    // Joined piece by piece: the encoded symbol holds "%" signs that a
+    // QString::arg chain would take for its own markers.
+    return QStringLiteral("s=") + Informator::encodeQueryValue(symbol.toUpper())
+           + QStringLiteral("&e=") + number(to.day()) + QStringLiteral("&d=")
+           + number(to.month() - 1) + QStringLiteral("&f=") + number(to.year())
+           + QStringLiteral("&g=d&b=") + number(from.day()) + QStringLiteral("&a=")
+           + number(from.month() - 1) + QStringLiteral("&c=") + number(from.year());
+}
+
+} // namespace
+
 QString DataManager::yahooRequest(const QString &symbol, const QDate &from, const QDate &to) const
 {
-    return Informator::quotesServiceUrl()
-           + QStringLiteral("/table.csv?s=%1&e=%2&d=%3&f=%4&g=d&b=%5&a=%6&c=%7&ignore=.csv")
-                 .arg(Informator::encodeQueryValue(symbol.toUpper()))
-                 .arg(to.day())
-                 .arg(to.month() - 1)
-                 .arg(to.year())
-                 .arg(from.day())
-                 .arg(from.month() - 1)
-                 .arg(from.year());
+    return Informator::quotesServiceUrl() + QStringLiteral("/table.csv?")
+           + rangeKeys(symbol, from, to) + QStringLiteral("&ignore=.csv");
 }
 
 QString DataManager::quindleRequest(const QString &symbol, const QDate &from, const QDate &to) const
 {
-    return Informator::quotesServiceUrl()
-           + QStringLiteral("/import/quotes.php?s=%1&e=%2&d=%3&f=%4&g=d&b=%5&a=%6&c=%7")
-                 .arg(Informator::encodeQueryValue(symbol.toUpper()))
-                 .arg(to.day())
-                 .arg(to.month() - 1)
-                 .arg(to.year())
-                 .arg(from.day())
-                 .arg(from.month() - 1)
-                 .arg(from.year());
+    return Informator::quotesServiceUrl() + QStringLiteral("/import/quotes.php?")
+           + rangeKeys(symbol, from, to);
 }
 
 QString DataManager::fileLocation(const QString &symbol) const
