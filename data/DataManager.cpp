@@ -19,12 +19,9 @@ namespace QVBexorData {
 
 namespace {
 
-// Whether `text` holds "dddd-dd-dd" at `pos`.
-bool isDateAt(const QString &text, int pos)
+// Whether the ten characters at `c` are "dddd-dd-dd".
+bool isDateForm(const QChar *c)
 {
-    if (pos + 10 > text.size())
-        return false;
-    const QChar *c = text.constData() + pos;
     for (int i = 0; i < 10; ++i) {
         const bool dash = i == 4 || i == 7;
         if (dash ? c[i] != QLatin1Char('-') : (c[i] < QLatin1Char('0') || c[i] > QLatin1Char('9')))
@@ -37,7 +34,7 @@ bool isDateAt(const QString &text, int pos)
 int findDate(const QString &text)
 {
     for (int pos = 0; pos + 10 <= text.size(); ++pos) {
-        if (isDateAt(text, pos))
+        if (isDateForm(text.constData() + pos))
             return pos;
     }
     return -1;
@@ -50,9 +47,19 @@ QStringRef dateField(const QString &row)
     return row.leftRef(comma < 0 ? row.size() : comma);
 }
 
+// "yyyy-MM-dd" read by hand: what QDate::fromString gives for that format,
+// without its general parser, which asks the time zone on every call.
 QDate parseDate(const QStringRef &text)
 {
-    return QDate::fromString(text.toString(), QStringLiteral("yyyy-MM-dd"));
+    if (text.size() != 10 || !isDateForm(text.constData()))
+        return QDate();
+    const auto number = [&text](int from, int size) {
+        int n = 0;
+        for (int i = from; i < from + size; ++i)
+            n = n * 10 + (text.at(i).unicode() - '0');
+        return n;
+    };
+    return QDate(number(0, 4), number(5, 2), number(8, 2));
 }
 
 // Where the stored rows start: the first line after the header that begins
@@ -213,8 +220,10 @@ QDate DataManager::storedNewestDate(const QString &symbol) const
     const QString path = fileLocation(symbol);
     if (path.isEmpty())
         return QDate();
+    // Unbuffered: the head is all that is wanted, and a buffered read would
+    // fetch a whole block of the file.
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QDate();
     // The header and the newest row fit in the first block; a file whose
     // first dated row lies further down is read on until it shows.
@@ -223,8 +232,7 @@ QDate DataManager::storedNewestDate(const QString &symbol) const
     for (;;) {
         const QByteArray more = file.read(block);
         head += more;
-        const int nul = head.indexOf('\0');
-        const bool atEnd = more.isEmpty() || file.atEnd() || nul >= 0;
+        const bool atEnd = more.size() < block || head.contains('\0');
         const QString text = latin1UpToNul(head);
         const int pos = findDate(text);
         if ((pos >= 0 && text.indexOf(QLatin1Char('\n'), pos) >= 0) || atEnd)
