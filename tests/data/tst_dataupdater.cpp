@@ -500,6 +500,24 @@ private slots:
         QVERIFY(updater.needsUpdate("missing.imp"));
         QVERIFY(!updater.needsUpdate("../TODAY"));
     }
+
+    // Last, as it takes the storage folder away: a request makes it again,
+    // the empty symbol's included.
+    void storageFolderIsMade()
+    {
+        QVERIFY(QDir(Informator::storagePath()).removeRecursively());
+        DataUpdater updater;
+        QSignalSpy done(&updater, &DataUpdater::done);
+        updater.fetchChartData(QString());
+        QVERIFY(QFileInfo(Informator::storagePath()).isDir());
+        QCOMPARE(done.count(), 0);
+
+        QVERIFY(QDir(Informator::storagePath()).removeRecursively());
+        updater.fetchChartData("NOSUCH");
+        QVERIFY(QFileInfo(Informator::storagePath()).isDir());
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toString(), QString());
+    }
 };
 
 ORVANTA_TEST_MAIN(TestDataUpdater)
