@@ -1,15 +1,12 @@
 #include "data/Downloader.h"
 
+#include "data/HttpRequest.h"
 #include "data/RequestPolicy.h"
 
 #include <QBuffer>
 #include <QLoggingCategory>
 #include <QMutexLocker>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QSaveFile>
-
-#include <limits>
 
 namespace QVRequest {
 
@@ -46,9 +43,12 @@ private:
 
 Downloader::Downloader(QObject *parent)
     : QObject(parent)
-    , m_pManager(new QNetworkAccessManager(this))
+    , m_pRequest(new HttpRequest(this))
     , m_nMaxBytes(RequestPolicy::defaultMaxBytes)
 {
+    connect(m_pRequest, &HttpRequest::done, this, &Downloader::slotFinished);
+    connect(m_pRequest, &HttpRequest::progress, this, &Downloader::progress);
+    connect(m_pRequest, &HttpRequest::progressPercent, this, &Downloader::progressPercent);
 }
 
 Downloader::~Downloader() = default;
@@ -91,45 +91,19 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
 {
     const FetchScope scope(m_bBusy, m_bFinished);
     const QMutexLocker lock(&m_mutex);
-    m_strError.clear();
-    m_nHttpStatus = 0;
+    m_pRequest->setMaxBytes(m_nMaxBytes);
 
-    const QUrl target = RequestPolicy::toUrl(url);
-    if (target.isEmpty()) {
-        m_strError = QStringLiteral("not an http address: %1").arg(url);
-        return false;
-    }
-
-    QNetworkReply *reply = m_pManager->get(RequestPolicy::request(target));
-    RequestPolicy::guard(reply, RequestPolicy::timeoutMs(), m_nMaxBytes);
-    bool sinkFailed = false;
-    connect(reply, &QNetworkReply::readyRead, this, [reply, sink, &sinkFailed] {
-        if (!reply->isOpen())
-            return;
-        const QByteArray chunk = reply->readAll();
-        if (!sinkFailed && sink->write(chunk) != chunk.size())
-            sinkFailed = true;
-    });
-    connect(reply, &QNetworkReply::downloadProgress, this, &Downloader::slotReadProgress);
-    connect(reply, &QNetworkReply::finished, this, &Downloader::slotFinished);
-
-    // A reply may already have ended (an address Qt refuses at once); the
-    // loop would then wait for an exit that has already been asked for.
-    if (!reply->isFinished())
+    bool ok = false;
+    const QMetaObject::Connection outcome =
+        connect(m_pRequest, &HttpRequest::done, this, [&ok](bool result) { ok = result; });
+    // The request reports its end from the event loop, never from inside
+    // fetchInto, so the loop cannot miss it.
+    if (m_pRequest->fetchInto(url, sink))
         m_loop.exec(flags);
+    disconnect(outcome);
 
-    // An aborted reply is closed; what it had read is no result anyway.
-    const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
-    if (!sinkFailed && sink->write(rest) != rest.size())
-        sinkFailed = true;
-    m_nHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool ok = RequestPolicy::succeeded(reply, &m_strError);
-    if (ok && sinkFailed) {
-        m_strError = sink->errorString();
-        ok = false;
-    }
-    reply->disconnect(this);
-    delete reply;
+    m_strError = m_pRequest->errorString();
+    m_nHttpStatus = m_pRequest->httpStatus();
     if (!ok)
         qCDebug(lcDownloader) << "fetch of" << url << "failed:" << m_strError;
     return ok;
@@ -138,19 +112,6 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
 void Downloader::slotFinished()
 {
     m_loop.exit(0);
-}
-
-void Downloader::slotReadProgress(qint64 done, qint64 total)
-{
-    const int doneInt = int(qMin<qint64>(done, std::numeric_limits<int>::max()));
-    emit progress(doneInt);
-    // Without an announced size there is no share to report.
-    if (total <= 0)
-        return;
-    const int percent = int(qBound<qint64>(0, done * 100 / total, 100));
-    emit progressPercent(percent);
-    qCDebug(lcDownloader) << "ProgressDone=" << done << "; ProgressTotal=" << total << ";"
-                          << percent << "%";
 }
 
 } // namespace QVRequest

@@ -7,8 +7,9 @@
 // downloaders, which nest inside this one. A downloader that is already
 // fetching turns a second request away at once with an empty result.
 //
-// Each caller builds its own downloader on the stack for one call. Every
-// fetch obeys RequestPolicy: a time-out, a size cap, and only an HTTP 200 is a
+// Each caller builds its own downloader on the stack for one call. The
+// request itself is carried by an HttpRequest, its child. Every fetch obeys
+// RequestPolicy: a time-out, a size cap, and only an HTTP 200 is a
 // result. A failed fetch gives an empty body (get) or leaves the target file
 // as it was (getToFile); errorString() and httpStatus() then tell why.
 #pragma once
@@ -20,9 +21,10 @@
 #include <QString>
 
 class QIODevice;
-class QNetworkAccessManager;
 
 namespace QVRequest {
+
+class HttpRequest;
 
 class Downloader : public QObject
 {
@@ -65,15 +67,12 @@ signals:
 public slots:
     void slotFinished();
 
-private slots:
-    void slotReadProgress(qint64 done, qint64 total);
-
 private:
     // Runs one GET whose body goes to `sink` as it arrives; true on success.
     bool fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessEventsFlags flags);
 
     QMutex m_mutex;
-    QNetworkAccessManager *m_pManager;
+    HttpRequest *m_pRequest;
     bool m_bFinished = false;
     bool m_bBusy = false;
     QEventLoop m_loop;

@@ -1,14 +1,23 @@
 #include "widgets/App.h"
 
+#include "widgets/CssEditor.h"
+#include "widgets/TranslationsManager.h"
 #include "widgets/platform/App_linux.h"
 
 #include "VTools/SettingsStore.h"
 #include "VTools/UserFolders.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QSettings>
+#include <QWidget>
 
 namespace QVWidgets {
+
+namespace {
+bool storeFlavour = false;
+} // namespace
 
 App::App(int &argc, char **argv, const QString &organisationName, const QString &applicationName)
     : QApplication(argc, argv)
@@ -27,6 +36,10 @@ App::App(int &argc, char **argv, const QString &organisationName, const QString 
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, supportDirectory());
     m_pSettings = new QSettings(VTools::SettingsStore::filePath(), QSettings::IniFormat, this);
     VTools::SettingsStore::install(m_pSettings);
+
+    // The language is chosen once the settings can be read, so that every
+    // text built from here on is already in the user's language.
+    TranslationsManager::instance();
 }
 
 App::~App()
@@ -67,7 +80,167 @@ void App::setCurrentLanguage(const QString &code)
 
 QString App::currentLanguage() const
 {
+    TranslationsManager::instance();
     return m_strCurrentLanguage;
+}
+
+QString App::currentLanguageOptimized() const
+{
+    const QString code = currentLanguage();
+    if (code.contains(QLatin1String("en")))
+        return QString();
+    return code + QLatin1Char('/');
+}
+
+bool App::notify(QObject *receiver, QEvent *event)
+{
+    if (event->type() == QEvent::ApplicationDeactivate) {
+        m_bDeactivated = true;
+        emit applicationDeactivated();
+    } else if (event->type() == QEvent::ApplicationActivate) {
+        m_bDeactivated = false;
+        emit applicationActivated();
+    }
+    return QApplication::notify(receiver, event);
+}
+
+bool App::isDeactivated() const
+{
+    return m_bDeactivated;
+}
+
+QString App::buildFromDateMacro(const QString &dateMacro)
+{
+    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QString text = dateMacro.simplified().replace(QLatin1Char(' '), QLatin1Char('/'));
+    for (int i = 0; i < 12; ++i)
+        text.replace(QLatin1String(months[i]), QString::number(i + 1));
+    return text;
+}
+
+QString App::build() const
+{
+    return buildFromDateMacro(QStringLiteral(__DATE__));
+}
+
+QDate App::buildDate() const
+{
+    return QDate::fromString(build(), QStringLiteral("M/d/yyyy"));
+}
+
+bool App::isAppStore()
+{
+    return storeFlavour;
+}
+
+void App::setAppStore(bool on)
+{
+    storeFlavour = on;
+}
+
+bool App::isChartAutoUpdateOn() const
+{
+    return !QFile::exists(QStringLiteral("noautoupdate"));
+}
+
+void App::setChartAutoUpdateOn(bool)
+{
+    // The marker file alone decides.
+}
+
+bool App::isSandboxed() const
+{
+    return m_bSandboxed;
+}
+
+void App::setSandboxed(bool on)
+{
+    m_bSandboxed = on;
+}
+
+void App::setProxy()
+{
+    // The desktop's proxy settings apply as they are.
+}
+
+QWidget *App::getWidgetByClassName(const QString &className)
+{
+    QWidget *found = nullptr;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *topLevel : topLevels) {
+        if (className == QLatin1String(topLevel->metaObject()->className()))
+            return topLevel;
+        const QList<QWidget *> children = topLevel->findChildren<QWidget *>();
+        for (QWidget *child : children) {
+            if (className == QLatin1String(child->metaObject()->className())) {
+                found = child;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+bool App::isChildOf(QObject *object, QObject *ancestor) const
+{
+    if (!object || !ancestor)
+        return false;
+    for (QObject *parent = object->parent(); parent; parent = parent->parent()) {
+        if (parent == ancestor)
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
+void postMouse(QWidget *widget, QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QCoreApplication::postEvent(
+        widget, new QMouseEvent(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier));
+}
+
+} // namespace
+
+void App::mousePress(QWidget *widget, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    if (widget)
+        postMouse(widget, QEvent::MouseButtonPress, QPoint(x, y), button, buttons);
+}
+
+void App::mouseRelease(QWidget *widget, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    if (widget)
+        postMouse(widget, QEvent::MouseButtonRelease, QPoint(x, y), button, buttons);
+}
+
+void App::mouseClick(QWidget *widget, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    if (!widget)
+        return;
+    const QPoint at = calculateMousePosition(widget, x, y);
+    mousePress(widget, at.x(), at.y(), button, buttons);
+    mouseRelease(widget, at.x(), at.y(), button, buttons);
+}
+
+QPoint App::calculateMousePosition(QWidget *widget, int x, int y) const
+{
+    return QPoint(x >= 0 ? x : widget->width() / 2, y >= 0 ? y : widget->height() / 2);
+}
+
+QString App::bundleIdentifier() const
+{
+    const QStringList parts = organizationDomain().split(QLatin1Char('.'));
+    return parts.last() + QLatin1Char('.') + parts.first() + QLatin1Char('.') + applicationName();
+}
+
+void App::slotShowCssEditor()
+{
+    auto *editor = new CssEditor(nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
 }
 
 QString App::workDirectory() { return VTools::UserFolders::workDirectory(); }

@@ -5,10 +5,14 @@
 // ("settings.plist" in the support folder, INI form, every key under the
 // application name), names the per-user folders, remembers the folders in
 // which the user last opened and saved a file, and carries the current
-// language code.
+// language code. It also tracks whether the application is active, knows
+// its build date, tells the program's flavour and offers small tools for the
+// widget library (finding widgets, posting synthetic clicks).
 #pragma once
 
 #include <QApplication>
+#include <QDate>
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 
@@ -33,8 +37,48 @@ public:
     // When on, keys are used without the application-name prefix.
     void setOldSettingsMode(bool on);
 
+    // The code the translations manager installed last ("en", "de", ...).
     void setCurrentLanguage(const QString &code);
     QString currentLanguage() const;
+    // The word web addresses carry for the language: empty for English,
+    // otherwise the code and a slash ("de/").
+    QString currentLanguageOptimized() const;
+
+    // Activation: follows the application activate/deactivate events.
+    bool notify(QObject *receiver, QEvent *event) override;
+    bool isDeactivated() const;
+
+    // The date this build was compiled, as month/day/year ("12/30/2013").
+    QString build() const;
+    QDate buildDate() const;
+    // The text of a compiler date macro ("Jan  5 2014") as month/day/year.
+    static QString buildFromDateMacro(const QString &dateMacro);
+
+    // Flavours: on Linux the program is the direct flavour, so this is false
+    // unless a packaging of the store flavour switches it on.
+    static bool isAppStore();
+    static void setAppStore(bool on);
+    // False while a file "noautoupdate" lies in the current folder; read each time.
+    bool isChartAutoUpdateOn() const;
+    void setChartAutoUpdateOn(bool on);
+    bool isSandboxed() const;
+    void setSandboxed(bool on);
+    void setProxy();
+
+    // Widget tools.
+    // A top-level widget of that class at once, else the match found under
+    // the last top-level widget that has one (null when none).
+    static QWidget *getWidgetByClassName(const QString &className);
+    // True when `object` is a descendant of `ancestor` at any depth (never of itself).
+    bool isChildOf(QObject *object, QObject *ancestor) const;
+    // Post synthetic mouse events in the widget's coordinates; a null widget does nothing.
+    void mousePress(QWidget *widget, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void mouseRelease(QWidget *widget, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void mouseClick(QWidget *widget, int x, int y, Qt::MouseButton button, Qt::MouseButtons buttons);
+    // A negative coordinate stands for the middle of the widget on that axis.
+    QPoint calculateMousePosition(QWidget *widget, int x, int y) const;
+    // The organisation domain reversed, then the application name ("com.velmora.Orvanta2").
+    QString bundleIdentifier() const;
 
     // Per-user folders; each ends with "/" and is created when missing.
     static QString workDirectory();
@@ -57,15 +101,23 @@ public:
     void setOpenDirPath(const QString &filePath);
     void setSaveDirPath(const QString &filePath);
 
+public slots:
+    // Opens the style-sheet editor (a new window, kept until the program ends).
+    void slotShowCssEditor();
+
 signals:
+    void applicationActivated();
+    void applicationDeactivated();
     // A click on the program's icon while it runs, where the desktop tells us.
     void dockClicked();
 
 private:
     QSettings *m_pSettings = nullptr;
     QString m_strCurrentLanguage;
+    bool m_bDeactivated = false;
     QString m_strOpenDirPath;
     QString m_strSaveDirPath;
+    bool m_bSandboxed = false;
 };
 
 } // namespace QVWidgets

@@ -7,6 +7,7 @@
 
 #include "data/DownloadManager.h"
 #include "data/Downloader.h"
+#include "data/HttpRequest.h"
 
 #include "VTools/SettingsStore.h"
 
@@ -15,6 +16,7 @@
 
 using QVRequest::DownloadManager;
 using QVRequest::Downloader;
+using QVRequest::HttpRequest;
 using TestSupport::LoopbackService;
 
 namespace {
@@ -237,6 +239,35 @@ private slots:
             QVERIFY2(innerMs < 50, qPrintable(QString::number(innerMs)));
         QVERIFY(outer.isFinished());
         QVERIFY(!outer.isBusy());
+    }
+
+    void requestReportsItsEndFromTheEventLoop()
+    {
+        HttpRequest request;
+        QSignalSpy done(&request, &HttpRequest::done);
+        QBuffer body;
+        QVERIFY(request.fetchData(resolve("%service/updates.htm"), body));
+        QVERIFY(request.isRunning());
+        // A second request while one runs is refused and sends nothing.
+        QBuffer other;
+        QVERIFY(!request.fetchData(resolve("%service/updates.htm"), other));
+        QCOMPARE(done.count(), 0);
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toBool(), true);
+        QCOMPARE(body.data(), updatesPage);
+        QCOMPARE(request.httpStatus(), 200);
+
+        QVERIFY(request.fetchData(resolve("%service/no/such/page"), body));
+        QVERIFY(done.wait(5000));
+        QCOMPARE(done.at(1).at(0).toBool(), false);
+        QCOMPARE(request.httpStatus(), 404);
+        QVERIFY(!request.errorString().isEmpty());
+
+        QVERIFY(!request.fetchData(resolve("%service/updates.htm"), static_cast<QFile *>(nullptr)));
+        QVERIFY(!request.fetchData("file:///etc/passwd", body));
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 2);
     }
 
     void progressSignals()

@@ -1,5 +1,6 @@
-// The application object: settings file, per-user folders, file copying and
-// the open/save folder memory.
+// The application object: settings file, per-user folders, file copying,
+// the open/save folder memory, activation tracking, the build date, the
+// language word, flavour and marker tests and the widget tools.
 
 #include "widgets/App.h"
 #include "widgets/platform/App_linux.h"
@@ -8,6 +9,8 @@
 
 #include "VTools/SettingsStore.h"
 
+#include <QLabel>
+#include <QMouseEvent>
 #include <QSettings>
 
 using QVWidgets::App;
@@ -181,6 +184,189 @@ private slots:
         QSignalSpy clicked(app, &App::dockClicked);
         QVWidgets::App_linux::instance()->emitClick();
         QCOMPARE(clicked.count(), 1);
+    }
+
+    void buildFromDateMacro_data()
+    {
+        QTest::addColumn<QString>("macro");
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("day padded with a blank") << "Jan  5 2014" << "1/5/2014" << QDate(2014, 1, 5);
+        QTest::newRow("two-digit month") << "Dec 30 2013" << "12/30/2013" << QDate(2013, 12, 30);
+        QTest::newRow("May") << "May 17 2026" << "5/17/2026" << QDate(2026, 5, 17);
+        QTest::newRow("Sep") << "Sep  9 2021" << "9/9/2021" << QDate(2021, 9, 9);
+    }
+
+    void buildFromDateMacro()
+    {
+        QFETCH(QString, macro);
+        QFETCH(QString, build);
+        QFETCH(QDate, date);
+        QCOMPARE(App::buildFromDateMacro(macro), build);
+        QCOMPARE(QDate::fromString(App::buildFromDateMacro(macro), "M/d/yyyy"), date);
+    }
+
+    void thisBuildHasAValidDate()
+    {
+        const QDate built = App::theApp()->buildDate();
+        QVERIFY(built.isValid());
+        QVERIFY(built.year() >= 2024);
+        QCOMPARE(App::theApp()->build(), QString("%1/%2/%3").arg(built.month()).arg(built.day()).arg(built.year()));
+    }
+
+    void languageWord_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("en") << "en" << "";
+        QTest::newRow("de") << "de" << "de/";
+        QTest::newRow("ru") << "ru" << "ru/";
+        QTest::newRow("zh_CN") << "zh_CN" << "zh_CN/";
+    }
+
+    void languageWord()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, word);
+        App *app = App::theApp();
+        app->setCurrentLanguage(code);
+        QCOMPARE(app->currentLanguageOptimized(), word);
+        app->setCurrentLanguage("en");
+    }
+
+    void activationEventsAreAnnounced()
+    {
+        App *app = App::theApp();
+        QSignalSpy activated(app, &App::applicationActivated);
+        QSignalSpy deactivated(app, &App::applicationDeactivated);
+        QVERIFY(!app->isDeactivated());
+
+        QEvent activate(QEvent::ApplicationActivate);
+        QEvent deactivate(QEvent::ApplicationDeactivate);
+        QObject receiver;
+        app->notify(&receiver, &activate);
+        QCOMPARE(activated.count(), 1);
+        QVERIFY(!app->isDeactivated());
+        app->notify(&receiver, &deactivate);
+        QCOMPARE(deactivated.count(), 1);
+        QVERIFY(app->isDeactivated());
+
+        // Any other event is delivered and announces nothing.
+        QEvent other(QEvent::User);
+        app->notify(&receiver, &other);
+        QCOMPARE(activated.count() + deactivated.count(), 2);
+        app->notify(&receiver, &activate);
+        QVERIFY(!app->isDeactivated());
+    }
+
+    void flavourAndMarkers()
+    {
+        App *app = App::theApp();
+        QVERIFY(!App::isAppStore());
+        App::setAppStore(true);
+        QVERIFY(App::isAppStore());
+        App::setAppStore(false);
+
+        // The marker lies in the current folder and is read on every call.
+        QVERIFY(app->isChartAutoUpdateOn());
+        QVERIFY(TestSupport::writeFile("noautoupdate", ""));
+        QVERIFY(!app->isChartAutoUpdateOn());
+        app->setChartAutoUpdateOn(true);
+        QVERIFY(!app->isChartAutoUpdateOn());
+        QVERIFY(QFile::remove("noautoupdate"));
+        QVERIFY(app->isChartAutoUpdateOn());
+
+        QVERIFY(!app->isSandboxed());
+        app->setSandboxed(true);
+        QVERIFY(app->isSandboxed());
+        app->setSandboxed(false);
+    }
+
+    void bundleIdentifier()
+    {
+        App *app = App::theApp();
+        app->setOrganizationDomain("velmora.com");
+        QCOMPARE(app->bundleIdentifier(), QStringLiteral("com.velmora.Orvanta2"));
+        app->setOrganizationDomain(QString());
+    }
+
+    void isChildOf()
+    {
+        QWidget window;
+        auto *child = new QWidget(&window);
+        auto *grandchild = new QWidget(child);
+        App *app = App::theApp();
+        QVERIFY(app->isChildOf(grandchild, &window));
+        QVERIFY(app->isChildOf(child, &window));
+        QVERIFY(!app->isChildOf(&window, &window));
+        QVERIFY(!app->isChildOf(&window, grandchild));
+        QVERIFY(!app->isChildOf(nullptr, &window));
+    }
+
+    void mouseClickPosition_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("middle") << -1 << -1 << QPoint(100, 50);
+        QTest::newRow("x given") << 10 << -1 << QPoint(10, 50);
+        QTest::newRow("both given") << 0 << 7 << QPoint(0, 7);
+    }
+
+    void mouseClickPosition()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QPoint, at);
+
+        // Records the mouse events a widget receives.
+        struct Recorder : QWidget
+        {
+            QList<QPair<QEvent::Type, QPoint>> events;
+            void mousePressEvent(QMouseEvent *e) override { events.append({e->type(), e->pos()}); }
+            void mouseReleaseEvent(QMouseEvent *e) override { events.append({e->type(), e->pos()}); }
+        } widget;
+        widget.resize(200, 100);
+
+        App::theApp()->mouseClick(&widget, x, y, Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(widget.events.isEmpty()); // posted, not sent
+        QCoreApplication::processEvents();
+        QCOMPARE(widget.events.size(), 2);
+        QCOMPARE(widget.events.at(0).first, QEvent::MouseButtonPress);
+        QCOMPARE(widget.events.at(1).first, QEvent::MouseButtonRelease);
+        QCOMPARE(widget.events.at(0).second, at);
+        QCOMPARE(widget.events.at(1).second, at);
+
+        App::theApp()->mouseClick(nullptr, x, y, Qt::LeftButton, Qt::LeftButton);
+    }
+
+    void widgetByClassName()
+    {
+        QWidget first;
+        auto *firstLabel = new QLabel(&first);
+        QWidget second;
+        auto *secondLabel = new QLabel(&second);
+
+        // Among descendants, the match under the later top-level widget wins.
+        const QWidgetList order = QApplication::topLevelWidgets();
+        QWidget *later = order.indexOf(&first) > order.indexOf(&second) ? firstLabel : secondLabel;
+        QCOMPARE(App::getWidgetByClassName("QLabel"), later);
+
+        // A top-level match ends the search where it stands in the order.
+        QLabel topLabel;
+        QWidget *expected = nullptr;
+        for (QWidget *topLevel : QApplication::topLevelWidgets()) {
+            if (topLevel == &topLabel) {
+                expected = &topLabel;
+                break;
+            }
+            if (topLevel == &first)
+                expected = firstLabel;
+            else if (topLevel == &second)
+                expected = secondLabel;
+        }
+        QCOMPARE(App::getWidgetByClassName("QLabel"), expected);
+        QCOMPARE(App::getWidgetByClassName("NoSuchClass"), nullptr);
     }
 };
 

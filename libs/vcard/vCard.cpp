@@ -1,0 +1,169 @@
+// Cards: lookups, the card text, the card reader and card files.
+
+#include "vcard/vCard.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+
+vCard::vCard(const QList<vCardProperty> &properties) : m_lstProperties(properties) {}
+
+void vCard::addProperty(const vCardProperty &property)
+{
+    m_lstProperties.append(property);
+}
+
+void vCard::addProperties(const QList<vCardProperty> &properties)
+{
+    m_lstProperties.append(properties);
+}
+
+namespace {
+
+bool paramsMatch(const QList<vCardParam> &held, const QList<vCardParam> &wanted, bool strict)
+{
+    if (strict)
+        return held == wanted;
+    return std::all_of(wanted.cbegin(), wanted.cend(),
+                       [&held](const vCardParam &param) { return held.contains(param); });
+}
+
+} // namespace
+
+vCardProperty vCard::property(const QString &name, const QList<vCardParam> &params,
+                              bool strict) const
+{
+    for (const vCardProperty &held : m_lstProperties) {
+        if (held.name() == name && paramsMatch(held.params(), params, strict))
+            return held;
+    }
+    return vCardProperty();
+}
+
+bool vCard::contains(const QString &name, const QList<vCardParam> &params, bool strict) const
+{
+    return std::any_of(m_lstProperties.cbegin(), m_lstProperties.cend(),
+                       [&](const vCardProperty &held) {
+                           return held.name() == name
+                               && paramsMatch(held.params(), params, strict);
+                       });
+}
+
+bool vCard::contains(const vCardProperty &property) const
+{
+    return m_lstProperties.contains(property);
+}
+
+bool vCard::isValid() const
+{
+    return !m_lstProperties.isEmpty()
+        && std::all_of(m_lstProperties.cbegin(), m_lstProperties.cend(),
+                       [](const vCardProperty &property) { return property.isValid(); });
+}
+
+QByteArray vCard::toByteArray(vCardVersion version) const
+{
+    if (version != Version21 && version != Version30)
+        return QByteArray();
+    const QString number = version == Version21 ? QStringLiteral("2.1") : QStringLiteral("3.0");
+    QStringList lines;
+    lines << QStringLiteral("BEGIN:VCARD");
+    lines << QString::fromLatin1(
+        vCardProperty(QStringLiteral("VERSION"), number).toByteArray(version));
+    for (const vCardProperty &property : m_lstProperties)
+        lines << QString::fromLatin1(property.toByteArray(version));
+    lines << QStringLiteral("END:VCARD");
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
+bool vCard::saveToFile(const QString &fileName) const
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = toByteArray(Version21);
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+namespace {
+
+// Pass 1: a line that begins with "PHOTO" takes the simplified text of the
+// continuation lines (those that begin with a blank) that follow it. The
+// line that ends such a block is passed over, so a PHOTO line right after a
+// block opens none; a block still open at the end is left as it is.
+QList<QByteArray> unfoldPhotos(const QList<QByteArray> &lines)
+{
+    QList<QByteArray> out;
+    int i = 0;
+    while (i < lines.size()) {
+        if (!lines.at(i).startsWith("PHOTO")) {
+            out << lines.at(i++);
+            continue;
+        }
+        QByteArray buffer;
+        int next = i + 1;
+        while (next < lines.size() && lines.at(next).startsWith(' '))
+            buffer += lines.at(next++).simplified();
+        if (next == lines.size()) {
+            out << lines.mid(i);
+            break;
+        }
+        out << lines.at(i).simplified() + buffer << lines.at(next);
+        i = next + 1;
+    }
+    return out;
+}
+
+// Pass 2: the group prefix itemN. (or ITEMN.), with N a C integer, is
+// removed. Other group prefixes stay part of the name.
+QByteArray withoutItemPrefix(const QByteArray &line)
+{
+    if (!line.startsWith("item") && !line.startsWith("ITEM"))
+        return line;
+    const int dot = line.indexOf('.');
+    if (dot < 0)
+        return line;
+    bool isNumber = false;
+    line.mid(4, dot - 4).toInt(&isNumber, 0);
+    return isNumber ? line.mid(dot + 1) : line;
+}
+
+} // namespace
+
+QList<vCard> vCard::fromByteArray(const QByteArray &bytes)
+{
+    const QList<QByteArray> lines = unfoldPhotos(bytes.split('\n'));
+    QList<vCard> cards;
+    bool open = false;
+    vCard card;
+    for (const QByteArray &raw : lines) {
+        // Simplifying drops the CR of a CR LF line end, and collapses runs of
+        // blanks inside values.
+        const QByteArray line = withoutItemPrefix(raw).simplified();
+        if (!open) {
+            if (line == "BEGIN:VCARD") {
+                open = true;
+                card = vCard();
+            }
+        } else if (line == "END:VCARD") {
+            cards << card;
+            open = false;
+        } else {
+            card.addProperties(vCardProperty::fromByteArray(line));
+        }
+    }
+    return cards;
+}
+
+QList<vCard> vCard::fromFile(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QList<vCard>();
+    return fromByteArray(file.readAll());
+}

@@ -1,0 +1,673 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>The Ram</source>
+        <translation>Der Widder</translation>
+    </message>
+    <message>
+        <source>The Bull</source>
+        <translation>Der Stier</translation>
+    </message>
+    <message>
+        <source>The Twins</source>
+        <translation>Die Zwillinge</translation>
+    </message>
+    <message>
+        <source>The Crab</source>
+        <translation>Der Krebs</translation>
+    </message>
+    <message>
+        <source>The Lion</source>
+        <translation>Der Löwe</translation>
+    </message>
+    <message>
+        <source>The Maiden</source>
+        <translation>Die Jungfrau</translation>
+    </message>
+    <message>
+        <source>The Scales</source>
+        <translation>Die Waage</translation>
+    </message>
+    <message>
+        <source>The Scorpion</source>
+        <translation>Der Skorpion</translation>
+    </message>
+    <message>
+        <source>The Archer</source>
+        <translation>Der Schütze</translation>
+    </message>
+    <message>
+        <source>The Sea-Goat</source>
+        <translation>Der Steinbock</translation>
+    </message>
+    <message>
+        <source>The Water-Bearer</source>
+        <translation>Der Wassermann</translation>
+    </message>
+    <message>
+        <source>The Fishes</source>
+        <translation>Die Fische</translation>
+    </message>
+    <message>
+        <source>NYSE</source>
+        <translation>NYSE</translation>
+    </message>
+    <message>
+        <source>NASDAQ</source>
+        <translation>NASDAQ</translation>
+    </message>
+    <message>
+        <source>AMEX</source>
+        <translation>AMEX</translation>
+    </message>
+    <message>
+        <source>OTC Bulletin Board Market</source>
+        <translation>OTC-Bulletin-Board-Markt</translation>
+    </message>
+    <message>
+        <source>Pink Sheets</source>
+        <translation>Pink Sheets</translation>
+    </message>
+    <message>
+        <source>XETRA Stock Exchange</source>
+        <translation>XETRA-Börse</translation>
+    </message>
+    <message>
+        <source>Frankfurt Stock Exchange</source>
+        <translation>Börse Frankfurt</translation>
+    </message>
+    <message>
+        <source>Berlin-Bremen Stock Exchange</source>
+        <translation>Börse Berlin-Bremen</translation>
+    </message>
+    <message>
+        <source>Dusseldorf Stock Exchange</source>
+        <translation>Börse Düsseldorf</translation>
+    </message>
+    <message>
+        <source>Hamburg Stock Exchange</source>
+        <translation>Börse Hamburg</translation>
+    </message>
+    <message>
+        <source>Hanover Stock Exchange</source>
+        <translation>Börse Hannover</translation>
+    </message>
+    <message>
+        <source>Munich Stock Exchange</source>
+        <translation>Börse München</translation>
+    </message>
+    <message>
+        <source>Stuttgart Stock Exchange</source>
+        <translation>Börse Stuttgart</translation>
+    </message>
+    <message>
+        <source>Buenos Aires Stock Exchange</source>
+        <translation>Börse Buenos Aires</translation>
+    </message>
+    <message>
+        <source>Vienna Stock Exchange</source>
+        <translation>Wiener Börse</translation>
+    </message>
+    <message>
+        <source>Australian Stock Exchange</source>
+        <translation>Australische Börse</translation>
+    </message>
+    <message>
+        <source>Sao Paulo Stock Exchange</source>
+        <translation>Börse São Paulo</translation>
+    </message>
+    <message>
+        <source>Toronto Stock Exchange</source>
+        <translation>Börse Toronto</translation>
+    </message>
+    <message>
+        <source>TSX Venture Exchange</source>
+        <translation>TSX Venture Exchange</translation>
+    </message>
+    <message>
+        <source>Shanghai Stock Exchange</source>
+        <translation>Börse Shanghai</translation>
+    </message>
+    <message>
+        <source>Shenzhen Stock Exchange</source>
+        <translation>Börse Shenzhen</translation>
+    </message>
+    <message>
+        <source>Copenhagen Stock Exchange</source>
+        <translation>Börse Kopenhagen</translation>
+    </message>
+    <message>
+        <source>Paris Stock Exchange</source>
+        <translation>Börse Paris</translation>
+    </message>
+    <message>
+        <source>Hong Kong Stock Exchange</source>
+        <translation>Börse Hongkong</translation>
+    </message>
+    <message>
+        <source>Bombay Stock Exchange</source>
+        <translation>Börse Bombay</translation>
+    </message>
+    <message>
+        <source>National Stock Exchange of India</source>
+        <translation>Nationale Börse Indiens</translation>
+    </message>
+    <message>
+        <source>Jakarta Stock Exchange</source>
+        <translation>Börse Jakarta</translation>
+    </message>
+    <message>
+        <source>Ireland Stock Exchange </source>
+        <translation>Irische Börse </translation>
+    </message>
+    <message>
+        <source>Tel Aviv Stock Exchange </source>
+        <translation>Börse Tel Aviv </translation>
+    </message>
+    <message>
+        <source>Milan Stock Exchange </source>
+        <translation>Börse Mailand </translation>
+    </message>
+    <message>
+        <source>MDD</source>
+        <translation>MDD</translation>
+    </message>
+    <message>
+        <source>Korea Stock Exchange </source>
+        <translation>Koreanische Börse </translation>
+    </message>
+    <message>
+        <source>KOSDAQ</source>
+        <translation>KOSDAQ</translation>
+    </message>
+    <message>
+        <source>Mexico Stock Exchange</source>
+        <translation>Mexikanische Börse</translation>
+    </message>
+    <message>
+        <source>Amsterdam Stock Exchange</source>
+        <translation>Börse Amsterdam</translation>
+    </message>
+    <message>
+        <source>New Zealand Stock Exchange</source>
+        <translation>Neuseeländische Börse</translation>
+    </message>
+    <message>
+        <source>Oslo Stock Exchange</source>
+        <translation>Börse Oslo</translation>
+    </message>
+    <message>
+        <source>Lissabon Stock Exchange</source>
+        <translation>Börse Lissabon</translation>
+    </message>
+    <message>
+        <source>Singapore Stock Exchange</source>
+        <translation>Börse Singapur</translation>
+    </message>
+    <message>
+        <source>Barcelona Stock Exchange</source>
+        <translation>Börse Barcelona</translation>
+    </message>
+    <message>
+        <source>Bilbao Stock Exchange</source>
+        <translation>Börse Bilbao</translation>
+    </message>
+    <message>
+        <source>Madrid Fixed Income Market</source>
+        <translation>Madrider Rentenmarkt</translation>
+    </message>
+    <message>
+        <source>Madrid SE C.A.T.S.</source>
+        <translation>Madrider Börse C.A.T.S.</translation>
+    </message>
+    <message>
+        <source>Madrid Stock Exchange</source>
+        <translation>Börse Madrid</translation>
+    </message>
+    <message>
+        <source>Stockholm Stock Exchange</source>
+        <translation>Börse Stockholm</translation>
+    </message>
+    <message>
+        <source>Swiss Exchange</source>
+        <translation>Schweizer Börse</translation>
+    </message>
+    <message>
+        <source>Virt-X</source>
+        <translation>Virt-X</translation>
+    </message>
+    <message>
+        <source>Kuala Lumpur Stock Exchange</source>
+        <translation>Börse Kuala Lumpur</translation>
+    </message>
+    <message>
+        <source>Taiwan OTC Stock Exchange</source>
+        <translation>Taiwanesischer Freiverkehr</translation>
+    </message>
+    <message>
+        <source>Taiwan Stock Exchange</source>
+        <translation>Börse Taiwan</translation>
+    </message>
+    <message>
+        <source>Thailand Stock Exchange</source>
+        <translation>Börse Thailand</translation>
+    </message>
+    <message>
+        <source>London Stock Exchange</source>
+        <translation>Börse London</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::SymbolCheck</name>
+    <message>
+        <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>
+        <translation>Das Symbol „%1“ kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>es ist leer</translation>
+    </message>
+    <message>
+        <source>it begins with a dot</source>
+        <translation>es beginnt mit einem Punkt</translation>
+    </message>
+    <message>
+        <source>it contains a slash</source>
+        <translation>es enthält einen Schrägstrich</translation>
+    </message>
+    <message>
+        <source>it contains a control character</source>
+        <translation>es enthält ein Steuerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::FtpSession</name>
+    <message>
+        <source>The command was refused: its argument holds a line break or a NUL character.</source>
+        <translation>Der Befehl wurde abgelehnt: sein Argument enthält einen Zeilenumbruch oder ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Rechner %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Herunterladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for writing.</source>
+        <translation>Das Gerät ist nicht zum Schreiben geöffnet.</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Hochladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for reading.</source>
+        <translation>Das Gerät ist nicht zum Lesen geöffnet.</translation>
+    </message>
+    <message>
+        <source>No file name given.</source>
+        <translation>Kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Die FTP-Bibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Verbindung zu Rechner %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Anmeldung fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Auflisten des Verzeichnisses fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Wechseln des Verzeichnisses fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1</source>
+        <translation>Unbekannter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>The listing is too large.</source>
+        <translation>Die Auflistung ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The device was deleted.</source>
+        <translation>Das Gerät wurde gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CssEditor</name>
+    <message>
+        <source>Style Sheet Editor</source>
+        <translation>Stylesheet-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>SetInfo</source>
+        <translation>Widget-Info</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Open Style Sheet</source>
+        <translation>Stylesheet öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Save Style Sheet</source>
+        <translation>Stylesheet speichern</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No widget under the pointer</source>
+        <translation>Kein Widget unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Edit the application&apos;s style sheet and apply it at once.</source>
+        <translation>Bearbeiten Sie das Stylesheet der Anwendung und wenden Sie es sofort an.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::FileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::InputDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>YesAll</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source>NoAll</source>
+        <translation>Nein, keine</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SettingsDialog</name>
+    <message>
+        <source> Settings</source>
+        <translation> Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Save the Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Load the Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to
+%1</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden in
+%1</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Einstellungen laden</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from
+%1</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden aus
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TopWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::Updater</name>
+    <message>
+        <source>The newer version of Orvanta is available.
+Go to the updates web page?</source>
+        <translation>Eine neuere Version von Orvanta ist verfügbar.
+Zur Webseite mit den Aktualisierungen gehen?</translation>
+    </message>
+    <message>
+        <source>No internet connection is available.
+Try to go to the update web page?</source>
+        <translation>Es besteht keine Internetverbindung.
+Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;You are using the latest version available.&lt;BR&gt;Go to the updates web page?&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Sie verwenden die neueste verfügbare Version.&lt;BR&gt;Zur Webseite mit den Aktualisierungen gehen?&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;H1&gt;&lt;CENTER&gt;Searching for the updates&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;&lt;CENTER&gt;Suche nach Aktualisierungen&lt;BR&gt;Bitte warten ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::UpdaterDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> – Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+</context>
+</TS>

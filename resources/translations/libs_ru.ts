@@ -1,0 +1,673 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Январь</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Февраль</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>Март</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>Апрель</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Май</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Июнь</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Июль</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Август</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>Сентябрь</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Октябрь</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Декабрь</translation>
+    </message>
+    <message>
+        <source>The Ram</source>
+        <translation>Овен</translation>
+    </message>
+    <message>
+        <source>The Bull</source>
+        <translation>Телец</translation>
+    </message>
+    <message>
+        <source>The Twins</source>
+        <translation>Близнецы</translation>
+    </message>
+    <message>
+        <source>The Crab</source>
+        <translation>Рак</translation>
+    </message>
+    <message>
+        <source>The Lion</source>
+        <translation>Лев</translation>
+    </message>
+    <message>
+        <source>The Maiden</source>
+        <translation>Дева</translation>
+    </message>
+    <message>
+        <source>The Scales</source>
+        <translation>Весы</translation>
+    </message>
+    <message>
+        <source>The Scorpion</source>
+        <translation>Скорпион</translation>
+    </message>
+    <message>
+        <source>The Archer</source>
+        <translation>Стрелец</translation>
+    </message>
+    <message>
+        <source>The Sea-Goat</source>
+        <translation>Козерог</translation>
+    </message>
+    <message>
+        <source>The Water-Bearer</source>
+        <translation>Водолей</translation>
+    </message>
+    <message>
+        <source>The Fishes</source>
+        <translation>Рыбы</translation>
+    </message>
+    <message>
+        <source>NYSE</source>
+        <translation>NYSE</translation>
+    </message>
+    <message>
+        <source>NASDAQ</source>
+        <translation>NASDAQ</translation>
+    </message>
+    <message>
+        <source>AMEX</source>
+        <translation>AMEX</translation>
+    </message>
+    <message>
+        <source>OTC Bulletin Board Market</source>
+        <translation>Внебиржевой рынок OTC Bulletin Board</translation>
+    </message>
+    <message>
+        <source>Pink Sheets</source>
+        <translation>Pink Sheets</translation>
+    </message>
+    <message>
+        <source>XETRA Stock Exchange</source>
+        <translation>Биржа XETRA</translation>
+    </message>
+    <message>
+        <source>Frankfurt Stock Exchange</source>
+        <translation>Франкфуртская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Berlin-Bremen Stock Exchange</source>
+        <translation>Фондовая биржа Берлин-Бремен</translation>
+    </message>
+    <message>
+        <source>Dusseldorf Stock Exchange</source>
+        <translation>Дюссельдорфская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hamburg Stock Exchange</source>
+        <translation>Гамбургская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hanover Stock Exchange</source>
+        <translation>Ганноверская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Munich Stock Exchange</source>
+        <translation>Мюнхенская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Stuttgart Stock Exchange</source>
+        <translation>Штутгартская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Buenos Aires Stock Exchange</source>
+        <translation>Фондовая биржа Буэнос-Айреса</translation>
+    </message>
+    <message>
+        <source>Vienna Stock Exchange</source>
+        <translation>Венская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Australian Stock Exchange</source>
+        <translation>Австралийская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Sao Paulo Stock Exchange</source>
+        <translation>Фондовая биржа Сан-Паулу</translation>
+    </message>
+    <message>
+        <source>Toronto Stock Exchange</source>
+        <translation>Фондовая биржа Торонто</translation>
+    </message>
+    <message>
+        <source>TSX Venture Exchange</source>
+        <translation>Биржа TSX Venture</translation>
+    </message>
+    <message>
+        <source>Shanghai Stock Exchange</source>
+        <translation>Шанхайская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Shenzhen Stock Exchange</source>
+        <translation>Шэньчжэньская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Copenhagen Stock Exchange</source>
+        <translation>Копенгагенская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Paris Stock Exchange</source>
+        <translation>Парижская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hong Kong Stock Exchange</source>
+        <translation>Гонконгская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Bombay Stock Exchange</source>
+        <translation>Бомбейская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>National Stock Exchange of India</source>
+        <translation>Национальная фондовая биржа Индии</translation>
+    </message>
+    <message>
+        <source>Jakarta Stock Exchange</source>
+        <translation>Фондовая биржа Джакарты</translation>
+    </message>
+    <message>
+        <source>Ireland Stock Exchange </source>
+        <translation>Ирландская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>Tel Aviv Stock Exchange </source>
+        <translation>Тель-Авивская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>Milan Stock Exchange </source>
+        <translation>Миланская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>MDD</source>
+        <translation>MDD</translation>
+    </message>
+    <message>
+        <source>Korea Stock Exchange </source>
+        <translation>Корейская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>KOSDAQ</source>
+        <translation>KOSDAQ</translation>
+    </message>
+    <message>
+        <source>Mexico Stock Exchange</source>
+        <translation>Мексиканская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Amsterdam Stock Exchange</source>
+        <translation>Амстердамская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>New Zealand Stock Exchange</source>
+        <translation>Новозеландская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Oslo Stock Exchange</source>
+        <translation>Фондовая биржа Осло</translation>
+    </message>
+    <message>
+        <source>Lissabon Stock Exchange</source>
+        <translation>Лиссабонская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Singapore Stock Exchange</source>
+        <translation>Сингапурская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Barcelona Stock Exchange</source>
+        <translation>Фондовая биржа Барселоны</translation>
+    </message>
+    <message>
+        <source>Bilbao Stock Exchange</source>
+        <translation>Фондовая биржа Бильбао</translation>
+    </message>
+    <message>
+        <source>Madrid Fixed Income Market</source>
+        <translation>Мадридский рынок облигаций</translation>
+    </message>
+    <message>
+        <source>Madrid SE C.A.T.S.</source>
+        <translation>Мадридская биржа C.A.T.S.</translation>
+    </message>
+    <message>
+        <source>Madrid Stock Exchange</source>
+        <translation>Мадридская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Stockholm Stock Exchange</source>
+        <translation>Стокгольмская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Swiss Exchange</source>
+        <translation>Швейцарская биржа</translation>
+    </message>
+    <message>
+        <source>Virt-X</source>
+        <translation>Virt-X</translation>
+    </message>
+    <message>
+        <source>Kuala Lumpur Stock Exchange</source>
+        <translation>Фондовая биржа Куала-Лумпура</translation>
+    </message>
+    <message>
+        <source>Taiwan OTC Stock Exchange</source>
+        <translation>Внебиржевой рынок Тайваня</translation>
+    </message>
+    <message>
+        <source>Taiwan Stock Exchange</source>
+        <translation>Тайваньская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Thailand Stock Exchange</source>
+        <translation>Фондовая биржа Таиланда</translation>
+    </message>
+    <message>
+        <source>London Stock Exchange</source>
+        <translation>Лондонская фондовая биржа</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::SymbolCheck</name>
+    <message>
+        <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>
+        <translation>Символ «%1» нельзя сохранить: %2.</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>он пуст</translation>
+    </message>
+    <message>
+        <source>it begins with a dot</source>
+        <translation>он начинается с точки</translation>
+    </message>
+    <message>
+        <source>it contains a slash</source>
+        <translation>он содержит косую черту</translation>
+    </message>
+    <message>
+        <source>it contains a control character</source>
+        <translation>он содержит управляющий символ</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::FtpSession</name>
+    <message>
+        <source>The command was refused: its argument holds a line break or a NUL character.</source>
+        <translation>Команда отклонена: её аргумент содержит перевод строки или символ NUL.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет соединения</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Узел %1 не найден</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Не удалось загрузить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for writing.</source>
+        <translation>Устройство не открыто для записи.</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Не удалось выгрузить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for reading.</source>
+        <translation>Устройство не открыто для чтения.</translation>
+    </message>
+    <message>
+        <source>No file name given.</source>
+        <translation>Не указано имя файла.</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Не удалось запустить библиотеку FTP.</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Узел %1 отклонил соединение</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Не удалось войти:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Не удалось получить список каталога:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Не удалось сменить каталог:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1</source>
+        <translation>Неизвестная ошибка: %1</translation>
+    </message>
+    <message>
+        <source>The listing is too large.</source>
+        <translation>Список слишком велик.</translation>
+    </message>
+    <message>
+        <source>The device was deleted.</source>
+        <translation>Устройство было удалено.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CssEditor</name>
+    <message>
+        <source>Style Sheet Editor</source>
+        <translation>Редактор таблицы стилей</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>SetInfo</source>
+        <translation>Сведения о виджете</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Open Style Sheet</source>
+        <translation>Открыть таблицу стилей</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>Save Style Sheet</source>
+        <translation>Сохранить таблицу стилей</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>No widget under the pointer</source>
+        <translation>Под указателем нет виджета</translation>
+    </message>
+    <message>
+        <source>Edit the application&apos;s style sheet and apply it at once.</source>
+        <translation>Редактируйте таблицу стилей приложения и сразу применяйте её.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::FileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить файл?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::InputDialog</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>YesAll</source>
+        <translation>Да для всех</translation>
+    </message>
+    <message>
+        <source>NoAll</source>
+        <translation>Нет для всех</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SettingsDialog</name>
+    <message>
+        <source> Settings</source>
+        <translation> — настройки</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Save the Settings</source>
+        <translation>Сохранить настройки</translation>
+    </message>
+    <message>
+        <source>Load the Settings</source>
+        <translation>Загрузить настройки</translation>
+    </message>
+    <message>
+        <source>Save Settings</source>
+        <translation>Сохранение настроек</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved to
+%1</source>
+        <translation>Не удалось сохранить настройки в
+%1</translation>
+    </message>
+    <message>
+        <source>Load Settings</source>
+        <translation>Загрузка настроек</translation>
+    </message>
+    <message>
+        <source>The settings could not be read from
+%1</source>
+        <translation>Не удалось прочитать настройки из
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TopWidget</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Развернуть</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Свернуть</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::Updater</name>
+    <message>
+        <source>The newer version of Orvanta is available.
+Go to the updates web page?</source>
+        <translation>Доступна новая версия Orvanta.
+Перейти на страницу обновлений?</translation>
+    </message>
+    <message>
+        <source>No internet connection is available.
+Try to go to the update web page?</source>
+        <translation>Нет подключения к интернету.
+Попробовать открыть страницу обновлений?</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;You are using the latest version available.&lt;BR&gt;Go to the updates web page?&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Вы используете последнюю доступную версию.&lt;BR&gt;Перейти на страницу обновлений?&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;H1&gt;&lt;CENTER&gt;Searching for the updates&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;&lt;CENTER&gt;Поиск обновлений&lt;BR&gt;Пожалуйста, подождите ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::UpdaterDialog</name>
+    <message>
+        <source> Updates Notification</source>
+        <translation> — обновления</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Check for updates on start</source>
+        <translation>Проверять обновления при запуске</translation>
+    </message>
+</context>
+</TS>

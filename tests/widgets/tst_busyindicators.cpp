@@ -1,0 +1,113 @@
+// Busy indicators: the self-accepting update dialog and the wait label.
+
+#include "widgets/App.h"
+#include "widgets/BusyIndicators.h"
+
+#include "support/TestMain.h"
+
+#include <QElapsedTimer>
+#include <QMovie>
+
+using QVWidgets::UpdateIndicationDialog;
+using QVWidgets::WaitLabel;
+
+class TestBusyIndicators : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theAnimationIsCompiledIn()
+    {
+        QMovie movie(":/pix/loading.gif");
+        QVERIFY(movie.isValid());
+        QVERIFY(movie.frameCount() > 1);
+        UpdateIndicationDialog dialog; // makes the resources reachable
+        QVERIFY(!QPixmap(":/pix/update_available.png").isNull());
+        QVERIFY(!QPixmap(":/pix/update_not_available.png").isNull());
+    }
+
+    void dialogLook()
+    {
+        UpdateIndicationDialog dialog;
+        QCOMPARE(dialog.timeLimit(), 10000);
+        const Qt::WindowFlags flags = dialog.windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QCOMPARE(dialog.minimumHeight(), 70);
+        dialog.setText("<h3>Updating AAPL</h3>");
+        QCOMPARE(dialog.text(), QStringLiteral("<h3>Updating AAPL</h3>"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel *animation = dialog.findChildren<QLabel *>().first();
+        QVERIFY(animation->movie());
+        QCOMPARE(animation->movie()->state(), QMovie::Running);
+        QCOMPARE(animation->movie()->speed(), 300);
+        QCOMPARE(animation->size(), animation->movie()->currentPixmap().size());
+        dialog.hide();
+        QCOMPARE(animation->movie()->state(), QMovie::NotRunning);
+    }
+
+    void aStalledUpdateEndsAtTheLimit()
+    {
+        UpdateIndicationDialog dialog;
+        dialog.setTimeLimit(300);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(clock.elapsed() >= 250);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void theCallersDoneEndsItEarly()
+    {
+        UpdateIndicationDialog dialog;
+        QTimer done;
+        done.setSingleShot(true);
+        connect(&done, &QTimer::timeout, &dialog, &QDialog::accept);
+        done.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(clock.elapsed() < 5000);
+    }
+
+    void eachShowingGetsTheFullTime()
+    {
+        UpdateIndicationDialog dialog;
+        dialog.setTimeLimit(400);
+        dialog.show();
+        QTest::qWait(250);
+        dialog.accept();
+        QVERIFY(!dialog.isVisible());
+
+        // Hidden: the old countdown never fires later.
+        QTest::qWait(300);
+        dialog.show();
+        QTest::qWait(250);
+        QVERIFY(dialog.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 2000);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
+    void waitLabelSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("short") << "Wait";
+        QTest::newRow("long") << QString(400, QChar('x'));
+    }
+
+    void waitLabelSize()
+    {
+        QFETCH(QString, text);
+        WaitLabel label(text);
+        QCOMPARE(label.size(), QSize(640, 300));
+        QCOMPARE(label.text(), text);
+        QVERIFY(label.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(label.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(label.animation()->movie()->state(), QMovie::Running);
+        QCOMPARE(label.animation()->size(), label.animation()->movie()->currentPixmap().size() + QSize(5, 5));
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestBusyIndicators)
+#include "tst_busyindicators.moc"

@@ -1,0 +1,415 @@
+// The dialog kit: the frameless dialog with its title bar and exec(), the
+// message box and the input dialog.
+
+#include "widgets/App.h"
+#include "widgets/InputDialog.h"
+#include "widgets/MessageBox.h"
+#include "widgets/TopWidget.h"
+
+#include "support/DialogAnswers.h"
+#include "support/TestMain.h"
+
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <functional>
+
+using QVWidgets::InputDialog;
+using QVWidgets::MessageBox;
+using QVWidgets::TopWidget;
+
+namespace {
+
+// Runs `action` once the modal widget of the given class shows.
+void whenModalShows(const char *className, std::function<void(QWidget *)> action)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, className, action]() {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->inherits(className)) {
+                timer->stop();
+                timer->deleteLater();
+                action(widget);
+                return;
+            }
+        }
+    });
+    timer->start(10);
+}
+
+void pressEscape(QWidget *window)
+{
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+}
+
+QStringList buttonTexts(QWidget *box)
+{
+    // Left to right as laid out.
+    QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](QPushButton *a, QPushButton *b) { return a->x() < b->x(); });
+    QStringList texts;
+    for (QPushButton *button : buttons)
+        texts << button->text();
+    return texts;
+}
+
+QList<QWidget *> titleRowOrder(TopWidget &dialog)
+{
+    QList<QWidget *> order;
+    QLayout *row = dialog.titleBar()->layout();
+    for (int i = 0; i < row->count(); ++i) {
+        if (QWidget *widget = row->itemAt(i)->widget())
+            order << widget;
+    }
+    return order;
+}
+
+} // namespace
+
+class TestDialogKit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void execEnds_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("accept") << "accept" << 1;
+        QTest::newRow("reject") << "reject" << 0;
+        QTest::newRow("close button") << "close" << 0;
+        QTest::newRow("Escape") << "escape" << 0;
+    }
+
+    void execEnds()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, result);
+        TopWidget dialog;
+        dialog.setTitleLabel("Feedback");
+        dialog.resize(300, 200);
+        whenModalShows("QVWidgets::TopWidget", [how](QWidget *w) {
+            auto *top = static_cast<TopWidget *>(w);
+            QVERIFY(top->isModal());
+            if (how == "accept")
+                top->accept();
+            else if (how == "reject")
+                top->reject();
+            else if (how == "close")
+                QTest::mouseClick(top->findChild<QPushButton *>("TopWidgetClose"), Qt::LeftButton);
+            else
+                pressEscape(top);
+        });
+        QCOMPARE(dialog.exec(), result);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Feedback"));
+    }
+
+    void escapeWorksOnEveryRunWithOneAction()
+    {
+        TopWidget dialog;
+        for (int run = 0; run < 3; ++run) {
+            whenModalShows("QVWidgets::TopWidget", [](QWidget *w) { pressEscape(w); });
+            QCOMPARE(dialog.exec(), 0);
+        }
+        QCOMPARE(dialog.actions().size(), 1);
+        QCOMPARE(dialog.actions().first()->shortcut(), QKeySequence(Qt::Key_Escape));
+    }
+
+    void closeWithoutExecHides()
+    {
+        TopWidget dialog;
+        dialog.show();
+        QTest::mouseClick(dialog.findChild<QPushButton *>("TopWidgetClose"), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void answeredWithoutShowing()
+    {
+        TestSupport::DialogAnswers answers({1});
+        TopWidget dialog;
+        dialog.setTitleLabel("Orvanta2 Dialog");
+        QCOMPARE(dialog.exec(), 1);
+        QCOMPARE(answers.asked(), QStringList{"Orvanta2 Dialog"});
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void titleButtonsFollowTheFlavour()
+    {
+        {
+            TopWidget direct;
+            const QList<QWidget *> order = titleRowOrder(direct);
+            QCOMPARE(order.size(), 4);
+            QCOMPARE(order.at(0)->metaObject()->className(), "QVWidgets::IconLabel");
+            QCOMPARE(order.at(1)->objectName(), QStringLiteral("TopWidgetMinimize"));
+            QCOMPARE(order.at(2)->objectName(), QStringLiteral("TopWidgetMaximize"));
+            QCOMPARE(order.at(3)->objectName(), QStringLiteral("TopWidgetClose"));
+        }
+        QVWidgets::App::setAppStore(true);
+        TopWidget store;
+        QVWidgets::App::setAppStore(false);
+        const QList<QWidget *> order = titleRowOrder(store);
+        QCOMPARE(order.at(0)->objectName(), QStringLiteral("TopWidgetClose"));
+        QCOMPARE(order.at(1)->objectName(), QStringLiteral("TopWidgetMaximize"));
+        QCOMPARE(order.at(2)->objectName(), QStringLiteral("TopWidgetMinimize"));
+        QCOMPARE(order.at(3)->metaObject()->className(), "QVWidgets::IconLabel");
+    }
+
+    void titleBarLook()
+    {
+        TopWidget dialog;
+        auto *title = dialog.findChild<QLabel *>("TopWidgetTitle");
+        QVERIFY(title);
+        QCOMPARE(title->toolTip(), QStringLiteral("Title"));
+        QCOMPARE(title->height(), 28);
+        QCOMPARE(dialog.findChild<QPushButton *>("TopWidgetClose")->toolTip(), QStringLiteral("Close"));
+        dialog.setTitleHeight(40);
+        QCOMPARE(title->minimumHeight(), 40);
+        QCOMPARE(dialog.findChild<QPushButton *>("TopWidgetMaximize")->size(), QSize(24, 24));
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+
+        auto *icon = dialog.findChild<QVWidgets::IconLabel *>();
+        QVERIFY(icon->isHidden());
+        QPixmap big(100, 40);
+        big.fill(Qt::blue);
+        dialog.setIcon(big);
+        QVERIFY(!icon->isHidden());
+        QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(24, 24));
+
+        dialog.hideMinimize();
+        QVERIFY(dialog.findChild<QPushButton *>("TopWidgetMinimize")->isHidden());
+        dialog.showMinimize();
+        QVERIFY(!dialog.findChild<QPushButton *>("TopWidgetMinimize")->isHidden());
+    }
+
+    void contentPlacement()
+    {
+        TopWidget plain(false);
+        auto *a = new QLabel("content");
+        plain.topLayout()->addWidget(a);
+        QCOMPARE(a->parentWidget(), &plain);
+
+        TopWidget inner(true);
+        auto *b = new QLabel("content");
+        inner.topLayout()->addWidget(b);
+        QCOMPARE(b->parentWidget()->objectName(), QStringLiteral("TopOverWidget"));
+    }
+
+    void draggingTheTitleMovesTheDialog()
+    {
+        TopWidget dialog;
+        dialog.setTitleLabel("Drag me");
+        dialog.setGeometry(100, 100, 300, 200);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget *title = dialog.titleBar();
+        const QPoint grab(150, 10);
+        const QPoint globalPointer = title->mapToGlobal(grab) + QPoint(40, 25);
+        QTest::mousePress(title, Qt::LeftButton, Qt::NoModifier, grab);
+        QMouseEvent move(QEvent::MouseMove, grab + QPoint(40, 25), globalPointer, Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(title, &move);
+        // The dialog's corner keeps the press position's distance to the pointer.
+        QCOMPARE(dialog.pos(), globalPointer - grab);
+    }
+
+    void decorationFollowsTheBar()
+    {
+        TopWidget dialog;
+        QPixmap picture(16, 16);
+        picture.fill(Qt::green);
+        dialog.setDecoration(picture, QPoint(5, 3));
+        QWidget *decoration = dialog.titleBar()->decoration();
+        QVERIFY(decoration);
+        QCOMPARE(decoration->size(), QSize(16, 16));
+        QVERIFY(decoration->windowFlags() & Qt::ToolTip);
+        QVERIFY(!decoration->isVisible());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(decoration->isVisible());
+        dialog.hide();
+        QVERIFY(!decoration->isVisible());
+
+        QPointer<QWidget> old = decoration;
+        dialog.setDecoration(new QLabel("x"), QPoint());
+        QVERIFY(old.isNull());
+    }
+
+    void messageBoxButtonRow_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Yes|No|Cancel") << int(MessageBox::Yes | MessageBox::No | MessageBox::Cancel)
+                                        << QStringList({"Cancel", "No", "Yes"});
+        QTest::newRow("Ok") << int(MessageBox::Ok) << QStringList({"Ok"});
+        QTest::newRow("all nine")
+            << int(MessageBox::Ok | MessageBox::Cancel | MessageBox::No | MessageBox::Yes | MessageBox::Abort |
+                   MessageBox::Retry | MessageBox::Ignore | MessageBox::YesAll | MessageBox::NoAll)
+            << QStringList({"Ok", "Cancel", "No", "Yes", "Abort", "Retry", "Ignore", "YesAll", "NoAll"});
+        QTest::newRow("unknown bits ignored") << int(MessageBox::Retry | 0x1) << QStringList({"Retry"});
+        QTest::newRow("none") << 0 << QStringList();
+    }
+
+    void messageBoxButtonRow()
+    {
+        QFETCH(int, buttons);
+        QFETCH(QStringList, texts);
+        MessageBox box(MessageBox::Question, "Title", "Save the changes?", buttons);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(buttonTexts(&box), texts);
+        for (QPushButton *button : box.findChildren<QPushButton *>())
+            QCOMPARE(button->objectName(), QStringLiteral("PushButton"));
+        QCOMPARE(box.objectName(), QStringLiteral("MessageBox"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("Title"));
+    }
+
+    void messageBoxResults_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("result");
+        QTest::newRow("No") << "No" << 0x10000;
+        QTest::newRow("Yes") << "Yes" << 0x4000;
+        QTest::newRow("Cancel") << "Cancel" << 0x400000;
+        QTest::newRow("Escape") << "" << 0;
+    }
+
+    void messageBoxResults()
+    {
+        QFETCH(QString, press);
+        QFETCH(int, result);
+        whenModalShows("QVWidgets::MessageBox", [press](QWidget *box) {
+            if (press.isEmpty()) {
+                pressEscape(box);
+                return;
+            }
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                if (button->text() == press)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        QCOMPARE(MessageBox::question(nullptr, "Title", "Save?", MessageBox::Yes | MessageBox::No | MessageBox::Cancel),
+                 result);
+    }
+
+    void messageBoxWithoutButtonsEndsWithEscape()
+    {
+        whenModalShows("QVWidgets::MessageBox", [](QWidget *box) { pressEscape(box); });
+        QCOMPARE(MessageBox::information(nullptr, "Title", "Working", 0), 0);
+    }
+
+    void messageBoxAnswered()
+    {
+        TestSupport::DialogAnswers answers({MessageBox::No});
+        QCOMPARE(MessageBox::warning(nullptr, "Title", "Replace the file?", MessageBox::Yes | MessageBox::No),
+                 int(MessageBox::No));
+        QCOMPARE(answers.asked(), QStringList{"Replace the file?"});
+    }
+
+    void messageBoxIcons_data()
+    {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("none") << 0 << false;
+        QTest::newRow("information") << 1 << true;
+        QTest::newRow("critical") << 3 << true;
+        QTest::newRow("unknown 7") << 7 << false;
+    }
+
+    void messageBoxIcons()
+    {
+        QFETCH(int, icon);
+        QFETCH(bool, picture);
+        MessageBox box(MessageBox::Icon(icon), "Title", "Text", MessageBox::Ok);
+        QCOMPARE(!box.icon(MessageBox::Icon(icon)).isNull(), picture);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QList<QLabel *> labels = box.findChildren<QLabel *>();
+        const auto iconLabel = std::find_if(labels.begin(), labels.end(), [](QLabel *l) { return l->text().isEmpty(); });
+        QVERIFY(iconLabel != labels.end());
+        QCOMPARE((*iconLabel)->width() > 0, picture);
+    }
+
+    void getTextCancelledKeepsTheText()
+    {
+        bool ok = true;
+        whenModalShows("QVWidgets::InputDialog", [](QWidget *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>();
+            QCOMPARE(edit->echoMode(), QLineEdit::Password);
+            QCOMPARE(edit->text(), QStringLiteral("secret"));
+            edit->setText("typed");
+            pressEscape(dialog);
+        });
+        QCOMPARE(InputDialog::getText(nullptr, "Login", "Password:", QLineEdit::Password, "secret", &ok),
+                 QStringLiteral("typed"));
+        QVERIFY(!ok);
+    }
+
+    void getTextAccepted()
+    {
+        bool ok = false;
+        whenModalShows("QVWidgets::InputDialog", [](QWidget *dialog) {
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Name"));
+            dialog->findChild<QLineEdit *>()->setText("Orvanta");
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->text() == "Ok")
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+        });
+        QCOMPARE(InputDialog::getText(nullptr, "Name", "Your name:", QLineEdit::Normal, "", &ok),
+                 QStringLiteral("Orvanta"));
+        QVERIFY(ok);
+    }
+
+    void getIntegerHonoursTheGivenRange_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("inside") << 5 << 0 << 10 << 5;
+        QTest::newRow("above the range") << 20 << 0 << 10 << 10;
+        QTest::newRow("above 99 but inside") << 150 << 0 << 1000 << 150;
+        QTest::newRow("below a negative range") << -500 << -200 << -100 << -200;
+    }
+
+    void getIntegerHonoursTheGivenRange()
+    {
+        QFETCH(int, value);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, shown);
+        int seen = 0;
+        int step = 0;
+        whenModalShows("QVWidgets::InputDialog", [&seen, &step](QWidget *dialog) {
+            auto *spin = dialog->findChild<QSpinBox *>();
+            seen = spin->value();
+            step = spin->singleStep();
+            pressEscape(dialog);
+        });
+        bool ok = true;
+        QCOMPARE(InputDialog::getInteger(nullptr, "Period", "Bars:", value, minimum, maximum, 5, &ok), shown);
+        QCOMPARE(seen, shown);
+        QCOMPARE(step, 5);
+        QVERIFY(!ok);
+    }
+
+    void inputAnswered()
+    {
+        TestSupport::DialogAnswers answers({"MSFT", 14, QVariant()});
+        bool ok = false;
+        QCOMPARE(InputDialog::getText(nullptr, "Symbol", "Symbol:", QLineEdit::Normal, "", &ok), QStringLiteral("MSFT"));
+        QVERIFY(ok);
+        QCOMPARE(InputDialog::getInteger(nullptr, "Period", "Bars:", 5, 1, 100, 1, &ok), 14);
+        QVERIFY(ok);
+        QCOMPARE(InputDialog::getText(nullptr, "Symbol", "Symbol:", QLineEdit::Normal, "AAPL", &ok), QStringLiteral("AAPL"));
+        QVERIFY(!ok);
+        QCOMPARE(answers.asked(), QStringList({"Symbol:", "Bars:", "Symbol:"}));
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestDialogKit)
+#include "tst_dialogkit.moc"

@@ -1,0 +1,233 @@
+// The update check against the loopback maker's site: every outcome of the
+// updates page in silent and in non-silent mode, the updates web page, the
+// check box of "checkupdates", and a silent check at start-up that a server
+// which never answers cannot hold up.
+
+#include "widgets/App.h"
+#include "widgets/BusyIndicators.h"
+#include "widgets/MessageBox.h"
+#include "widgets/Updater.h"
+
+#include "support/DialogAnswers.h"
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using QVWidgets::App;
+using QVWidgets::MessageBox;
+using QVWidgets::Updater;
+using QVWidgets::UpdaterDialog;
+
+Q_DECLARE_METATYPE(QVWidgets::Updater::Outcome)
+
+namespace {
+
+const QString newerText = "The newer version of Orvanta is available.\nGo to the updates web page?";
+const QString noConnectionText = "No internet connection is available.\nTry to go to the update web page?";
+const QString latestText =
+    "<CENTER>You are using the latest version available.<BR>Go to the updates web page?</CENTER>";
+
+QString messageFor(Updater::Outcome outcome)
+{
+    switch (outcome) {
+    case Updater::NewerVersion: return newerText;
+    case Updater::NoConnection: return noConnectionText;
+    case Updater::LatestVersion: return latestText;
+    case Updater::NoDialog: break;
+    }
+    return QString();
+}
+
+// Receives what the program hands to the system's browser.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void slotOpen(const QUrl &url) { opened << url; }
+};
+
+} // namespace
+
+class TestUpdater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_data = QDir::currentPath() + "/site";
+        QVERIFY(QDir().mkpath(m_data));
+        m_service = std::make_unique<TestSupport::LoopbackService>(m_data);
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        m_service->useAsService();
+        QDesktopServices::setUrlHandler("http", &m_browser, "slotOpen");
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler("http");
+        m_service.reset();
+    }
+
+    void theLinkIsOnTheMakersSite()
+    {
+        Updater updater(true);
+        QCOMPARE(updater.updatesCheckLink(), m_service->baseUrl() + "/updates.htm");
+        QCOMPARE(UpdaterDialog::updatesPageUrl(), m_service->baseUrl() + "/updates/");
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<Updater::Outcome>("outcome");
+
+        const QDate built = App::theApp()->buildDate();
+        QVERIFY(built.isValid());
+        auto line = [](const QDate &date) { return "OV:1.1." + date.toString("dd.MM.yyyy").toLatin1(); };
+        const QByteArray head = "Release dates of the maker's products, one line each.\nOVLITE:1.1.01.01.2099\n";
+
+        struct Row
+        {
+            const char *name;
+            QByteArray page;
+            bool exists;
+            Updater::Outcome loud;
+            Updater::Outcome quiet;
+        };
+        const Row rows[] = {
+            {"empty reply", "", true, Updater::NoConnection, Updater::NoDialog},
+            {"no page (404)", "", false, Updater::NoConnection, Updater::NoDialog},
+            {"tag missing", head, true, Updater::LatestVersion, Updater::NoDialog},
+            {"same day", head + line(built) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"next day", head + line(built.addDays(1)) + "\n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"day before", head + line(built.addDays(-1)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"CRLF never newer", head + line(built.addDays(1)) + "\r\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"no line break after the tag", head + line(built.addDays(1)), true, Updater::NoDialog, Updater::NoDialog},
+            {"first tag counts", line(built) + "\n" + line(built.addDays(30)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"text ends at a NUL", QByteArray("notes\0", 6) + line(built.addDays(1)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"date not readable", "OV:1.1.31.02.2099\n", true, Updater::LatestVersion, Updater::NoDialog},
+        };
+        for (const Row &row : rows) {
+            QTest::newRow(qPrintable(QString("%1, not silent").arg(row.name))) << row.page << row.exists << false << row.loud;
+            QTest::newRow(qPrintable(QString("%1, silent").arg(row.name))) << row.page << row.exists << true << row.quiet;
+        }
+    }
+
+    void outcomes()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, exists);
+        QFETCH(bool, silent);
+        QFETCH(Updater::Outcome, outcome);
+
+        QFile::remove(m_data + "/updates.htm");
+        if (exists)
+            QVERIFY(TestSupport::writeFile(m_data + "/updates.htm", page));
+        m_service->clearRequests();
+        m_browser.opened.clear();
+
+        TestSupport::DialogAnswers answers({MessageBox::No});
+        Updater updater(silent);
+        updater.slotUpdate();
+
+        QCOMPARE(updater.lastOutcome(), outcome);
+        QCOMPARE(answers.asked(), outcome == Updater::NoDialog ? QStringList() : QStringList{messageFor(outcome)});
+        QVERIFY(m_service->waitForRequests(1));
+        QCOMPARE(m_service->requests(), QStringList{"GET /updates.htm HTTP/1.1"});
+        QVERIFY(m_browser.opened.isEmpty());
+        // The wait label is gone once the check has returned.
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QVWidgets::WaitLabel *>(widget) && widget->isVisible()));
+    }
+
+    void yesOpensTheUpdatesPage()
+    {
+        QVERIFY(TestSupport::writeFile(m_data + "/updates.htm", "OV:1.1.01.01.2099\n"));
+        m_browser.opened.clear();
+        TestSupport::DialogAnswers answers({MessageBox::Yes});
+        Updater updater(true);
+        updater.slotUpdate();
+        QCOMPARE(answers.asked(), QStringList{newerText});
+        QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(m_service->baseUrl() + "/updates/")});
+    }
+
+    void theDialogItself()
+    {
+        App::theApp()->setSettingsValue("checkupdates", true);
+        UpdaterDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Orvanta2 Updates Notification"));
+        QVERIFY(dialog.checkBox()->isChecked());
+        dialog.show();
+        // Unticking stores at once, whichever button closes the dialog.
+        QTest::mouseClick(dialog.checkBox(), Qt::LeftButton);
+        QCOMPARE(App::theApp()->settingsValue("checkupdates", true).toBool(), false);
+        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+            if (button->text() == "No")
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+        UpdaterDialog next;
+        QVERIFY(!next.checkBox()->isChecked());
+        App::theApp()->setSettingsValue("checkupdates", true);
+    }
+
+    void aSilentServerCannotHoldTheStartUp_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<QStringList>("asked");
+        QTest::newRow("silent") << true << QStringList();
+        QTest::newRow("not silent") << false << QStringList{noConnectionText};
+    }
+
+    void aSilentServerCannotHoldTheStartUp()
+    {
+        QFETCH(bool, silent);
+        QFETCH(QStringList, asked);
+
+        // Accepts the connection and never says a word.
+        QTcpServer mute;
+        QVERIFY(mute.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&mute, &QTcpServer::newConnection, [&]() { held << mute.nextPendingConnection(); });
+        App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 1);
+
+        // While the check waits, the wait label is up and the program lives.
+        bool labelSeen = false;
+        QTimer::singleShot(300, [&labelSeen]() {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                labelSeen = labelSeen || (qobject_cast<QVWidgets::WaitLabel *>(widget) && widget->isVisible());
+        });
+
+        TestSupport::DialogAnswers answers({MessageBox::No});
+        Updater updater(silent);
+        updater.setUpdatesCheckLink(QString("http://127.0.0.1:%1/updates.htm").arg(mute.serverPort()));
+        QElapsedTimer clock;
+        clock.start();
+        updater.slotUpdate();
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(labelSeen);
+        QCOMPARE(answers.asked(), asked);
+        QVERIFY(!held.isEmpty());
+        App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds");
+    }
+
+private:
+    QString m_data;
+    std::unique_ptr<TestSupport::LoopbackService> m_service;
+    Browser m_browser;
+};
+
+ORVANTA_APP_TEST_MAIN(TestUpdater)
+#include "tst_updater.moc"

@@ -1,0 +1,73 @@
+// QVWidgets::MessageBox: the library's own message box.
+//
+// An icon, a text and any choice of nine standard buttons, centred in a row
+// in a fixed order; exec() returns the value of the pressed button (the
+// toolkit's standard button values), or 0 when the box is closed without
+// one, with Escape for instance. Before showing itself a box asks
+// ModalAnswers (the question is its text; the answer a button value).
+#pragma once
+
+#include <QDialog>
+#include <QPixmap>
+
+class QLabel;
+
+namespace QVWidgets {
+
+class MessageBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Icon { NoIcon = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
+    enum Button {
+        Ok = 0x400,
+        Cancel = 0x400000,
+        No = 0x10000,
+        Yes = 0x4000,
+        Abort = 0x40000,
+        Retry = 0x80000,
+        Ignore = 0x100000,
+        YesAll = 0x8000,
+        NoAll = 0x20000,
+    };
+
+    MessageBox(Icon icon, const QString &title, const QString &text, int buttons,
+               QWidget *parent = nullptr);
+
+    // The current style's picture for an icon value; null for none or an unknown value.
+    QPixmap icon(Icon icon) const;
+
+    int exec() override;
+
+    // Each builds a box, runs it and returns the pressed button. The default
+    // button argument is accepted for the toolkit's signature and not used.
+    static int critical(QWidget *parent, const QString &title, const QString &text, int buttons = Ok,
+                        int defaultButton = 0);
+    static int information(QWidget *parent, const QString &title, const QString &text,
+                           int buttons = Ok, int defaultButton = 0);
+    static int question(QWidget *parent, const QString &title, const QString &text,
+                        int buttons = Yes | No, int defaultButton = 0);
+    static int warning(QWidget *parent, const QString &title, const QString &text, int buttons = Ok,
+                       int defaultButton = 0);
+
+public slots:
+    void slotOk();
+    void slotCancel();
+    void slotYes();
+    void slotNo();
+    void slotAbort();
+    void slotRetry();
+    void slotIgnore();
+    void slotYesAll();
+    void slotNoAll();
+
+private:
+    static int run(Icon icon, QWidget *parent, const QString &title, const QString &text,
+                   int buttons);
+
+    QLabel *m_pText = nullptr;
+    QLabel *m_pIcon = nullptr;
+};
+
+} // namespace QVWidgets

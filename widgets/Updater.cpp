@@ -1,0 +1,237 @@
+#include "widgets/Updater.h"
+
+#include "widgets/App.h"
+#include "widgets/BusyIndicators.h"
+#include "widgets/Common.h"
+#include "widgets/MessageBox.h"
+#include "widgets/ModalAnswers.h"
+#include "widgets/Resources.h"
+
+#include "data/Downloader.h"
+
+#include "VTools/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace QVWidgets {
+
+namespace {
+
+QString makerSite()
+{
+    return VTools::SettingsStore::value(QStringLiteral("MakerSiteUrl"),
+                                        QStringLiteral("http://127.0.0.1:8642"))
+        .toString();
+}
+
+QDate buildDate()
+{
+    if (auto *app = qobject_cast<App *>(QCoreApplication::instance()))
+        return app->buildDate();
+    return QDate::fromString(App::buildFromDateMacro(QStringLiteral(__DATE__)), QStringLiteral("M/d/yyyy"));
+}
+
+} // namespace
+
+UpdaterDialog::UpdaterDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    Resources::init();
+    setWindowTitle(QCoreApplication::applicationName() + tr(" Updates Notification"));
+
+    m_pPicture = new QLabel;
+    m_pMessage = new QLabel;
+    m_pCheck = new QCheckBox;
+    m_pCheck->setChecked(VTools::SettingsStore::value(QStringLiteral("checkupdates"), true).toBool());
+    connect(m_pCheck, &QCheckBox::toggled, this, &UpdaterDialog::slotSetChecked);
+
+    auto *yes = new QPushButton(tr("Yes"));
+    auto *no = new QPushButton(tr("No"));
+    Common::applyPushButtonDetails(yes);
+    Common::applyPushButtonDetails(no);
+    connect(yes, &QPushButton::clicked, this, &UpdaterDialog::slotUpdate);
+    connect(no, &QPushButton::clicked, this, &UpdaterDialog::slotCancel);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(3);
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+
+    auto *checkRow = new QHBoxLayout;
+    checkRow->setContentsMargins(2, 2, 2, 2);
+    checkRow->setSpacing(1);
+    checkRow->addWidget(m_pCheck);
+    checkRow->addWidget(new QLabel(tr("Check for updates on start")));
+    checkRow->addStretch(1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(6);
+    layout->addWidget(m_pPicture);
+    layout->addWidget(m_pMessage);
+    layout->addLayout(buttons);
+    layout->addLayout(checkRow);
+}
+
+void UpdaterDialog::setMessage(const QString &message)
+{
+    m_pMessage->setText(message);
+}
+
+QString UpdaterDialog::message() const
+{
+    return m_pMessage->text();
+}
+
+void UpdaterDialog::setPic(const QPixmap &picture)
+{
+    m_pPicture->setPixmap(picture);
+}
+
+QCheckBox *UpdaterDialog::checkBox() const
+{
+    return m_pCheck;
+}
+
+int UpdaterDialog::exec()
+{
+    QVariant answer;
+    if (!ModalAnswers::take(message(), &answer))
+        return QDialog::exec();
+    if (answer.toInt() == MessageBox::Yes)
+        slotUpdate();
+    else
+        slotCancel();
+    return result();
+}
+
+QString UpdaterDialog::updatesPageUrl()
+{
+    return makerSite() + QStringLiteral("/updates/");
+}
+
+void UpdaterDialog::slotUpdate()
+{
+    QDesktopServices::openUrl(QUrl(updatesPageUrl()));
+    reject();
+}
+
+void UpdaterDialog::slotCancel()
+{
+    reject();
+}
+
+void UpdaterDialog::slotSetChecked(bool on)
+{
+    VTools::SettingsStore::setValue(QStringLiteral("checkupdates"), on);
+}
+
+Updater::Updater(bool silent, QObject *parent)
+    : QObject(parent)
+    , m_bSilent(silent)
+    , m_strMagic(QStringLiteral("OV"))
+    , m_strLink(makerSite() + QStringLiteral("/updates.htm"))
+{
+}
+
+void Updater::setMagicString(const QString &magic)
+{
+    m_strMagic = magic;
+}
+
+void Updater::setUpdatesCheckLink(const QString &link)
+{
+    m_strLink = link;
+}
+
+QString Updater::updatesCheckLink() const
+{
+    return m_strLink;
+}
+
+Updater::Outcome Updater::lastOutcome() const
+{
+    return m_eLastOutcome;
+}
+
+Updater::Outcome Updater::evaluate(const QByteArray &reply, const QString &magic, const QDate &built,
+                                   bool silent)
+{
+    // The page is text up to its first NUL byte.
+    const QString page = QString::fromLatin1(reply.constData(), qstrnlen(reply.constData(), reply.size()));
+    if (page.isEmpty())
+        return silent ? NoDialog : NoConnection;
+
+    const QString tag = magic + QStringLiteral(":1.1.");
+    const int at = page.indexOf(tag);
+    if (at < 0)
+        return silent ? NoDialog : LatestVersion;
+    const int start = at + tag.size();
+    const int end = page.indexOf(QLatin1Char('\n'), start);
+    if (end < 0)
+        return NoDialog;
+
+    // A carriage return before the line break makes the date unreadable:
+    // such a page never announces a newer version.
+    const QDate released = QDate::fromString(page.mid(start, end - start), QStringLiteral("dd.MM.yyyy"));
+    if (released.isValid() && released > built)
+        return NewerVersion;
+    return silent ? NoDialog : LatestVersion;
+}
+
+bool Updater::doUpdate(QLabel *waitLabel)
+{
+    qDebug("!!!doUpdate()");
+    QVRequest::Downloader downloader;
+    const QByteArray reply = downloader.get(m_strLink);
+    m_eLastOutcome = evaluate(reply, m_strMagic, buildDate(), m_bSilent);
+    showDialog(m_eLastOutcome, waitLabel);
+    return !reply.isEmpty() && reply.at(0) != '\0';
+}
+
+void Updater::showDialog(Outcome outcome, QLabel *waitLabel)
+{
+    QString message;
+    QString picture;
+    switch (outcome) {
+    case NoDialog:
+        return;
+    case NewerVersion:
+        message = tr("The newer version of Orvanta is available.\nGo to the updates web page?");
+        picture = QStringLiteral(":/pix/update_available.png");
+        break;
+    case NoConnection:
+        message = tr("No internet connection is available.\nTry to go to the update web page?");
+        picture = QStringLiteral(":/pix/update_not_available.png");
+        break;
+    case LatestVersion:
+        message = tr("<CENTER>You are using the latest version available.<BR>Go to the updates web page?</CENTER>");
+        picture = QStringLiteral(":/pix/update_not_available.png");
+        break;
+    }
+    if (waitLabel)
+        waitLabel->hide();
+    UpdaterDialog dialog;
+    dialog.setMessage(message);
+    dialog.setPic(QPixmap(picture));
+    dialog.exec();
+}
+
+void Updater::slotUpdate()
+{
+    auto waitLabel = std::make_unique<WaitLabel>(
+        tr("<H1><CENTER>Searching for the updates<BR>Please, wait ...</CENTER></H1>"));
+    waitLabel->show();
+    doUpdate(waitLabel.get());
+    waitLabel->hide();
+}
+
+} // namespace QVWidgets

@@ -1,0 +1,77 @@
+#include "widgets/WebView.h"
+
+#include "widgets/NativeWebViewInternal.h"
+
+#include "VTools/SettingsStore.h"
+
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace QVWidgets {
+
+QWidget *WebViewCreator::sm_pWebView = nullptr;
+
+QString WebViewInterface::translationLink(const QString &url, const QString &source,
+                                          const QString &target)
+{
+    const QString base = VTools::SettingsStore::value(QStringLiteral("TranslationServiceUrl"),
+                                                      QStringLiteral("http://127.0.0.1:8642"))
+                             .toString();
+    auto encode = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
+    return base + QStringLiteral("/translate?hl=") + encode(target) + QStringLiteral("&u=") +
+           encode(url) + QStringLiteral("&sl=") + encode(source) + QStringLiteral("&tl=") +
+           encode(target);
+}
+
+void WebViewCreator::setWebView(QWidget *prototype)
+{
+    sm_pWebView = prototype;
+}
+
+QWidget *WebViewCreator::createWebView()
+{
+    auto *prototype = dynamic_cast<WebViewInterface *>(sm_pWebView);
+    return prototype ? prototype->cloneObj() : nullptr;
+}
+
+NativeWebView::NativeWebView(QWidget *parent)
+    : QWidget(parent)
+{
+    m_pInternal = new NativeWebViewInternal(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pInternal);
+}
+
+void NativeWebView::load(const QString &url)
+{
+    m_pInternal->load(url);
+}
+
+void NativeWebView::loadTranslated(const QString &url, const QString &source, const QString &target)
+{
+    load(translationLink(url, source, target));
+}
+
+QWidget *NativeWebView::cloneObj()
+{
+    return new NativeWebView(nullptr);
+}
+
+QWidget *NativeWebView::internalView() const
+{
+    return m_pInternal;
+}
+
+NativeWebViewInternal::NativeWebViewInternal(QWidget *parent)
+    : QWebView(parent)
+{
+}
+
+void NativeWebViewInternal::load(const QString &url)
+{
+    QWebView::load(QUrl(url));
+}
+
+} // namespace QVWidgets
