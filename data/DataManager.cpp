@@ -246,10 +246,11 @@ QDate DataManager::lastQuoteDate(const QString &text)
     const int pos = findDate(text);
     if (pos < 0)
         return QDate();
+    // The end of the text ends a row too: a file whose last row lacks its
+    // line end still has that row's date, so it is neither fetched again
+    // nor given the same date twice.
     const int lineEnd = text.indexOf(QLatin1Char('\n'), pos);
-    if (lineEnd < 0)
-        return QDate();
-    const QString row = text.mid(pos, lineEnd - pos);
+    const QString row = text.mid(pos, lineEnd < 0 ? -1 : lineEnd - pos);
     return parseDate(dateField(row));
 }
 

@@ -59,8 +59,9 @@ public:
     void copyExistingData(const QString &symbol);
     // The stored file of `symbol`; empty when the symbol may not name a file.
     QString fileLocation(const QString &symbol) const;
-    // The date of the first dated row of `text`: in a stored text, the
-    // newest bar. Invalid when there is none.
+    // The date of the first dated row of `text` (ended by a line end or by
+    // the end of the text): in a stored text, the newest bar. Invalid when
+    // there is none.
     static QDate lastQuoteDate(const QString &text);
     // lastQuoteDate of the working text; 2000-01-01 when nothing is stored.
     QDate lastDate() const;

@@ -58,6 +58,12 @@ QString connectionName()
     return QStringLiteral("orvanta-metadata-%1").arg(quintptr(thread), 0, 16);
 }
 
+// The symbol (upper case) of a series brought in by an import.
+bool isImported(const QString &symbol)
+{
+    return symbol.endsWith(DataUpdater::importExtension());
+}
+
 void printError(const char *what, const QSqlError &error)
 {
     qDebug() << what << error.text();
@@ -183,6 +189,23 @@ void MetaData::setSymbol(const QString &symbol)
     }
 }
 
+bool MetaData::build(Record *record)
+{
+    const QString symbol = record->m_strSymbol;
+    if (isImported(symbol)) {
+        record->m_strFields[Name] =
+            m_strKnownName.isEmpty()
+                ? symbol.left(symbol.size() - DataUpdater::importExtension().size())
+                : m_strKnownName;
+        record->m_strFields[Exchange] = QStringLiteral("Imported");
+        m_strKnownName.clear();
+        return true;
+    }
+    // The download waits in a nested event loop, where another symbol may
+    // become current: the reply is kept under the symbol that asked for it.
+    return download(symbol, record);
+}
+
 bool MetaData::create(bool storeLater)
 {
     Record record;
@@ -190,29 +213,13 @@ bool MetaData::create(bool storeLater)
         QMutexLocker lock(&sm_mutex);
         record = sm_record;
     }
-    const QString &symbol = record.m_strSymbol;
-    if (symbol.isEmpty())
+    if (record.m_strSymbol.isEmpty() || !build(&record))
         return false;
-
-    if (symbol.endsWith(DataUpdater::importExtension())) {
-        record.m_strFields[Name] = m_strKnownName.isEmpty()
-                                       ? symbol.left(symbol.size() - DataUpdater::importExtension().size())
-                                       : m_strKnownName;
-        record.m_strFields[Exchange] = QStringLiteral("Imported");
+    // An imported record is stored at once in every case: nothing else
+    // would ever store it.
+    if (!storeLater || isImported(record.m_strSymbol))
         insert(record);
-        adopt(record);
-        m_strKnownName.clear();
-        return true;
-    }
-
-    // The download waits in a nested event loop, where another symbol may
-    // become current: the reply is kept under the symbol that asked for it.
-    Record downloaded;
-    if (!download(symbol, &downloaded))
-        return false;
-    if (!storeLater)
-        insert(downloaded);
-    adopt(downloaded);
+    adopt(record);
     return true;
 }
 
@@ -223,15 +230,11 @@ bool MetaData::updateData()
         QMutexLocker lock(&sm_mutex);
         record = sm_record;
     }
-    if (record.m_strSymbol.isEmpty())
+    if (record.m_strSymbol.isEmpty() || !build(&record))
         return false;
-    if (!create(true))
-        return false;
-    {
-        QMutexLocker lock(&sm_mutex);
-        if (sm_record.m_strSymbol == record.m_strSymbol)
-            record = sm_record;
-    }
+    if (isImported(record.m_strSymbol))
+        insert(record);
+    adopt(record);
     if (!rewrite(record)) {
         qDebug() << "Error while metadata update";
         return false;

@@ -143,6 +143,10 @@ private:
     static bool insert(const Record &record);
     static bool rewrite(const Record &record);
     static QStringList symbols(const QString &where, const QStringList &values);
+    // Fills `record` for its symbol: built for an imported series (taking
+    // the known name), else downloaded. False when the download failed; then
+    // `record` is unchanged.
+    bool build(Record *record);
     // The record of `symbol` downloaded now; false when the download failed.
     static bool download(const QString &symbol, Record *record);
     // Replaces the current record with `record` when `record` is of the

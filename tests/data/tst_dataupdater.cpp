@@ -244,6 +244,12 @@ private slots:
             << "s=AAPL&e=3&d=1&f=2014&g=d&b=30&a=0&c=2014"
             << QByteArray(kHeader + "\n2014-01-31,9.0,10.0,8.0,9.5,900,9.5\n2014-01-30,8,9,7,8.5,800,8.5\r\n"
                           "2014-01-29,7,8,6,7.5,700,7.5");
+        // One stored row without a line end: its date is known, so it is
+        // neither asked for again nor doubled.
+        QTest::newRow("stored row without a line end")
+            << "GAP" << QByteArray(kHeader + "\n2014-01-30,8,9,7,8.5,800,8.5")
+            << "s=GAP&e=3&d=1&f=2014&g=d&b=30&a=0&c=2014"
+            << QByteArray(kHeader + "\n2014-01-31,9.0,10.0,8.0,9.5,900,9.5\n2014-01-30,8,9,7,8.5,800,8.5");
     }
 
     void merge()
@@ -293,7 +299,9 @@ private slots:
         QVERIFY(!DataManager::isCsvDataValid("date,open\n2014-01-31,1,1,1,1,1,1"));
         QVERIFY(DataManager::isCsvDataValid("Date,Open\n2014-01-31,1,1,1,1,1,1"));
         QCOMPARE(DataManager::lastQuoteDate("Date\n2014-01-31,1\n2014-01-30,1\n"), QDate(2014, 1, 31));
-        QCOMPARE(DataManager::lastQuoteDate("Date\n2014-01-31"), QDate());
+        QCOMPARE(DataManager::lastQuoteDate("Date\n2014-01-31,1"), QDate(2014, 1, 31));
+        QCOMPARE(DataManager::lastQuoteDate("Date\n2014-02-30,1\n2014-01-31,1\n"), QDate());
+        QCOMPARE(DataManager::lastQuoteDate("Date,Open"), QDate());
     }
 
     void getNewHistoryWithoutSaving()
