@@ -370,11 +370,22 @@ private slots:
         QCOMPARE(meta.pe(), QStringLiteral("21.00"));
         QCOMPARE(sqlite("SELECT pe FROM metadata WHERE symbol = 'NAS';"), QStringLiteral("21.00\n"));
 
+        // Another symbol made current while the refresh waits: the row is
+        // still rewritten with what came for it.
+        m_data.clearCompanies();
+        m_data.addCompany("NAS", "Nas Inc.", "NasdaqNM", "23.50");
+        m_data.addCompany("ABC", "ABC Corp", "NYSE");
+        QTimer::singleShot(0, this, [] { MetaData().setSymbol("ABC"); });
+        QVERIFY(meta.updateData());
+        QCOMPARE(MetaData::currentSymbol(), QStringLiteral("ABC"));
+        QCOMPARE(sqlite("SELECT pe FROM metadata WHERE symbol = 'NAS';"), QStringLiteral("23.50\n"));
+        meta.setSymbol("NAS");
+
         // A refresh whose download fails says so and keeps the row.
         VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedServiceUrl());
         QVERIFY(!meta.updateData());
-        QCOMPARE(meta.pe(), QStringLiteral("21.00"));
-        QCOMPARE(sqlite("SELECT pe FROM metadata WHERE symbol = 'NAS';"), QStringLiteral("21.00\n"));
+        QCOMPARE(meta.pe(), QStringLiteral("23.50"));
+        QCOMPARE(sqlite("SELECT pe FROM metadata WHERE symbol = 'NAS';"), QStringLiteral("23.50\n"));
     }
 
     void workerThreadHasItsOwnConnection()
