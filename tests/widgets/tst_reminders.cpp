@@ -145,6 +145,7 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::newRow("count 0 never divides") << 0 << 4 << 5 << 0;
         QTest::newRow("count -1, lowest int") << -1 << std::numeric_limits<int>::min() << 1 << 1;
+        QTest::newRow("not a number starts over") << 4 << -999 << 2 << 0;
         QTest::newRow("highest int wraps to 1") << 1 << std::numeric_limits<int>::max() << 1 << 1;
     }
     void zeroCountAndOverflowAreGuarded()
@@ -154,7 +155,10 @@ private slots:
         QFETCH(int, next);
         QFETCH(int, shown);
         TestSupport::DialogAnswers answers({ReminderDialog::MaybeLater});
-        app()->setSettingsValue(QStringLiteral("AutoReminderCount"), stored);
+        if (stored == -999)
+            app()->setSettingsValue(QStringLiteral("AutoReminderCount"), QStringLiteral("four"));
+        else
+            app()->setSettingsValue(QStringLiteral("AutoReminderCount"), stored);
         app()->setRemiderDelay(0);
         app()->callTellReminder(reminderCount);
         QTest::qWait(20);

@@ -209,6 +209,13 @@ private slots:
         QCOMPARE(done.size(), 1);
         QVERIFY(!measurer.isVisible());
         measurer.show();
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        for (int i = 0; i < 3; ++i) {
+            QApplication::sendEvent(&measurer, &leave);
+            QApplication::sendEvent(&measurer, &enter);
+        }
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
         QTest::mousePress(&measurer, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         dragTo(&measurer, QPoint(110, 60));
         // The size is written in light grey inside the selection.
