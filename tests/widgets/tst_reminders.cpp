@@ -210,6 +210,36 @@ private slots:
         app()->setAppId(QString());
     }
 
+    void storeAndMakerPagesOpenInTheBrowser()
+    {
+        UrlRecorder browser;
+        app()->setAppId(QStringLiteral("id9"));
+        app()->slotRateApp();
+        app()->slotShowMoreApps();
+        app()->slotSupportPage();
+        app()->setAppId(QString());
+        QCOMPARE(browser.opened.size(), 3);
+        QCOMPARE(browser.opened.at(0).toString(), App::appStoreUrl() + QStringLiteral("/app/orvanta2/id9?ls=1&mt=12"));
+        QVERIFY(browser.opened.at(1).toString().startsWith(App::appStoreUrl() + QLatin1Char('/')));
+        QCOMPARE(browser.opened.at(2).toString(), App::makerSiteUrl() + QLatin1Char('/'));
+    }
+
+    void shareDialogIsTitledAndClosesAccepted()
+    {
+        TellDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Share Orvanta2"));
+        QVERIFY(dialog.message().contains(QStringLiteral("If you like \"Orvanta2\", <br>please share")));
+        dialog.show();
+        QPushButton *close = nullptr;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("&Close"))
+                close = button;
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+    }
+
     void shareWidgetShowsOnlyTheLinksThatExist()
     {
         {
@@ -373,6 +403,20 @@ private slots:
         dialog.show();
         QVERIFY(!dialog.neverShowButton()->isVisible());
         QVERIFY(!dialog.viewArea()->timer()->isActive() || dialog.viewArea()->buttonGroup()->buttons().isEmpty());
+    }
+
+    void closeAndEscapeRejectAndStoreNothing()
+    {
+        HelpDialog dialog;
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.show();
+        TestSupport::DialogAnswers answers({HelpDialog::CloseAnswer});
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(HelpDialog::isShowOnStartAvailable());
+        QCOMPARE(app()->settingsValue(QStringLiteral("NeverShowItAgain"), QStringLiteral("unset")).toString(),
+                 QStringLiteral("unset"));
     }
 
     void helpIsBuiltOnceAndOfferedOnlyWhenWanted()
