@@ -11,7 +11,6 @@
 #include "VTools/SettingsStore.h"
 
 #include <QFile>
-#include <QScopedPointer>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -93,21 +92,31 @@ void App::slotCallRateReminderInternal()
 {
     if (!settingsValue(QLatin1String(autoReminderKey), true).toBool())
         return;
-    const int count = settingsValue(QLatin1String(autoReminderCountKey), 1).toInt();
+    // A count that is not a number (a hand-edited settings file) starts over.
+    bool isNumber = false;
+    int count = settingsValue(QLatin1String(autoReminderCountKey), 1).toInt(&isNumber);
+    if (!isNumber)
+        count = 1;
 
     // A reminder count of 0 would divide by zero: such a schedule shows
     // nothing but still counts the run. The division is done in 64 bits, so
     // a count of -1 cannot overflow either.
     const bool due = m_nReminderCount != 0 && qint64(count) % qint64(m_nReminderCount) == 0;
     if (due) {
+        // Guarded: the active window may close, and take its children with
+        // it, while the dialog runs.
         QWidget *parent = QApplication::activeWindow();
-        QScopedPointer<ReminderDialog> dialog(
-            m_eReminderKind == RateReminder ? static_cast<ReminderDialog *>(new RateReminderDialog(parent))
-                                            : new TellReminderDialog(parent));
+        QPointer<ReminderDialog> dialog;
+        if (m_eReminderKind == RateReminder)
+            dialog = new RateReminderDialog(parent);
+        else
+            dialog = new TellReminderDialog(parent);
         dialog->exec();
-        if (dialog->state() == ReminderDialog::NeverAskMeAgain) {
+        const int state = dialog ? dialog->state() : int(ReminderDialog::NoAnswer);
+        delete dialog;
+        if (state == ReminderDialog::NeverAskMeAgain) {
             setSettingsValue(QLatin1String(autoReminderKey), false);
-        } else if (dialog->state() == ReminderDialog::Now) {
+        } else if (state == ReminderDialog::Now) {
             slotRateApp();
             setSettingsValue(QLatin1String(autoReminderKey), false);
         }
@@ -203,8 +212,9 @@ void App::slotTellFriend() { SystemBrowser::open(tellFriendUrl()); }
 
 void App::slotShareApp()
 {
-    TellDialog dialog(QApplication::activeWindow());
-    dialog.exec();
+    QPointer<TellDialog> dialog = new TellDialog(QApplication::activeWindow());
+    dialog->exec();
+    delete dialog;
 }
 
 void App::setIntroductionSlides(const QStringList &slides)

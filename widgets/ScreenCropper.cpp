@@ -27,6 +27,22 @@ int fontLineHeight(int pointSize)
     return QFontMetrics(font).height();
 }
 
+// One override cursor at a time: a shape change replaces the cursor on top
+// instead of stacking a new one, so closing restores the arrow in one step.
+void setOverrideShape(Qt::CursorShape shape)
+{
+    if (QApplication::overrideCursor())
+        QApplication::changeOverrideCursor(shape);
+    else
+        QApplication::setOverrideCursor(shape);
+}
+
+void clearOverrideCursors()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace
 
 ScreenCropper::ScreenCropper(QWidget *parent)
@@ -124,7 +140,7 @@ void ScreenCropper::startCrossCursor()
 {
     setFocus();
     setCursor(Qt::CrossCursor);
-    QApplication::setOverrideCursor(Qt::CrossCursor);
+    setOverrideShape(Qt::CrossCursor);
 }
 
 void ScreenCropper::grabScreen()
@@ -141,9 +157,8 @@ void ScreenCropper::grabScreen()
 
 void ScreenCropper::slotClose()
 {
-    // Every cross cursor set by grabScreen goes; an arrow replaces it.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    // The cross goes; the ordinary arrow is back.
+    clearOverrideCursors();
     m_bPressed = false;
     showByMode();
     hide();
@@ -302,8 +317,7 @@ void ScreenMeasurer::grabScreen()
 
 void ScreenMeasurer::slotClose()
 {
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
+    clearOverrideCursors();
     showNormal();
     hide();
     emit doQuit();
@@ -370,13 +384,13 @@ void ScreenMeasurer::mouseReleaseEvent(QMouseEvent *)
 
 void ScreenMeasurer::enterEvent(QEvent *event)
 {
-    QApplication::setOverrideCursor(Qt::CrossCursor);
+    setOverrideShape(Qt::CrossCursor);
     QFrame::enterEvent(event);
 }
 
 void ScreenMeasurer::leaveEvent(QEvent *event)
 {
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    setOverrideShape(Qt::ArrowCursor);
     QFrame::leaveEvent(event);
 }
 

@@ -8,7 +8,8 @@
 #   vrlogo.png                 the virtual-resolution dialog's banner
 #   search.png                 the magnifier at the right end of the search field
 #   nemo2.jpg                  the background of the tutorial question
-# The introduction slides are drawn by ../slides/make-slides.sh.
+# The introduction slides are drawn by ../slides/make-slides.sh. Needs
+# ImageMagick and the DejaVu fonts.
 set -euo pipefail
 cd "$(dirname "$0")"
 font=DejaVu-Sans-Bold

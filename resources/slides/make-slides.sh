@@ -2,8 +2,8 @@
 # Draws the twelve slides of the introduction with ImageMagick, one set per
 # language (en/, de/, ru/): 640 by 480 JPEG pictures with a title, a line of
 # explanation and a small price sketch. A flat background keeps each picture
-# near 6 KB. Run by hand after a change; the results are kept in the
-# repository beside this script.
+# near 12 KB. Run by hand after a change; the results are kept in the
+# repository beside this script. Needs ImageMagick and the DejaVu fonts.
 set -euo pipefail
 cd "$(dirname "$0")"
 font=DejaVu-Sans

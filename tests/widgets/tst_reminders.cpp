@@ -145,6 +145,7 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::newRow("count 0 never divides") << 0 << 4 << 5 << 0;
         QTest::newRow("count -1, lowest int") << -1 << std::numeric_limits<int>::min() << 1 << 1;
+        QTest::newRow("not a number starts over") << 4 << -999 << 2 << 0;
         QTest::newRow("highest int wraps to 1") << 1 << std::numeric_limits<int>::max() << 1 << 1;
     }
     void zeroCountAndOverflowAreGuarded()
@@ -154,7 +155,10 @@ private slots:
         QFETCH(int, next);
         QFETCH(int, shown);
         TestSupport::DialogAnswers answers({ReminderDialog::MaybeLater});
-        app()->setSettingsValue(QStringLiteral("AutoReminderCount"), stored);
+        if (stored == -999)
+            app()->setSettingsValue(QStringLiteral("AutoReminderCount"), QStringLiteral("four"));
+        else
+            app()->setSettingsValue(QStringLiteral("AutoReminderCount"), stored);
         app()->setRemiderDelay(0);
         app()->callTellReminder(reminderCount);
         QTest::qWait(20);
@@ -204,6 +208,36 @@ private slots:
         QVERIFY2(storeBody.endsWith(App::appStoreUrl() + QStringLiteral("/app/orvanta2/id42?ls=1&mt=12")),
                  qPrintable(storeBody));
         app()->setAppId(QString());
+    }
+
+    void storeAndMakerPagesOpenInTheBrowser()
+    {
+        UrlRecorder browser;
+        app()->setAppId(QStringLiteral("id9"));
+        app()->slotRateApp();
+        app()->slotShowMoreApps();
+        app()->slotSupportPage();
+        app()->setAppId(QString());
+        QCOMPARE(browser.opened.size(), 3);
+        QCOMPARE(browser.opened.at(0).toString(), App::appStoreUrl() + QStringLiteral("/app/orvanta2/id9?ls=1&mt=12"));
+        QVERIFY(browser.opened.at(1).toString().startsWith(App::appStoreUrl() + QLatin1Char('/')));
+        QCOMPARE(browser.opened.at(2).toString(), App::makerSiteUrl() + QLatin1Char('/'));
+    }
+
+    void shareDialogIsTitledAndClosesAccepted()
+    {
+        TellDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Share Orvanta2"));
+        QVERIFY(dialog.message().contains(QStringLiteral("If you like \"Orvanta2\", <br>please share")));
+        dialog.show();
+        QPushButton *close = nullptr;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == QStringLiteral("&Close"))
+                close = button;
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
     }
 
     void shareWidgetShowsOnlyTheLinksThatExist()
@@ -369,6 +403,20 @@ private slots:
         dialog.show();
         QVERIFY(!dialog.neverShowButton()->isVisible());
         QVERIFY(!dialog.viewArea()->timer()->isActive() || dialog.viewArea()->buttonGroup()->buttons().isEmpty());
+    }
+
+    void closeAndEscapeRejectAndStoreNothing()
+    {
+        HelpDialog dialog;
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.show();
+        TestSupport::DialogAnswers answers({HelpDialog::CloseAnswer});
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(HelpDialog::isShowOnStartAvailable());
+        QCOMPARE(app()->settingsValue(QStringLiteral("NeverShowItAgain"), QStringLiteral("unset")).toString(),
+                 QStringLiteral("unset"));
     }
 
     void helpIsBuiltOnceAndOfferedOnlyWhenWanted()

@@ -102,6 +102,30 @@ private slots:
         QVERIFY(!cropper.revealsSavedFile());
     }
 
+    void altOnReleaseOrReturnAsksToRevealTheFile_data()
+    {
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<bool>("returnKey");
+        QTest::addColumn<bool>("reveal");
+        QTest::newRow("plain") << false << false << false;
+        QTest::newRow("alt held") << true << false << true;
+        QTest::newRow("return pressed") << false << true << true;
+    }
+    void altOnReleaseOrReturnAsksToRevealTheFile()
+    {
+        QFETCH(bool, alt);
+        QFETCH(bool, returnKey);
+        QFETCH(bool, reveal);
+        ScreenCropper cropper;
+        cropper.setScreenPicture(numberedPicture(QSize(40, 40)));
+        if (returnKey)
+            QTest::keyClick(&cropper, Qt::Key_Return);
+        QTest::mousePress(&cropper, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+        QTest::mouseRelease(&cropper, Qt::LeftButton, alt ? Qt::AltModifier : Qt::NoModifier, QPoint(1, 1));
+        QCOMPARE(cropper.revealsSavedFile(), reveal);
+        QCOMPARE(cropper.result().size(), QSize(1, 1));
+    }
+
     void escapeClosesWithoutAPicture()
     {
         ScreenCropper cropper;
@@ -209,6 +233,13 @@ private slots:
         QCOMPARE(done.size(), 1);
         QVERIFY(!measurer.isVisible());
         measurer.show();
+        QEvent enter(QEvent::Enter);
+        QEvent leave(QEvent::Leave);
+        for (int i = 0; i < 3; ++i) {
+            QApplication::sendEvent(&measurer, &leave);
+            QApplication::sendEvent(&measurer, &enter);
+        }
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
         QTest::mousePress(&measurer, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         dragTo(&measurer, QPoint(110, 60));
         // The size is written in light grey inside the selection.
