@@ -8,6 +8,8 @@
 #include "widgets/Resources.h"
 #include "widgets/SystemBrowser.h"
 
+#include "data/Informator.h"
+
 #include "VTools/SettingsStore.h"
 
 #include <QFile>
@@ -22,8 +24,9 @@ namespace {
 
 const char autoReminderKey[] = "AutoReminder";
 const char autoReminderCountKey[] = "AutoReminderCount";
-const char defaultSite[] = "http://127.0.0.1:8642";
-const char defaultStore[] = "https://apps.apple.com";
+// The store page has no counterpart on Linux; like every other site it
+// defaults to our loopback service until a setting names it.
+const char defaultStore[] = "http://127.0.0.1:8642";
 
 QString withoutTrailingSlash(QString url)
 {
@@ -141,8 +144,7 @@ QString App::contactAddress()
 
 QString App::makerSiteUrl()
 {
-    return withoutTrailingSlash(
-        VTools::SettingsStore::value(QStringLiteral("MakerSiteUrl"), QLatin1String(defaultSite)).toString());
+    return QVBexorData::Informator::makerSiteUrl();
 }
 
 QString App::appStoreUrl()
