@@ -2,7 +2,6 @@
 
 #include "data/Quote.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +38,6 @@ QByteArray readWhole(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
-}
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QVBexorData::MetaStock", text);
 }
 
 } // namespace

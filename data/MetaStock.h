@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -68,6 +69,8 @@ private:
 
 class DatMwdExpert
 {
+    Q_DECLARE_TR_FUNCTIONS(QVBexorData::DatMwdExpert)
+
 public:
     static constexpr int recordSize = 28;
 
