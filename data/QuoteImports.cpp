@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace QVBexorData {
