@@ -127,6 +127,214 @@
         <source>The Fishes</source>
         <translation>Die Fische</translation>
     </message>
+    <message>
+        <source>NYSE</source>
+        <translation>NYSE</translation>
+    </message>
+    <message>
+        <source>NASDAQ</source>
+        <translation>NASDAQ</translation>
+    </message>
+    <message>
+        <source>AMEX</source>
+        <translation>AMEX</translation>
+    </message>
+    <message>
+        <source>OTC Bulletin Board Market</source>
+        <translation>OTC-Bulletin-Board-Markt</translation>
+    </message>
+    <message>
+        <source>Pink Sheets</source>
+        <translation>Pink Sheets</translation>
+    </message>
+    <message>
+        <source>XETRA Stock Exchange</source>
+        <translation>XETRA-Börse</translation>
+    </message>
+    <message>
+        <source>Frankfurt Stock Exchange</source>
+        <translation>Börse Frankfurt</translation>
+    </message>
+    <message>
+        <source>Berlin-Bremen Stock Exchange</source>
+        <translation>Börse Berlin-Bremen</translation>
+    </message>
+    <message>
+        <source>Dusseldorf Stock Exchange</source>
+        <translation>Börse Düsseldorf</translation>
+    </message>
+    <message>
+        <source>Hamburg Stock Exchange</source>
+        <translation>Börse Hamburg</translation>
+    </message>
+    <message>
+        <source>Hanover Stock Exchange</source>
+        <translation>Börse Hannover</translation>
+    </message>
+    <message>
+        <source>Munich Stock Exchange</source>
+        <translation>Börse München</translation>
+    </message>
+    <message>
+        <source>Stuttgart Stock Exchange</source>
+        <translation>Börse Stuttgart</translation>
+    </message>
+    <message>
+        <source>Buenos Aires Stock Exchange</source>
+        <translation>Börse Buenos Aires</translation>
+    </message>
+    <message>
+        <source>Vienna Stock Exchange</source>
+        <translation>Wiener Börse</translation>
+    </message>
+    <message>
+        <source>Australian Stock Exchange</source>
+        <translation>Australische Börse</translation>
+    </message>
+    <message>
+        <source>Sao Paulo Stock Exchange</source>
+        <translation>Börse São Paulo</translation>
+    </message>
+    <message>
+        <source>Toronto Stock Exchange</source>
+        <translation>Börse Toronto</translation>
+    </message>
+    <message>
+        <source>TSX Venture Exchange</source>
+        <translation>TSX Venture Exchange</translation>
+    </message>
+    <message>
+        <source>Shanghai Stock Exchange</source>
+        <translation>Börse Shanghai</translation>
+    </message>
+    <message>
+        <source>Shenzhen Stock Exchange</source>
+        <translation>Börse Shenzhen</translation>
+    </message>
+    <message>
+        <source>Copenhagen Stock Exchange</source>
+        <translation>Börse Kopenhagen</translation>
+    </message>
+    <message>
+        <source>Paris Stock Exchange</source>
+        <translation>Börse Paris</translation>
+    </message>
+    <message>
+        <source>Hong Kong Stock Exchange</source>
+        <translation>Börse Hongkong</translation>
+    </message>
+    <message>
+        <source>Bombay Stock Exchange</source>
+        <translation>Börse Bombay</translation>
+    </message>
+    <message>
+        <source>National Stock Exchange of India</source>
+        <translation>Nationale Börse Indiens</translation>
+    </message>
+    <message>
+        <source>Jakarta Stock Exchange</source>
+        <translation>Börse Jakarta</translation>
+    </message>
+    <message>
+        <source>Ireland Stock Exchange </source>
+        <translation>Irische Börse </translation>
+    </message>
+    <message>
+        <source>Tel Aviv Stock Exchange </source>
+        <translation>Börse Tel Aviv </translation>
+    </message>
+    <message>
+        <source>Milan Stock Exchange </source>
+        <translation>Börse Mailand </translation>
+    </message>
+    <message>
+        <source>MDD</source>
+        <translation>MDD</translation>
+    </message>
+    <message>
+        <source>Korea Stock Exchange </source>
+        <translation>Koreanische Börse </translation>
+    </message>
+    <message>
+        <source>KOSDAQ</source>
+        <translation>KOSDAQ</translation>
+    </message>
+    <message>
+        <source>Mexico Stock Exchange</source>
+        <translation>Mexikanische Börse</translation>
+    </message>
+    <message>
+        <source>Amsterdam Stock Exchange</source>
+        <translation>Börse Amsterdam</translation>
+    </message>
+    <message>
+        <source>New Zealand Stock Exchange</source>
+        <translation>Neuseeländische Börse</translation>
+    </message>
+    <message>
+        <source>Oslo Stock Exchange</source>
+        <translation>Börse Oslo</translation>
+    </message>
+    <message>
+        <source>Lissabon Stock Exchange</source>
+        <translation>Börse Lissabon</translation>
+    </message>
+    <message>
+        <source>Singapore Stock Exchange</source>
+        <translation>Börse Singapur</translation>
+    </message>
+    <message>
+        <source>Barcelona Stock Exchange</source>
+        <translation>Börse Barcelona</translation>
+    </message>
+    <message>
+        <source>Bilbao Stock Exchange</source>
+        <translation>Börse Bilbao</translation>
+    </message>
+    <message>
+        <source>Madrid Fixed Income Market</source>
+        <translation>Madrider Rentenmarkt</translation>
+    </message>
+    <message>
+        <source>Madrid SE C.A.T.S.</source>
+        <translation>Madrider Börse C.A.T.S.</translation>
+    </message>
+    <message>
+        <source>Madrid Stock Exchange</source>
+        <translation>Börse Madrid</translation>
+    </message>
+    <message>
+        <source>Stockholm Stock Exchange</source>
+        <translation>Börse Stockholm</translation>
+    </message>
+    <message>
+        <source>Swiss Exchange</source>
+        <translation>Schweizer Börse</translation>
+    </message>
+    <message>
+        <source>Virt-X</source>
+        <translation>Virt-X</translation>
+    </message>
+    <message>
+        <source>Kuala Lumpur Stock Exchange</source>
+        <translation>Börse Kuala Lumpur</translation>
+    </message>
+    <message>
+        <source>Taiwan OTC Stock Exchange</source>
+        <translation>Taiwanesischer Freiverkehr</translation>
+    </message>
+    <message>
+        <source>Taiwan Stock Exchange</source>
+        <translation>Börse Taiwan</translation>
+    </message>
+    <message>
+        <source>Thailand Stock Exchange</source>
+        <translation>Börse Thailand</translation>
+    </message>
+    <message>
+        <source>London Stock Exchange</source>
+        <translation>Börse London</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DatMwdExpert</name>
@@ -250,6 +458,83 @@
     <message>
         <source>it contains a control character</source>
         <translation>es enthält ein Steuerzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::FtpSession</name>
+    <message>
+        <source>The command was refused: its argument holds a line break or a NUL character.</source>
+        <translation>Der Befehl wurde abgelehnt: sein Argument enthält einen Zeilenumbruch oder ein NUL-Zeichen.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Rechner %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Herunterladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for writing.</source>
+        <translation>Das Gerät ist nicht zum Schreiben geöffnet.</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Hochladen der Datei fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for reading.</source>
+        <translation>Das Gerät ist nicht zum Lesen geöffnet.</translation>
+    </message>
+    <message>
+        <source>No file name given.</source>
+        <translation>Kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Die FTP-Bibliothek konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Verbindung zu Rechner %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Anmeldung fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Auflisten des Verzeichnisses fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Wechseln des Verzeichnisses fehlgeschlagen:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1</source>
+        <translation>Unbekannter Fehler: %1</translation>
+    </message>
+    <message>
+        <source>The listing is too large.</source>
+        <translation>Die Auflistung ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The device was deleted.</source>
+        <translation>Das Gerät wurde gelöscht.</translation>
     </message>
 </context>
 <context>

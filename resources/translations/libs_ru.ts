@@ -127,6 +127,214 @@
         <source>The Fishes</source>
         <translation>Рыбы</translation>
     </message>
+    <message>
+        <source>NYSE</source>
+        <translation>NYSE</translation>
+    </message>
+    <message>
+        <source>NASDAQ</source>
+        <translation>NASDAQ</translation>
+    </message>
+    <message>
+        <source>AMEX</source>
+        <translation>AMEX</translation>
+    </message>
+    <message>
+        <source>OTC Bulletin Board Market</source>
+        <translation>Внебиржевой рынок OTC Bulletin Board</translation>
+    </message>
+    <message>
+        <source>Pink Sheets</source>
+        <translation>Pink Sheets</translation>
+    </message>
+    <message>
+        <source>XETRA Stock Exchange</source>
+        <translation>Биржа XETRA</translation>
+    </message>
+    <message>
+        <source>Frankfurt Stock Exchange</source>
+        <translation>Франкфуртская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Berlin-Bremen Stock Exchange</source>
+        <translation>Фондовая биржа Берлин-Бремен</translation>
+    </message>
+    <message>
+        <source>Dusseldorf Stock Exchange</source>
+        <translation>Дюссельдорфская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hamburg Stock Exchange</source>
+        <translation>Гамбургская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hanover Stock Exchange</source>
+        <translation>Ганноверская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Munich Stock Exchange</source>
+        <translation>Мюнхенская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Stuttgart Stock Exchange</source>
+        <translation>Штутгартская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Buenos Aires Stock Exchange</source>
+        <translation>Фондовая биржа Буэнос-Айреса</translation>
+    </message>
+    <message>
+        <source>Vienna Stock Exchange</source>
+        <translation>Венская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Australian Stock Exchange</source>
+        <translation>Австралийская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Sao Paulo Stock Exchange</source>
+        <translation>Фондовая биржа Сан-Паулу</translation>
+    </message>
+    <message>
+        <source>Toronto Stock Exchange</source>
+        <translation>Фондовая биржа Торонто</translation>
+    </message>
+    <message>
+        <source>TSX Venture Exchange</source>
+        <translation>Биржа TSX Venture</translation>
+    </message>
+    <message>
+        <source>Shanghai Stock Exchange</source>
+        <translation>Шанхайская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Shenzhen Stock Exchange</source>
+        <translation>Шэньчжэньская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Copenhagen Stock Exchange</source>
+        <translation>Копенгагенская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Paris Stock Exchange</source>
+        <translation>Парижская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hong Kong Stock Exchange</source>
+        <translation>Гонконгская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Bombay Stock Exchange</source>
+        <translation>Бомбейская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>National Stock Exchange of India</source>
+        <translation>Национальная фондовая биржа Индии</translation>
+    </message>
+    <message>
+        <source>Jakarta Stock Exchange</source>
+        <translation>Фондовая биржа Джакарты</translation>
+    </message>
+    <message>
+        <source>Ireland Stock Exchange </source>
+        <translation>Ирландская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>Tel Aviv Stock Exchange </source>
+        <translation>Тель-Авивская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>Milan Stock Exchange </source>
+        <translation>Миланская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>MDD</source>
+        <translation>MDD</translation>
+    </message>
+    <message>
+        <source>Korea Stock Exchange </source>
+        <translation>Корейская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>KOSDAQ</source>
+        <translation>KOSDAQ</translation>
+    </message>
+    <message>
+        <source>Mexico Stock Exchange</source>
+        <translation>Мексиканская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Amsterdam Stock Exchange</source>
+        <translation>Амстердамская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>New Zealand Stock Exchange</source>
+        <translation>Новозеландская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Oslo Stock Exchange</source>
+        <translation>Фондовая биржа Осло</translation>
+    </message>
+    <message>
+        <source>Lissabon Stock Exchange</source>
+        <translation>Лиссабонская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Singapore Stock Exchange</source>
+        <translation>Сингапурская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Barcelona Stock Exchange</source>
+        <translation>Фондовая биржа Барселоны</translation>
+    </message>
+    <message>
+        <source>Bilbao Stock Exchange</source>
+        <translation>Фондовая биржа Бильбао</translation>
+    </message>
+    <message>
+        <source>Madrid Fixed Income Market</source>
+        <translation>Мадридский рынок облигаций</translation>
+    </message>
+    <message>
+        <source>Madrid SE C.A.T.S.</source>
+        <translation>Мадридская биржа C.A.T.S.</translation>
+    </message>
+    <message>
+        <source>Madrid Stock Exchange</source>
+        <translation>Мадридская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Stockholm Stock Exchange</source>
+        <translation>Стокгольмская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Swiss Exchange</source>
+        <translation>Швейцарская биржа</translation>
+    </message>
+    <message>
+        <source>Virt-X</source>
+        <translation>Virt-X</translation>
+    </message>
+    <message>
+        <source>Kuala Lumpur Stock Exchange</source>
+        <translation>Фондовая биржа Куала-Лумпура</translation>
+    </message>
+    <message>
+        <source>Taiwan OTC Stock Exchange</source>
+        <translation>Внебиржевой рынок Тайваня</translation>
+    </message>
+    <message>
+        <source>Taiwan Stock Exchange</source>
+        <translation>Тайваньская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Thailand Stock Exchange</source>
+        <translation>Фондовая биржа Таиланда</translation>
+    </message>
+    <message>
+        <source>London Stock Exchange</source>
+        <translation>Лондонская фондовая биржа</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DatMwdExpert</name>
@@ -250,6 +458,83 @@
     <message>
         <source>it contains a control character</source>
         <translation>он содержит управляющий символ</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::FtpSession</name>
+    <message>
+        <source>The command was refused: its argument holds a line break or a NUL character.</source>
+        <translation>Команда отклонена: её аргумент содержит перевод строки или символ NUL.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Нет соединения</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Узел %1 не найден</translation>
+    </message>
+    <message>
+        <source>Downloading file failed:
+%1</source>
+        <translation>Не удалось загрузить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for writing.</source>
+        <translation>Устройство не открыто для записи.</translation>
+    </message>
+    <message>
+        <source>Uploading file failed:
+%1</source>
+        <translation>Не удалось выгрузить файл:
+%1</translation>
+    </message>
+    <message>
+        <source>The device is not open for reading.</source>
+        <translation>Устройство не открыто для чтения.</translation>
+    </message>
+    <message>
+        <source>No file name given.</source>
+        <translation>Не указано имя файла.</translation>
+    </message>
+    <message>
+        <source>The FTP library could not be started.</source>
+        <translation>Не удалось запустить библиотеку FTP.</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Узел %1 отклонил соединение</translation>
+    </message>
+    <message>
+        <source>Login failed:
+%1</source>
+        <translation>Не удалось войти:
+%1</translation>
+    </message>
+    <message>
+        <source>Listing directory failed:
+%1</source>
+        <translation>Не удалось получить список каталога:
+%1</translation>
+    </message>
+    <message>
+        <source>Changing directory failed:
+%1</source>
+        <translation>Не удалось сменить каталог:
+%1</translation>
+    </message>
+    <message>
+        <source>Unknown error: %1</source>
+        <translation>Неизвестная ошибка: %1</translation>
+    </message>
+    <message>
+        <source>The listing is too large.</source>
+        <translation>Список слишком велик.</translation>
+    </message>
+    <message>
+        <source>The device was deleted.</source>
+        <translation>Устройство было удалено.</translation>
     </message>
 </context>
 <context>
