@@ -1,5 +1,6 @@
 #include "data/QuoteImports.h"
 
+#include "data/DataUpdater.h"
 #include "data/MetaStock.h"
 #include "data/Quote.h"
 #include "data/Reader.h"
@@ -248,7 +249,7 @@ bool QuoteImporter::importMetaTraderFile(const QString &path)
         return fail(tr("The file %1 holds no price bars.").arg(file));
 
     const QString symbol = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0)
-                           + importExtension();
+                           + DataUpdater::importExtension();
     const QString stored = QLatin1String(Quotes::header()) + QLatin1Char('\n') + rows.join(QString());
     return store(symbol, stored.toLatin1());
 }
@@ -332,7 +333,7 @@ bool QuoteImporter::importRBKFile(const QString &path)
         if (ticker.isEmpty())
             return fail(tr("Line %1 of the file %2 names no ticker.").arg(number).arg(file));
         QString reason;
-        if (!SymbolCheck::isValid(ticker + importExtension(), &reason))
+        if (!SymbolCheck::isValid(ticker + DataUpdater::importExtension(), &reason))
             return fail(tr("Line %1 of the file %2: %3").arg(number).arg(file, reason));
         const Quote bar = fields.size() >= columns.needed() ? exportBar(fields, columns) : Quote();
         if (!bar.datetime().isValid())
@@ -351,7 +352,7 @@ bool QuoteImporter::importRBKFile(const QString &path)
     bool storedAny = false;
     QString firstError;
     for (const QString &ticker : tickers) {
-        const QString symbol = ticker + importExtension();
+        const QString symbol = ticker + DataUpdater::importExtension();
         BarsByDate bars;
         QFile present(m_pathOfSymbol(symbol));
         if (present.open(QIODevice::ReadOnly))
@@ -377,7 +378,7 @@ bool QuoteImporter::importMetaStockFile(const QString &datPath, const QString &s
     QString reason;
     if (!prices.check(&reason))
         return fail(reason);
-    return store(symbol + importExtension(), prices.toYahooCsv().toLatin1());
+    return store(symbol + DataUpdater::importExtension(), prices.toYahooCsv().toLatin1());
 }
 
 // ---------------------------------------------------------------------------

@@ -34,9 +34,6 @@ public:
 
     explicit QuoteImporter(PathOfSymbol pathOfSymbol);
 
-    // The suffix of imported symbols.
-    static QString importExtension() { return QStringLiteral(".IMP"); }
-
     // A MetaTrader export ("2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618",
     // oldest first), stored under the file name up to its first point plus
     // ".IMP": "EURUSD.H1.csv" becomes "EURUSD.IMP". A first line that is no

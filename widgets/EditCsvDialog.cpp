@@ -1,6 +1,6 @@
 #include "widgets/EditCsvDialog.h"
 
-#include "data/Informator.h"
+#include "data/DataUpdater.h"
 #include "data/SymbolCheck.h"
 #include "widgets/Common.h"
 #include "widgets/MessageBox.h"
@@ -45,7 +45,7 @@ EditCsvDialog::EditCsvDialog(QWidget *parent)
 
 QString EditCsvDialog::filePath() const
 {
-    return SymbolCheck::storageFile(Informator::storagePath(), m_strSymbol);
+    return DataUpdater().symbolToFilePathAndName(m_strSymbol);
 }
 
 void EditCsvDialog::setSymbol(const QString &symbol)

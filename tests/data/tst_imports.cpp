@@ -4,6 +4,7 @@
 
 #include "support/TestMain.h"
 
+#include "data/DataUpdater.h"
 #include "data/Informator.h"
 #include "data/MetaStock.h"
 #include "data/QuoteImports.h"
@@ -363,6 +364,87 @@ private slots:
         QVERIFY(!store.importer.importMetaStockFile(missing, "X"));
         // The symbol of the last import that stored something stays.
         QCOMPARE(store.importer.currentSymbol(), QString("AAPL"));
+    }
+
+    // The updater's imports write into the store, named as the updater
+    // names stored files, and what they store loads and passes its check.
+    void updaterImports_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("MetaTrader")
+            << "mt" << "EURUSD.H1.csv"
+            << QByteArray("2012.09.24,00:00,1.2940,1.2950,1.2880,1.2907,4000\n"
+                          "2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618\n")
+            << "EURUSD.IMP" << "EURUSD.IMP.csv";
+        QTest::newRow("own format") << "own" << "ads.de.csv"
+                                    << kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0.00"
+                                    << "ads.de" << "ADS.DE.csv";
+        QTest::newRow("multi-symbol") << "rbk" << "export.txt"
+                                      << QByteArray("A,2012-09-24,10,11,9,10.5,100\n"
+                                                    "B,2012-09-24,20,21,19,20.5,200\n")
+                                      << "B.IMP" << "B.IMP.csv";
+        QTest::newRow("MetaStock") << "ms" << "F2.DAT"
+                                   << TestSupport::readFile(metaStockFixture("F2.DAT")) << "GLBX.IMP"
+                                   << "GLBX.IMP.csv";
+    }
+
+    void updaterImports()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, symbol);
+        QFETCH(QString, file);
+
+        const QString storage = QVBexorData::Informator::storagePath();
+        QDir(storage).removeRecursively();
+        QTemporaryDir sources;
+        const QString good = sources.path() + "/" + name;
+        const QString broken = sources.path() + "/broken/" + name;
+        QVERIFY(TestSupport::writeFile(good, bytes));
+        QVERIFY(TestSupport::writeFile(broken, QByteArray()));
+        const auto run = [&](QVBexorData::DataUpdater &updater, const QString &path) {
+            if (format == "mt")
+                return updater.importMetaTraderFile(path);
+            if (format == "own")
+                return updater.importOrvantaFile(path);
+            if (format == "rbk")
+                return updater.importRBKFile(path);
+            return updater.importMetaStockFile(path, "GLBX");
+        };
+
+        QVBexorData::DataUpdater updater;
+        QVERIFY2(run(updater, good), qPrintable(updater.importError()));
+        QCOMPARE(updater.currentSymbol(), symbol);
+        QVERIFY(updater.importError().isEmpty());
+        QCOMPARE(updater.symbolToFilePathAndName(symbol), storage + file);
+        QVERIFY(QFileInfo::exists(storage + file));
+        QVERIFY(updater.check(symbol));
+        QVBexorData::Reader reader;
+        QVERIFY(reader.load(symbol));
+        // Imported series are never updated; the own-format file was just written.
+        QVERIFY(!updater.needsUpdate(symbol));
+
+        // A broken source afterwards: false, a reason, and nothing changed.
+        const QByteArray before = TestSupport::readFile(storage + file);
+        QVERIFY(!run(updater, broken));
+        QVERIFY(!updater.importError().isEmpty());
+        QCOMPARE(updater.currentSymbol(), symbol);
+        QCOMPARE(TestSupport::readFile(storage + file), before);
+    }
+
+    void updaterRowAndMergeHelpers()
+    {
+        QCOMPARE(QVBexorData::DataUpdater::metaTraderRowToYahoo(
+                     "2012.09.25,00:00,688.26,692.78,673.00,673.54,185"),
+                 QString("2012-09-25,688.26,692.78,673,673.54,185,0\n"));
+        QCOMPARE(QVBexorData::DataUpdater::mergeData(kHeader + "\n2012-09-25,1,1,1,1,1,0",
+                                                     kHeader + "\n2012-09-24,2,2,2,2,2,0"),
+                 QString(kHeader + "\n2012-09-25,1,1,1,1,1,0.00\n2012-09-24,2,2,2,2,2,0.00"));
     }
 
     void unwritableStoreReportsFailure()
