@@ -6,6 +6,7 @@
 
 #include "data/MetaStock.h"
 
+#include <QProcess>
 #include <QtEndian>
 
 #include <cmath>
@@ -138,6 +139,17 @@ private slots:
         QCOMPARE(word >> 24, 0xffu);
         QVERIFY(std::isfinite(QVBexorData::mbfToFloat(word)));
         QCOMPARE(QVBexorData::ieeeToMbfBits(0x7f800000u) >> 24, 0xffu); // infinity
+    }
+
+    void fixtureIsWhatItsScriptWrites()
+    {
+        QTemporaryDir out;
+        QProcess script;
+        script.start("/usr/bin/python3", {fixture("make-fixture.py"), out.path()});
+        QVERIFY(script.waitForFinished(30000));
+        QCOMPARE(script.exitCode(), 0);
+        for (const QString name : {"MASTER", "F1.DAT", "F2.DAT"})
+            QCOMPARE(TestSupport::readFile(out.path() + "/" + name), TestSupport::readFile(fixture(name)));
     }
 
     void fixtureMaster()
