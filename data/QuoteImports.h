@@ -63,7 +63,8 @@ public:
 
     // The symbol last stored; unchanged by an import that stored nothing.
     QString currentSymbol() const { return m_strCurrentSymbol; }
-    // Every symbol the last import stored, in the order of the source.
+    // Every symbol the last import stored, in the order of the source (the
+    // symbol of its last line last, which is currentSymbol()).
     QStringList storedSymbols() const { return m_storedSymbols; }
     // Why the last import stored nothing (or not everything); empty after a
     // full success.
