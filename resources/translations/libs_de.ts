@@ -538,6 +538,39 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::AboutDialog</name>
+    <message>
+        <source>Build of %1</source>
+        <translation>Build vom %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2. All rights reserved.</source>
+        <translation>Copyright %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source> Info</source>
+        <translation> Info</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -605,12 +638,38 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Eine E-Card senden</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Eine E-Mail senden</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::FileDialog</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::HelpDialog</name>
+    <message>
+        <source>&amp;Never show on start</source>
+        <translation>&amp;Beim Start nicht mehr zeigen</translation>
+    </message>
+    <message>
+        <source> Introduction</source>
+        <translation> Einführung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -622,6 +681,36 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Do you want to know what you can achieve&lt;BR&gt;with Orvanta?</source>
+        <translation>Möchten Sie wissen, was Sie&lt;BR&gt;mit Orvanta erreichen können?</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;BR&gt;(Sehen Sie die Video-Einführung)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Diesen Dialog nicht mehr zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
@@ -661,6 +750,114 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>NoAll</source>
         <translation>Nein, keine</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Nein!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::RateReminderDialog</name>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Jetzt bewerten</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;rate it in the App Store.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;bewerten Sie es im App Store.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Maybe Later</source>
+        <translation>&amp;Vielleicht später</translation>
+    </message>
+    <message>
+        <source>&amp;Never Ask Me Again</source>
+        <translation>&amp;Nie wieder fragen</translation>
+    </message>
+    <message>
+        <source>Help Spread the Word</source>
+        <translation>Helfen Sie, es bekannt zu machen</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like </source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Wenn Ihnen </translation>
+    </message>
+    <message>
+        <source>-App,</source>
+        <translation>-App gefällt,</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Wählen Sie den Bereich, den Sie ausschneiden möchten.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Die Bilddatei wird gespeichert </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Halten Sie [ALT], um nach der Aufnahme ihren Ort zu öffnen
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Drücken Sie [ESC], um abzubrechen</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Wählen Sie den Bereich, den Sie ausschneiden möchten. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(zum Abbrechen die ESC-Taste drücken)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>auf dem Schreibtisch</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>im persönlichen Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Suchfilter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
     </message>
 </context>
 <context>
@@ -708,6 +905,32 @@ Möchten Sie die Datei ersetzen?</translation>
 %1</source>
         <translation>Die Einstellungen konnten nicht gelesen werden aus
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellDialog</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like &quot;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Wenn Ihnen &quot;</translation>
+    </message>
+    <message>
+        <source>, &lt;br&gt;please share it with your friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation> gefällt, &lt;br&gt;empfehlen Sie es bitte Ihren Freunden.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;empfehlen Sie es Ihren Freunden.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
@@ -769,6 +992,41 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     <message>
         <source>Check for updates on start</source>
         <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normale Anzeige</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>OpenGL-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 </TS>

@@ -538,6 +538,39 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::AboutDialog</name>
+    <message>
+        <source>Build of %1</source>
+        <translation>Сборка от %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2. All rights reserved.</source>
+        <translation>© %1 %2. Все права защищены.</translation>
+    </message>
+    <message>
+        <source> Info</source>
+        <translation> — сведения</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -605,12 +638,38 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Отправить открытку</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Отправить письмо</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::FileDialog</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить файл?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::HelpDialog</name>
+    <message>
+        <source>&amp;Never show on start</source>
+        <translation>&amp;Не показывать при запуске</translation>
+    </message>
+    <message>
+        <source> Introduction</source>
+        <translation> — введение</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -622,6 +681,36 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Do you want to know what you can achieve&lt;BR&gt;with Orvanta?</source>
+        <translation>Хотите узнать, чего можно достичь&lt;BR&gt;с Orvanta?</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;BR&gt;(Посмотрите видеовведение)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Больше не показывать этот диалог</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>
@@ -661,6 +750,114 @@ Do you want to replace it?</source>
     <message>
         <source>NoAll</source>
         <translation>Нет для всех</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Нет!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::RateReminderDialog</name>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Оценить сейчас</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;rate it in the App Store.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;оцените его в App Store.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Maybe Later</source>
+        <translation>&amp;Может быть, позже</translation>
+    </message>
+    <message>
+        <source>&amp;Never Ask Me Again</source>
+        <translation>&amp;Больше не спрашивать</translation>
+    </message>
+    <message>
+        <source>Help Spread the Word</source>
+        <translation>Расскажите о программе</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like </source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Если вам нравится </translation>
+    </message>
+    <message>
+        <source>-App,</source>
+        <translation>-App,</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Выделите область, которую нужно вырезать.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Файл изображения будет сохранён </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Удерживайте [ALT], чтобы после снимка перейти к его расположению
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Нажмите [ESC], чтобы отменить операцию</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Выделите область, которую нужно вырезать. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(для отмены нажмите клавишу ESC)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>на рабочем столе</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>в домашней папке</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Фильтр поиска</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
     </message>
 </context>
 <context>
@@ -708,6 +905,32 @@ Do you want to replace it?</source>
 %1</source>
         <translation>Не удалось прочитать настройки из
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellDialog</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like &quot;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Если вам нравится &quot;</translation>
+    </message>
+    <message>
+        <source>, &lt;br&gt;please share it with your friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>, &lt;br&gt;расскажите о нём друзьям.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;расскажите о нём друзьям.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
@@ -769,6 +992,41 @@ Try to go to the update web page?</source>
     <message>
         <source>Check for updates on start</source>
         <translation>Проверять обновления при запуске</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Режим виртуального разрешения</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Обычный режим</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Виртуальное разрешение</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Размер окна</translation>
+    </message>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>Ускорение OpenGL</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
     </message>
 </context>
 </TS>
