@@ -172,17 +172,25 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes)
     const QString path = m_pathOfSymbol(symbol);
     if (path.isEmpty())
         return fail(tr("The symbol \"%1\" cannot be stored.").arg(symbol));
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
+    QString why;
+    if (!writeStoredFile(path, bytes, &why))
         return fail(tr("The stored file %1 could not be written: %2")
                         .arg(QDir::toNativeSeparators(path), why));
-    }
     m_strCurrentSymbol = symbol;
     m_storedSymbols.append(symbol);
     return true;
+}
+
+bool QuoteImporter::writeStoredFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
 }
 
 // ---------------------------------------------------------------------------

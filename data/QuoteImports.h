@@ -61,6 +61,11 @@ public:
     // and the bars of `added` on dates that `existing` lacks.
     static QString mergeData(const QString &existing, const QString &added);
 
+    // Writes `bytes` as the whole file `path` through QSaveFile, creating
+    // its folder: a failed write leaves the old file. On failure `error`
+    // gets the toolkit's reason.
+    static bool writeStoredFile(const QString &path, const QByteArray &bytes, QString *error);
+
     // The symbol last stored; unchanged by an import that stored nothing.
     QString currentSymbol() const { return m_strCurrentSymbol; }
     // Every symbol the last import stored, in the order of the source (the

@@ -1,18 +1,16 @@
 #include "widgets/EditCsvDialog.h"
 
 #include "data/DataUpdater.h"
+#include "data/QuoteImports.h"
 #include "data/SymbolCheck.h"
 #include "widgets/Common.h"
 #include "widgets/MessageBox.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextEdit>
 
 namespace QVBexorData {
@@ -86,11 +84,7 @@ void EditCsvDialog::slotSave()
     if (m_bCrLf)
         bytes.replace("\n", "\r\n");
 
-    QSaveFile file(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
-        || file.write(bytes) != bytes.size() || !file.commit()) {
-        reason = file.errorString();
-        file.cancelWriting();
+    if (!QuoteImporter::writeStoredFile(path, bytes, &reason)) {
         QVWidgets::MessageBox::warning(
             this, tr("Information"),
             tr("The data for %1 could not be saved: %2").arg(m_strSymbol, reason));
