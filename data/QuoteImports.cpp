@@ -37,7 +37,9 @@ bool isPrice(float value)
 // Bars by date, so that a date is held once and the text comes out in order.
 using BarsByDate = QMap<QDate, Quote>;
 
-// The valid bars of a text in the storage format; blank lines and header
+// The bars of a text in the storage format: every row with a date and a
+// close, whatever the quality level in force, so that a merge never drops
+// a stored bar that a stricter level would hide. Blank lines and header
 // lines are passed over.
 BarsByDate storageBars(const QString &text)
 {
@@ -47,7 +49,7 @@ BarsByDate storageBars(const QString &text)
         if (line.trimmed().isEmpty() || line.contains(QLatin1String("Date")))
             continue;
         const Quote bar = parser.stringToQuote(line.toString());
-        if (bar.isValid())
+        if (bar.datetime().isValid() && isPrice(bar.close()))
             bars.insert(bar.datetime().date(), bar);
     }
     return bars;

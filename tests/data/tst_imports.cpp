@@ -200,6 +200,17 @@ private slots:
         QCOMPARE(QuoteImporter::mergeData(existing, added), merged);
     }
 
+    void mergeKeepsBarsAStricterLevelHides()
+    {
+        // A stored bar without volume stays, whatever quality level the
+        // browser has set when the merge runs.
+        QVBexorData::Quote::setCheckQuality(QVBexorData::Quote::CheckRange);
+        const QString merged = QuoteImporter::mergeData(kHeader + "\n2012-09-21,5,5,5,5,0,0",
+                                                        kHeader + "\n2012-09-24,6,6,6,6,10,0");
+        QVBexorData::Quote::setCheckQuality(QVBexorData::Quote::CheckPrices);
+        QCOMPARE(merged, QString(kHeader + "\n2012-09-24,6,6,6,6,10,0.00\n2012-09-21,5,5,5,5,0,0.00"));
+    }
+
     void metaStockFolder()
     {
         // As the browser does it: every entry of MASTER, in its order.
