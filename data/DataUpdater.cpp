@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "data/Informator.h"
+#include "data/QuoteImports.h"
 #include "data/Reader.h"
 #include "data/SymbolCheck.h"
 
@@ -82,6 +83,52 @@ bool DataUpdater::needsUpdate(const QString &symbol) const
         return false;
     const QFileInfo info(path);
     return !info.exists() || info.lastModified().date() != VTools::Clock::today();
+}
+
+// ---------------------------------------------------------------------------
+// Imports.
+
+bool DataUpdater::runImport(const std::function<bool(QuoteImporter &)> &import)
+{
+    QuoteImporter importer(
+        [this](const QString &symbol) { return symbolToFilePathAndName(symbol); });
+    const bool stored = import(importer);
+    if (stored)
+        m_strCurrentSymbol = importer.currentSymbol();
+    m_strImportError = importer.errorString();
+    return stored;
+}
+
+bool DataUpdater::importMetaTraderFile(const QString &path)
+{
+    return runImport([&](QuoteImporter &importer) { return importer.importMetaTraderFile(path); });
+}
+
+bool DataUpdater::importOrvantaFile(const QString &path)
+{
+    return runImport([&](QuoteImporter &importer) { return importer.importOrvantaFile(path); });
+}
+
+bool DataUpdater::importRBKFile(const QString &path)
+{
+    return runImport([&](QuoteImporter &importer) { return importer.importRBKFile(path); });
+}
+
+bool DataUpdater::importMetaStockFile(const QString &datPath, const QString &symbol)
+{
+    return runImport([&](QuoteImporter &importer) {
+        return importer.importMetaStockFile(datPath, symbol);
+    });
+}
+
+QString DataUpdater::metaTraderRowToYahoo(const QString &row)
+{
+    return QuoteImporter::metaTraderRowToYahoo(row);
+}
+
+QString DataUpdater::mergeData(const QString &existing, const QString &added)
+{
+    return QuoteImporter::mergeData(existing, added);
 }
 
 } // namespace QVBexorData

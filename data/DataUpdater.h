@@ -8,6 +8,11 @@
 // not usable. The whole road has run when fetchChartData returns: done is
 // emitted exactly once for every non-empty symbol, never for an empty one.
 //
+// The updater is also where quote files of other programs come into the
+// store (QuoteImporter does the reading and checking): each import returns
+// true when it stored a series, leaves that series' symbol in
+// currentSymbol() and, when it stored nothing, says why in importError().
+//
 // Stored files are named by the upper-case symbol ("aapl" and "AAPL" share
 // "AAPL.csv"); a symbol that could leave the storage folder names no file.
 #pragma once
@@ -15,7 +20,11 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace QVBexorData {
+
+class QuoteImporter;
 
 class DataUpdater : public QObject
 {
@@ -45,6 +54,28 @@ public:
     QString currentSymbol() const { return m_strCurrentSymbol; }
     QString storagePath() const { return m_strStoragePath; }
 
+    // Imports (QuoteImporter has the formats). Each is true when it stored
+    // a series; then currentSymbol() is that series' symbol. A source that
+    // is not what its format needs stores nothing and leaves every stored
+    // file as it was; importError() says why.
+    // A MetaTrader export, as "<file name up to its first point>.IMP".
+    bool importMetaTraderFile(const QString &path);
+    // A file in the store's own format, as "<file name without its suffix>".
+    bool importOrvantaFile(const QString &path);
+    // A multi-symbol export, merged into "<ticker>.IMP" for each ticker.
+    bool importRBKFile(const QString &path);
+    // A MetaStock price file, as "<symbol>.IMP".
+    bool importMetaStockFile(const QString &datPath, const QString &symbol);
+    // Why the last import stored nothing (or not everything); empty after
+    // a full success.
+    QString importError() const { return m_strImportError; }
+
+    // The stored row of one MetaTrader line; empty when the line is no bar.
+    static QString metaTraderRowToYahoo(const QString &row);
+    // Two series texts as one: every bar of `existing`, and those of `added`
+    // on dates that `existing` lacks.
+    static QString mergeData(const QString &existing, const QString &added);
+
 signals:
     void done(QString symbol);
 
@@ -54,9 +85,11 @@ public slots:
 
 private:
     bool runUpdate(const QString &symbol, QObject *workerParent);
+    bool runImport(const std::function<bool(QuoteImporter &)> &import);
 
     QString m_strStoragePath;
     QString m_strCurrentSymbol;
+    QString m_strImportError;
 };
 
 } // namespace QVBexorData

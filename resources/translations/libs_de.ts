@@ -337,6 +337,107 @@
     </message>
 </context>
 <context>
+    <name>QVBexorData::DatMwdExpert</name>
+    <message>
+        <source>The price file %1 cannot be read or is empty.</source>
+        <translation>Die Kursdatei %1 kann nicht gelesen werden oder ist leer.</translation>
+    </message>
+    <message>
+        <source>The price file %1 is damaged: its header names %2 records, the file holds %3.</source>
+        <translation>Die Kursdatei %1 ist beschädigt: ihr Kopf nennt %2 Datensätze, die Datei enthält %3.</translation>
+    </message>
+    <message>
+        <source>The price file %1 holds no price bars.</source>
+        <translation>Die Kursdatei %1 enthält keine Kurse.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the price file %2 is not a valid price bar.</source>
+        <translation>Datensatz %1 der Kursdatei %2 ist kein gültiger Kurs.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::EditCsvDialog</name>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The data for %1 could not be saved: %2</source>
+        <translation>Die Daten für %1 konnten nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The data for </source>
+        <translation>Die Daten für </translation>
+    </message>
+    <message>
+        <source> was successfully saved</source>
+        <translation> wurden erfolgreich gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::QuoteImporter</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds binary data, not text.</source>
+        <translation>Die Datei %1 enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; cannot be stored.</source>
+        <translation>Das Symbol „%1“ kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 could not be written: %2</source>
+        <translation>Die gespeicherte Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not a price bar.</source>
+        <translation>Zeile %1 der Datei %2 ist kein Kurs.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is dated before the line above it.</source>
+        <translation>Zeile %1 der Datei %2 ist früher datiert als die Zeile darüber.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no price bars.</source>
+        <translation>Die Datei %1 enthält keine Kurse.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin with the header line &quot;Date,Open,High,Low,Close,Volume,Adj Close&quot;.</source>
+        <translation>Die Datei %1 beginnt nicht mit der Kopfzeile „Date,Open,High,Low,Close,Volume,Adj Close“.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not dated before the line above it.</source>
+        <translation>Zeile %1 der Datei %2 ist nicht früher datiert als die Zeile darüber.</translation>
+    </message>
+    <message>
+        <source>The header line %1 of the file %2 lacks one of the columns TICKER, DATE, OPEN, HIGH, LOW, CLOSE and VOL.</source>
+        <translation>Der Kopfzeile %1 der Datei %2 fehlt eine der Spalten TICKER, DATE, OPEN, HIGH, LOW, CLOSE und VOL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 names no ticker.</source>
+        <translation>Zeile %1 der Datei %2 nennt kein Tickersymbol.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2: %3</source>
+        <translation>Zeile %1 der Datei %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::SymbolCheck</name>
     <message>
         <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>

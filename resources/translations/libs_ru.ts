@@ -337,6 +337,107 @@
     </message>
 </context>
 <context>
+    <name>QVBexorData::DatMwdExpert</name>
+    <message>
+        <source>The price file %1 cannot be read or is empty.</source>
+        <translation>Файл котировок %1 не удаётся прочитать, или он пуст.</translation>
+    </message>
+    <message>
+        <source>The price file %1 is damaged: its header names %2 records, the file holds %3.</source>
+        <translation>Файл котировок %1 повреждён: в заголовке указано записей: %2, в файле их: %3.</translation>
+    </message>
+    <message>
+        <source>The price file %1 holds no price bars.</source>
+        <translation>Файл котировок %1 не содержит котировок.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the price file %2 is not a valid price bar.</source>
+        <translation>Запись %1 файла котировок %2 не является допустимой котировкой.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::EditCsvDialog</name>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>The data for %1 could not be saved: %2</source>
+        <translation>Не удалось сохранить данные для %1: %2</translation>
+    </message>
+    <message>
+        <source>The data for </source>
+        <translation>Данные для </translation>
+    </message>
+    <message>
+        <source> was successfully saved</source>
+        <translation> успешно сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::QuoteImporter</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Не удаётся прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds binary data, not text.</source>
+        <translation>Файл %1 содержит двоичные данные, а не текст.</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; cannot be stored.</source>
+        <translation>Символ «%1» нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 could not be written: %2</source>
+        <translation>Не удалось записать сохранённый файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not a price bar.</source>
+        <translation>Строка %1 файла %2 не является котировкой.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is dated before the line above it.</source>
+        <translation>Дата в строке %1 файла %2 раньше, чем в строке над ней.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no price bars.</source>
+        <translation>Файл %1 не содержит котировок.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin with the header line &quot;Date,Open,High,Low,Close,Volume,Adj Close&quot;.</source>
+        <translation>Файл %1 не начинается со строки заголовка «Date,Open,High,Low,Close,Volume,Adj Close».</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not dated before the line above it.</source>
+        <translation>Дата в строке %1 файла %2 не раньше, чем в строке над ней.</translation>
+    </message>
+    <message>
+        <source>The header line %1 of the file %2 lacks one of the columns TICKER, DATE, OPEN, HIGH, LOW, CLOSE and VOL.</source>
+        <translation>В строке заголовка %1 файла %2 нет одного из столбцов TICKER, DATE, OPEN, HIGH, LOW, CLOSE и VOL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 names no ticker.</source>
+        <translation>В строке %1 файла %2 не указан тикер.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2: %3</source>
+        <translation>Строка %1 файла %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::SymbolCheck</name>
     <message>
         <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>
