@@ -383,18 +383,19 @@ void Reader::adoptSymbol(const QString &symbol)
 bool Reader::fetchChartData(const QString &symbol)
 {
     adoptSymbol(symbol);
-    if (m_updater->fetchChartData(symbol))
-        return true;
-    // Without a history update the stored file is what there is.
-    return load(symbol);
+    // The updater reports before it returns; slotDone reloads the file.
+    return m_updater->fetchChartData(symbol);
 }
 
 bool Reader::updateChartData(const QString &symbol)
 {
     adoptSymbol(symbol);
-    if (m_updater->updateChartData(symbol, -1))
-        return true;
-    return load(symbol);
+    return m_updater->updateChartData(symbol, -1);
+}
+
+bool Reader::needsUpdate(const QString &symbol) const
+{
+    return m_updater->needsUpdate(symbol);
 }
 
 void Reader::dump()

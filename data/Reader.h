@@ -66,11 +66,12 @@ public:
     virtual qint64 calculateMaxVolume(int first, int count) const;
 
     // Set the symbol and ask the updater to bring its stored file up to date;
-    // the reload and done() follow from the updater's report. When no update
-    // can run, the stored file is read as it is. The result says whether
-    // either of the two happened.
+    // the reload and done() follow from the updater's report, all before the
+    // call returns. True (the updater's answer); an empty symbol runs nothing.
     virtual bool fetchChartData(const QString &symbol);
     virtual bool updateChartData(const QString &symbol);
+    // Whether a download could bring anything new today (the updater's answer).
+    bool needsUpdate(const QString &symbol) const;
     virtual void updateFile(const QString &path) { Q_UNUSED(path) }
     virtual void dump();
 

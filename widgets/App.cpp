@@ -1,6 +1,7 @@
 #include "widgets/App.h"
 
 #include "widgets/CssEditor.h"
+#include "widgets/HelpDialog.h"
 #include "widgets/TranslationsManager.h"
 #include "widgets/platform/App_linux.h"
 
@@ -44,6 +45,9 @@ App::App(int &argc, char **argv, const QString &organisationName, const QString 
 
 App::~App()
 {
+    // An introduction built while no window was active has no parent to go with.
+    if (m_pHelpDialog && !m_pHelpDialog->parent())
+        delete m_pHelpDialog;
     VTools::SettingsStore::install(nullptr);
     // The store writes itself back when it is destroyed with its parent.
 }

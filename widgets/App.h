@@ -8,23 +8,43 @@
 // language code. It also tracks whether the application is active, knows
 // its build date, tells the program's flavour and offers small tools for the
 // widget library (finding widgets, posting synthetic clicks).
+//
+// Beyond the charts it carries the program's contact with its users
+// (AppContact.cpp): a reminder that every so many runs asks the user to tell
+// friends about the program or to rate it, the share links, the e-mails to
+// the maker and to a friend, and the introduction slide show, offered once
+// after start-up. Every page and e-mail goes through SystemBrowser.
 #pragma once
 
 #include <QApplication>
 #include <QDate>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 class QSettings;
 
 namespace QVWidgets {
 
+class HelpDialog;
+
 class App : public QApplication
 {
     Q_OBJECT
 
 public:
+    // The reminder dialog that callReminder schedules.
+    enum ReminderKind {
+        RateReminder = 0,
+        TellReminder = 1,
+        // Resolved when scheduled: rate in the store flavour, tell otherwise.
+        RateOrTellReminder = 2
+    };
+    Q_ENUM(ReminderKind)
+
     App(int &argc, char **argv, const QString &organisationName, const QString &applicationName);
     ~App() override;
 
@@ -101,9 +121,65 @@ public:
     void setOpenDirPath(const QString &filePath);
     void setSaveDirPath(const QString &filePath);
 
+    // Reminder: every `count`-th run (counted in "AutoReminderCount" when the
+    // timer fires) shows the reminder of `kind`, `delay` ms after the call.
+    void setRemiderCount(int count);
+    void setRemiderDelay(int milliseconds);
+    int reminderCount() const { return m_nReminderCount; }
+    ReminderKind reminderKind() const { return m_eReminderKind; }
+    void callReminder(int count, ReminderKind kind);
+    void callRateReminder(int count);
+    void callTellReminder(int count);
+
+    // Store links use the application id; nothing sets it on this platform.
+    void setAppId(const QString &id);
+    QString appId() const;
+    void setFaceBookShareLink(const QString &link);
+    QString faceBookShareLink() const;
+    void setTwitterShareLink(const QString &link);
+    QString twitterShareLink() const;
+
+    // The addresses the link slots open.
+    static QString contactAddress();
+    // The maker's web site ("MakerSiteUrl") and the store's ("AppStoreUrl"),
+    // without a trailing slash.
+    static QString makerSiteUrl();
+    static QString appStoreUrl();
+    // The store page of an application: "/app/" + name in lower case + "/" + id.
+    static QString storeAppLink(const QString &name, const QString &id);
+    QUrl rateAppUrl() const;
+    QUrl moreAppsUrl() const;
+    QUrl supportPageUrl() const;
+    QUrl contactUsUrl() const;
+    QUrl tellFriendUrl() const;
+    // "Linux <version> <language> " and, outside the store flavour, "I".
+    QString systemTag() const;
+
+    // Introduction: the slide pictures, set before the first showing.
+    void setIntroductionSlides(const QStringList &slides);
+    QStringList introductionSlides() const;
+    // The program's twelve slides in the resources, in the language of
+    // `languageCode` ("de", "ru_RU", ...) where there is a set, else English.
+    static QStringList defaultIntroductionSlides(const QString &languageCode = QStringLiteral("en"));
+    // Offers the introduction 500 ms from now, unless the user declined it for good.
+    void showHelpOnStart();
+    // Null until the first slotHelp().
+    HelpDialog *helpDialog() const;
+
 public slots:
     // Opens the style-sheet editor (a new window, kept until the program ends).
     void slotShowCssEditor();
+
+    void slotCallRateReminder();
+    void slotCallTellReminder();
+    void slotCallRateReminderInternal();
+    void slotRateApp();
+    void slotShowMoreApps();
+    void slotSupportPage();
+    void slotContactUs();
+    void slotTellFriend();
+    void slotShareApp();
+    void slotHelp();
 
 signals:
     void applicationActivated();
@@ -118,6 +194,17 @@ private:
     QString m_strOpenDirPath;
     QString m_strSaveDirPath;
     bool m_bSandboxed = false;
+
+    void startReminderTimer();
+
+    int m_nReminderCount = 10;
+    int m_nReminderDelay = 4000;
+    ReminderKind m_eReminderKind = TellReminder;
+    QPointer<HelpDialog> m_pHelpDialog;
+    QStringList m_listIntroductionSlides;
+    QString m_strAppId;
+    QString m_strFaceBookShareLink;
+    QString m_strTwitterShareLink;
 };
 
 } // namespace QVWidgets

@@ -6,13 +6,14 @@
 #include "widgets/MessageBox.h"
 #include "widgets/ModalAnswers.h"
 #include "widgets/Resources.h"
+#include "widgets/SystemBrowser.h"
 
 #include "data/Downloader.h"
+#include "data/Informator.h"
 
 #include "VTools/SettingsStore.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QUrl>
@@ -23,13 +24,6 @@
 namespace QVWidgets {
 
 namespace {
-
-QString makerSite()
-{
-    return VTools::SettingsStore::value(QStringLiteral("MakerSiteUrl"),
-                                        QStringLiteral("http://127.0.0.1:8642"))
-        .toString();
-}
 
 QDate buildDate()
 {
@@ -115,12 +109,12 @@ int UpdaterDialog::exec()
 
 QString UpdaterDialog::updatesPageUrl()
 {
-    return makerSite() + QStringLiteral("/updates/");
+    return QVBexorData::Informator::makerSiteUrl() + QStringLiteral("/updates/");
 }
 
 void UpdaterDialog::slotUpdate()
 {
-    QDesktopServices::openUrl(QUrl(updatesPageUrl()));
+    SystemBrowser::open(updatesPageUrl());
     reject();
 }
 
@@ -138,7 +132,7 @@ Updater::Updater(bool silent, QObject *parent)
     : QObject(parent)
     , m_bSilent(silent)
     , m_strMagic(QStringLiteral("OV"))
-    , m_strLink(makerSite() + QStringLiteral("/updates.htm"))
+    , m_strLink(QVBexorData::Informator::makerSiteUrl() + QStringLiteral("/updates.htm"))
 {
 }
 

@@ -127,6 +127,315 @@
         <source>The Fishes</source>
         <translation>Die Fische</translation>
     </message>
+    <message>
+        <source>NYSE</source>
+        <translation>NYSE</translation>
+    </message>
+    <message>
+        <source>NASDAQ</source>
+        <translation>NASDAQ</translation>
+    </message>
+    <message>
+        <source>AMEX</source>
+        <translation>AMEX</translation>
+    </message>
+    <message>
+        <source>OTC Bulletin Board Market</source>
+        <translation>OTC-Bulletin-Board-Markt</translation>
+    </message>
+    <message>
+        <source>Pink Sheets</source>
+        <translation>Pink Sheets</translation>
+    </message>
+    <message>
+        <source>XETRA Stock Exchange</source>
+        <translation>XETRA-Börse</translation>
+    </message>
+    <message>
+        <source>Frankfurt Stock Exchange</source>
+        <translation>Börse Frankfurt</translation>
+    </message>
+    <message>
+        <source>Berlin-Bremen Stock Exchange</source>
+        <translation>Börse Berlin-Bremen</translation>
+    </message>
+    <message>
+        <source>Dusseldorf Stock Exchange</source>
+        <translation>Börse Düsseldorf</translation>
+    </message>
+    <message>
+        <source>Hamburg Stock Exchange</source>
+        <translation>Börse Hamburg</translation>
+    </message>
+    <message>
+        <source>Hanover Stock Exchange</source>
+        <translation>Börse Hannover</translation>
+    </message>
+    <message>
+        <source>Munich Stock Exchange</source>
+        <translation>Börse München</translation>
+    </message>
+    <message>
+        <source>Stuttgart Stock Exchange</source>
+        <translation>Börse Stuttgart</translation>
+    </message>
+    <message>
+        <source>Buenos Aires Stock Exchange</source>
+        <translation>Börse Buenos Aires</translation>
+    </message>
+    <message>
+        <source>Vienna Stock Exchange</source>
+        <translation>Wiener Börse</translation>
+    </message>
+    <message>
+        <source>Australian Stock Exchange</source>
+        <translation>Australische Börse</translation>
+    </message>
+    <message>
+        <source>Sao Paulo Stock Exchange</source>
+        <translation>Börse São Paulo</translation>
+    </message>
+    <message>
+        <source>Toronto Stock Exchange</source>
+        <translation>Börse Toronto</translation>
+    </message>
+    <message>
+        <source>TSX Venture Exchange</source>
+        <translation>TSX Venture Exchange</translation>
+    </message>
+    <message>
+        <source>Shanghai Stock Exchange</source>
+        <translation>Börse Shanghai</translation>
+    </message>
+    <message>
+        <source>Shenzhen Stock Exchange</source>
+        <translation>Börse Shenzhen</translation>
+    </message>
+    <message>
+        <source>Copenhagen Stock Exchange</source>
+        <translation>Börse Kopenhagen</translation>
+    </message>
+    <message>
+        <source>Paris Stock Exchange</source>
+        <translation>Börse Paris</translation>
+    </message>
+    <message>
+        <source>Hong Kong Stock Exchange</source>
+        <translation>Börse Hongkong</translation>
+    </message>
+    <message>
+        <source>Bombay Stock Exchange</source>
+        <translation>Börse Bombay</translation>
+    </message>
+    <message>
+        <source>National Stock Exchange of India</source>
+        <translation>Nationale Börse Indiens</translation>
+    </message>
+    <message>
+        <source>Jakarta Stock Exchange</source>
+        <translation>Börse Jakarta</translation>
+    </message>
+    <message>
+        <source>Ireland Stock Exchange </source>
+        <translation>Irische Börse </translation>
+    </message>
+    <message>
+        <source>Tel Aviv Stock Exchange </source>
+        <translation>Börse Tel Aviv </translation>
+    </message>
+    <message>
+        <source>Milan Stock Exchange </source>
+        <translation>Börse Mailand </translation>
+    </message>
+    <message>
+        <source>MDD</source>
+        <translation>MDD</translation>
+    </message>
+    <message>
+        <source>Korea Stock Exchange </source>
+        <translation>Koreanische Börse </translation>
+    </message>
+    <message>
+        <source>KOSDAQ</source>
+        <translation>KOSDAQ</translation>
+    </message>
+    <message>
+        <source>Mexico Stock Exchange</source>
+        <translation>Mexikanische Börse</translation>
+    </message>
+    <message>
+        <source>Amsterdam Stock Exchange</source>
+        <translation>Börse Amsterdam</translation>
+    </message>
+    <message>
+        <source>New Zealand Stock Exchange</source>
+        <translation>Neuseeländische Börse</translation>
+    </message>
+    <message>
+        <source>Oslo Stock Exchange</source>
+        <translation>Börse Oslo</translation>
+    </message>
+    <message>
+        <source>Lissabon Stock Exchange</source>
+        <translation>Börse Lissabon</translation>
+    </message>
+    <message>
+        <source>Singapore Stock Exchange</source>
+        <translation>Börse Singapur</translation>
+    </message>
+    <message>
+        <source>Barcelona Stock Exchange</source>
+        <translation>Börse Barcelona</translation>
+    </message>
+    <message>
+        <source>Bilbao Stock Exchange</source>
+        <translation>Börse Bilbao</translation>
+    </message>
+    <message>
+        <source>Madrid Fixed Income Market</source>
+        <translation>Madrider Rentenmarkt</translation>
+    </message>
+    <message>
+        <source>Madrid SE C.A.T.S.</source>
+        <translation>Madrider Börse C.A.T.S.</translation>
+    </message>
+    <message>
+        <source>Madrid Stock Exchange</source>
+        <translation>Börse Madrid</translation>
+    </message>
+    <message>
+        <source>Stockholm Stock Exchange</source>
+        <translation>Börse Stockholm</translation>
+    </message>
+    <message>
+        <source>Swiss Exchange</source>
+        <translation>Schweizer Börse</translation>
+    </message>
+    <message>
+        <source>Virt-X</source>
+        <translation>Virt-X</translation>
+    </message>
+    <message>
+        <source>Kuala Lumpur Stock Exchange</source>
+        <translation>Börse Kuala Lumpur</translation>
+    </message>
+    <message>
+        <source>Taiwan OTC Stock Exchange</source>
+        <translation>Taiwanesischer Freiverkehr</translation>
+    </message>
+    <message>
+        <source>Taiwan Stock Exchange</source>
+        <translation>Börse Taiwan</translation>
+    </message>
+    <message>
+        <source>Thailand Stock Exchange</source>
+        <translation>Börse Thailand</translation>
+    </message>
+    <message>
+        <source>London Stock Exchange</source>
+        <translation>Börse London</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::DatMwdExpert</name>
+    <message>
+        <source>The price file %1 cannot be read or is empty.</source>
+        <translation>Die Kursdatei %1 kann nicht gelesen werden oder ist leer.</translation>
+    </message>
+    <message>
+        <source>The price file %1 is damaged: its header names %2 records, the file holds %3.</source>
+        <translation>Die Kursdatei %1 ist beschädigt: ihr Kopf nennt %2 Datensätze, die Datei enthält %3.</translation>
+    </message>
+    <message>
+        <source>The price file %1 holds no price bars.</source>
+        <translation>Die Kursdatei %1 enthält keine Kurse.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the price file %2 is not a valid price bar.</source>
+        <translation>Datensatz %1 der Kursdatei %2 ist kein gültiger Kurs.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::EditCsvDialog</name>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>The data for %1 could not be saved: %2</source>
+        <translation>Die Daten für %1 konnten nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The data for </source>
+        <translation>Die Daten für </translation>
+    </message>
+    <message>
+        <source> was successfully saved</source>
+        <translation> wurden erfolgreich gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::QuoteImporter</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds binary data, not text.</source>
+        <translation>Die Datei %1 enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; cannot be stored.</source>
+        <translation>Das Symbol „%1“ kann nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 could not be written: %2</source>
+        <translation>Die gespeicherte Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not a price bar.</source>
+        <translation>Zeile %1 der Datei %2 ist kein Kurs.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is dated before the line above it.</source>
+        <translation>Zeile %1 der Datei %2 ist früher datiert als die Zeile darüber.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no price bars.</source>
+        <translation>Die Datei %1 enthält keine Kurse.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin with the header line &quot;Date,Open,High,Low,Close,Volume,Adj Close&quot;.</source>
+        <translation>Die Datei %1 beginnt nicht mit der Kopfzeile „Date,Open,High,Low,Close,Volume,Adj Close“.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not dated before the line above it.</source>
+        <translation>Zeile %1 der Datei %2 ist nicht früher datiert als die Zeile darüber.</translation>
+    </message>
+    <message>
+        <source>The header line %1 of the file %2 lacks one of the columns TICKER, DATE, OPEN, HIGH, LOW, CLOSE and VOL.</source>
+        <translation>Der Kopfzeile %1 der Datei %2 fehlt eine der Spalten TICKER, DATE, OPEN, HIGH, LOW, CLOSE und VOL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 names no ticker.</source>
+        <translation>Zeile %1 der Datei %2 nennt kein Tickersymbol.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2: %3</source>
+        <translation>Zeile %1 der Datei %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::SymbolCheck</name>
@@ -229,6 +538,39 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::AboutDialog</name>
+    <message>
+        <source>Build of %1</source>
+        <translation>Build vom %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2. All rights reserved.</source>
+        <translation>Copyright %1 %2. Alle Rechte vorbehalten.</translation>
+    </message>
+    <message>
+        <source> Info</source>
+        <translation> Info</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -296,12 +638,38 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Eine E-Card senden</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Eine E-Mail senden</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::FileDialog</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::HelpDialog</name>
+    <message>
+        <source>&amp;Never show on start</source>
+        <translation>&amp;Beim Start nicht mehr zeigen</translation>
+    </message>
+    <message>
+        <source> Introduction</source>
+        <translation> Einführung</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -313,6 +681,36 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+    <message>
+        <source>Do you want to know what you can achieve&lt;BR&gt;with Orvanta?</source>
+        <translation>Möchten Sie wissen, was Sie&lt;BR&gt;mit Orvanta erreichen können?</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;BR&gt;(Sehen Sie die Video-Einführung)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Diesen Dialog nicht mehr zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
     </message>
 </context>
 <context>
@@ -352,6 +750,114 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>NoAll</source>
         <translation>Nein, keine</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Nein!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::RateReminderDialog</name>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Jetzt bewerten</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;rate it in the App Store.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;bewerten Sie es im App Store.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Maybe Later</source>
+        <translation>&amp;Vielleicht später</translation>
+    </message>
+    <message>
+        <source>&amp;Never Ask Me Again</source>
+        <translation>&amp;Nie wieder fragen</translation>
+    </message>
+    <message>
+        <source>Help Spread the Word</source>
+        <translation>Helfen Sie, es bekannt zu machen</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like </source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Wenn Ihnen </translation>
+    </message>
+    <message>
+        <source>-App,</source>
+        <translation>-App gefällt,</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Wählen Sie den Bereich, den Sie ausschneiden möchten.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Die Bilddatei wird gespeichert </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Halten Sie [ALT], um nach der Aufnahme ihren Ort zu öffnen
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Drücken Sie [ESC], um abzubrechen</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Wählen Sie den Bereich, den Sie ausschneiden möchten. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(zum Abbrechen die ESC-Taste drücken)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>auf dem Schreibtisch</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>im persönlichen Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Suchfilter</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Suche:</translation>
     </message>
 </context>
 <context>
@@ -399,6 +905,32 @@ Möchten Sie die Datei ersetzen?</translation>
 %1</source>
         <translation>Die Einstellungen konnten nicht gelesen werden aus
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellDialog</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like &quot;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Wenn Ihnen &quot;</translation>
+    </message>
+    <message>
+        <source>, &lt;br&gt;please share it with your friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation> gefällt, &lt;br&gt;empfehlen Sie es bitte Ihren Freunden.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;empfehlen Sie es Ihren Freunden.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
@@ -460,6 +992,41 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     <message>
         <source>Check for updates on start</source>
         <translation>Beim Start nach Aktualisierungen suchen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Normale Anzeige</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Virtuelle Auflösung</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Fenstergröße</translation>
+    </message>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>OpenGL-Beschleunigung</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Übernehmen</translation>
     </message>
 </context>
 </TS>

@@ -127,6 +127,315 @@
         <source>The Fishes</source>
         <translation>Рыбы</translation>
     </message>
+    <message>
+        <source>NYSE</source>
+        <translation>NYSE</translation>
+    </message>
+    <message>
+        <source>NASDAQ</source>
+        <translation>NASDAQ</translation>
+    </message>
+    <message>
+        <source>AMEX</source>
+        <translation>AMEX</translation>
+    </message>
+    <message>
+        <source>OTC Bulletin Board Market</source>
+        <translation>Внебиржевой рынок OTC Bulletin Board</translation>
+    </message>
+    <message>
+        <source>Pink Sheets</source>
+        <translation>Pink Sheets</translation>
+    </message>
+    <message>
+        <source>XETRA Stock Exchange</source>
+        <translation>Биржа XETRA</translation>
+    </message>
+    <message>
+        <source>Frankfurt Stock Exchange</source>
+        <translation>Франкфуртская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Berlin-Bremen Stock Exchange</source>
+        <translation>Фондовая биржа Берлин-Бремен</translation>
+    </message>
+    <message>
+        <source>Dusseldorf Stock Exchange</source>
+        <translation>Дюссельдорфская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hamburg Stock Exchange</source>
+        <translation>Гамбургская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hanover Stock Exchange</source>
+        <translation>Ганноверская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Munich Stock Exchange</source>
+        <translation>Мюнхенская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Stuttgart Stock Exchange</source>
+        <translation>Штутгартская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Buenos Aires Stock Exchange</source>
+        <translation>Фондовая биржа Буэнос-Айреса</translation>
+    </message>
+    <message>
+        <source>Vienna Stock Exchange</source>
+        <translation>Венская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Australian Stock Exchange</source>
+        <translation>Австралийская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Sao Paulo Stock Exchange</source>
+        <translation>Фондовая биржа Сан-Паулу</translation>
+    </message>
+    <message>
+        <source>Toronto Stock Exchange</source>
+        <translation>Фондовая биржа Торонто</translation>
+    </message>
+    <message>
+        <source>TSX Venture Exchange</source>
+        <translation>Биржа TSX Venture</translation>
+    </message>
+    <message>
+        <source>Shanghai Stock Exchange</source>
+        <translation>Шанхайская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Shenzhen Stock Exchange</source>
+        <translation>Шэньчжэньская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Copenhagen Stock Exchange</source>
+        <translation>Копенгагенская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Paris Stock Exchange</source>
+        <translation>Парижская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Hong Kong Stock Exchange</source>
+        <translation>Гонконгская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Bombay Stock Exchange</source>
+        <translation>Бомбейская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>National Stock Exchange of India</source>
+        <translation>Национальная фондовая биржа Индии</translation>
+    </message>
+    <message>
+        <source>Jakarta Stock Exchange</source>
+        <translation>Фондовая биржа Джакарты</translation>
+    </message>
+    <message>
+        <source>Ireland Stock Exchange </source>
+        <translation>Ирландская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>Tel Aviv Stock Exchange </source>
+        <translation>Тель-Авивская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>Milan Stock Exchange </source>
+        <translation>Миланская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>MDD</source>
+        <translation>MDD</translation>
+    </message>
+    <message>
+        <source>Korea Stock Exchange </source>
+        <translation>Корейская фондовая биржа </translation>
+    </message>
+    <message>
+        <source>KOSDAQ</source>
+        <translation>KOSDAQ</translation>
+    </message>
+    <message>
+        <source>Mexico Stock Exchange</source>
+        <translation>Мексиканская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Amsterdam Stock Exchange</source>
+        <translation>Амстердамская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>New Zealand Stock Exchange</source>
+        <translation>Новозеландская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Oslo Stock Exchange</source>
+        <translation>Фондовая биржа Осло</translation>
+    </message>
+    <message>
+        <source>Lissabon Stock Exchange</source>
+        <translation>Лиссабонская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Singapore Stock Exchange</source>
+        <translation>Сингапурская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Barcelona Stock Exchange</source>
+        <translation>Фондовая биржа Барселоны</translation>
+    </message>
+    <message>
+        <source>Bilbao Stock Exchange</source>
+        <translation>Фондовая биржа Бильбао</translation>
+    </message>
+    <message>
+        <source>Madrid Fixed Income Market</source>
+        <translation>Мадридский рынок облигаций</translation>
+    </message>
+    <message>
+        <source>Madrid SE C.A.T.S.</source>
+        <translation>Мадридская биржа C.A.T.S.</translation>
+    </message>
+    <message>
+        <source>Madrid Stock Exchange</source>
+        <translation>Мадридская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Stockholm Stock Exchange</source>
+        <translation>Стокгольмская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Swiss Exchange</source>
+        <translation>Швейцарская биржа</translation>
+    </message>
+    <message>
+        <source>Virt-X</source>
+        <translation>Virt-X</translation>
+    </message>
+    <message>
+        <source>Kuala Lumpur Stock Exchange</source>
+        <translation>Фондовая биржа Куала-Лумпура</translation>
+    </message>
+    <message>
+        <source>Taiwan OTC Stock Exchange</source>
+        <translation>Внебиржевой рынок Тайваня</translation>
+    </message>
+    <message>
+        <source>Taiwan Stock Exchange</source>
+        <translation>Тайваньская фондовая биржа</translation>
+    </message>
+    <message>
+        <source>Thailand Stock Exchange</source>
+        <translation>Фондовая биржа Таиланда</translation>
+    </message>
+    <message>
+        <source>London Stock Exchange</source>
+        <translation>Лондонская фондовая биржа</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::DatMwdExpert</name>
+    <message>
+        <source>The price file %1 cannot be read or is empty.</source>
+        <translation>Файл котировок %1 не удаётся прочитать, или он пуст.</translation>
+    </message>
+    <message>
+        <source>The price file %1 is damaged: its header names %2 records, the file holds %3.</source>
+        <translation>Файл котировок %1 повреждён: в заголовке указано записей: %2, в файле их: %3.</translation>
+    </message>
+    <message>
+        <source>The price file %1 holds no price bars.</source>
+        <translation>Файл котировок %1 не содержит котировок.</translation>
+    </message>
+    <message>
+        <source>Record %1 of the price file %2 is not a valid price bar.</source>
+        <translation>Запись %1 файла котировок %2 не является допустимой котировкой.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::EditCsvDialog</name>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>The data for %1 could not be saved: %2</source>
+        <translation>Не удалось сохранить данные для %1: %2</translation>
+    </message>
+    <message>
+        <source>The data for </source>
+        <translation>Данные для </translation>
+    </message>
+    <message>
+        <source> was successfully saved</source>
+        <translation> успешно сохранены</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::QuoteImporter</name>
+    <message>
+        <source>The file %1 cannot be read.</source>
+        <translation>Не удаётся прочитать файл %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds binary data, not text.</source>
+        <translation>Файл %1 содержит двоичные данные, а не текст.</translation>
+    </message>
+    <message>
+        <source>The symbol &quot;%1&quot; cannot be stored.</source>
+        <translation>Символ «%1» нельзя сохранить.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 could not be written: %2</source>
+        <translation>Не удалось записать сохранённый файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not a price bar.</source>
+        <translation>Строка %1 файла %2 не является котировкой.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is dated before the line above it.</source>
+        <translation>Дата в строке %1 файла %2 раньше, чем в строке над ней.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds no price bars.</source>
+        <translation>Файл %1 не содержит котировок.</translation>
+    </message>
+    <message>
+        <source>The file %1 does not begin with the header line &quot;Date,Open,High,Low,Close,Volume,Adj Close&quot;.</source>
+        <translation>Файл %1 не начинается со строки заголовка «Date,Open,High,Low,Close,Volume,Adj Close».</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 is not dated before the line above it.</source>
+        <translation>Дата в строке %1 файла %2 не раньше, чем в строке над ней.</translation>
+    </message>
+    <message>
+        <source>The header line %1 of the file %2 lacks one of the columns TICKER, DATE, OPEN, HIGH, LOW, CLOSE and VOL.</source>
+        <translation>В строке заголовка %1 файла %2 нет одного из столбцов TICKER, DATE, OPEN, HIGH, LOW, CLOSE и VOL.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 names no ticker.</source>
+        <translation>В строке %1 файла %2 не указан тикер.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2: %3</source>
+        <translation>Строка %1 файла %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::SymbolCheck</name>
@@ -229,6 +538,39 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::AboutDialog</name>
+    <message>
+        <source>Build of %1</source>
+        <translation>Сборка от %1</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2. All rights reserved.</source>
+        <translation>© %1 %2. Все права защищены.</translation>
+    </message>
+    <message>
+        <source> Info</source>
+        <translation> — сведения</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ComboProgress</name>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CommunityButton</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::CssEditor</name>
     <message>
         <source>Style Sheet Editor</source>
@@ -296,12 +638,38 @@
     </message>
 </context>
 <context>
+    <name>QVWidgets::EmailEdit</name>
+    <message>
+        <source>Send an ecard</source>
+        <translation>Отправить открытку</translation>
+    </message>
+    <message>
+        <source>Send an email</source>
+        <translation>Отправить письмо</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::FileDialog</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <translation>%1 уже существует.
 Заменить файл?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::HelpDialog</name>
+    <message>
+        <source>&amp;Never show on start</source>
+        <translation>&amp;Не показывать при запуске</translation>
+    </message>
+    <message>
+        <source> Introduction</source>
+        <translation> — введение</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>
@@ -313,6 +681,36 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LinkDialog</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>Do you want to know what you can achieve&lt;BR&gt;with Orvanta?</source>
+        <translation>Хотите узнать, чего можно достичь&lt;BR&gt;с Orvanta?</translation>
+    </message>
+    <message>
+        <source>&lt;BR&gt;(Watch the Video Introduction)&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;BR&gt;(Посмотрите видеовведение)&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again</source>
+        <translation>Больше не показывать этот диалог</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::MenuButton</name>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
     </message>
 </context>
 <context>
@@ -352,6 +750,114 @@ Do you want to replace it?</source>
     <message>
         <source>NoAll</source>
         <translation>Нет для всех</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoScreenShotWidget</name>
+    <message>
+        <source>No!</source>
+        <translation>Нет!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::RateReminderDialog</name>
+    <message>
+        <source>&amp;Rate It Now</source>
+        <translation>&amp;Оценить сейчас</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;rate it in the App Store.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;оцените его в App Store.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ReminderDialog</name>
+    <message>
+        <source>&amp;Maybe Later</source>
+        <translation>&amp;Может быть, позже</translation>
+    </message>
+    <message>
+        <source>&amp;Never Ask Me Again</source>
+        <translation>&amp;Больше не спрашивать</translation>
+    </message>
+    <message>
+        <source>Help Spread the Word</source>
+        <translation>Расскажите о программе</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like </source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Если вам нравится </translation>
+    </message>
+    <message>
+        <source>-App,</source>
+        <translation>-App,</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ResolutionSetupWidget</name>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ScreenCropper</name>
+    <message>
+        <source>Select the area you want to crop.
+</source>
+        <translation>Выделите область, которую нужно вырезать.
+</translation>
+    </message>
+    <message>
+        <source>The image file will be saved </source>
+        <translation>Файл изображения будет сохранён </translation>
+    </message>
+    <message>
+        <source>Hold [ALT] to go, after screenshot is done, to its location
+</source>
+        <translation>Удерживайте [ALT], чтобы после снимка перейти к его расположению
+</translation>
+    </message>
+    <message>
+        <source>Press [ESC] to cancel this operation</source>
+        <translation>Нажмите [ESC], чтобы отменить операцию</translation>
+    </message>
+    <message>
+        <source>Select the area you want to crop. 
+</source>
+        <translation>Выделите область, которую нужно вырезать. 
+</translation>
+    </message>
+    <message>
+        <source>(to cancel this operation press ESC button)</source>
+        <translation>(для отмены нажмите клавишу ESC)</translation>
+    </message>
+    <message>
+        <source>on Desktop</source>
+        <translation>на рабочем столе</translation>
+    </message>
+    <message>
+        <source>in Home Location</source>
+        <translation>в домашней папке</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SearchFilter</name>
+    <message>
+        <source>Search Filter</source>
+        <translation>Фильтр поиска</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation>Поиск:</translation>
     </message>
 </context>
 <context>
@@ -399,6 +905,32 @@ Do you want to replace it?</source>
 %1</source>
         <translation>Не удалось прочитать настройки из
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellDialog</name>
+    <message>
+        <source>&lt;CENTER&gt;&lt;H3&gt;If you like &quot;</source>
+        <translation>&lt;CENTER&gt;&lt;H3&gt;Если вам нравится &quot;</translation>
+    </message>
+    <message>
+        <source>, &lt;br&gt;please share it with your friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>, &lt;br&gt;расскажите о нём друзьям.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellReminderDialog</name>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;br&gt;расскажите о нём друзьям.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
@@ -460,6 +992,41 @@ Try to go to the update web page?</source>
     <message>
         <source>Check for updates on start</source>
         <translation>Проверять обновления при запуске</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::VirtualResolutionDialog</name>
+    <message>
+        <source>Virtual Resolution Mode</source>
+        <translation>Режим виртуального разрешения</translation>
+    </message>
+    <message>
+        <source>Normal Model</source>
+        <translation>Обычный режим</translation>
+    </message>
+    <message>
+        <source>Virtual Resolution</source>
+        <translation>Виртуальное разрешение</translation>
+    </message>
+    <message>
+        <source>Window Size</source>
+        <translation>Размер окна</translation>
+    </message>
+    <message>
+        <source>OpenGL Acceleration</source>
+        <translation>Ускорение OpenGL</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
     </message>
 </context>
 </TS>

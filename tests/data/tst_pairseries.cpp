@@ -39,6 +39,13 @@ class TestPairSeries : public QObject
     Q_OBJECT
 
 private slots:
+    // These tests read stored files only: the marker file keeps the update
+    // road of a fetch off the network.
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::writeFile(QDir::current().filePath("noyahoo"), QByteArray()));
+    }
+
     void cleanup() { QDir(QVBexorData::Informator::storagePath()).removeRecursively(); }
 
     void symbolWithItself()

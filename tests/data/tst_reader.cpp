@@ -205,6 +205,13 @@ class TestReader : public QObject
     Q_OBJECT
 
 private slots:
+    // These tests read stored files only: the marker file keeps the update
+    // road of a fetch off the network.
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::writeFile(QDir::current().filePath("noyahoo"), QByteArray()));
+    }
+
     void cleanup()
     {
         Quote::setCheckQuality(Quote::CheckPrices);
@@ -501,7 +508,8 @@ private slots:
             QVERIFY(same(again.quote(i), reader.quote(i)));
     }
 
-    // Until the history download exists, a fetch reads the stored file as it is.
+    // A fetch runs the updater's whole road before it returns: the stored
+    // file is checked and reloaded, and done() reports the outcome once.
     void fetchReadsTheStoredFile()
     {
         store("AAPL", storedRows(12));
@@ -510,18 +518,25 @@ private slots:
         QVERIFY(reader.fetchChartData("AAPL"));
         QCOMPARE(reader.symbol(), QStringLiteral("AAPL"));
         QCOMPARE(reader.numberOfQuotes(), 12);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.takeFirst().at(0).toString(), QStringLiteral("AAPL"));
 
-        // A fetch for a symbol without bars leaves an empty series under its name.
-        QVERIFY(!reader.updateChartData("MSFT"));
+        // A fetch for a symbol without bars leaves an empty series under its
+        // name and reports the failure.
+        QVERIFY(reader.updateChartData("MSFT"));
         QCOMPARE(reader.symbol(), QStringLiteral("MSFT"));
         QVERIFY(reader.isEmpty());
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.takeFirst().at(0).toString(), QString());
 
         // A fetch of the same symbol that fails keeps what the reader holds.
         QVERIFY(reader.fetchChartData("AAPL"));
         QVERIFY(QFile::remove(storedFile("AAPL")));
-        QVERIFY(!reader.fetchChartData("AAPL"));
+        done.clear();
+        QVERIFY(reader.fetchChartData("AAPL"));
         QCOMPARE(reader.numberOfQuotes(), 12);
-        QCOMPARE(done.count(), 0);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.takeFirst().at(0).toString(), QString());
     }
 
     // The updater's report arrives through its done(); the reader reloads.

@@ -76,6 +76,13 @@ class TestTimeFrames : public QObject
     Q_OBJECT
 
 private slots:
+    // These tests read stored files only: the marker file keeps the update
+    // road of a fetch off the network.
+    void initTestCase()
+    {
+        QVERIFY(TestSupport::writeFile(QDir::current().filePath("noyahoo"), QByteArray()));
+    }
+
     void cleanup()
     {
         Quote::setCheckQuality(Quote::CheckPrices);
@@ -220,7 +227,10 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(reader.timeFrameMode(), Reader::Year);
         QVERIFY(same(barsOf(reader), before));
-        QCOMPARE(done.count(), 0);
+        // Each reload went through the updater and reported: week to month
+        // and month to day.
+        QCOMPARE(done.count(), 2);
+        QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("AAPL"));
     }
 
     // Without a stored file to go back to, a switch works on the bars held:

@@ -3,10 +3,15 @@
 // Each runs its test object inside a temporary home and a temporary current
 // folder made before the application object, so that nothing a test writes
 // reaches the real user's folders, and with the application name the program
-// uses, so that folders and setting keys have their real form.
+// uses, so that folders and setting keys have their real form. The quotes
+// service and the maker's site point at a closed loopback port, so that no
+// test reaches a service someone runs on the default port; tests that want a
+// service start their own (LoopbackService) and point the settings at it.
 #pragma once
 
 #include "support/TestSupport.h"
+
+#include "VTools/SettingsStore.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -19,6 +24,9 @@
         AppType app(argc, argv __VA_ARGS__);                                                       \
         QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));                          \
         QCoreApplication::setApplicationName(QStringLiteral("Orvanta2"));                          \
+        for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})                               \
+            VTools::SettingsStore::setValue(QLatin1String(key),                                    \
+                                            QStringLiteral("http://127.0.0.1:1"));                 \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -1,0 +1,432 @@
+#include "data/MetaData.h"
+
+#include "data/DataUpdater.h"
+#include "data/Informator.h"
+
+#include "VTools/Clock.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+namespace QVBexorData {
+
+namespace {
+
+// The columns after `symbol`, in the order of the record's fields.
+const char *const kColumns[MetaData::fieldCount] = {
+    "name",          "exchange",       "epsecy",       "epseny",       "epsexq",
+    "marktkap",      "ebitda",         "pe",           "peg",          "dy",
+    "bookvalue",     "dividendsshare", "earningshare", "pricesales",   "pricebook",
+    "exdividenddate", "dividenpaydate", "pepsecy",     "shortratio",   "currency",
+    "lastupdate"};
+
+// The record and the file are shared by every instance and may be reached
+// from a worker thread; the lock is only ever held for a copy, never across
+// a statement or a download.
+QMutex sm_mutex;
+MetaData::Record sm_record;
+QString sm_strDBFile;
+
+QString createStatement()
+{
+    QString statement = QStringLiteral("CREATE TABLE metadata ( symbol VARCHAR(16) PRIMARY KEY NOT NULL");
+    for (const char *column : kColumns) {
+        const bool isName = qstrcmp(column, "name") == 0;
+        statement += QStringLiteral(", %1 VARCHAR(%2)")
+                         .arg(QLatin1String(column))
+                         .arg(isName ? 32 : 16);
+    }
+    return statement + QStringLiteral(" );");
+}
+
+// Connections are named per thread: a QSqlDatabase may only be used on the
+// thread that opened it.
+QString connectionName()
+{
+    QThread *thread = QThread::currentThread();
+    if (!QCoreApplication::instance() || thread == QCoreApplication::instance()->thread())
+        return QStringLiteral("orvanta-metadata");
+    return QStringLiteral("orvanta-metadata-%1").arg(quintptr(thread), 0, 16);
+}
+
+// The symbol (upper case) of a series brought in by an import.
+bool isImported(const QString &symbol)
+{
+    return symbol.endsWith(DataUpdater::importExtension());
+}
+
+void printError(const char *what, const QSqlError &error)
+{
+    qDebug() << what << error.text();
+}
+
+} // namespace
+
+MetaData::MetaData(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString MetaData::databaseFile()
+{
+    QMutexLocker lock(&sm_mutex);
+    return sm_strDBFile;
+}
+
+QSqlDatabase MetaData::database()
+{
+    const QString file = databaseFile();
+    if (file.isEmpty())
+        return QSqlDatabase();
+    const QString name = connectionName();
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QThread *thread = QThread::currentThread();
+        if (name != QLatin1String("orvanta-metadata")) {
+            // A worker's connection goes with its thread; finished() is
+            // emitted on that thread, so the connection is closed there.
+            QObject::connect(
+                thread, &QThread::finished, thread,
+                [name] {
+                    QSqlDatabase::database(name, false).close();
+                    QSqlDatabase::removeDatabase(name);
+                },
+                Qt::DirectConnection);
+        }
+    }
+    if (db.databaseName() != file) {
+        db.close();
+        db.setDatabaseName(file);
+    }
+    if (!db.isOpen() && !db.open())
+        printError("Cannot open database:", db.lastError());
+    return db;
+}
+
+bool MetaData::createConnection()
+{
+    return database().isOpen();
+}
+
+void MetaData::setStoragePath(const QString &folder)
+{
+    const QString file = QDir::cleanPath(folder + QStringLiteral("/_meta.tdb"));
+    {
+        QMutexLocker lock(&sm_mutex);
+        if (file == sm_strDBFile)
+            return;
+        sm_strDBFile = file;
+    }
+    if (!QDir(folder).exists())
+        QDir().mkdir(folder);
+    const bool existed = QFile::exists(file);
+    QSqlDatabase db = database();
+    if (existed || !db.isOpen())
+        return;
+
+    QSqlQuery query(db);
+    if (!query.exec(createStatement()))
+        printError("Unable to create the table 'metadata'", query.lastError());
+    if (!query.exec(QStringLiteral("CREATE TABLE version ( id INTEGER );"))) {
+        printError("Unable to create the table 'version'", query.lastError());
+        return;
+    }
+    if (!query.exec(QStringLiteral("INSERT INTO version (id) VALUES(0);")))
+        printError("MetaData Error:", query.lastError());
+}
+
+QString MetaData::currentSymbol()
+{
+    QMutexLocker lock(&sm_mutex);
+    return sm_record.m_strSymbol;
+}
+
+void MetaData::setSymbol(const QString &symbol)
+{
+    const QString upper = symbol.toUpper();
+    {
+        QMutexLocker lock(&sm_mutex);
+        if (upper == sm_record.m_strSymbol)
+            return;
+        sm_record = Record();
+        sm_record.m_strSymbol = upper;
+    }
+
+    {
+        QSqlQuery query(database());
+        query.prepare(QStringLiteral("SELECT * FROM metadata WHERE symbol = ?;"));
+        query.addBindValue(upper);
+        if (!query.exec()) {
+            printError("MetaData Error:", query.lastError());
+            return;
+        }
+        if (query.next()) {
+            Record record;
+            record.m_strSymbol = upper;
+            for (int i = 0; i < fieldCount; ++i)
+                record.m_strFields[i] = query.value(QLatin1String(kColumns[i])).toString();
+            adopt(record);
+            return;
+        }
+    }
+
+    if (!create(false)) {
+        // Nothing came: forget the symbol, so that asking again tries again
+        // instead of showing an empty record for good.
+        QMutexLocker lock(&sm_mutex);
+        if (sm_record.m_strSymbol == upper)
+            sm_record = Record();
+    }
+}
+
+bool MetaData::build(Record *record)
+{
+    const QString symbol = record->m_strSymbol;
+    if (isImported(symbol)) {
+        record->m_strFields[Name] =
+            m_strKnownName.isEmpty()
+                ? symbol.left(symbol.size() - DataUpdater::importExtension().size())
+                : m_strKnownName;
+        record->m_strFields[Exchange] = QStringLiteral("Imported");
+        m_strKnownName.clear();
+        return true;
+    }
+    // The download waits in a nested event loop, where another symbol may
+    // become current: the reply is kept under the symbol that asked for it.
+    return download(symbol, record);
+}
+
+bool MetaData::create(bool storeLater)
+{
+    Record record;
+    {
+        QMutexLocker lock(&sm_mutex);
+        record = sm_record;
+    }
+    if (record.m_strSymbol.isEmpty() || !build(&record))
+        return false;
+    // An imported record is stored at once in every case: nothing else
+    // would ever store it.
+    if (!storeLater || isImported(record.m_strSymbol))
+        insert(record);
+    adopt(record);
+    return true;
+}
+
+bool MetaData::updateData()
+{
+    Record record;
+    {
+        QMutexLocker lock(&sm_mutex);
+        record = sm_record;
+    }
+    if (record.m_strSymbol.isEmpty() || !build(&record))
+        return false;
+    if (isImported(record.m_strSymbol))
+        insert(record);
+    adopt(record);
+    if (!rewrite(record)) {
+        qDebug() << "Error while metadata update";
+        return false;
+    }
+    return true;
+}
+
+bool MetaData::storeData()
+{
+    Record record;
+    {
+        QMutexLocker lock(&sm_mutex);
+        record = sm_record;
+    }
+    return insert(record);
+}
+
+bool MetaData::insert(const Record &record)
+{
+    QStringList columns{QStringLiteral("symbol")};
+    for (const char *column : kColumns)
+        columns << QLatin1String(column);
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("INSERT INTO metadata (%1) VALUES(?%2);")
+                      .arg(columns.join(QStringLiteral(", ")),
+                           QStringLiteral(", ?").repeated(fieldCount)));
+    query.addBindValue(record.m_strSymbol);
+    for (const QString &value : record.m_strFields)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool MetaData::rewrite(const Record &record)
+{
+    QStringList assignments;
+    for (const char *column : kColumns)
+        assignments << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("UPDATE metadata SET %1 WHERE symbol = ?;")
+                      .arg(assignments.join(QStringLiteral(", "))));
+    for (const QString &value : record.m_strFields)
+        query.addBindValue(value);
+    query.addBindValue(record.m_strSymbol);
+    return query.exec() && query.numRowsAffected() == 1;
+}
+
+QStringList MetaData::lockalSymbols(const QStringList &exchanges)
+{
+    if (exchanges.isEmpty())
+        return {};
+    QStringList marks;
+    for (int i = 0; i < exchanges.size(); ++i)
+        marks << QStringLiteral("?");
+    return symbols(QStringLiteral(" WHERE exchange IN (%1)").arg(marks.join(QStringLiteral(", "))),
+                   exchanges);
+}
+
+QStringList MetaData::allLockalSymbols()
+{
+    return symbols(QString(), {});
+}
+
+QStringList MetaData::symbols(const QString &where, const QStringList &values)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT symbol FROM metadata") + where + QLatin1Char(';'));
+    for (const QString &value : values)
+        query.addBindValue(value);
+    QStringList result;
+    if (!query.exec()) {
+        printError("MetaData Error:", query.lastError());
+        return result;
+    }
+    while (query.next())
+        result << query.value(0).toString();
+    return result;
+}
+
+bool MetaData::download(const QString &symbol, Record *record)
+{
+    Informator informator;
+    return parseReply(symbol, informator.getSymbolData(symbol, serviceFields()), record);
+}
+
+bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *record)
+{
+    // Commas inside quoted texts ("Apple, Inc.") are dropped so that the
+    // fields keep their places; the quotes themselves go afterwards.
+    QString text;
+    text.reserve(reply.size());
+    bool quoted = false;
+    for (const QChar c : reply) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (quoted && c == QLatin1Char(','))
+            continue;
+        text += c;
+    }
+    text.remove(QStringLiteral("\r\n"));
+    text.remove(QLatin1Char('"'));
+
+    const QStringList fields = text.split(QLatin1Char(','));
+    if (fields.size() < fieldCount - 1)
+        return false;
+    Record result;
+    result.m_strSymbol = symbol.toUpper();
+    for (int i = 0; i < fieldCount - 1; ++i)
+        result.m_strFields[i] = fields.at(i);
+    result.m_strFields[LastUpdate] =
+        QLocale::system().toString(VTools::Clock::today(), QStringLiteral("dd MMM yyyy"));
+    if (result.m_strFields[Exchange].contains(QLatin1String("N/A")))
+        result.m_strFields[Exchange] = fixedExchange(symbol);
+    *record = result;
+    return true;
+}
+
+QString MetaData::fixedExchange(const QString &symbol)
+{
+    static const struct
+    {
+        const char *ending;
+        const char *exchange;
+    } kEndings[] = {
+        {".ma", "Madrid"}, {".ob", "OTC BBM"}, {".pk", "Pink Sheets"}, {".bc", "Barcelona"}};
+    const QString lower = symbol.toLower();
+    for (const auto &row : kEndings) {
+        if (lower.endsWith(QLatin1String(row.ending)))
+            return QLatin1String(row.exchange);
+    }
+    return QStringLiteral("N/A");
+}
+
+void MetaData::adopt(const Record &record)
+{
+    QMutexLocker lock(&sm_mutex);
+    if (sm_record.m_strSymbol == record.m_strSymbol)
+        sm_record = record;
+}
+
+QString MetaData::field(Field field)
+{
+    QMutexLocker lock(&sm_mutex);
+    return sm_record.m_strFields[field];
+}
+
+void MetaData::setField(Field field, const QString &value)
+{
+    QMutexLocker lock(&sm_mutex);
+    sm_record.m_strFields[field] = value;
+}
+
+QString MetaData::name() const { return field(Name); }
+QString MetaData::exchange() const { return field(Exchange); }
+QString MetaData::epsEstimateCurrentYear() const { return field(EPSCurrentYear); }
+QString MetaData::epsEstimateNextYear() const { return field(EPSNextYear); }
+QString MetaData::epsEstimateCurrentQuarter() const { return field(EPSQuarter); }
+QString MetaData::marketKapitalization() const { return field(MarketCap); }
+QString MetaData::ebitda() const { return field(EBITDA); }
+QString MetaData::pe() const { return field(PE); }
+QString MetaData::peg() const { return field(PEG); }
+QString MetaData::dividendYield() const { return field(DividendYield); }
+QString MetaData::bookValue() const { return field(BookValue); }
+QString MetaData::dividendShare() const { return field(DividendShare); }
+QString MetaData::earningsShare() const { return field(EarningsShare); }
+QString MetaData::priceSales() const { return field(PriceSales); }
+QString MetaData::priceBook() const { return field(PriceBook); }
+QString MetaData::exDividendDate() const { return field(ExDividendDate); }
+QString MetaData::dividendPayDay() const { return field(DividendPayDay); }
+QString MetaData::priceEPSEstimateCurrentYear() const { return field(PriceEPSCurrentYear); }
+QString MetaData::shortRatio() const { return field(ShortRatio); }
+QString MetaData::currency() const { return field(Currency); }
+QString MetaData::lastUpdate() const { return field(LastUpdate); }
+
+void MetaData::setName(const QString &value) { setField(Name, value); }
+void MetaData::setExchange(const QString &value) { setField(Exchange, value); }
+void MetaData::setEPSEstimateCurrentYear(const QString &value) { setField(EPSCurrentYear, value); }
+void MetaData::setEPSEstimateNextYear(const QString &value) { setField(EPSNextYear, value); }
+void MetaData::setEPSEstimateCurrentQuarter(const QString &value) { setField(EPSQuarter, value); }
+void MetaData::setMarketKapitalization(const QString &value) { setField(MarketCap, value); }
+void MetaData::setEBITDA(const QString &value) { setField(EBITDA, value); }
+void MetaData::setPE(const QString &value) { setField(PE, value); }
+void MetaData::setPEG(const QString &value) { setField(PEG, value); }
+void MetaData::setDividendYield(const QString &value) { setField(DividendYield, value); }
+void MetaData::setBookValue(const QString &value) { setField(BookValue, value); }
+void MetaData::setDividendShare(const QString &value) { setField(DividendShare, value); }
+void MetaData::setEarningsShare(const QString &value) { setField(EarningsShare, value); }
+void MetaData::setPriceSales(const QString &value) { setField(PriceSales, value); }
+void MetaData::setPriceBook(const QString &value) { setField(PriceBook, value); }
+void MetaData::setExDividendDate(const QString &value) { setField(ExDividendDate, value); }
+void MetaData::setDividendPayDay(const QString &value) { setField(DividendPayDay, value); }
+void MetaData::setPriceEPSEstimateCurrentYear(const QString &value) { setField(PriceEPSCurrentYear, value); }
+void MetaData::setShortRatio(const QString &value) { setField(ShortRatio, value); }
+void MetaData::setCurrency(const QString &value) { setField(Currency, value); }
+
+} // namespace QVBexorData

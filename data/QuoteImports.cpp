@@ -1,0 +1,403 @@
+#include "data/QuoteImports.h"
+
+#include "data/DataUpdater.h"
+#include "data/MetaStock.h"
+#include "data/Quote.h"
+#include "data/Reader.h"
+#include "data/SymbolCheck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace QVBexorData {
+
+namespace {
+
+// The lines of a text, without their line ends ("\n" or "\r\n").
+QVector<QStringRef> linesOf(const QString &text)
+{
+    QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    for (QStringRef &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    return lines;
+}
+
+bool isPrice(float value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+// Bars by date, so that a date is held once and the text comes out in order.
+using BarsByDate = QMap<QDate, Quote>;
+
+// The bars of a text in the storage format: every row with a date and a
+// close, whatever the quality level in force, so that a merge never drops
+// a stored bar that a stricter level would hide. Blank lines and header
+// lines are passed over.
+BarsByDate storageBars(const QString &text)
+{
+    const Reader parser;
+    BarsByDate bars;
+    for (const QStringRef &line : linesOf(text)) {
+        if (line.trimmed().isEmpty() || line.contains(QLatin1String("Date")))
+            continue;
+        const Quote bar = parser.stringToQuote(line.toString());
+        if (bar.datetime().isValid() && isPrice(bar.close()))
+            bars.insert(bar.datetime().date(), bar);
+    }
+    return bars;
+}
+
+// Adds the bars of `added` on dates that `bars` lacks.
+void addMissing(BarsByDate &bars, const BarsByDate &added)
+{
+    for (auto it = added.cbegin(); it != added.cend(); ++it)
+        if (!bars.contains(it.key()))
+            bars.insert(it.key(), it.value());
+}
+
+QString storageText(const BarsByDate &bars)
+{
+    Quotes quotes;
+    quotes.reserve(bars.size());
+    for (const Quote &bar : bars)
+        quotes.append(bar);
+    return quotes.toString();
+}
+
+// A multi-symbol export's columns.
+struct Columns
+{
+    int ticker = 0, date = 1, open = 2, high = 3, low = 4, close = 5, volume = 6;
+    int needed() const { return 1 + std::max({ticker, date, open, high, low, close, volume}); }
+};
+
+bool readColumns(const QVector<QStringRef> &names, Columns *columns)
+{
+    Columns found;
+    found.ticker = found.date = found.open = found.high = found.low = found.close =
+        found.volume = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        QString name = names.at(i).trimmed().toString().toUpper();
+        if (name.startsWith(QLatin1Char('<')) && name.endsWith(QLatin1Char('>')))
+            name = name.mid(1, name.size() - 2);
+        int *column = name == QLatin1String("TICKER") ? &found.ticker
+                      : name == QLatin1String("DATE")  ? &found.date
+                      : name == QLatin1String("OPEN")  ? &found.open
+                      : name == QLatin1String("HIGH")  ? &found.high
+                      : name == QLatin1String("LOW")   ? &found.low
+                      : name == QLatin1String("CLOSE") ? &found.close
+                      : name == QLatin1String("VOL") || name == QLatin1String("VOLUME")
+                          ? &found.volume
+                          : nullptr;
+        if (column && *column < 0)
+            *column = i;
+    }
+    if (std::min({found.ticker, found.date, found.open, found.high, found.low, found.close,
+                  found.volume})
+        < 0)
+        return false;
+    *columns = found;
+    return true;
+}
+
+QDate exportDate(const QString &text)
+{
+    for (const char *format : {"yyyy-MM-dd", "yyyyMMdd", "yyyy.MM.dd"}) {
+        const QDate date = QDate::fromString(text, QLatin1String(format));
+        if (date.isValid())
+            return date;
+    }
+    return QDate();
+}
+
+// One bar of a multi-symbol export line; the empty bar when it is none.
+Quote exportBar(const QVector<QStringRef> &fields, const Columns &columns)
+{
+    const QDate date = exportDate(fields.at(columns.date).trimmed().toString());
+    bool ok[5];
+    const float open = fields.at(columns.open).trimmed().toFloat(&ok[0]);
+    const float high = fields.at(columns.high).trimmed().toFloat(&ok[1]);
+    const float low = fields.at(columns.low).trimmed().toFloat(&ok[2]);
+    const float close = fields.at(columns.close).trimmed().toFloat(&ok[3]);
+    const qint64 volume = fields.at(columns.volume).trimmed().toLongLong(&ok[4], 10);
+    if (!date.isValid() || !ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4] || !isPrice(open)
+        || !isPrice(high) || !isPrice(low) || !isPrice(close) || volume < 0)
+        return Quote();
+    return Quote(QDateTime(date, QTime(0, 0)), open, high, low, close, volume);
+}
+
+} // namespace
+
+QuoteImporter::QuoteImporter(PathOfSymbol pathOfSymbol)
+    : m_pathOfSymbol(std::move(pathOfSymbol))
+{
+}
+
+void QuoteImporter::begin()
+{
+    m_storedSymbols.clear();
+    m_strError.clear();
+}
+
+bool QuoteImporter::fail(const QString &why)
+{
+    m_strError = why;
+    return false;
+}
+
+bool QuoteImporter::readText(const QString &path, QString *text)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(tr("The file %1 cannot be read.").arg(file));
+    const QByteArray bytes = source.readAll();
+    if (bytes.contains('\0'))
+        return fail(tr("The file %1 holds binary data, not text.").arg(file));
+    *text = QString::fromLatin1(bytes);
+    return true;
+}
+
+bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes)
+{
+    QString reason;
+    if (!SymbolCheck::isValid(symbol, &reason))
+        return fail(reason);
+    const QString path = m_pathOfSymbol(symbol);
+    if (path.isEmpty())
+        return fail(tr("The symbol \"%1\" cannot be stored.").arg(symbol));
+    QString why;
+    if (!writeStoredFile(path, bytes, &why))
+        return fail(tr("The stored file %1 could not be written: %2")
+                        .arg(QDir::toNativeSeparators(path), why));
+    m_strCurrentSymbol = symbol;
+    m_storedSymbols.append(symbol);
+    return true;
+}
+
+bool QuoteImporter::writeStoredFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
+        && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// MetaTrader.
+
+QString QuoteImporter::metaTraderRowToYahoo(const QString &row)
+{
+    const QVector<QStringRef> fields = row.splitRef(QLatin1Char(','));
+    if (fields.size() != 7)
+        return QString();
+    QString stored = fields.at(0).toString().replace(QLatin1Char('.'), QLatin1Char('-'));
+    for (int k = 2; k <= 5; ++k) {
+        bool ok = false;
+        const float price = fields.at(k).trimmed().toFloat(&ok);
+        if (!ok)
+            return QString();
+        stored += QLatin1Char(',') + QString::number(double(price), 'g', 6);
+    }
+    bool ok = false;
+    const qint64 volume = fields.at(6).trimmed().toLongLong(&ok, 10);
+    if (!ok)
+        return QString();
+    return stored + QLatin1Char(',') + QString::number(volume) + QLatin1String(",0\n");
+}
+
+bool QuoteImporter::importMetaTraderFile(const QString &path)
+{
+    begin();
+    QString text;
+    if (!readText(path, &text))
+        return false;
+    const QString file = QDir::toNativeSeparators(path);
+
+    // The export lists its bars oldest first; the store wants them newest
+    // first. Several bars may share a day in an intraday export.
+    const Reader parser;
+    QStringList rows;
+    QDate previous;
+    bool headerAllowed = true;
+    int number = 0;
+    for (const QStringRef &line : linesOf(text)) {
+        ++number;
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString row = metaTraderRowToYahoo(line.toString());
+        const Quote bar = row.isEmpty() ? Quote() : parser.stringToQuote(row);
+        if (row.isEmpty() && headerAllowed) {
+            headerAllowed = false;
+            continue;
+        }
+        headerAllowed = false;
+        if (!bar.datetime().isValid() || !isPrice(bar.open()) || !isPrice(bar.high())
+            || !isPrice(bar.low()) || !isPrice(bar.close()) || bar.volume() < 0)
+            return fail(tr("Line %1 of the file %2 is not a price bar.").arg(number).arg(file));
+        const QDate date = bar.datetime().date();
+        if (previous.isValid() && date < previous)
+            return fail(tr("Line %1 of the file %2 is dated before the line above it.")
+                            .arg(number)
+                            .arg(file));
+        previous = date;
+        rows.prepend(row);
+    }
+    if (rows.isEmpty())
+        return fail(tr("The file %1 holds no price bars.").arg(file));
+
+    const QString symbol = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0)
+                           + DataUpdater::importExtension();
+    const QString stored = QLatin1String(Quotes::header()) + QLatin1Char('\n') + rows.join(QString());
+    return store(symbol, stored.toLatin1());
+}
+
+// ---------------------------------------------------------------------------
+// The store's own format.
+
+bool QuoteImporter::importOrvantaFile(const QString &path)
+{
+    begin();
+    QString text;
+    if (!readText(path, &text))
+        return false;
+    const QString file = QDir::toNativeSeparators(path);
+
+    const QVector<QStringRef> lines = linesOf(text);
+    if (!lines.first().startsWith(QLatin1String("Date,"))
+        || lines.first().split(QLatin1Char(',')).size() != 7)
+        return fail(tr("The file %1 does not begin with the header line "
+                       "\"Date,Open,High,Low,Close,Volume,Adj Close\".")
+                        .arg(file));
+    // Rows newest first, each date once; rows with gaps ("N/A") are the
+    // store's own and stay, but at least one bar must be whole.
+    const Reader parser;
+    QDate previous;
+    bool anyValid = false;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringRef &line = lines.at(i);
+        if (line.trimmed().isEmpty())
+            continue;
+        const Quote bar = parser.stringToQuote(line.toString());
+        if (!bar.datetime().isValid())
+            return fail(tr("Line %1 of the file %2 is not a price bar.").arg(i + 1).arg(file));
+        const QDate date = bar.datetime().date();
+        if (previous.isValid() && date >= previous)
+            return fail(tr("Line %1 of the file %2 is not dated before the line above it.")
+                            .arg(i + 1)
+                            .arg(file));
+        previous = date;
+        anyValid = anyValid || bar.isValid();
+    }
+    if (!anyValid)
+        return fail(tr("The file %1 holds no price bars.").arg(file));
+    return store(QFileInfo(path).completeBaseName(), text.toLatin1());
+}
+
+// ---------------------------------------------------------------------------
+// Multi-symbol exports.
+
+bool QuoteImporter::importRBKFile(const QString &path)
+{
+    begin();
+    QString text;
+    if (!readText(path, &text))
+        return false;
+    const QString file = QDir::toNativeSeparators(path);
+
+    // Read and check everything first: one bad line stores nothing.
+    Columns columns;
+    QStringList tickers;
+    QMap<QString, BarsByDate> barsOfTicker;
+    QString lastTicker;
+    int number = 0;
+    for (const QStringRef &line : linesOf(text)) {
+        ++number;
+        if (line.trimmed().isEmpty())
+            continue;
+        const QVector<QStringRef> fields = line.split(QLatin1Char(','));
+        const QString first = fields.first().trimmed().toString();
+        if (first == QLatin1String("TICKER") || first == QLatin1String("<TICKER>")) {
+            if (!readColumns(fields, &columns))
+                return fail(tr("The header line %1 of the file %2 lacks one of the columns "
+                               "TICKER, DATE, OPEN, HIGH, LOW, CLOSE and VOL.")
+                                .arg(number)
+                                .arg(file));
+            continue;
+        }
+        const QString ticker = fields.size() > columns.ticker
+                                   ? fields.at(columns.ticker).trimmed().toString()
+                                   : QString();
+        if (ticker.isEmpty())
+            return fail(tr("Line %1 of the file %2 names no ticker.").arg(number).arg(file));
+        QString reason;
+        if (!SymbolCheck::isValid(ticker + DataUpdater::importExtension(), &reason))
+            return fail(tr("Line %1 of the file %2: %3").arg(number).arg(file, reason));
+        const Quote bar = fields.size() >= columns.needed() ? exportBar(fields, columns) : Quote();
+        if (!bar.datetime().isValid())
+            return fail(tr("Line %1 of the file %2 is not a price bar.").arg(number).arg(file));
+        if (!barsOfTicker.contains(ticker))
+            tickers.append(ticker);
+        barsOfTicker[ticker].insert(bar.datetime().date(), bar);
+        lastTicker = ticker;
+    }
+    if (tickers.isEmpty())
+        return fail(tr("The file %1 holds no price bars.").arg(file));
+
+    // The ticker of the last line is the one the caller gets to see.
+    tickers.removeOne(lastTicker);
+    tickers.append(lastTicker);
+    bool storedAny = false;
+    QString firstError;
+    for (const QString &ticker : tickers) {
+        const QString symbol = ticker + DataUpdater::importExtension();
+        BarsByDate bars;
+        QFile present(m_pathOfSymbol(symbol));
+        if (present.open(QIODevice::ReadOnly))
+            bars = storageBars(QString::fromLatin1(present.readAll()));
+        present.close();
+        addMissing(bars, barsOfTicker.value(ticker));
+        if (store(symbol, storageText(bars).toLatin1()))
+            storedAny = true;
+        else if (firstError.isEmpty())
+            firstError = m_strError;
+    }
+    m_strError = firstError;
+    return storedAny;
+}
+
+// ---------------------------------------------------------------------------
+// MetaStock.
+
+bool QuoteImporter::importMetaStockFile(const QString &datPath, const QString &symbol)
+{
+    begin();
+    const DatMwdExpert prices(datPath);
+    QString reason;
+    if (!prices.check(&reason))
+        return fail(reason);
+    return store(symbol + DataUpdater::importExtension(), prices.toYahooCsv().toLatin1());
+}
+
+// ---------------------------------------------------------------------------
+
+QString QuoteImporter::mergeData(const QString &existing, const QString &added)
+{
+    BarsByDate bars = storageBars(existing);
+    addMissing(bars, storageBars(added));
+    return storageText(bars);
+}
+
+} // namespace QVBexorData

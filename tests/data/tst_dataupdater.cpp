@@ -1,0 +1,532 @@
+// History update of one symbol: the weekday rule against a calendar, the
+// exact history request, the merge of a reply with the stored file (written
+// byte for byte and read back by an outside CSV reader), replies that must
+// change nothing, done() once on every road, symbol case and refused
+// symbols, and the updater's own checks.
+
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include "ServiceData.h"
+
+#include "data/DataManager.h"
+#include "data/DataUpdater.h"
+#include "data/Downloader.h"
+#include "data/Informator.h"
+#include "data/MetaData.h"
+#include "data/Reader.h"
+#include "data/SymbolCheck.h"
+
+#include "VTools/Clock.h"
+#include "VTools/SettingsStore.h"
+
+#include <QProcess>
+
+using QVBexorData::DataManager;
+using QVBexorData::DataManagerThread;
+using QVBexorData::DataUpdater;
+using QVBexorData::Informator;
+using QVBexorData::Reader;
+using TestSupport::FakeService;
+using TestSupport::LoopbackService;
+using TestSupport::ServiceData;
+
+namespace {
+
+const QByteArray kHeader = "Date,Open,High,Low,Close,Volume,Adj Close";
+// Monday: the newest bar that can exist is Friday's, 2014-01-31.
+const QDateTime kMonday(QDate(2014, 2, 3), QTime(12, 0));
+
+QString storedFile(const QString &name)
+{
+    return Informator::storagePath() + name + QStringLiteral(".csv");
+}
+
+QByteArray rows(const QList<QByteArray> &lines)
+{
+    QByteArray text = kHeader + '\n';
+    for (const QByteArray &line : lines)
+        text += line + '\n';
+    return text;
+}
+
+bool setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.setFileTime(time, QFileDevice::FileModificationTime);
+}
+
+QString tableLine(const QString &query)
+{
+    return QStringLiteral("GET /table.csv?%1&ignore=.csv HTTP/1.1").arg(query);
+}
+
+// An outside reader of the stored file: Python's csv module checks the
+// header, seven fields a row, ISO dates strictly newest first.
+QString checkWithPython(const QString &path)
+{
+    const char *script =
+        "import csv, datetime, sys\n"
+        "rows = list(csv.reader(open(sys.argv[1], newline='', encoding='latin-1')))\n"
+        "assert rows[0] == ['Date','Open','High','Low','Close','Volume','Adj Close'], rows[0]\n"
+        "dates = [datetime.date.fromisoformat(r[0]) for r in rows[1:]]\n"
+        "assert all(len(r) == 7 for r in rows[1:]), 'field count'\n"
+        "assert all(float(x) >= 0 for r in rows[1:] for x in r[1:5] + r[6:]), 'prices'\n"
+        "assert all(int(r[5]) >= 0 for r in rows[1:]), 'volume'\n"
+        "assert all(a > b for a, b in zip(dates, dates[1:])), 'order'\n"
+        "print(len(dates))\n";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    if (!python.waitForFinished(20000))
+        return QStringLiteral("python3 did not finish");
+    return QString::fromLocal8Bit(python.readAllStandardOutput() + python.readAllStandardError()).trimmed();
+}
+
+} // namespace
+
+class TestDataUpdater : public QObject
+{
+    Q_OBJECT
+
+    ServiceData m_data;
+    LoopbackService *m_service = nullptr;
+
+    // The request lines that reached the service since the last call. A
+    // last request of our own makes sure every earlier one is logged.
+    QStringList newRequests()
+    {
+        const int before = m_service->requests().size();
+        QVRequest::Downloader().get(m_service->baseUrl() + "/updates.htm");
+        if (!m_service->waitForRequests(before + 1))
+            return {QStringLiteral("the service logged nothing")};
+        QStringList lines = m_service->requests();
+        m_service->clearRequests();
+        lines.removeLast();
+        return lines;
+    }
+
+    QStringList historyRequests()
+    {
+        QStringList lines = newRequests();
+        for (auto it = lines.begin(); it != lines.end();)
+            it = it->contains("/table.csv") ? it + 1 : lines.erase(it);
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *symbol : {"MRG", "GAP", "FRESH", "CUR", "AAPL", "^GDAXI", "HEADONLY"})
+            m_data.addCompany(symbol, QStringLiteral("%1 Inc.").arg(symbol), "NYSE");
+        m_data.addCompany("DOWNX", "Down Inc.", "NYSE");
+        m_data.setHistory("MRG", rows({"2014-01-29,7.7,8.8,6.6,7.9,777,7.9",
+                                       "2014-02-03,10.0,11.0,9.0,10.5,1000,10.5",
+                                       "2014-01-31,9.0,10.0,8.0,9.5,900,9.5",
+                                       "2014-01-30,8.0,9.0,7.0,8.5,800,8.5",
+                                       "2014-01-31,9.1,10.0,8.0,9.6,901,9.6"}));
+        m_data.setHistory("GAP", rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5",
+                                       "2014-01-30,8.0,9.0,7.0,8.5,800,8.5"}));
+        m_data.setHistory("FRESH", rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5",
+                                         "2000-01-03,1.0,1.5,0.5,1.2,100,1.2"}));
+        m_data.setHistory("AAPL", rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"}));
+        m_data.setHistory("^GDAXI", rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"}));
+        m_data.setHistory("EURUSD=X", rows({"2014-01-31,1.3,1.4,1.2,1.35,0,1.35"}));
+        m_data.setHistory("HEADONLY", rows({}));
+        m_service = new LoopbackService(m_data.path());
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        VTools::Clock::setFixed(kMonday);
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_service;
+        VTools::Clock::setFixed(QDateTime());
+    }
+
+    void init()
+    {
+        m_service->useAsService();
+        VTools::Clock::setFixed(kMonday);
+        m_service->clearRequests();
+    }
+
+    // The rule against a calendar walked day by day: the newest bar that
+    // can exist is that of the last weekday before today.
+    void weekdayRuleMatchesTheCalendar()
+    {
+        for (QDate today(2013, 12, 20); today <= QDate(2015, 1, 10); today = today.addDays(1)) {
+            VTools::Clock::setFixed(QDateTime(today, QTime(9, 30)));
+            QDate expected = today.addDays(-1);
+            while (expected.dayOfWeek() > 5)
+                expected = expected.addDays(-1);
+            QVERIFY2(!DataManager::isUpdateNeeded(expected), qPrintable(today.toString()));
+            QVERIFY(DataManager::isUpdateNeeded(expected.addDays(-1)));
+            QVERIFY(DataManager::isUpdateNeeded(expected.addDays(1)));
+        }
+    }
+
+    void weekdayRule_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<bool>("needed");
+        // 2014-02-03 is a Monday.
+        QTest::newRow("Monday, Friday stored") << QDate(2014, 2, 3) << QDate(2014, 1, 31) << false;
+        QTest::newRow("Sunday, Friday stored") << QDate(2014, 2, 2) << QDate(2014, 1, 31) << false;
+        QTest::newRow("Saturday, Friday stored") << QDate(2014, 2, 1) << QDate(2014, 1, 31) << false;
+        QTest::newRow("Tuesday, Monday stored") << QDate(2014, 2, 4) << QDate(2014, 2, 3) << false;
+        QTest::newRow("Tuesday, Friday stored") << QDate(2014, 2, 4) << QDate(2014, 1, 31) << true;
+        QTest::newRow("Monday, Thursday stored") << QDate(2014, 2, 3) << QDate(2014, 1, 30) << true;
+        QTest::newRow("today stored") << QDate(2014, 2, 5) << QDate(2014, 2, 5) << true;
+        QTest::newRow("future date stored") << QDate(2014, 2, 5) << QDate(2014, 3, 1) << true;
+        QTest::newRow("nothing readable stored") << QDate(2014, 2, 5) << QDate() << true;
+    }
+
+    void weekdayRule()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, last);
+        VTools::Clock::setFixed(QDateTime(today, QTime(23, 59)));
+        QTEST(DataManager::isUpdateNeeded(last), "needed");
+    }
+
+    void historyRequest()
+    {
+        DataManager manager;
+        QCOMPARE(manager.yahooRequest("^gdaxi", QDate(2014, 1, 10), QDate(2014, 2, 3)),
+                 m_service->baseUrl()
+                     + "/table.csv?s=%5EGDAXI&e=3&d=1&f=2014&g=d&b=10&a=0&c=2014&ignore=.csv");
+        QCOMPARE(manager.yahooRequest("eurusd=x", QDate(2000, 1, 1), QDate(2013, 12, 31)),
+                 m_service->baseUrl()
+                     + "/table.csv?s=EURUSD%3DX&e=31&d=11&f=2013&g=d&b=1&a=0&c=2000&ignore=.csv");
+
+        // What goes out on the wire for a stored "^gdaxi" whose newest bar
+        // is of 2014-01-10.
+        TestSupport::writeFile(storedFile("^GDAXI"), rows({"2014-01-10,1,2,0.5,1.5,10,1.5"}));
+        DataUpdater updater;
+        updater.fetchChartData("^gdaxi");
+        QCOMPARE(historyRequests(),
+                 QStringList{tableLine("s=%5EGDAXI&e=3&d=1&f=2014&g=d&b=10&a=0&c=2014")});
+    }
+
+    void merge_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QByteArray>("expected");
+
+        // The reply holds today's row (left out), two rows of Friday (the
+        // one that sorts higher stays) and the newest stored date with other
+        // figures (the stored row stays).
+        QTest::newRow("today, a doubled date, an overlap")
+            << "MRG"
+            << rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5", "2014-01-28,6.0,7.0,5.0,6.5,600,6.5"})
+            << "s=MRG&e=3&d=1&f=2014&g=d&b=29&a=0&c=2014"
+            << rows({"2014-01-31,9.1,10.0,8.0,9.6,901,9.6", "2014-01-30,8.0,9.0,7.0,8.5,800,8.5",
+                     "2014-01-29,7.0,8.0,6.0,7.5,700,7.5", "2014-01-28,6.0,7.0,5.0,6.5,600,6.5"});
+        // The service lacks the newest stored date: its oldest row is a
+        // genuine new bar and is kept.
+        QTest::newRow("no overlap row")
+            << "GAP" << rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5"})
+            << "s=GAP&e=3&d=1&f=2014&g=d&b=29&a=0&c=2014"
+            << rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5", "2014-01-30,8.0,9.0,7.0,8.5,800,8.5",
+                     "2014-01-29,7.0,8.0,6.0,7.5,700,7.5"});
+        // Nothing stored: the request starts on 2000-01-01 and every row
+        // comes in, the oldest too.
+        QTest::newRow("nothing stored")
+            << "FRESH" << QByteArray() << "s=FRESH&e=3&d=1&f=2014&g=d&b=1&a=0&c=2000"
+            << rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5", "2000-01-03,1.0,1.5,0.5,1.2,100,1.2"});
+        // A stored file with Windows line ends and no final line end keeps
+        // its rows exactly.
+        QTest::newRow("stored rows kept as they are")
+            << "AAPL" << QByteArray(kHeader + "\r\n2014-01-30,8,9,7,8.5,800,8.5\r\n2014-01-29,7,8,6,7.5,700,7.5")
+            << "s=AAPL&e=3&d=1&f=2014&g=d&b=30&a=0&c=2014"
+            << QByteArray(kHeader + "\n2014-01-31,9.0,10.0,8.0,9.5,900,9.5\n2014-01-30,8,9,7,8.5,800,8.5\r\n"
+                          "2014-01-29,7,8,6,7.5,700,7.5");
+        // One stored row without a line end: its date is known, so it is
+        // neither asked for again nor doubled.
+        QTest::newRow("stored row without a line end")
+            << "GAP" << QByteArray(kHeader + "\n2014-01-30,8,9,7,8.5,800,8.5")
+            << "s=GAP&e=3&d=1&f=2014&g=d&b=30&a=0&c=2014"
+            << QByteArray(kHeader + "\n2014-01-31,9.0,10.0,8.0,9.5,900,9.5\n2014-01-30,8,9,7,8.5,800,8.5");
+    }
+
+    void merge()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, query);
+        QFETCH(QByteArray, expected);
+        QFile::remove(storedFile(symbol));
+        if (!stored.isEmpty())
+            QVERIFY(TestSupport::writeFile(storedFile(symbol), stored));
+
+        Reader reader;
+        QSignalSpy done(&reader, &Reader::done);
+        QVERIFY(reader.fetchChartData(symbol));
+        QCOMPARE(historyRequests(), QStringList{tableLine(query)});
+        QCOMPARE(TestSupport::readFile(storedFile(symbol)), expected);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toString(), symbol);
+        QCOMPARE(reader.lastDate(), QDate(2014, 1, 31));
+        QCOMPARE(checkWithPython(storedFile(symbol)), QString::number(expected.trimmed().count('\n')));
+
+        // Now current: the next update asks nothing and writes nothing.
+        QVERIFY(setModified(storedFile(symbol), QDateTime(QDate(2014, 1, 1), QTime(1, 0))));
+        QVERIFY(reader.fetchChartData(symbol));
+        QCOMPARE(newRequests(), QStringList());
+        QCOMPARE(QFileInfo(storedFile(symbol)).lastModified().date(), QDate(2014, 1, 1));
+        QCOMPARE(done.count(), 2);
+    }
+
+    void normalizedReply()
+    {
+        // Rows of any order and line end; today's, future, undated and
+        // short rows never reach the file.
+        const QString reply = "Date,Open,High,Low,Close,Volume,Adj Close\r\n"
+                              "2014-01-30,1,1,1,1,1,1\r\n"
+                              "2014-02-03,2,2,2,2,2,2\r\n"
+                              "2014-02-07,3,3,3,3,3,3\r\n"
+                              "<b>oops</b>\r\n"
+                              "2014-01-31,4,4,4,4,4\r\n"
+                              "\r\n"
+                              "2014-01-31,5,5,5,5,5,5";
+        QCOMPARE(DataManager::normalize(reply),
+                 QStringLiteral("Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                "2014-01-31,5,5,5,5,5,5\n2014-01-30,1,1,1,1,1,1\n"));
+        QVERIFY(!DataManager::isCsvDataValid("Date,Open,High\nno dates"));
+        QVERIFY(!DataManager::isCsvDataValid("date,open\n2014-01-31,1,1,1,1,1,1"));
+        QVERIFY(DataManager::isCsvDataValid("Date,Open\n2014-01-31,1,1,1,1,1,1"));
+        QCOMPARE(DataManager::lastQuoteDate("Date\n2014-01-31,1\n2014-01-30,1\n"), QDate(2014, 1, 31));
+        QCOMPARE(DataManager::lastQuoteDate("Date\n2014-01-31,1"), QDate(2014, 1, 31));
+        QCOMPARE(DataManager::lastQuoteDate("Date\n2014-02-30,1\n2014-01-31,1\n"), QDate());
+        QCOMPARE(DataManager::lastQuoteDate("Date,Open"), QDate());
+    }
+
+    void getNewHistoryWithoutSaving()
+    {
+        const QByteArray stored = rows({"2014-01-30,8.0,9.0,7.0,8.5,800,8.5"});
+        QVERIFY(TestSupport::writeFile(storedFile("GAP"), stored));
+        DataManager manager;
+        const QString merged = manager.getNewHistory("GAP", false);
+        QVERIFY(merged.startsWith(kHeader + "\n2014-01-31,9.0,10.0,8.0,9.5,900,9.5\n2014-01-30,8.0"));
+        QVERIFY(manager.saveIsNeeded());
+        QCOMPARE(TestSupport::readFile(storedFile("GAP")), stored);
+    }
+
+    void repliesThatChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("HTML page") << QByteArray("<html><body>Date,Open 2014-01-31</body></html>") << 200;
+        QTest::newRow("empty body") << QByteArray() << 200;
+        QTest::newRow("header only") << QByteArray(kHeader + '\n') << 200;
+        QTest::newRow("CSV under an error status")
+            << rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"}) << 500;
+    }
+
+    void repliesThatChangeNothing()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const QByteArray stored = rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5"});
+        QVERIFY(TestSupport::writeFile(storedFile("ODD"), stored));
+        const QDateTime old(QDate(2014, 1, 29), QTime(22, 0));
+        QVERIFY(setModified(storedFile("ODD"), old));
+
+        FakeService fake(body, status);
+        fake.useAsService();
+        DataUpdater updater;
+        QSignalSpy done(&updater, &DataUpdater::done);
+        QVERIFY(updater.fetchChartData("ODD"));
+        QVERIFY(fake.requests().last().contains("/table.csv?s=ODD&"));
+        QCOMPARE(TestSupport::readFile(storedFile("ODD")), stored);
+        QCOMPARE(QFileInfo(storedFile("ODD")).lastModified(), old);
+        // The old file is still usable, and that is what the report says.
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("ODD"));
+    }
+
+    void doneOncePerRoad_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("marker");
+        QTest::addColumn<bool>("serviceUp");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<int>("historyRequests");
+
+        const QByteArray friday = rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"});
+        const QByteArray older = rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5"});
+        QTest::newRow("current") << "CUR" << friday << false << true << "CUR" << 0;
+        QTest::newRow("updated") << "AAPL" << older << false << true << "AAPL" << 1;
+        QTest::newRow("service down, file kept") << "DOWNX" << older << false << false << "DOWNX" << 0;
+        QTest::newRow("service down, nothing stored") << "DOWNX" << QByteArray() << false << false
+                                                      << "" << 0;
+        QTest::newRow("unknown to the service") << "NOSUCH" << QByteArray() << false << true << ""
+                                                << 0;
+        QTest::newRow("exchange N/A, file kept") << "NOSUCH" << older << false << true << "NOSUCH"
+                                                 << 0;
+        QTest::newRow("exchange N/A but a currency pair")
+            << "EURUSD=X" << older << false << true << "EURUSD=X" << 1;
+        QTest::newRow("imported") << "MY.IMP" << older << false << true << "MY.IMP" << 0;
+        QTest::newRow("imported, lower case") << "my.imp" << older << false << true << "my.imp" << 0;
+        QTest::newRow("marker file") << "AAPL" << older << true << true << "AAPL" << 0;
+        QTest::newRow("refused symbol") << "../escape" << QByteArray() << false << true << "" << 0;
+        QTest::newRow("header-only file") << "HEADONLY" << QByteArray(kHeader + '\n') << false
+                                          << true << "" << 1;
+    }
+
+    void doneOncePerRoad()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, marker);
+        QFETCH(bool, serviceUp);
+        QFETCH(QString, reported);
+        QFETCH(int, historyRequests);
+
+        const QString path = QVBexorData::SymbolCheck::storageFile(Informator::storagePath(), symbol);
+        if (!path.isEmpty()) {
+            QFile::remove(path);
+            if (!stored.isEmpty())
+                QVERIFY(TestSupport::writeFile(path, stored));
+        }
+        if (marker)
+            QVERIFY(TestSupport::writeFile("noyahoo", QByteArray()));
+        if (!serviceUp)
+            VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedServiceUrl());
+
+        DataUpdater updater;
+        QSignalSpy done(&updater, &DataUpdater::done);
+        QVERIFY(updater.fetchChartData(symbol));
+        QFile::remove("noyahoo");
+        QCOMPARE(updater.currentSymbol(), symbol);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toString(), reported);
+        QCOMPARE(this->historyRequests().size(), historyRequests);
+        QVERIFY(!QFile::exists(Informator::storagePath() + "../escape.csv"));
+        QVERIFY(!QFile::exists(Informator::storagePath() + "../ESCAPE.CSV"));
+    }
+
+    void emptySymbolRunsNothing()
+    {
+        DataUpdater updater;
+        QSignalSpy done(&updater, &DataUpdater::done);
+        QVERIFY(updater.fetchChartData(QString()));
+        QVERIFY(updater.updateChartData(QString(), 7));
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(newRequests(), QStringList());
+
+        // The worker deletes itself later, empty symbol or not.
+        QPointer<DataManagerThread> worker = new DataManagerThread;
+        QSignalSpy workerDone(worker.data(), &DataManagerThread::done);
+        worker->run();
+        QCOMPARE(workerDone.count(), 0);
+        QVERIFY(!worker.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(worker.isNull());
+    }
+
+    // One file per symbol whatever its letter case; done carries the
+    // symbol as asked.
+    void symbolCase()
+    {
+        QFile::remove(storedFile("AAPL"));
+        DataUpdater updater;
+        QSignalSpy done(&updater, &DataUpdater::done);
+        updater.fetchChartData("aapl");
+        QCOMPARE(done.takeFirst().at(0).toString(), QStringLiteral("aapl"));
+        QCOMPARE(historyRequests(), QStringList{tableLine("s=AAPL&e=3&d=1&f=2014&g=d&b=1&a=0&c=2000")});
+        QCOMPARE(QDir(Informator::storagePath()).entryList({"*apl*", "*APL*"}, QDir::Files),
+                 QStringList{"AAPL.csv"});
+        QCOMPARE(updater.symbolToFilePathAndName("aApL"), storedFile("AAPL"));
+
+        // "AAPL" finds the file current.
+        updater.updateChartData("AAPL", 0);
+        QCOMPARE(done.takeFirst().at(0).toString(), QStringLiteral("AAPL"));
+        QCOMPARE(historyRequests(), QStringList());
+    }
+
+    // A second update asked of a busy data manager, from inside its
+    // download's wait, is turned away at once rather than waiting for itself.
+    void busyDataManagerTurnsAway()
+    {
+        QVERIFY(TestSupport::writeFile(storedFile("GAP"), rows({"2014-01-29,7,8,6,7.5,700,7.5"})));
+        DataManager manager;
+        QStringList reports;
+        connect(&manager, &DataManager::done, this, [&](const QString &s) { reports << s; });
+        bool ranDuringUpdate = false;
+        QTimer::singleShot(0, this, [&] {
+            manager.update("AAPL", true);
+            ranDuringUpdate = true;
+        });
+        manager.update("GAP", true);
+        QVERIFY(ranDuringUpdate);
+        QCOMPARE(reports, (QStringList{"AAPL", "GAP"}));
+        QVERIFY(TestSupport::readFile(storedFile("GAP")).contains("2014-01-31"));
+    }
+
+    void checkOfTheStoredFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("usable") << rows({"2014-01-31,9,10,8,9.5,900,9.5"}) << true;
+        QTest::newRow("lower-case header") << QByteArray("date,open,high,low,close,volume,adj close\n"
+                                                         "2014-01-31,9,10,8,9.5,900,9.5\n")
+                                           << false;
+        QTest::newRow("no header") << QByteArray("2014-01-31,9,10,8,9.5,900,9.5\n") << false;
+        QTest::newRow("no valid bar") << rows({"2014-01-31,9,10,8,N/A,900,9.5", "junk"}) << false;
+        QTest::newRow("valid bar after a bad one")
+            << rows({"junk", "2014-01-31,9,10,8,9.5,900,9.5"}) << true;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+
+    void checkOfTheStoredFile()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(TestSupport::writeFile(storedFile("CHECK"), content));
+        DataUpdater updater;
+        QTEST(updater.check("check"), "usable");
+        QVERIFY(!updater.check("MISSING"));
+        QVERIFY(!updater.check(".."));
+    }
+
+    void needsUpdate()
+    {
+        DataUpdater updater;
+        const QDate today = VTools::Clock::today();
+        QVERIFY(TestSupport::writeFile(storedFile("TODAY"), rows({"2014-01-31,9,10,8,9.5,900,9.5"})));
+        QVERIFY(setModified(storedFile("TODAY"), QDateTime(today, QTime(0, 5))));
+        QVERIFY(!updater.needsUpdate("today"));
+        QVERIFY(setModified(storedFile("TODAY"), QDateTime(today.addDays(-1), QTime(23, 55))));
+        QVERIFY(updater.needsUpdate("TODAY"));
+        QVERIFY(updater.needsUpdate("MISSING"));
+        QVERIFY(!updater.needsUpdate("MISSING.IMP"));
+        // The suffix counts in its own letter case only.
+        QVERIFY(updater.needsUpdate("missing.imp"));
+        QVERIFY(!updater.needsUpdate("../TODAY"));
+    }
+
+    // Last, as it takes the storage folder away: a request makes it again,
+    // the empty symbol's included.
+    void storageFolderIsMade()
+    {
+        QVERIFY(QDir(Informator::storagePath()).removeRecursively());
+        DataUpdater updater;
+        QSignalSpy done(&updater, &DataUpdater::done);
+        updater.fetchChartData(QString());
+        QVERIFY(QFileInfo(Informator::storagePath()).isDir());
+        QCOMPARE(done.count(), 0);
+
+        QVERIFY(QDir(Informator::storagePath()).removeRecursively());
+        updater.fetchChartData("NOSUCH");
+        QVERIFY(QFileInfo(Informator::storagePath()).isDir());
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.at(0).at(0).toString(), QString());
+    }
+};
+
+ORVANTA_TEST_MAIN(TestDataUpdater)
+#include "tst_dataupdater.moc"

@@ -1,0 +1,474 @@
+// Imports of foreign quote files: MetaTrader exports, the store's own CSV
+// files, multi-symbol exports, MetaStock price files and the merge of two
+// series texts. Every import checks its whole source before it writes.
+
+#include "support/TestMain.h"
+
+#include "data/DataUpdater.h"
+#include "data/Informator.h"
+#include "data/MetaStock.h"
+#include "data/QuoteImports.h"
+#include "data/Reader.h"
+#include "data/SymbolCheck.h"
+
+using QVBexorData::QuoteImporter;
+
+namespace {
+
+const QByteArray kHeader = "Date,Open,High,Low,Close,Volume,Adj Close";
+
+QString metaStockFixture(const QString &name)
+{
+    return TestSupport::sourcePath("tests/data/fixtures/metastock/" + name);
+}
+
+// A storage folder of its own for each test, and an importer writing there.
+struct Store
+{
+    Store()
+        : importer([this](const QString &symbol) {
+            return QVBexorData::SymbolCheck::storageFile(folder(), symbol);
+        })
+    {
+    }
+
+    QString folder() const { return dir.path() + "/"; }
+    QString file(const QString &symbol) const
+    {
+        return QVBexorData::SymbolCheck::storageFile(folder(), symbol);
+    }
+    QByteArray stored(const QString &symbol) const { return TestSupport::readFile(file(symbol)); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+    // A source file outside the storage folder.
+    QString source(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = sources.path() + "/" + name;
+        TestSupport::writeFile(path, bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir sources;
+    QuoteImporter importer;
+};
+
+} // namespace
+
+class TestImports : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void metaTraderRow_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("daily bar") << "2012.09.25,00:00,688.26,692.78,673.00,673.54,185"
+                                   << "2012-09-25,688.26,692.78,673,673.54,185,0\n";
+        QTest::newRow("carriage return and line feed")
+            << "2012.09.25,00:00,1.29070,1.29380,1.28780,1.28830,5618\r\n"
+            << "2012-09-25,1.2907,1.2938,1.2878,1.2883,5618,0\n";
+        QTest::newRow("six significant digits") << "2012.09.25,13:00,1234567,0.00001,2.5,3,0"
+                                                << "2012-09-25,1.23457e+06,1e-05,2.5,3,0,0\n";
+        QTest::newRow("six fields") << "2012.09.25,688.26,692.78,673.00,673.54,185" << "";
+        QTest::newRow("eight fields") << "2012.09.25,00:00,688.26,692.78,673.00,673.54,185,1" << "";
+        QTest::newRow("letter in a price") << "2012.09.25,00:00,688.2x,692.78,673.00,673.54,185"
+                                           << "";
+        QTest::newRow("decimal volume") << "2012.09.25,00:00,688.26,692.78,673.00,673.54,18.5"
+                                        << "";
+        QTest::newRow("column header") << "<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>" << "";
+    }
+
+    void metaTraderRow()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, stored);
+        QCOMPARE(QuoteImporter::metaTraderRowToYahoo(row), stored);
+    }
+
+    void metaTraderFile()
+    {
+        Store store;
+        const QString path = store.source("EURUSD.H1.csv",
+                                          "<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\r\n"
+                                          "2012.09.24,00:00,1.2940,1.2950,1.2880,1.2907,4000\r\n"
+                                          "2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618\r\n"
+                                          "\r\n");
+        QVERIFY2(store.importer.importMetaTraderFile(path), qPrintable(store.importer.errorString()));
+        QCOMPARE(store.importer.currentSymbol(), QString("EURUSD.IMP"));
+        QVERIFY(store.importer.errorString().isEmpty());
+        const QByteArray expected = kHeader + "\n2012-09-25,1.2907,1.2938,1.2878,1.2883,5618,0\n"
+                                              "2012-09-24,1.294,1.295,1.288,1.2907,4000,0\n";
+        QCOMPARE(store.stored("EURUSD.IMP"), expected);
+
+        // The stored series loads, oldest first.
+        QVBexorData::Reader reader;
+        QVERIFY(reader.loadFromString(QString::fromLatin1(expected)));
+        QCOMPARE(reader.firstDate(), QDate(2012, 9, 24));
+
+        // A second import replaces the file with the same content.
+        QVERIFY(store.importer.importMetaTraderFile(path));
+        QCOMPARE(store.stored("EURUSD.IMP"), expected);
+        QCOMPARE(store.files(), QStringList{"EURUSD.IMP.csv"});
+    }
+
+    void ownFormatFile()
+    {
+        Store store;
+        const QByteArray text = kHeader + "\n2012-09-25,688.26,692.78,673.00,673.54,185,673.54\r\n"
+                                          "2012-09-24,N/A,690.00,680.00,685.00,N/A,685.00\n"
+                                          "2012-09-21,700,701,690,695,250,695";
+        const QString path = store.source("ads.de.csv", text);
+        QVERIFY2(store.importer.importOrvantaFile(path), qPrintable(store.importer.errorString()));
+        QCOMPARE(store.importer.currentSymbol(), QString("ads.de"));
+        // Stored unchanged, under the upper-case name the store reads.
+        QCOMPARE(store.files(), QStringList{"ADS.DE.csv"});
+        QCOMPARE(store.stored("ADS.DE"), text);
+    }
+
+    void multiSymbolFile()
+    {
+        Store store;
+        const QString path = store.source("export.txt",
+                                          "TICKER,DATE,OPEN,HIGH,LOW,CLOSE,VOL\n"
+                                          "A,2012-09-24,10,11,9,10.5,100\n"
+                                          "B,2012-09-24,20,21,19,20.5,200\n"
+                                          "A,2012-09-25,10.5,12,10,11.5,150\n");
+        QVERIFY2(store.importer.importRBKFile(path), qPrintable(store.importer.errorString()));
+        QCOMPARE(store.importer.currentSymbol(), QString("A.IMP"));
+        QCOMPARE(store.importer.storedSymbols(), (QStringList{"B.IMP", "A.IMP"}));
+        const QByteArray a = kHeader + "\n2012-09-25,10.5,12,10,11.5,150,0.00"
+                                       "\n2012-09-24,10,11,9,10.5,100,0.00";
+        QCOMPARE(store.stored("A.IMP"), a);
+        QCOMPARE(store.stored("B.IMP"), kHeader + "\n2012-09-24,20,21,19,20.5,200,0.00");
+
+        // A second import of the same file adds nothing twice.
+        QVERIFY(store.importer.importRBKFile(path));
+        QCOMPARE(store.stored("A.IMP"), a);
+    }
+
+    void multiSymbolMergesIntoStored()
+    {
+        Store store;
+        TestSupport::writeFile(store.file("A.IMP"),
+                               kHeader + "\n2012-09-25,1,1,1,1,1,0.00\n2012-09-20,2,2,2,2,2,0.00\n");
+        // Columns by the header's names; dates written yyyyMMdd.
+        const QString path = store.source("rbk.csv",
+                                          "<TICKER>,<PER>,<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n"
+                                          "A,D,20120925,000000,9,9,9,9,9\n"
+                                          "A,D,20120921,000000,3,3,3,3,3\n");
+        QVERIFY(store.importer.importRBKFile(path));
+        // The stored bar of 2012-09-25 stays; 2012-09-21 is added between.
+        QCOMPARE(store.stored("A.IMP"), kHeader + "\n2012-09-25,1,1,1,1,1,0.00"
+                                                  "\n2012-09-21,3,3,3,3,3,0.00"
+                                                  "\n2012-09-20,2,2,2,2,2,0.00");
+    }
+
+    void mergeData_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("merged");
+        const QString h = kHeader;
+        const auto row = [](const char *date, int price) {
+            return QString("\n%1,%2,%2,%2,%2,%2,0.00").arg(date).arg(price);
+        };
+        QTest::newRow("overlap, added ends later")
+            << h + row("2012-09-21", 2) + row("2012-09-20", 1)
+            << h + row("2012-09-24", 9) + row("2012-09-21", 8)
+            << h + row("2012-09-24", 9) + row("2012-09-21", 2) + row("2012-09-20", 1);
+        QTest::newRow("added covers existing")
+            << h + row("2012-09-21", 2)
+            << h + row("2012-09-24", 3) + row("2012-09-21", 2) + row("2012-09-20", 1)
+            << h + row("2012-09-24", 3) + row("2012-09-21", 2) + row("2012-09-20", 1);
+        QTest::newRow("gap inside existing is filled")
+            << h + row("2012-09-24", 3) + row("2012-09-20", 1)
+            << h + row("2012-09-21", 7)
+            << h + row("2012-09-24", 3) + row("2012-09-21", 7) + row("2012-09-20", 1);
+        QTest::newRow("nothing stored yet") << h << h + row("2012-09-20", 1)
+                                            << h + row("2012-09-20", 1);
+        QTest::newRow("nothing added") << h + row("2012-09-20", 1) << QString()
+                                       << h + row("2012-09-20", 1);
+        QTest::newRow("both empty") << QString() << QString() << h;
+    }
+
+    void mergeData()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, added);
+        QFETCH(QString, merged);
+        QCOMPARE(QuoteImporter::mergeData(existing, added), merged);
+    }
+
+    void mergeKeepsBarsAStricterLevelHides()
+    {
+        // A stored bar without volume stays, whatever quality level the
+        // browser has set when the merge runs.
+        QVBexorData::Quote::setCheckQuality(QVBexorData::Quote::CheckRange);
+        const QString merged = QuoteImporter::mergeData(kHeader + "\n2012-09-21,5,5,5,5,0,0",
+                                                        kHeader + "\n2012-09-24,6,6,6,6,10,0");
+        QVBexorData::Quote::setCheckQuality(QVBexorData::Quote::CheckPrices);
+        QCOMPARE(merged, QString(kHeader + "\n2012-09-24,6,6,6,6,10,0.00\n2012-09-21,5,5,5,5,0,0.00"));
+    }
+
+    void metaStockFolder()
+    {
+        // As the browser does it: every entry of MASTER, in its order.
+        Store store;
+        const QVBexorData::MasterExpert master(metaStockFixture("MASTER"));
+        QCOMPARE(master.count(), 2);
+        QStringList imported;
+        for (int i = 0; i < master.count(); ++i) {
+            QVERIFY2(store.importer.importMetaStockFile(master.filePathAndName(i), master.symbol(i)),
+                     qPrintable(store.importer.errorString()));
+            imported << store.importer.currentSymbol();
+        }
+        QCOMPARE(imported, (QStringList{"ACME.IMP", "GLBX.IMP"}));
+        QCOMPARE(store.stored("GLBX.IMP"),
+                 kHeader + "\n2012-09-25,673.500,680.000,670.000,678.250,120000,4.000"
+                           "\n2012-09-24,688.250,692.750,673.000,673.500,185000,3.500");
+
+        // The store reads every bar, from 1998 on, in the price file's order.
+        TestSupport::writeFile(QVBexorData::Informator::storagePath() + "ACME.IMP.csv",
+                               store.stored("ACME.IMP"));
+        QVBexorData::Reader reader;
+        QVERIFY(reader.load("ACME.IMP"));
+        QCOMPARE(reader.numberOfQuotes(), 4);
+        const QVector<QDate> dates{{1998, 1, 5}, {1998, 1, 6}, {1999, 12, 31}, {2000, 1, 3}};
+        for (int k = 0; k < dates.size(); ++k)
+            QCOMPARE(reader.quote(k).datetime().date(), dates.at(k));
+        QCOMPARE(reader.quote(0).volume(), qint64(1235));
+    }
+
+    // A source that is not what its format needs stores nothing, says why,
+    // and leaves the stored series of the symbol byte for byte as it was.
+    void malformedSourcesStoreNothing_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("why");
+
+        const QByteArray mtRow = "2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618\n";
+        QByteArray binary(300, '\0');
+        for (int i = 0; i < binary.size(); ++i)
+            binary[i] = char((i * 37 + 11) & 0xff);
+        const QByteArray f1 = TestSupport::readFile(metaStockFixture("F1.DAT"));
+
+        QTest::newRow("MetaTrader empty") << "mt" << "EURUSD.csv" << QByteArray() << "EURUSD.IMP"
+                                          << "holds no price bars";
+        QTest::newRow("MetaTrader binary") << "mt" << "EURUSD.csv" << binary << "EURUSD.IMP"
+                                           << "binary data";
+        QTest::newRow("MetaTrader bad row in the middle")
+            << "mt" << "EURUSD.csv" << mtRow + "2012.09.26,00:00,1.29,x,1.28,1.28,10\n" + mtRow
+            << "EURUSD.IMP" << "Line 2 ";
+        QTest::newRow("MetaTrader invalid date")
+            << "mt" << "EURUSD.csv" << QByteArray("25.09.2012,00:00,1.29,1.3,1.28,1.28,10\n")
+            << "EURUSD.IMP" << "Line 1 ";
+        QTest::newRow("MetaTrader zero price")
+            << "mt" << "EURUSD.csv" << QByteArray("2012.09.25,00:00,0,1.3,1.28,1.28,10\n")
+            << "EURUSD.IMP" << "Line 1 ";
+        QTest::newRow("MetaTrader dates going back")
+            << "mt" << "EURUSD.csv" << mtRow + "2012.09.24,00:00,1.29,1.3,1.28,1.28,10\n"
+            << "EURUSD.IMP" << "Line 2 ";
+        QTest::newRow("MetaTrader header only")
+            << "mt" << "EURUSD.csv" << QByteArray("<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n")
+            << "EURUSD.IMP" << "holds no price bars";
+        QTest::newRow("MetaTrader name without symbol") << "mt" << ".csv" << mtRow << "EURUSD.IMP"
+                                                        << "cannot be stored";
+
+        const QByteArray ownRow = "2012-09-25,688.26,692.78,673.00,673.54,185,673.54\n";
+        QTest::newRow("own empty") << "own" << "AAPL.csv" << QByteArray() << "AAPL"
+                                   << "header line";
+        QTest::newRow("own header only") << "own" << "AAPL.csv" << kHeader + "\n" << "AAPL"
+                                         << "holds no price bars";
+        QTest::newRow("own wrong header") << "own" << "AAPL.csv" << "date,open\n" + ownRow << "AAPL"
+                                          << "header line";
+        QTest::newRow("own binary") << "own" << "AAPL.csv" << kHeader + "\n" + binary << "AAPL"
+                                    << "binary data";
+        QTest::newRow("own bad row") << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "garbage\n"
+                                     << "AAPL" << "Line 3 ";
+        QTest::newRow("own oldest first")
+            << "own" << "AAPL.csv"
+            << kHeader + "\n2012-09-24,1,1,1,1,1,1\n2012-09-25,1,1,1,1,1,1\n" << "AAPL" << "Line 3 ";
+        QTest::newRow("own file name hidden") << "own" << ".csv" << kHeader + "\n" + ownRow << "AAPL"
+                                              << "cannot be stored";
+
+        QTest::newRow("multi-symbol empty ticker")
+            << "rbk" << "x.txt" << QByteArray("A,2012-09-24,10,11,9,10.5,100\n,2012-09-24,1,1,1,1,1\n")
+            << "A.IMP" << "Line 2 of the file";
+        QTest::newRow("multi-symbol ticker with a slash")
+            << "rbk" << "x.txt" << QByteArray("A,2012-09-24,10,11,9,10.5,100\nx/y,2012-09-24,1,1,1,1,1\n")
+            << "A.IMP" << "contains a slash";
+        QTest::newRow("multi-symbol bad row")
+            << "rbk" << "x.txt" << QByteArray("A,2012-09-24,10,11,9,10.5,100\nA,2012-09-25,10,11\n")
+            << "A.IMP" << "Line 2 ";
+        QTest::newRow("multi-symbol header lacks a column")
+            << "rbk" << "x.txt" << QByteArray("TICKER,DATE,OPEN,HIGH,LOW,CLOSE\nA,2012-09-24,1,1,1,1\n")
+            << "A.IMP" << "lacks one of the columns";
+        QTest::newRow("multi-symbol binary") << "rbk" << "x.txt" << "A," + binary << "A.IMP"
+                                             << "binary data";
+        QTest::newRow("multi-symbol empty") << "rbk" << "x.txt" << QByteArray() << "A.IMP"
+                                            << "holds no price bars";
+
+        QTest::newRow("MetaStock truncated") << "ms" << "F1.DAT" << f1.left(f1.size() - 10)
+                                             << "ACME.IMP" << "is damaged";
+        QByteArray wrongHeader = f1;
+        wrongHeader[2] = 9;
+        QTest::newRow("MetaStock wrong header") << "ms" << "F1.DAT" << wrongHeader << "ACME.IMP"
+                                                << "is damaged";
+        QByteArray garbage = binary.left(28 * 10);
+        garbage[2] = 10;
+        garbage[3] = 0;
+        QTest::newRow("MetaStock garbage") << "ms" << "F1.DAT" << garbage << "ACME.IMP"
+                                           << "not a valid price bar";
+        QTest::newRow("MetaStock empty") << "ms" << "F1.DAT" << QByteArray() << "ACME.IMP"
+                                         << "cannot be read or is empty";
+        QTest::newRow("MetaStock empty symbol") << "ms" << "F1.DAT" << f1 << "" << "cannot be stored";
+    }
+
+    void malformedSourcesStoreNothing()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, symbol);
+        QFETCH(QString, why);
+
+        Store store;
+        const QByteArray good = kHeader + "\n2001-02-03,1.5,2,1,1.75,100,0.00\n";
+        if (!symbol.isEmpty())
+            QVERIFY(TestSupport::writeFile(store.file(symbol), good));
+        const QStringList before = store.files();
+        const QString path = store.source(name, bytes);
+
+        bool stored = true;
+        if (format == "mt")
+            stored = store.importer.importMetaTraderFile(path);
+        else if (format == "own")
+            stored = store.importer.importOrvantaFile(path);
+        else if (format == "rbk")
+            stored = store.importer.importRBKFile(path);
+        else
+            stored = store.importer.importMetaStockFile(path, symbol.section('.', 0, 0));
+
+        QVERIFY(!stored);
+        QVERIFY2(store.importer.errorString().contains(why),
+                 qPrintable(store.importer.errorString()));
+        QVERIFY(store.importer.currentSymbol().isEmpty());
+        QVERIFY(store.importer.storedSymbols().isEmpty());
+        QCOMPARE(store.files(), before);
+        if (!symbol.isEmpty())
+            QCOMPARE(store.stored(symbol), good);
+    }
+
+    void missingSourceStoresNothing()
+    {
+        Store store;
+        QVERIFY(store.importer.importOrvantaFile(store.source("AAPL.csv", kHeader + "\n2001-02-03,1,1,1,1,1,1")));
+        const QString missing = store.sources.path() + "/missing.csv";
+        QVERIFY(!store.importer.importMetaTraderFile(missing));
+        QVERIFY(store.importer.errorString().contains("cannot be read"));
+        QVERIFY(!store.importer.importOrvantaFile(missing));
+        QVERIFY(!store.importer.importRBKFile(missing));
+        QVERIFY(!store.importer.importMetaStockFile(missing, "X"));
+        // The symbol of the last import that stored something stays.
+        QCOMPARE(store.importer.currentSymbol(), QString("AAPL"));
+    }
+
+    // The updater's imports write into the store, named as the updater
+    // names stored files, and what they store loads and passes its check.
+    void updaterImports_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("MetaTrader")
+            << "mt" << "EURUSD.H1.csv"
+            << QByteArray("2012.09.24,00:00,1.2940,1.2950,1.2880,1.2907,4000\n"
+                          "2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618\n")
+            << "EURUSD.IMP" << "EURUSD.IMP.csv";
+        QTest::newRow("own format") << "own" << "ads.de.csv"
+                                    << kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0.00"
+                                    << "ads.de" << "ADS.DE.csv";
+        QTest::newRow("multi-symbol") << "rbk" << "export.txt"
+                                      << QByteArray("A,2012-09-24,10,11,9,10.5,100\n"
+                                                    "B,2012-09-24,20,21,19,20.5,200\n")
+                                      << "B.IMP" << "B.IMP.csv";
+        QTest::newRow("MetaStock") << "ms" << "F2.DAT"
+                                   << TestSupport::readFile(metaStockFixture("F2.DAT")) << "GLBX.IMP"
+                                   << "GLBX.IMP.csv";
+    }
+
+    void updaterImports()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, symbol);
+        QFETCH(QString, file);
+
+        const QString storage = QVBexorData::Informator::storagePath();
+        QDir(storage).removeRecursively();
+        QTemporaryDir sources;
+        const QString good = sources.path() + "/" + name;
+        const QString broken = sources.path() + "/broken/" + name;
+        QVERIFY(TestSupport::writeFile(good, bytes));
+        QVERIFY(TestSupport::writeFile(broken, QByteArray()));
+        const auto run = [&](QVBexorData::DataUpdater &updater, const QString &path) {
+            if (format == "mt")
+                return updater.importMetaTraderFile(path);
+            if (format == "own")
+                return updater.importOrvantaFile(path);
+            if (format == "rbk")
+                return updater.importRBKFile(path);
+            return updater.importMetaStockFile(path, "GLBX");
+        };
+
+        QVBexorData::DataUpdater updater;
+        QVERIFY2(run(updater, good), qPrintable(updater.importError()));
+        QCOMPARE(updater.currentSymbol(), symbol);
+        QVERIFY(updater.importError().isEmpty());
+        QCOMPARE(updater.symbolToFilePathAndName(symbol), storage + file);
+        QVERIFY(QFileInfo::exists(storage + file));
+        QVERIFY(updater.check(symbol));
+        QVBexorData::Reader reader;
+        QVERIFY(reader.load(symbol));
+        // Imported series are never updated; the own-format file was just written.
+        QVERIFY(!updater.needsUpdate(symbol));
+
+        // A broken source afterwards: false, a reason, and nothing changed.
+        const QByteArray before = TestSupport::readFile(storage + file);
+        QVERIFY(!run(updater, broken));
+        QVERIFY(!updater.importError().isEmpty());
+        QCOMPARE(updater.currentSymbol(), symbol);
+        QCOMPARE(TestSupport::readFile(storage + file), before);
+    }
+
+    void updaterRowAndMergeHelpers()
+    {
+        QCOMPARE(QVBexorData::DataUpdater::metaTraderRowToYahoo(
+                     "2012.09.25,00:00,688.26,692.78,673.00,673.54,185"),
+                 QString("2012-09-25,688.26,692.78,673,673.54,185,0\n"));
+        QCOMPARE(QVBexorData::DataUpdater::mergeData(kHeader + "\n2012-09-25,1,1,1,1,1,0",
+                                                     kHeader + "\n2012-09-24,2,2,2,2,2,0"),
+                 QString(kHeader + "\n2012-09-25,1,1,1,1,1,0.00\n2012-09-24,2,2,2,2,2,0.00"));
+    }
+
+    void unwritableStoreReportsFailure()
+    {
+        // The stored file's place is a folder: the write fails, and says so.
+        Store store;
+        QVERIFY(QDir().mkpath(store.file("ACME.IMP")));
+        QVERIFY(!store.importer.importMetaStockFile(metaStockFixture("F1.DAT"), "ACME"));
+        QVERIFY2(store.importer.errorString().contains("could not be written"),
+                 qPrintable(store.importer.errorString()));
+        QVERIFY(QFileInfo(store.file("ACME.IMP")).isDir());
+    }
+};
+
+ORVANTA_TEST_MAIN(TestImports)
+#include "tst_imports.moc"

@@ -1,0 +1,412 @@
+// Fundamentals database: the file's schema, the first meeting of a symbol
+// (download and store) and every later one (read back), values that carry
+// quotes or try to change a statement, the service's reply forms, failed
+// downloads, imported series, the refresh, and a worker thread's connection.
+
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include "ServiceData.h"
+
+#include "data/Informator.h"
+#include "data/MetaData.h"
+
+#include "VTools/SettingsStore.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+
+using QVBexorData::Informator;
+using QVBexorData::MetaData;
+using TestSupport::FakeService;
+using TestSupport::LoopbackService;
+using TestSupport::ServiceData;
+
+namespace {
+
+const QString kFields = MetaData::serviceFields();
+
+QString quotesLine(const QString &symbol)
+{
+    return QStringLiteral("GET /d/quotes.csv?s=%1&f=%2&e=.csv HTTP/1.1").arg(symbol, kFields);
+}
+
+// Runs the sqlite3 shell on the database file: an outside look at what the
+// program wrote.
+QString sqlite(const QString &command)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {MetaData::databaseFile(), command});
+    if (!shell.waitForFinished(10000) || shell.exitCode() != 0)
+        return QStringLiteral("sqlite3 failed: ") + shell.errorString()
+               + QString::fromLocal8Bit(shell.readAllStandardError());
+    return QString::fromUtf8(shell.readAllStandardOutput());
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestMetaData : public QObject
+{
+    Q_OBJECT
+
+    ServiceData m_data;
+    LoopbackService *m_service = nullptr;
+    TestSupport::FixedClock m_clock{QDateTime(QDate(2014, 2, 3), QTime(12, 0))};
+
+private slots:
+    void initTestCase()
+    {
+        m_data.addCompany("ABC", "ABC Corp", "NYSE");
+        m_data.addCompany("NAS", "Nas Inc.", "NasdaqNM");
+        m_data.addCompany("O'REILLY", "O'Reilly Media", "NasdaqNM");
+        m_data.addCompany("SLOW", "Slow Ltd.", "NYSE");
+        m_service = new LoopbackService(m_data.path());
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        m_service->useAsService();
+        MetaData::setStoragePath(Informator::storagePath());
+    }
+
+    void cleanupTestCase() { delete m_service; }
+
+    void init() { m_service->useAsService(); }
+
+    void schemaOfANewDatabase()
+    {
+        QCOMPARE(MetaData::databaseFile(), Informator::storagePath() + "_meta.tdb");
+        QCOMPARE(sqlite(".schema"),
+                 QStringLiteral(
+                     "CREATE TABLE metadata ( symbol VARCHAR(16) PRIMARY KEY NOT NULL, "
+                     "name VARCHAR(32), exchange VARCHAR(16), epsecy VARCHAR(16), "
+                     "epseny VARCHAR(16), epsexq VARCHAR(16), marktkap VARCHAR(16), "
+                     "ebitda VARCHAR(16), pe VARCHAR(16), peg VARCHAR(16), dy VARCHAR(16), "
+                     "bookvalue VARCHAR(16), dividendsshare VARCHAR(16), "
+                     "earningshare VARCHAR(16), pricesales VARCHAR(16), pricebook VARCHAR(16), "
+                     "exdividenddate VARCHAR(16), dividenpaydate VARCHAR(16), "
+                     "pepsecy VARCHAR(16), shortratio VARCHAR(16), currency VARCHAR(16), "
+                     "lastupdate VARCHAR(16) );\n"
+                     "CREATE TABLE version ( id INTEGER );\n"));
+        QCOMPARE(sqlite("SELECT id FROM version;"), QStringLiteral("0\n"));
+
+        // The same folder again opens nothing new and adds no version row.
+        MetaData::setStoragePath(Informator::storagePath());
+        QCOMPARE(sqlite("SELECT count(*) FROM version;"), QStringLiteral("1\n"));
+    }
+
+    // The first meeting downloads and stores; every later one reads back.
+    void firstMeetingDownloadsThenReads()
+    {
+        MetaData meta;
+        m_service->clearRequests();
+        meta.setSymbol("abc");
+        QCOMPARE(m_service->requests(), QStringList{quotesLine("ABC")});
+        QCOMPARE(MetaData::currentSymbol(), QStringLiteral("ABC"));
+        QCOMPARE(meta.name(), QStringLiteral("ABC Corp"));
+        QCOMPARE(meta.exchange(), QStringLiteral("NYSE"));
+        QCOMPARE(meta.pe(), QStringLiteral("18.42"));
+        QCOMPARE(meta.marketKapitalization(), QStringLiteral("868.9B"));
+        QCOMPARE(meta.exDividendDate(), QStringLiteral("Nov 10"));
+        QCOMPARE(meta.currency(), QStringLiteral("USD"));
+        QCOMPARE(meta.lastUpdate(), QStringLiteral("03 Feb 2014"));
+        QCOMPARE(sqlite("SELECT symbol, name, pe, currency, lastupdate FROM metadata "
+                        "WHERE symbol = 'ABC';"),
+                 QStringLiteral("ABC|ABC Corp|18.42|USD|03 Feb 2014\n"));
+
+        // Another symbol and back, in another letter case: read, not fetched.
+        meta.setSymbol("NAS");
+        MetaData other;
+        other.setSymbol("Abc");
+        QCOMPARE(meta.name(), QStringLiteral("ABC Corp"));
+        QCOMPARE(m_service->requests(), (QStringList{quotesLine("ABC"), quotesLine("NAS")}));
+
+        // The current symbol again costs nothing, even with its row gone.
+        QCOMPARE(sqlite("DELETE FROM metadata WHERE symbol = 'ABC';"), QString());
+        meta.setSymbol("aBc");
+        QCOMPARE(meta.name(), QStringLiteral("ABC Corp"));
+        QCOMPARE(m_service->requests().size(), 2);
+        meta.setSymbol("NAS");
+        meta.setSymbol("ABC");
+        QCOMPARE(m_service->requests().size(), 3);
+    }
+
+    void valuesWithQuotesRoundTrip()
+    {
+        MetaData meta;
+        meta.setSymbol("O'Reilly");
+        QCOMPARE(meta.name(), QStringLiteral("O'Reilly Media"));
+        meta.setSymbol("ABC");
+        m_service->clearRequests();
+        meta.setSymbol("o'reilly");
+        QCOMPARE(meta.name(), QStringLiteral("O'Reilly Media"));
+        QCOMPARE(meta.exchange(), QStringLiteral("NasdaqNM"));
+        QVERIFY(m_service->requests().isEmpty());
+        QVERIFY(MetaData::lockalSymbols({"NasdaqNM"}).contains("O'REILLY"));
+    }
+
+    void injectionChangesNothing()
+    {
+        MetaData meta;
+        meta.setSymbol("ABC");
+        meta.setSymbol("NAS");
+        const QString before = sqlite("SELECT * FROM metadata ORDER BY symbol;");
+        QVERIFY(!before.isEmpty());
+
+        QCOMPARE(MetaData::lockalSymbols({"x' OR '1'='1"}), QStringList());
+        QCOMPARE(MetaData::lockalSymbols({"NYSE' OR exchange <> '"}), QStringList());
+        QCOMPARE(MetaData::lockalSymbols({"'); DELETE FROM metadata; --"}), QStringList());
+
+        // A hostile symbol is only a symbol: it gets a row of its own
+        // (the service knows it not: "N/A" everywhere) and touches no other.
+        const QString hostile = "Z'); DELETE FROM METADATA; --";
+        meta.setSymbol(hostile);
+        QCOMPARE(MetaData::currentSymbol(), hostile.toUpper());
+        QCOMPARE(meta.exchange(), QStringLiteral("N/A"));
+        QCOMPARE(sqlite("SELECT * FROM metadata WHERE symbol <> '" + hostile.toUpper().replace("'", "''")
+                        + "' ORDER BY symbol;"),
+                 before);
+        QVERIFY(MetaData::allLockalSymbols().contains(hostile.toUpper()));
+    }
+
+    void lockalSymbols_data()
+    {
+        QTest::addColumn<QStringList>("exchanges");
+        QTest::addColumn<QStringList>("symbols");
+        QTest::newRow("no exchange") << QStringList() << QStringList();
+        QTest::newRow("one") << QStringList{"NYSE"} << QStringList{"ABC"};
+        QTest::newRow("two") << QStringList{"NYSE", "NasdaqNM"}
+                             << QStringList{"ABC", "NAS", "O'REILLY"};
+        QTest::newRow("letter case counts") << QStringList{"nyse"} << QStringList();
+        QTest::newRow("unknown") << QStringList{"Nowhere"} << QStringList();
+    }
+
+    void lockalSymbols()
+    {
+        QFETCH(QStringList, exchanges);
+        QFETCH(QStringList, symbols);
+        MetaData meta;
+        for (const char *symbol : {"ABC", "NAS", "O'REILLY"})
+            meta.setSymbol(symbol);
+        QCOMPARE(sorted(MetaData::lockalSymbols(exchanges)), symbols);
+        QVERIFY(MetaData::allLockalSymbols().size() >= 3);
+    }
+
+    void replyFields_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("exchange");
+        QTest::addColumn<QString>("currency");
+
+        QStringList twenty;
+        for (int i = 1; i <= 20; ++i)
+            twenty << QString::number(i);
+        twenty[0] = "\"Acme\"";
+        twenty[1] = "\"NYSE\"";
+        twenty[19] = "\"EUR\"";
+        QTest::newRow("20 fields") << twenty.join(',') + "\r\n" << true << "Acme" << "NYSE" << "EUR";
+        QTest::newRow("21 fields: the last ignored")
+            << (twenty + QStringList{"\"extra\""}).join(',') + "\r\n" << true << "Acme" << "NYSE"
+            << "EUR";
+        QTest::newRow("19 fields") << twenty.mid(0, 19).join(',') + "\r\n" << false << "" << ""
+                                   << "";
+        QStringList comma = twenty;
+        comma[0] = "\"Acme, Inc.\"";
+        QTest::newRow("comma in a quoted name")
+            << comma.join(',') + "\r\n" << true << "Acme Inc." << "NYSE" << "EUR";
+        QTest::newRow("empty reply") << "" << false << "" << "" << "";
+        QTest::newRow("error page") << "<html><body>Not found</body></html>" << false << "" << ""
+                                    << "";
+    }
+
+    void replyFields()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, taken);
+        MetaData::Record record;
+        record.m_strFields[0] = "untouched";
+        QCOMPARE(MetaData::parseReply("ACME", reply, &record), taken);
+        if (!taken) {
+            QCOMPARE(record.m_strFields[0], QStringLiteral("untouched"));
+            return;
+        }
+        QTEST(record.m_strFields[0], "name");
+        QTEST(record.m_strFields[1], "exchange");
+        QTEST(record.m_strFields[19], "currency");
+        QCOMPARE(record.m_strFields[2], QStringLiteral("3"));
+        QCOMPARE(record.m_strFields[20], QStringLiteral("03 Feb 2014"));
+        QCOMPARE(record.m_strSymbol, QStringLiteral("ACME"));
+    }
+
+    void exchangeFixUps_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("exchange");
+        QTest::newRow(".MA") << "TEF.MA" << "N/A" << "Madrid";
+        QTest::newRow("lower-case .ma") << "tef.ma" << "N/A" << "Madrid";
+        QTest::newRow(".OB") << "ABCD.OB" << "N/A" << "OTC BBM";
+        QTest::newRow(".PK") << "ABCD.PK" << "N/A" << "Pink Sheets";
+        QTest::newRow(".BC") << "ABC.BC" << "N/A" << "Barcelona";
+        QTest::newRow(".L stays N/A") << "VOD.L" << "N/A" << "N/A";
+        QTest::newRow("containing N/A is replaced whole") << "TEF.MA" << "x N/A y" << "Madrid";
+        QTest::newRow("known exchange kept") << "TEF.MA" << "MCE" << "MCE";
+    }
+
+    void exchangeFixUps()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, reported);
+        QStringList fields;
+        for (int i = 0; i < 20; ++i)
+            fields << "1";
+        fields[1] = reported;
+        MetaData::Record record;
+        QVERIFY(MetaData::parseReply(symbol, fields.join(','), &record));
+        QTEST(record.m_strFields[1], "exchange");
+    }
+
+    // Reply forms the loopback service never sends, through the whole road.
+    void shortAndLongReplies()
+    {
+        MetaData meta;
+        QStringList fields;
+        for (int i = 0; i < 19; ++i)
+            fields << "\"x\"";
+        {
+            FakeService fake(fields.join(',').toLatin1() + "\r\n");
+            fake.useAsService();
+            meta.setSymbol("SHORT");
+            QCOMPARE(fake.requests().size(), 1);
+        }
+        QCOMPARE(MetaData::currentSymbol(), QString());
+        QCOMPARE(meta.name(), QString());
+        QCOMPARE(sqlite("SELECT count(*) FROM metadata WHERE symbol = 'SHORT';"), QStringLiteral("0\n"));
+
+        fields << "\"USD\"" << "\"twenty-first\"";
+        {
+            FakeService fake(fields.join(',').toLatin1() + "\r\n");
+            fake.useAsService();
+            meta.setSymbol("LONG");
+        }
+        QCOMPARE(MetaData::currentSymbol(), QStringLiteral("LONG"));
+        QCOMPARE(meta.currency(), QStringLiteral("USD"));
+        QCOMPARE(sqlite("SELECT currency, lastupdate FROM metadata WHERE symbol = 'LONG';"),
+                 QStringLiteral("USD|03 Feb 2014\n"));
+    }
+
+    // A failed download stores nothing and leaves no current record, so the
+    // next meeting tries again.
+    void failedDownloadIsRetried()
+    {
+        MetaData meta;
+        VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedServiceUrl());
+        meta.setSymbol("LATE");
+        QCOMPARE(MetaData::currentSymbol(), QString());
+        QCOMPARE(meta.exchange(), QString());
+        QVERIFY(!MetaData::allLockalSymbols().contains("LATE"));
+
+        m_data.addCompany("LATE", "Late Corp", "NYSE");
+        m_service->useAsService();
+        meta.setSymbol("LATE");
+        QCOMPARE(meta.name(), QStringLiteral("Late Corp"));
+        QVERIFY(MetaData::allLockalSymbols().contains("LATE"));
+    }
+
+    // While a download waits, another symbol becomes current: the reply is
+    // stored under the symbol that asked, and the current record stays.
+    void recordStaysWithItsSymbol()
+    {
+        MetaData meta;
+        meta.setSymbol("ABC");
+        meta.setSymbol("NAS");
+        bool ranDuringDownload = false;
+        QTimer::singleShot(0, this, [&] {
+            MetaData other;
+            other.setSymbol("ABC");
+            ranDuringDownload = true;
+        });
+        meta.setSymbol("SLOW");
+        QVERIFY(ranDuringDownload);
+        QCOMPARE(MetaData::currentSymbol(), QStringLiteral("ABC"));
+        QCOMPARE(meta.name(), QStringLiteral("ABC Corp"));
+        QCOMPARE(sqlite("SELECT name, exchange FROM metadata WHERE symbol = 'SLOW';"),
+                 QStringLiteral("Slow Ltd.|NYSE\n"));
+    }
+
+    void importedSeries()
+    {
+        MetaData meta;
+        m_service->clearRequests();
+        meta.setKnownName("Known Name");
+        meta.setSymbol("mine.imp");
+        QCOMPARE(MetaData::currentSymbol(), QStringLiteral("MINE.IMP"));
+        QCOMPARE(meta.name(), QStringLiteral("Known Name"));
+        QCOMPARE(meta.exchange(), QStringLiteral("Imported"));
+        QCOMPARE(meta.pe(), QString());
+        QCOMPARE(meta.lastUpdate(), QString());
+        // The known name serves one record only.
+        meta.setSymbol("OTHER.IMP");
+        QCOMPARE(meta.name(), QStringLiteral("OTHER"));
+        QVERIFY(m_service->requests().isEmpty());
+        QCOMPARE(sqlite("SELECT name, exchange, pe FROM metadata WHERE symbol LIKE '%.IMP' "
+                        "ORDER BY symbol;"),
+                 QStringLiteral("Known Name|Imported|\nOTHER|Imported|\n"));
+    }
+
+    void refreshRewritesTheRow()
+    {
+        MetaData meta;
+        meta.setSymbol("NAS");
+        QCOMPARE(meta.pe(), QStringLiteral("18.42"));
+        m_data.clearCompanies();
+        m_data.addCompany("NAS", "Nas Inc.", "NasdaqNM", "21.00");
+        QVERIFY(meta.updateData());
+        QCOMPARE(meta.pe(), QStringLiteral("21.00"));
+        QCOMPARE(sqlite("SELECT pe FROM metadata WHERE symbol = 'NAS';"), QStringLiteral("21.00\n"));
+
+        // Another symbol made current while the refresh waits: the row is
+        // still rewritten with what came for it.
+        m_data.clearCompanies();
+        m_data.addCompany("NAS", "Nas Inc.", "NasdaqNM", "23.50");
+        m_data.addCompany("ABC", "ABC Corp", "NYSE");
+        QTimer::singleShot(0, this, [] { MetaData().setSymbol("ABC"); });
+        QVERIFY(meta.updateData());
+        QCOMPARE(MetaData::currentSymbol(), QStringLiteral("ABC"));
+        QCOMPARE(sqlite("SELECT pe FROM metadata WHERE symbol = 'NAS';"), QStringLiteral("23.50\n"));
+        meta.setSymbol("NAS");
+
+        // A refresh whose download fails says so and keeps the row.
+        VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedServiceUrl());
+        QVERIFY(!meta.updateData());
+        QCOMPARE(meta.pe(), QStringLiteral("23.50"));
+        QCOMPARE(sqlite("SELECT pe FROM metadata WHERE symbol = 'NAS';"), QStringLiteral("23.50\n"));
+    }
+
+    void workerThreadHasItsOwnConnection()
+    {
+        const QStringList onMain = sorted(MetaData::allLockalSymbols());
+        const QStringList mainConnections = QSqlDatabase::connectionNames();
+        QStringList onWorker;
+        QStringList workerConnections;
+        QThread *worker = QThread::create([&] {
+            onWorker = sorted(MetaData::allLockalSymbols());
+            workerConnections = QSqlDatabase::connectionNames();
+        });
+        worker->start();
+        QVERIFY(worker->wait(10000));
+        delete worker;
+        QCOMPARE(onWorker, onMain);
+        QCOMPARE(workerConnections.size(), mainConnections.size() + 1);
+        // The worker's connection went with its thread.
+        QCOMPARE(QSqlDatabase::connectionNames(), mainConnections);
+    }
+};
+
+ORVANTA_TEST_MAIN(TestMetaData)
+#include "tst_metadata.moc"

@@ -1,0 +1,155 @@
+// The stored-series editor: opens the upper-case stored file of a symbol,
+// keeps its Latin-1 bytes, saves through the dialog's button and says so.
+
+#include "support/DialogAnswers.h"
+#include "support/TestMain.h"
+
+#include "data/Informator.h"
+#include "widgets/EditCsvDialog.h"
+#include "widgets/MessageBox.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+
+using QVBexorData::EditCsvDialog;
+
+namespace {
+
+QString stored(const QString &name)
+{
+    return QVBexorData::Informator::storagePath() + name;
+}
+
+QPushButton *button(const EditCsvDialog &dialog, const QString &text)
+{
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
+        if (candidate->text() == text)
+            return candidate;
+    return nullptr;
+}
+
+} // namespace
+
+class TestEditCsvDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QDir(QVBexorData::Informator::storagePath()).removeRecursively(); }
+
+    void window()
+    {
+        EditCsvDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QString("Data"));
+        QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(dialog.size(), QSize(600, 450));
+        QVERIFY(button(dialog, "&Save"));
+        QVERIFY(button(dialog, "&Close"));
+        QVERIFY(dialog.symbol().isEmpty());
+
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        dialog.show();
+        QTest::mouseClick(button(dialog, "&Close"), Qt::LeftButton);
+        QCOMPARE(accepted.count(), 1);
+    }
+
+    void bytesSurviveOpenAndSave_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("accented name, line feeds")
+            << QByteArray("Date,Open,High,Low,Close,Volume,Adj Close\n"
+                          "2012-09-25,688.26,692.78,673,673.54,185,0.00\nCaf\xe9,\xa0x\n");
+        QTest::newRow("carriage returns, no last line end")
+            << QByteArray("Date,Open,High,Low,Close,Volume,Adj Close\r\n"
+                          "2012-09-25,688.26,692.78,673,673.54,185,\xe9\r\n2012-09-24,1,1,1,1,1,1");
+        QTest::newRow("looks like markup") << QByteArray("<b>Date</b>,&amp;\n<i>x</i>\n");
+        QTest::newRow("blank lines and tabs") << QByteArray("\n\nDate\t,x\n\n");
+    }
+
+    void bytesSurviveOpenAndSave()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(TestSupport::writeFile(stored("AAPL.csv"), bytes));
+
+        EditCsvDialog dialog;
+        dialog.setSymbol("aapl"); // the store names its files in upper case
+        QCOMPARE(dialog.filePath(), stored("AAPL.csv"));
+        QVERIFY(dialog.editor()->toPlainText().contains(
+            QString::fromLatin1(bytes).remove('\r').left(4).replace(QChar(0xa0), ' ')));
+
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        QTest::mouseClick(button(dialog, "&Save"), Qt::LeftButton);
+        QCOMPARE(answers.asked(), QStringList{"The data for aapl was successfully saved"});
+        QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), bytes);
+        QCOMPARE(QDir(QVBexorData::Informator::storagePath()).entryList(QDir::Files),
+                 QStringList{"AAPL.csv"});
+    }
+
+    void editedTextIsSavedEachTime()
+    {
+        EditCsvDialog dialog;
+        dialog.setSymbol("ADS.DE"); // no stored file yet: an empty editor
+        QVERIFY(dialog.editor()->toPlainText().isEmpty());
+        dialog.show();
+        dialog.editor()->setFocus();
+        QTest::keyClicks(dialog.editor(), "Date");
+        QTest::keyClick(dialog.editor(), Qt::Key_Return);
+        QTest::keyClicks(dialog.editor(), "2012-09-25,1,1,1,1,1,");
+        dialog.editor()->insertPlainText(QString(QChar(0xe9)));
+
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok, QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(TestSupport::readFile(stored("ADS.DE.csv")),
+                 QByteArray("Date\n2012-09-25,1,1,1,1,1,\xe9"));
+        dialog.editor()->clear();
+        dialog.slotSave();
+        QCOMPARE(TestSupport::readFile(stored("ADS.DE.csv")), QByteArray());
+        QCOMPARE(answers.asked().size(), 2);
+        QVERIFY(dialog.isVisible()); // saving never closes the dialog
+    }
+
+    void saveWithoutSymbolWritesNothing()
+    {
+        EditCsvDialog dialog;
+        dialog.editor()->setPlainText("Date\n2012-09-25,1,1,1,1,1,1");
+        TestSupport::DialogAnswers answers;
+        QTest::mouseClick(button(dialog, "&Save"), Qt::LeftButton);
+        QVERIFY(answers.asked().isEmpty());
+        QVERIFY(!QDir(QVBexorData::Informator::storagePath()).exists()
+                || QDir(QVBexorData::Informator::storagePath()).isEmpty());
+    }
+
+    void symbolThatCannotNameAFile()
+    {
+        EditCsvDialog dialog;
+        dialog.setSymbol("../settings");
+        QVERIFY(dialog.filePath().isEmpty());
+        dialog.editor()->setPlainText("x");
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.asked().first().contains("cannot be stored"));
+        QVERIFY(!QFileInfo::exists(QVBexorData::Informator::storagePath() + "../settings.csv"));
+        QVERIFY(!QFileInfo::exists(QVBexorData::Informator::storagePath() + "../SETTINGS.csv"));
+    }
+
+    void unwritableFileIsReported()
+    {
+        // The stored file's place is a folder: nothing is written, and the
+        // user hears why instead of a success message.
+        QVERIFY(QDir().mkpath(stored("MSFT.csv")));
+        EditCsvDialog dialog;
+        dialog.setSymbol("MSFT");
+        dialog.editor()->setPlainText("Date");
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.asked().first().startsWith("The data for MSFT could not be saved"),
+                 qPrintable(answers.asked().first()));
+        QVERIFY(QFileInfo(stored("MSFT.csv")).isDir());
+    }
+};
+
+ORVANTA_GUI_TEST_MAIN(TestEditCsvDialog)
+#include "tst_editcsvdialog.moc"

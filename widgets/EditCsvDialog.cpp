@@ -1,0 +1,98 @@
+#include "widgets/EditCsvDialog.h"
+
+#include "data/DataUpdater.h"
+#include "data/QuoteImports.h"
+#include "data/SymbolCheck.h"
+#include "widgets/Common.h"
+#include "widgets/MessageBox.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace QVBexorData {
+
+EditCsvDialog::EditCsvDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_pEditor(new QTextEdit)
+    , m_pSymbolLabel(new QLabel)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setWindowTitle(tr("Data"));
+    resize(600, 450);
+
+    auto *save = new QPushButton(tr("&Save"));
+    auto *close = new QPushButton(tr("&Close"));
+    QVWidgets::Common::applyPushButtonDetails(save);
+    QVWidgets::Common::applyPushButtonDetails(close);
+    connect(save, &QPushButton::clicked, this, &EditCsvDialog::slotSave);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_pEditor->setAcceptRichText(false);
+    auto *inner = new QGridLayout;
+    inner->addWidget(m_pSymbolLabel, 0, 0);
+    inner->addWidget(m_pEditor, 1, 0);
+    auto *grid = new QGridLayout(this);
+    grid->addLayout(inner, 0, 0, 1, 2);
+    grid->addWidget(save, 1, 0);
+    grid->addWidget(close, 1, 1);
+}
+
+QString EditCsvDialog::filePath() const
+{
+    return DataUpdater().symbolToFilePathAndName(m_strSymbol);
+}
+
+void EditCsvDialog::setSymbol(const QString &symbol)
+{
+    m_strSymbol = symbol;
+    m_pSymbolLabel->setText(symbol);
+    const QString path = filePath();
+    qDebug() << "!!!!strSym:" << symbol << "!!!!strPathAndName:" << path;
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    QByteArray bytes = file.readAll();
+    // The editor keeps "\n" only; a file written with "\r\n" gets them back.
+    m_bCrLf = bytes.contains("\r\n");
+    if (m_bCrLf)
+        bytes.replace("\r\n", "\n");
+    // Always plain text: a row that happens to look like markup stays a row.
+    m_pEditor->setPlainText(QString::fromLatin1(bytes));
+}
+
+void EditCsvDialog::slotSave()
+{
+    if (m_strSymbol.isEmpty())
+        return;
+    const QString path = filePath();
+    QString reason;
+    if (path.isEmpty()) {
+        SymbolCheck::isValid(m_strSymbol, &reason);
+        QVWidgets::MessageBox::warning(this, tr("Information"), reason);
+        return;
+    }
+    // The raw text keeps no-break spaces (toPlainText turns them into plain
+    // blanks); only its paragraph marks need to become line feeds again.
+    QString text = m_pEditor->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
+        .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    QByteArray bytes = text.toLatin1();
+    if (m_bCrLf)
+        bytes.replace("\n", "\r\n");
+
+    if (!QuoteImporter::writeStoredFile(path, bytes, &reason)) {
+        QVWidgets::MessageBox::warning(
+            this, tr("Information"),
+            tr("The data for %1 could not be saved: %2").arg(m_strSymbol, reason));
+        return;
+    }
+    QVWidgets::MessageBox::information(this, tr("Information"),
+                                       tr("The data for ") + m_strSymbol
+                                           + tr(" was successfully saved"));
+}
+
+} // namespace QVBexorData

@@ -1,0 +1,49 @@
+// QVBexorData::EditCsvDialog: the stored CSV file of one symbol as plain text.
+//
+// The symbol list opens it for a symbol, the user edits the rows and saves
+// them back. The file is the one the store reads and the updater writes (the
+// symbol in upper case, ".csv", in the storage folder), read and written as
+// Latin-1 so that every byte the user did not touch comes back unchanged,
+// its line ends ("\n" or "\r\n") included. The text is saved as the user
+// left it: the store's own loading skips rows it cannot use.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QTextEdit;
+
+namespace QVBexorData {
+
+class EditCsvDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit EditCsvDialog(QWidget *parent = nullptr);
+
+    // Shows `symbol` and loads its stored file; a missing file leaves the
+    // editor as it was.
+    void setSymbol(const QString &symbol);
+    QString symbol() const { return m_strSymbol; }
+
+    // The stored file of the shown symbol; empty without a symbol or for one
+    // that cannot name a file.
+    QString filePath() const;
+
+    QTextEdit *editor() const { return m_pEditor; }
+
+public slots:
+    // Writes the editor's text to the stored file and says so. Does nothing
+    // before a symbol is set.
+    void slotSave();
+
+private:
+    QTextEdit *m_pEditor;
+    QLabel *m_pSymbolLabel;
+    QString m_strSymbol;
+    bool m_bCrLf = false;
+};
+
+} // namespace QVBexorData
