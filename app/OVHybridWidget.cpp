@@ -8,7 +8,7 @@
 using QVWidgets::App;
 
 OVHybridWidget::OVHybridWidget(QWidget *parent)
-    : Shell::HybridWidget(parent)
+    : QVWidgets::HybridWidget(parent)
 {
     setObjectName(QStringLiteral("OVHybridWidget"));
     m_bFullScreen = App::theApp()->settingsValue(QStringLiteral("FullScreen"), isFullScreen()).toBool();
@@ -41,7 +41,7 @@ void OVHybridWidget::showEvent(QShowEvent *event)
     resize(width, height);
     QWidget::showEvent(event);
     move(placeOnScreen(QPoint(x, y), QSize(width, height)));
-    Shell::AppServices::showHelpOnStart();
+    app->showHelpOnStart();
     m_bShownOnce = true;
 }
 
@@ -52,7 +52,7 @@ void OVHybridWidget::resizeEvent(QResizeEvent *event)
 
 void OVHybridWidget::slotShowTutoarialDialog()
 {
-    Shell::AppServices::showHelpOnStart();
+    App::theApp()->showHelpOnStart();
 }
 
 void OVHybridWidget::slotSaveSettings()

@@ -8,9 +8,9 @@
 // except in virtual-resolution mode, whose geometry is not the window's own.
 #pragma once
 
-#include "app/Framework.h"
+#include "widgets/HybridWidget.h"
 
-class OVHybridWidget : public Shell::HybridWidget
+class OVHybridWidget : public QVWidgets::HybridWidget
 {
     Q_OBJECT
 

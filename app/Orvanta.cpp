@@ -4,19 +4,23 @@
 #include "app/Capitalization.h"
 #include "app/DukascopyWidget.h"
 #include "app/ExternalLinks.h"
-#include "app/Framework.h"
 #include "app/MainWidget.h"
 #include "app/PaneStandIns.h"
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 #include "app/WebDialog.h"
 
+#include "widgets/AboutDialog.h"
 #include "widgets/App.h"
+#include "widgets/CommunityButton.h"
 #include "widgets/Common.h"
 #include "widgets/FileDialog.h"
+#include "widgets/MenuButton.h"
 #include "widgets/MessageBox.h"
+#include "widgets/MoreAppsButton.h"
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
+#include "widgets/SystemBrowser.h"
 #include "widgets/Updater.h"
 #include "widgets/platform/Os.h"
 
@@ -116,7 +120,7 @@ Orvanta::~Orvanta() = default;
 
 void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
 {
-    auto *menu = new Shell::MenuButton;
+    auto *menu = new QVWidgets::MenuButton;
     Common::extend(menu, QStringLiteral("MenuPanelMenu"), tr("Menu"));
     menu->setFlat(true);
     menu->setFixedHeight(32);
@@ -129,7 +133,7 @@ void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
     b.virtualResolution = toolButton(QStringLiteral("MenuPanelVirtualResolution"), tr("Virtual Resolution"));
     b.virtualResolution->hide();
 
-    auto *community = new Shell::CommunityButton;
+    auto *community = new QVWidgets::CommunityButton;
     Common::extend(community, QStringLiteral("MenuPanelCommunity"), tr("Community"));
     Common::applyToolButtonDetails(community);
     community->setFaceBook(QStringLiteral("https://www.facebook.com/velmora.orvanta"));
@@ -151,7 +155,7 @@ void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
     m_pFeedbackButton->setRecommend(Shell::makerPage(QStringLiteral("/%1/weiter.php")));
     b.feedback = m_pFeedbackButton;
 
-    auto *moreApps = new Shell::MoreAppsButton;
+    auto *moreApps = new QVWidgets::MoreAppsButton;
     Common::extend(moreApps, QStringLiteral("MoreApps"), tr("More Apps"));
     Common::applyToolButtonDetails(moreApps);
     moreApps->addMenuAppLink(QPixmap(QStringLiteral(":/pix/app64.png")), QStringLiteral("Orvanta Lite"),
@@ -516,18 +520,18 @@ void Orvanta::slotFeedback()
 
 void Orvanta::slotVideoTutorials()
 {
-    Shell::openInSystemBrowser(QUrl(Shell::makerPage(QStringLiteral("/") + Shell::languageWord()
+    QVWidgets::SystemBrowser::open(QUrl(Shell::makerPage(QStringLiteral("/") + Shell::languageWord()
                                                      + QStringLiteral("tutorial/"))));
 }
 
 void Orvanta::slotForum()
 {
-    Shell::openInSystemBrowser(QUrl(Shell::makerPage(QStringLiteral("/indicator/"))));
+    QVWidgets::SystemBrowser::open(QUrl(Shell::makerPage(QStringLiteral("/indicator/"))));
 }
 
 void Orvanta::slotOVHelp()
 {
-    Shell::openInSystemBrowser(QUrl(Shell::makerPage(QStringLiteral("/") + Shell::languageWord()
+    QVWidgets::SystemBrowser::open(QUrl(Shell::makerPage(QStringLiteral("/") + Shell::languageWord()
                                                      + QStringLiteral("tutorial/help")
                                                      + QCoreApplication::applicationVersion()
                                                      + QStringLiteral(".htm"))));
@@ -541,7 +545,7 @@ void Orvanta::slotUpdates()
 
 void Orvanta::slotShowTutoarialDialog()
 {
-    Shell::AppServices::slotHelp();
+    App::theApp()->slotHelp();
 }
 
 void Orvanta::slotLanguageChanged()
@@ -582,7 +586,7 @@ void Orvanta::slotOV1Migration()
 
 void Orvanta::slotAbout()
 {
-    auto *about = new Shell::AboutDialog(this);
+    auto *about = new QVWidgets::AboutDialog(this);
     about->exec();
     delete about;
 }

@@ -70,14 +70,9 @@ void loadModules(QSplashScreen *splash, int stepMs)
 
 QStringList introductionSlides(const QString &code)
 {
-    const QString word = (code == QLatin1String("en") || code == QLatin1String("de")
-                          || code == QLatin1String("ru"))
-                             ? code
-                             : QStringLiteral("en");
-    QStringList slides;
-    for (int i = 1; i <= 12; ++i)
-        slides << QStringLiteral(":/Slide%1_%2.jpg").arg(i).arg(word);
-    return slides;
+    const bool own = code == QLatin1String("en") || code == QLatin1String("de")
+                     || code == QLatin1String("ru");
+    return QVWidgets::App::defaultIntroductionSlides(own ? code : QStringLiteral("en"));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "app/ExternalLinks.h"
 
 #include "widgets/Common.h"
+#include "widgets/SystemBrowser.h"
 #include "widgets/WebView.h"
 
 #include <QHBoxLayout>
@@ -165,7 +166,7 @@ void WebBrowser::slotForward()
 
 void WebBrowser::slotUrlChanged(const QUrl &url)
 {
-    Shell::openInSystemBrowser(url);
+    QVWidgets::SystemBrowser::open(url);
     m_pView->stop();
     emit urlChanged();
 }

@@ -6,7 +6,6 @@
 // check, then the window. Quitting (the menu, the last window closed, or
 // SIGTERM from a session logout) saves the window state on aboutToQuit.
 
-#include "app/Framework.h"
 #include "app/OrvantaCreator.h"
 #include "app/QuitOnSignal.h"
 #include "app/ShellResources.h"
@@ -16,6 +15,7 @@
 #include "widgets/Updater.h"
 #include "widgets/WebView.h"
 
+#include <QIcon>
 #include <QSplashScreen>
 
 int main(int argc, char *argv[])
@@ -56,11 +56,11 @@ int main(int argc, char *argv[])
     // for the window that carries it (a child has no window of its own).
     splash.finish(creator.window()->window());
 
-    Shell::AppServices::setIntroductionSlides(Shell::introductionSlides(app.currentLanguage()));
-    Shell::AppServices::setFaceBookShareLink(Shell::faceBookShareLink());
-    Shell::AppServices::setTwitterShareLink(Shell::twitterShareLink());
-    Shell::AppServices::setRemiderDelay(60000);
-    Shell::AppServices::callReminder(4, Shell::TellReminder);
+    app.setIntroductionSlides(Shell::introductionSlides(app.currentLanguage()));
+    app.setFaceBookShareLink(Shell::faceBookShareLink());
+    app.setTwitterShareLink(Shell::twitterShareLink());
+    app.setRemiderDelay(60000);
+    app.callReminder(4, QVWidgets::App::TellReminder);
 
     const int result = app.exec();
     creator.saveSettings();

@@ -39,7 +39,8 @@ face() { # name, colour, draw primitive for the glyph
     -fill white -stroke white "${@:3}" "OVStyle/$1.png"
   convert "OVStyle/$1.png" -modulate 120 "OVStyle/$1_h.png"
 }
-face menu '#1d3557' -draw 'rectangle 8,9 24,11' -draw 'rectangle 8,15 24,17' -draw 'rectangle 8,21 24,23'
+# The menu button writes its word into its lower half: the glyph keeps to the upper.
+face menu '#1d3557' -draw 'rectangle 9,4 23,5' -draw 'rectangle 9,8 23,9' -draw 'rectangle 9,12 23,13'
 face settings '#457b9d' -fill none -strokewidth 3 -draw 'circle 16,16 16,9'
 face fullscreen '#457b9d' -fill none -strokewidth 2 -draw 'rectangle 8,8 24,24'
 face widgets '#457b9d' -draw 'rectangle 8,8 14,14' -draw 'rectangle 18,8 24,14' -draw 'rectangle 8,18 14,24' -draw 'rectangle 18,18 24,24'

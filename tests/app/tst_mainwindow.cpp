@@ -400,22 +400,27 @@ private slots:
         QFETCH(QString, help);
         QFETCH(QString, tutorials);
         QCoreApplication::setApplicationVersion("2.0");
+        // The pages are caught before they leave, so a real site address is safe here.
+        const QString closed = App::theApp()->settingsValue("MakerSiteUrl").toString();
+        App::theApp()->setSettingsValue("MakerSiteUrl", "http://127.0.0.1:8642");
         App::theApp()->setCurrentLanguage(language);
         m_catcher.urls.clear();
         m_pWindow->slotOVHelp();
         m_pWindow->slotVideoTutorials();
         m_pWindow->slotForum();
         App::theApp()->setCurrentLanguage("en");
+        App::theApp()->setSettingsValue("MakerSiteUrl", closed);
         QCOMPARE(m_catcher.urls, QList<QUrl>({QUrl(help), QUrl(tutorials),
                                               QUrl("http://127.0.0.1:8642/indicator/")}));
     }
 
     void systemBrowserTakesOnlyWebAndMailAddresses()
     {
+        const QString closed = App::theApp()->settingsValue("MakerSiteUrl").toString();
         App::theApp()->setSettingsValue("MakerSiteUrl", "file:///etc");
         m_catcher.urls.clear();
         m_pWindow->slotForum();
-        App::theApp()->setSettingsValue("MakerSiteUrl", "http://127.0.0.1:8642");
+        App::theApp()->setSettingsValue("MakerSiteUrl", closed);
         QVERIFY(m_catcher.urls.isEmpty());
     }
 

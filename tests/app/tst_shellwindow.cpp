@@ -10,6 +10,7 @@
 #include "app/OVHybridWidget.h"
 
 #include "data/Informator.h"
+#include "data/MetaData.h"
 
 #include "support/TestMain.h"
 
@@ -35,13 +36,6 @@ void clearGeometry()
     for (const char *key : {"Width", "Height", "x", "y", "FullScreen"})
         App::theApp()->settings()->remove(QStringLiteral("Orvanta2/") + key);
 }
-
-// The top-level window switched into virtual-resolution mode.
-class VirtualWindow : public OVHybridWidget
-{
-public:
-    void enterVirtualMode() { setVirtualMode(true); }
-};
 
 } // namespace
 
@@ -118,6 +112,30 @@ private slots:
         QFile::remove(path);
     }
 
+    void fundamentalsAreReadFromTheSample_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("exchange");
+        QTest::newRow("AAPL") << "AAPL" << "Apple Inc." << "NasdaqNM";
+        QTest::newRow("ADS.DE in lower case") << "ads.de" << "ADIDAS N" << "XETRA";
+        QTest::newRow("an index") << "^GDAXI" << "DAX PERFORMANCE-INDEX" << "XETRA";
+    }
+
+    void fundamentalsAreReadFromTheSample()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, name);
+        QFETCH(QString, exchange);
+        OrvantaCreator::initSupportData();
+        // The quotes service is a closed port here: these records come from the file.
+        QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
+        QVBexorData::MetaData record;
+        record.setSymbol(symbol);
+        QCOMPARE(record.name(), name);
+        QCOMPARE(record.exchange(), exchange);
+    }
+
     void sampleSeriesAreStorageFiles_data()
     {
         QTest::addColumn<QString>("symbol");
@@ -187,14 +205,16 @@ private slots:
     {
         clearGeometry();
         App::theApp()->setSettingsValue("Width", 1000);
-        VirtualWindow window;
+        OVHybridWidget window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.enterVirtualMode();
+        window.slotSetVirtualResolutionMode(true);
+        QVERIFY(window.isInVirtualMode());
         window.resize(640, 480);
-        window.slotSaveSettings();
+        QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
         QCOMPARE(App::theApp()->settingsValue("Width").toInt(), 1000);
         QVERIFY(!App::theApp()->settings()->contains("Orvanta2/FullScreen"));
+        window.slotSetVirtualResolutionMode(false);
     }
 
     void storedGeometryIsRestoredOnTheFirstShowOnly()

@@ -20,7 +20,12 @@ class TestStartUp : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { Shell::initResources(); }
+    void initTestCase()
+    {
+        Shell::initResources();
+        // Only addresses are built here; nothing is loaded.
+        QVWidgets::App::theApp()->setSettingsValue("MakerSiteUrl", "http://127.0.0.1:8642");
+    }
 
     void styleSheetText_data()
     {
@@ -96,9 +101,10 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, word);
         const QStringList slides = Shell::introductionSlides(language);
+        QCOMPARE(slides, QVWidgets::App::defaultIntroductionSlides(word));
         QCOMPARE(slides.size(), 12);
-        QCOMPARE(slides.first(), QStringLiteral(":/Slide1_%1.jpg").arg(word));
-        QCOMPARE(slides.last(), QStringLiteral(":/Slide12_%1.jpg").arg(word));
+        for (const QString &slide : slides)
+            QVERIFY2(QFile::exists(slide), qPrintable(slide));
     }
 
     void shareLinks()

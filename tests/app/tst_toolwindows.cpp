@@ -57,6 +57,12 @@ class TestToolWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The web views here only record what they are asked to load.
+        QVWidgets::App::theApp()->setSettingsValue("MakerSiteUrl", "http://127.0.0.1:8642");
+    }
+
     void calculatorLayout()
     {
         Calculator calculator;

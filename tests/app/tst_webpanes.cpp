@@ -4,11 +4,11 @@
 
 #include "widgets/App.h"
 
-#include "app/ExternalLinks.h"
 #include "app/OVWebView.h"
 #include "app/WebBrowser.h"
 #include "app/WebDialog.h"
 
+#include "widgets/SystemBrowser.h"
 #include "widgets/TopWidget.h"
 
 #include "support/DialogAnswers.h"
@@ -191,7 +191,7 @@ private slots:
         m_catcher.urls.clear();
         pane.slotUrlChanged(QUrl(url));
         QCOMPARE(m_catcher.urls.size(), opened ? 1 : 0);
-        QCOMPARE(Shell::isOpenableExternally(QUrl(url)), opened);
+        QCOMPARE(QVWidgets::SystemBrowser::isAllowed(QUrl(url)), opened);
         // The pane stops and reports either way.
         QCOMPARE(changed.count(), 1);
     }
