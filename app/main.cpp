@@ -1,21 +1,68 @@
 // Orvanta: technical analysis of end-of-day stock prices.
+//
+// Start-up runs in a fixed order: the application object with its settings
+// and folders, the sample data, the style sheet, the web-view prototype, the
+// splash screen with its loading count, the language, the silent update
+// check, then the window. Quitting (the menu, the last window closed, or
+// SIGTERM from a session logout) saves the window state on aboutToQuit.
 
+#include "app/OrvantaCreator.h"
 #include "app/QuitOnSignal.h"
-#include "widgets/App.h"
+#include "app/ShellResources.h"
+#include "app/StartUp.h"
 
-#include <QMainWindow>
+#include "widgets/App.h"
+#include "widgets/Updater.h"
+#include "widgets/WebView.h"
+
+#include <QIcon>
+#include <QSplashScreen>
 
 int main(int argc, char *argv[])
 {
     QVWidgets::App app(argc, argv, QStringLiteral("Velmora"), QStringLiteral("Orvanta2"));
-    app.setApplicationVersion(QStringLiteral("2.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.example"));
     QuitOnSignal quitOnSignal;
+    Shell::initResources();
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("Orvanta"));
-    window.setWindowTitle(QStringLiteral("Orvanta"));
-    window.resize(1024, 700);
-    window.show();
+    OrvantaCreator::initSupportData();
 
-    return app.exec();
+    app.setStyleSheet(Shell::styleSheet());
+
+    // Every web view of the program is a clone of this one; it is never deleted.
+    QVWidgets::WebViewCreator::setWebView(new QVWidgets::NativeWebView);
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/appsplash.png")));
+    splash.setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    splash.showMessage(QObject::tr("Please, Wait ..."), Qt::AlignTop | Qt::AlignHCenter, Qt::white);
+    splash.show();
+    Shell::loadModules(&splash);
+    splash.hide();
+
+    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/app.png"))));
+
+    Shell::applyStoredLanguage();
+
+    QVWidgets::Updater updater(true, nullptr);
+    if (app.settingsValue(QStringLiteral("checkupdates"), true).toBool())
+        updater.slotUpdate();
+
+    splash.showMessage(QObject::tr("Please, Wait ..."), Qt::AlignTop | Qt::AlignHCenter, Qt::white);
+    splash.show();
+
+    OrvantaCreator creator(nullptr);
+    // The main widget lies inside the top-level window; the splash waits
+    // for the window that carries it (a child has no window of its own).
+    splash.finish(creator.window()->window());
+
+    app.setIntroductionSlides(Shell::introductionSlides(app.currentLanguage()));
+    app.setFaceBookShareLink(Shell::faceBookShareLink());
+    app.setTwitterShareLink(Shell::twitterShareLink());
+    app.setRemiderDelay(60000);
+    app.callReminder(4, QVWidgets::App::TellReminder);
+
+    const int result = app.exec();
+    creator.saveSettings();
+    return result;
 }

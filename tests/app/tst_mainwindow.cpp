@@ -1,0 +1,479 @@
+// The main window: its widget tree, menu panel row, dock and tabs, actions
+// and menus, the connections between the panes (seen on the stand-in panes),
+// the settings dialog built once, the language switch and the commands that
+// open windows or pages.
+
+#include "widgets/App.h"
+
+#include "app/MainWidget.h"
+#include "app/Orvanta.h"
+#include "app/PaneStandIns.h"
+#include "app/WebDialog.h"
+
+#include "widgets/SettingsDialog.h"
+#include "widgets/TranslationsManager.h"
+
+#include "support/DialogAnswers.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+
+using QVWidgets::App;
+
+// Catches what would go to the system browser.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWidget *m_pMain = nullptr;
+    Orvanta *m_pWindow = nullptr;
+    UrlCatcher m_catcher;
+
+    QPushButton *button(const QString &name) const
+    {
+        return m_pMain->menuPanel()->findChild<QPushButton *>(name);
+    }
+    QMenu *menuOf(const QString &buttonName) const { return button(buttonName)->menu(); }
+    static QStringList texts(const QMenu *menu)
+    {
+        QStringList list;
+        for (const QAction *action : menu->actions())
+            list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return list;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
+        m_pMain = new MainWidget;
+        m_pWindow = m_pMain->mainWindow();
+        m_pMain->resize(1000, 700);
+        m_pMain->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_pMain;
+        for (const char *scheme : {"http", "https", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+
+    void panelRowShowsTheButtonsInOrder()
+    {
+        QCOMPARE(m_pMain->menuPanel()->objectName(), QStringLiteral("MenuPanel"));
+        QVERIFY(m_pMain->menuPanel()->maximumHeight() == 32);
+        auto *row = qobject_cast<QHBoxLayout *>(m_pMain->menuPanel()->layout());
+        QVERIFY(row);
+        QCOMPARE(row->spacing(), 2);
+        QStringList placed, visible;
+        for (int i = 0; i < row->count(); ++i) {
+            QWidget *widget = row->itemAt(i)->widget();
+            placed << widget->objectName();
+            if (widget->isVisible())
+                visible << widget->objectName();
+        }
+        QCOMPARE(placed, QStringList({"MenuPanelMenu", "MenuPanelSettings", "MenuPanelFullScreen",
+                                      "MenuPanelVirtualResolution", "MenuPanelLoadTemplate",
+                                      "MenuPanelSaveTemplate", "MenuPanelWidgets", "MenuPanelHelp",
+                                      "MenuPanelCommunity", "MoreApps", "RunningBoardContainer"}));
+        QCOMPARE(visible, QStringList({"MenuPanelMenu", "MenuPanelSettings", "MenuPanelFullScreen",
+                                       "MenuPanelWidgets", "MenuPanelHelp", "MenuPanelCommunity",
+                                       "MoreApps", "RunningBoardContainer"}));
+        QCOMPARE(button("MenuPanelMenu")->size(), QSize(48, 32));
+        QCOMPARE(button("MenuPanelSettings")->size(), QSize(32, 32));
+        QCOMPARE(button("MenuPanelSettings")->toolTip(), QStringLiteral("Settings"));
+    }
+
+    void iconSourceButtonsAreNeverShown()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            const QString name = widget->objectName();
+            if (name.startsWith(QLatin1String("MenuPanel")))
+                QVERIFY2(!widget->isVisible(), qPrintable(name));
+        }
+    }
+
+    void dockHoldsTheThreeTabs()
+    {
+        QDockWidget *dock = m_pWindow->dock();
+        QCOMPARE(dock->windowTitle(), QStringLiteral("Work Area"));
+        QCOMPARE(m_pWindow->dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+        QCOMPARE(dock->allowedAreas(), Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+        QCOMPARE(dock->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+        QCOMPARE(dock->minimumWidth(), 380);
+        QTabWidget *tabs = m_pWindow->dockTabs();
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Browser"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Indicators"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Dazevu Duro"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->widget(0), static_cast<QWidget *>(m_pWindow->browser()));
+        QCOMPARE(tabs->widget(2), static_cast<QWidget *>(m_pWindow->candlePanel()));
+        QVERIFY(!m_pWindow->expertLibrary()->isVisible());
+        QCOMPARE(m_pWindow->centralWidget(), static_cast<QWidget *>(m_pWindow->workArea()));
+        QVERIFY(!m_pWindow->statusBar()->isVisible());
+    }
+
+    void scriptFoldersExistAfterConstruction()
+    {
+        QVERIFY(QDir(App::supportDirectory() + "UserIndicators").exists());
+        QVERIFY(QDir(App::supportDirectory() + "UserExperts").exists());
+    }
+
+    void workAreaHoldsTheFirstReader()
+    {
+        QVERIFY(!m_pWindow->firstReader().isNull());
+        QCOMPARE(&*m_pWindow->workArea()->reader(), &*m_pWindow->firstReader());
+        QCOMPARE(m_pWindow->firstReader()->numberOfQuotes(), 0);
+    }
+
+    void menusHoldTheirEntriesInOrder_data()
+    {
+        QTest::addColumn<QString>("buttonName");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("main") << "MenuPanelMenu"
+                              << QStringList({"&Languages", "Go to data folder", "Orvanta1-Migration...",
+                                              "Tell a Friend", "&About", "-", "&Quit"});
+        QTest::newRow("help") << "MenuPanelHelp"
+                              << QStringList({"Help", "Introduction", "Video Tutorials", "Feedback/Bugs",
+                                              "More Indicators", "Search for Updates"});
+        QTest::newRow("tools") << "MenuPanelWidgets"
+                               << QStringList({"C&alculator", "Cap&italization", "Economic Calendar",
+                                               "Market News", "Realtime Currency Converter",
+                                               "Currency Converter", "Dividends Calendar"});
+    }
+
+    void menusHoldTheirEntriesInOrder()
+    {
+        QFETCH(QString, buttonName);
+        QFETCH(QStringList, entries);
+        QMenu *menu = menuOf(buttonName);
+        QVERIFY(menu);
+        QCOMPARE(texts(menu), entries);
+    }
+
+    void languagesAndTemplatesSubmenus()
+    {
+        QMenu *languages = menuOf("MenuPanelMenu")->actions().first()->menu();
+        QCOMPARE(texts(languages), QStringList({"English", "German", "Russian"}));
+        QMenu *view = m_pWindow->viewMenu();
+        QCOMPARE(texts(view), QStringList({"Full &Screen", "Virtual Resolution", "Load &Template",
+                                           "Save T&emplate", "&Predefined Templates"}));
+        QCOMPARE(texts(view->actions().last()->menu()),
+                 QStringList({"Trawler &Week", "Trawler &Day", "W&ork Template", "&Elder Rays",
+                              "&BollingerBands"}));
+    }
+
+    void actionsCarryTheirShortcutsAndTips()
+    {
+        QMenu *help = menuOf("MenuPanelHelp");
+        QCOMPARE(help->actions().first()->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(m_pWindow->fullScreenAction()->shortcut(), QKeySequence("CTRL+ALT+S"));
+        QVERIFY(m_pWindow->fullScreenAction()->isCheckable());
+        QCOMPARE(menuOf("MenuPanelMenu")->actions().last()->shortcut(), QKeySequence("CTRL+Q"));
+        QAction *calculator = menuOf("MenuPanelWidgets")->actions().first();
+        QCOMPARE(calculator->statusTip(), QStringLiteral("Calculator"));
+        QCOMPARE(calculator->whatsThis(), QStringLiteral("Calculator"));
+        // Snapshot icons of buttons that never appear are still pictures.
+        QVERIFY(!calculator->icon().isNull());
+        QCOMPARE(calculator->icon().availableSizes().value(0), QSize(32, 32));
+        QCOMPARE(m_pWindow->germanAction()->icon().availableSizes().value(0), QSize(24, 18));
+        // Shortcuts of actions without a button menu act on the window.
+        QStringList shortcuts;
+        for (const QAction *action : m_pWindow->actions())
+            shortcuts << action->shortcut().toString();
+        QCOMPARE(shortcuts, QStringList({"Ctrl+O", "Ctrl+Alt+S", "Ctrl+Alt+V", "Ctrl+Alt+T", "Ctrl+Alt+A"}));
+    }
+
+    void fullScreenButtonTogglesAndReportsTheState()
+    {
+        QSignalSpy spy(m_pMain, &MainWidget::showFullScreenMode);
+        QPushButton *full = button("MenuPanelFullScreen");
+        QVERIFY(full->isCheckable() && !full->isChecked());
+        QTest::mouseClick(full, Qt::LeftButton);
+        QTest::mouseClick(full, Qt::LeftButton);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(0).at(0).toBool(), true);
+        QCOMPARE(spy.at(1).at(0).toBool(), false);
+        QVERIFY(!full->isChecked());
+    }
+
+    void virtualResolutionIsRelayed()
+    {
+        QSignalSpy spy(m_pMain, &MainWidget::showVirtualResoltionSettings);
+        m_pWindow->slotVR();
+        QCOMPARE(spy.count(), 1);
+    }
+
+    // Every connection between the panes, by sending each signal once.
+    void paneConnectionsReachTheWorkArea()
+    {
+        QVBexorView::ViewsContainer *area = m_pWindow->workArea();
+        QSignalSpy reached(area, &QVBexorView::ViewsContainer::reached);
+        QSignalSpy templateChanged(area, &QVBexorView::ViewsContainer::templateChanged);
+        auto *indicators = m_pWindow->indicatorLibrary();
+        auto *experts = m_pWindow->expertLibrary();
+        auto *panel = m_pWindow->candlePanel();
+        auto *browser = m_pWindow->browser();
+        auto *board = m_pWindow->runningBoard();
+        QVBexorData::ReaderH fromBrowser(new QVBexorData::Reader);
+        QVBexorData::ReaderH fromBoard(new QVBexorData::Reader);
+
+        emit area->templateChanged(); // 1: to the main window, which does nothing
+        emit indicators->addIndicators({"RSI", "EMA"});
+        emit indicators->addChartIndicators({"SMA"});
+        emit indicators->debugChartIndicator("script", "A.js");
+        emit indicators->debugIndicator("script", "B.js");
+        emit experts->addIndicators({"MACD"});
+        emit experts->addChartIndicators({"WMA"});
+        emit experts->debugChartIndicator("script", "C.js");
+        emit experts->debugIndicator("script", "D.js");
+        emit panel->required({QVBexorView::CandlePattern::None});
+        emit panel->strengthChanged(5);
+        emit panel->blendingChanged(true);
+        emit panel->showCandlePatterns(false);
+        emit browser->chartItemSeletected(fromBrowser);
+        QCOMPARE(&*area->reader(), &*fromBrowser);
+        emit browser->simulatorOff(false);
+        emit board->chartItemSeletected(fromBoard);
+        QCOMPARE(&*area->reader(), &*fromBoard);
+        emit browser->itemsUpdated();
+
+        QStringList calls;
+        for (const QList<QVariant> &arguments : reached)
+            calls << arguments.at(0).toString();
+        QCOMPARE(templateChanged.count(), 1);
+        QCOMPARE(calls, QStringList({"slotTriggerNewIndicatorView RSI,EMA",
+                                     "slotTriggerChartIndicators SMA",
+                                     "slotDebugChartIndicator script A.js",
+                                     "slotDebugIndicator script B.js",
+                                     "slotTriggerNewIndicatorView MACD",
+                                     "slotTriggerChartIndicators WMA",
+                                     "slotDebugChartExpert script C.js",
+                                     "slotDebugExpert script D.js",
+                                     "slotSetCandlePatternRequirments 1",
+                                     "slotSetCandlePatternStrength 5",
+                                     "slotSetCandlePatternBlending 1",
+                                     "slotShowCandlePatterns 0",
+                                     "slotSetReader",
+                                     "slotEnablePriceUpdates 0",
+                                     "slotSetReader",
+                                     "slotUpdate"}));
+        // The first reader outlives the replacement: only the main window
+        // holds it (and this test's copy).
+        const QVBexorData::ReaderH first = m_pWindow->firstReader();
+        QCOMPARE(first.count(), 2);
+    }
+
+    void templateEntriesAreKnownByTheirData_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("data");
+        QTest::addColumn<QString>("resource");
+        QTest::newRow("menu entry") << "Trawler &Week" << QVariant(":/Templates/TrawlerWeek.tt")
+                                    << ":/Templates/TrawlerWeek.tt";
+        QTest::newRow("accelerator moved by a theme") << "&Trawler Week" << QVariant(":/Templates/TrawlerWeek.tt")
+                                                      << ":/Templates/TrawlerWeek.tt";
+        QTest::newRow("translated text") << "Trawler &Woche" << QVariant(":/Templates/TrawlerWeek.tt")
+                                         << ":/Templates/TrawlerWeek.tt";
+        QTest::newRow("williams by its data") << "" << QVariant(":/Templates/Williams.tt")
+                                              << ":/Templates/Williams.tt";
+        QTest::newRow("the text alone is not enough") << "Trawler &Week" << QVariant() << "";
+        QTest::newRow("another resource") << "x" << QVariant(":/OVStyle/simple.qss") << "";
+    }
+
+    void templateEntriesAreKnownByTheirData()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, data);
+        QFETCH(QString, resource);
+        QAction action(text, nullptr);
+        action.setData(data);
+        QCOMPARE(Orvanta::templateForAction(&action), resource);
+    }
+
+    void everyTemplateEntryCarriesItsTemplate()
+    {
+        const QList<QAction *> entries = m_pWindow->viewMenu()->actions().last()->menu()->actions();
+        QStringList resources;
+        for (const QAction *action : entries)
+            resources << Orvanta::templateForAction(action);
+        QCOMPARE(resources, QStringList({":/Templates/TrawlerWeek.tt", ":/Templates/TrawlerDay.tt",
+                                         ":/Templates/WorkTemplate.tt", ":/Templates/ElderRays.tt",
+                                         ":/Templates/BollingerBands.tt"}));
+        // Not an action: nothing happens.
+        QSignalSpy reached(m_pWindow->workArea(), &QVBexorView::ViewsContainer::reached);
+        m_pWindow->slotSetTemplate();
+        QCOMPARE(reached.count(), 0);
+    }
+
+    void settingsDialogIsBuiltOnceAndShownAt600By450()
+    {
+        TestSupport::DialogAnswers answers({0, 0});
+        QVERIFY(!m_pWindow->settingsDialog());
+        QTest::mouseClick(button("MenuPanelSettings"), Qt::LeftButton);
+        QVWidgets::SettingsDialog *dialog = m_pWindow->settingsDialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->parent(), static_cast<QObject *>(m_pWindow));
+        QCOMPARE(dialog->size(), QSize(600, 450));
+        dialog->resize(300, 200);
+        m_pWindow->slotSettings();
+        QCOMPARE(m_pWindow->settingsDialog(), dialog);
+        QCOMPARE(dialog->size(), QSize(600, 450));
+        QCOMPARE(answers.asked().size(), 2);
+        // Its tabs, built on the first show: the three pages once, in order.
+        dialog->show();
+        QTabWidget *tabs = dialog->tabWidget();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("View"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Transparency"));
+        QCOMPARE(tabs->tabText(2), QStringLiteral("Script Editor"));
+        dialog->hide();
+    }
+
+    void settingsShortcutOpensTheDialog()
+    {
+        TestSupport::DialogAnswers answers({0});
+        m_pMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pMain));
+        QTest::keyClick(m_pWindow, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(answers.asked(), QStringList({m_pWindow->settingsDialog()->windowTitle()}));
+    }
+
+    void languageSwitch()
+    {
+        TestSupport::DialogAnswers answers({QVariant(0x400)});
+        auto *manager = QVWidgets::TranslationsManager::instance();
+        QCOMPARE(manager->currentLanguage(), QStringLiteral("en"));
+        // The language in use: no notice, no setting.
+        m_pWindow->englishAction()->trigger();
+        QCOMPARE(answers.asked().size(), 0);
+        // Another: stored, installed, and the user asked to restart.
+        m_pWindow->germanAction()->trigger();
+        QCOMPARE(App::theApp()->settingsValue("Language").toString(), QStringLiteral("de"));
+        QCOMPARE(manager->currentLanguage(), QStringLiteral("de"));
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.asked().first().contains(":/pix/fde.bmp"));
+        // Texts built before the switch keep their language until a restart.
+        QCOMPARE(m_pWindow->dockTabs()->tabText(0), QStringLiteral("Browser"));
+        manager->setTranslation("en");
+    }
+
+    void webPagesOpenUnderTheMakersSite_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("tutorials");
+        QTest::newRow("en") << "en" << "http://127.0.0.1:8642/tutorial/help2.0.htm"
+                            << "http://127.0.0.1:8642/tutorial/";
+        QTest::newRow("de") << "de" << "http://127.0.0.1:8642/de/tutorial/help2.0.htm"
+                            << "http://127.0.0.1:8642/de/tutorial/";
+    }
+
+    void webPagesOpenUnderTheMakersSite()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, help);
+        QFETCH(QString, tutorials);
+        QCoreApplication::setApplicationVersion("2.0");
+        // The pages are caught before they leave, so a real site address is safe here.
+        const QString closed = App::theApp()->settingsValue("MakerSiteUrl").toString();
+        App::theApp()->setSettingsValue("MakerSiteUrl", "http://127.0.0.1:8642");
+        App::theApp()->setCurrentLanguage(language);
+        m_catcher.urls.clear();
+        m_pWindow->slotOVHelp();
+        m_pWindow->slotVideoTutorials();
+        m_pWindow->slotForum();
+        App::theApp()->setCurrentLanguage("en");
+        App::theApp()->setSettingsValue("MakerSiteUrl", closed);
+        QCOMPARE(m_catcher.urls, QList<QUrl>({QUrl(help), QUrl(tutorials),
+                                              QUrl("http://127.0.0.1:8642/indicator/")}));
+    }
+
+    void systemBrowserTakesOnlyWebAndMailAddresses()
+    {
+        const QString closed = App::theApp()->settingsValue("MakerSiteUrl").toString();
+        App::theApp()->setSettingsValue("MakerSiteUrl", "file:///etc");
+        m_catcher.urls.clear();
+        m_pWindow->slotForum();
+        App::theApp()->setSettingsValue("MakerSiteUrl", closed);
+        QVERIFY(m_catcher.urls.isEmpty());
+    }
+
+    void feedbackOpensTheContactPageInAWebDialog()
+    {
+        TestSupport::DialogAnswers answers({0});
+        m_pWindow->slotFeedback();
+        QCOMPARE(answers.asked(), QStringList({"Orvanta2 Dialog"}));
+    }
+
+    void toolCommandsOpenANewWindowEachTime()
+    {
+        auto count = [](const char *className) {
+            int n = 0;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->inherits(className) && widget->isVisible())
+                    ++n;
+            return n;
+        };
+        m_pWindow->slotCalculator();
+        m_pWindow->slotCalculator();
+        QCOMPARE(count("QVBexorBrowser::Calculator"), 2);
+        m_pWindow->slotCapitalization();
+        QCOMPARE(count("QVBexorBrowser::Capitalization"), 1);
+        m_pWindow->slotNews();
+        m_pWindow->slotNews();
+        QCOMPARE(count("QVBexorBrowser::DukascopyWidget"), 2);
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QVBexorBrowser::Calculator"))
+                QVERIFY(widget->maximumWidth() == 150);
+    }
+
+    void loadHandsTheChosenFileToTheWorkArea()
+    {
+        QSignalSpy reached(m_pWindow->workArea(), &QVBexorView::ViewsContainer::reached);
+        {
+            TestSupport::DialogAnswers answers({QString()});
+            m_pWindow->slotLoad();
+        }
+        QCOMPARE(reached.count(), 0);
+        TestSupport::DialogAnswers answers({QStringLiteral("/tmp/series/ABC.csv")});
+        m_pWindow->slotLoad();
+        QCOMPARE(reached.count(), 1);
+        QCOMPARE(reached.first().at(0).toString(), QStringLiteral("load /tmp/series/ABC.csv"));
+    }
+
+    void migrationGetsTheBrowser()
+    {
+        TestSupport::DialogAnswers answers({0});
+        m_pWindow->slotOV1Migration();
+        QCOMPARE(answers.asked().size(), 1);
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,166 @@
+// Start-up steps: the style sheet pointed at the resources, the splash
+// screen's loading count, the introduction slides per language and the
+// share links.
+
+#include "widgets/App.h"
+
+#include "app/ShellResources.h"
+#include "app/StartUp.h"
+
+#include "widgets/TranslationsManager.h"
+
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QSplashScreen>
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Shell::initResources();
+        // Only addresses are built here; nothing is loaded.
+        QVWidgets::App::theApp()->setSettingsValue("MakerSiteUrl", "http://127.0.0.1:8642");
+    }
+
+    void styleSheetText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("references") << QByteArray("a { border-image: url(../OVStyle/x.png); } b { image: url(../OVStyle/y.png); }")
+                                    << "a { border-image: url(:/OVStyle/x.png); } b { image: url(:/OVStyle/y.png); }";
+        QTest::newRow("case-sensitive") << QByteArray("url(../ovstyle/x.png)") << "url(../ovstyle/x.png)";
+        QTest::newRow("up to a NUL byte") << QByteArray("a {}\0b {}", 9) << "a {}";
+        QTest::newRow("Latin-1") << QByteArray("/* \xe9 */") << QString::fromUtf8("/* \xc3\xa9 */");
+        QTest::newRow("empty") << QByteArray() << "";
+    }
+
+    void styleSheetText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(Shell::styleSheetFrom(bytes), text);
+    }
+
+    void bundledStyleSheetPointsAtExistingPictures()
+    {
+        const QString sheet = Shell::styleSheet();
+        QVERIFY(sheet.contains("QPushButton#MenuPanelSettings"));
+        QVERIFY(!sheet.contains("../OVStyle/"));
+        QRegularExpression url("url\\((:/OVStyle/[^)]+)\\)");
+        int found = 0;
+        for (auto match = url.globalMatch(sheet); match.hasNext(); ++found) {
+            const QString picture = match.next().captured(1);
+            QVERIFY2(QFile::exists(picture), qPrintable(picture));
+        }
+        QVERIFY(found > 10);
+    }
+
+    void shellPicturesExist()
+    {
+        for (const char *picture : {":/appsplash.png", ":/app.png", ":/OVStyle/Background_15.png",
+                                    ":/pix/fen.bmp", ":/pix/fde.bmp", ":/pix/fru.bmp",
+                                    ":/pix/feedback.png", ":/pix/recommend.png"})
+            QVERIFY2(!QPixmap(QLatin1String(picture)).isNull(), picture);
+        QCOMPARE(QPixmap(":/pix/fde.bmp").size(), QSize(24, 18));
+    }
+
+    void loadingCountShowsEveryValueUpTo100()
+    {
+        QSplashScreen splash(QPixmap(":/appsplash.png"));
+        QStringList messages;
+        connect(&splash, &QSplashScreen::messageChanged, [&messages](const QString &message) {
+            if (messages.isEmpty() || messages.last() != message)
+                messages << message;
+        });
+        Shell::loadModules(&splash, 1);
+        QCOMPARE(messages.size(), 101);
+        for (int i = 0; i <= 100; ++i)
+            QCOMPARE(messages.at(i), Shell::loadingMessage(i));
+        QCOMPARE(messages.last(), QStringLiteral("<FONT COLOR=white><H1>Loading modules: 100%</H1></FONT>"));
+    }
+
+    void introductionSlides_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("en") << "en" << "en";
+        QTest::newRow("de") << "de" << "de";
+        QTest::newRow("ru") << "ru" << "ru";
+        QTest::newRow("es") << "es" << "en";
+        QTest::newRow("zh_CN") << "zh_CN" << "en";
+        QTest::newRow("de_AT is not exactly de") << "de_AT" << "en";
+    }
+
+    void introductionSlides()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, word);
+        const QStringList slides = Shell::introductionSlides(language);
+        QCOMPARE(slides, QVWidgets::App::defaultIntroductionSlides(word));
+        QCOMPARE(slides.size(), 12);
+        for (const QString &slide : slides)
+            QVERIFY2(QFile::exists(slide), qPrintable(slide));
+    }
+
+    void shareLinks()
+    {
+        QCOMPARE(Shell::faceBookShareLink(),
+                 QStringLiteral("https://www.facebook.com/sharer/sharer.php?s=100&p[url]=http://127.0.0.1:8642/apps/orvanta2.html"
+                                "&p[images][0]=http://127.0.0.1:8642/apps/orvanta2-172.png"
+                                "&p[title]=Orvanta2 &p[summary]=Orvanta2 - Stock exchanges analysis tool"));
+        QVERIFY(Shell::twitterShareLink().endsWith(
+            "/home?status=Orvanta2 - Stock exchanges analysis tool%20Download:%20http://127.0.0.1:8642/apps/orvanta2.html"));
+    }
+
+    void languageCode_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("de_AT") << "de_AT" << "de";
+        QTest::newRow("de_DE") << "de_DE" << "de";
+        QTest::newRow("ru_RU") << "ru_RU" << "ru";
+        QTest::newRow("pt_BR") << "pt_BR" << "en";
+        QTest::newRow("fr") << "fr" << "en";
+        QTest::newRow("es") << "es" << "es";
+        QTest::newRow("zh_CN") << "zh_CN" << "zh_CN";
+        QTest::newRow("en_DE: upper case does not match") << "en_DE" << "en";
+        QTest::newRow("ru and de: de first") << "ru_de" << "de";
+        QTest::newRow("empty") << "" << "en";
+    }
+
+    void languageCode()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, code);
+        QCOMPARE(Shell::languageCode(value), code);
+    }
+
+    void storedLanguageIsInstalledAndStoredBack_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("fr becomes en") << "fr" << "en";
+        QTest::newRow("de_AT becomes de") << "de_AT" << "de";
+        QTest::newRow("es is kept without catalogues") << "es" << "es";
+    }
+
+    void storedLanguageIsInstalledAndStoredBack()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, code);
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        app->setSettingsValue("Language", stored);
+        QCOMPARE(Shell::applyStoredLanguage(), code);
+        QCOMPARE(app->settingsValue("Language").toString(), code);
+        QCOMPARE(QVWidgets::TranslationsManager::instance()->currentLanguage(), code);
+        QVWidgets::TranslationsManager::instance()->setTranslation("en");
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestStartUp)
+#include "tst_startup.moc"

@@ -1,0 +1,294 @@
+// The web panes: the browser pane's controls, zoom, error page and link
+// delegation (to the system browser, web and mail addresses only), the web
+// dialog and the feedback button's links, and the engine's own web view.
+
+#include "widgets/App.h"
+
+#include "app/OVWebView.h"
+#include "app/WebBrowser.h"
+#include "app/WebDialog.h"
+
+#include "widgets/SystemBrowser.h"
+#include "widgets/TopWidget.h"
+
+#include "support/DialogAnswers.h"
+#include "support/TestMain.h"
+
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QWebFrame>
+#include <QWebHistory>
+#include <QWebPage>
+#include <QWebView>
+
+using QVWeb::FeedbackButton;
+using QVWeb::WebBrowser;
+using QVWeb::WebDialog;
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+class TestWebPanes : public QObject
+{
+    Q_OBJECT
+
+private:
+    UrlCatcher m_catcher;
+    const QStringList m_schemes = {"http", "https", "mailto", "file", "ftp", "javascript"};
+
+private slots:
+    void initTestCase()
+    {
+        for (const QString &scheme : m_schemes)
+            QDesktopServices::setUrlHandler(scheme, &m_catcher, "open");
+    }
+
+    void cleanupTestCase()
+    {
+        for (const QString &scheme : m_schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void controlsAtConstruction()
+    {
+        WebBrowser pane;
+        QVERIFY(!pane.backButton()->isEnabled());
+        QVERIFY(!pane.forwardButton()->isEnabled());
+        QVERIFY(pane.progressBar()->isHidden());
+        for (const char *name : {"WebBrowserBack", "WebBrowserStop", "WebBrowserRefresh",
+                                 "WebBrowserForward", "WebBrowserZI", "WebBrowserZO"}) {
+            auto *button = pane.findChild<QPushButton *>(name);
+            QVERIFY2(button, name);
+            QVERIFY(button->isFlat());
+            QCOMPARE(button->width(), 40);
+            QVERIFY(button->maximumHeight() <= 15);
+            QVERIFY(!button->toolTip().isEmpty());
+        }
+    }
+
+    void hidingControls()
+    {
+        WebBrowser pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        pane.hideOperationsPanel();
+        QVERIFY(!pane.addressField()->isVisible());
+        QVERIFY(pane.findChild<QPushButton *>("WebBrowserBack")->isVisible());
+        pane.hideAllControlls();
+        for (QPushButton *button : pane.findChildren<QPushButton *>())
+            QVERIFY(!button->isVisible());
+        QVERIFY(pane.view()->isVisible());
+    }
+
+    void zoom()
+    {
+        WebBrowser pane;
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(pane.findChild<QPushButton *>("WebBrowserZI"), Qt::LeftButton);
+        QVERIFY(qAbs(pane.view()->zoomFactor() - 1.331) < 1e-6);
+        pane.slotZoomOut();
+        pane.slotZoomOut();
+        pane.slotZoomOut();
+        QVERIFY(qAbs(pane.view()->zoomFactor() - 1.0) < 1e-6);
+    }
+
+    void finishedLoadUpdatesTheControls()
+    {
+        WebBrowser pane;
+        QSignalSpy finished(&pane, &WebBrowser::loadFinished);
+        pane.slotGo("http://127.0.0.1:1/a");
+        QVERIFY(pane.progressBar()->isVisibleTo(&pane));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        finished.clear();
+        pane.slotSetHtml("<p>one</p>");
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QVERIFY(pane.progressBar()->isHidden());
+        QVERIFY(!pane.backButton()->isEnabled());
+        QVERIFY(!pane.forwardButton()->isEnabled());
+    }
+
+    void failedLoadShowsTheErrorText()
+    {
+        WebBrowser pane;
+        QSignalSpy finished(&pane, &WebBrowser::loadFinished);
+        // A loopback port where nothing listens.
+        pane.slotGo("http://127.0.0.1:1/nothing.html");
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        QCOMPARE(finished.first().at(0).toBool(), false);
+        QVERIFY(pane.view()->page()->mainFrame()->toPlainText().contains(
+            "An error while loading of the web page is occurred"));
+    }
+
+    void setSymbolForgetsTheHistory()
+    {
+        WebBrowser pane;
+        QSignalSpy finished(&pane, &WebBrowser::loadFinished);
+        pane.slotSetHtml("<p>one</p>");
+        QTRY_COMPARE(finished.count(), 1);
+        pane.setSymbol("AAPL");
+        QCOMPARE(pane.symbol(), QStringLiteral("AAPL"));
+        QCOMPARE(pane.view()->history()->count(), 0);
+    }
+
+    void linkDelegation_data()
+    {
+        QTest::addColumn<bool>("delegate");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+
+    void linkDelegation()
+    {
+        QFETCH(bool, delegate);
+        WebBrowser pane(nullptr, delegate);
+        QSignalSpy finished(&pane, &WebBrowser::loadFinished);
+        pane.slotSetHtml("<a href='http://127.0.0.1:9/page'>x</a>");
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(pane.view()->page()->linkDelegationPolicy(),
+                 delegate ? QWebPage::DelegateExternalLinks : QWebPage::DontDelegateLinks);
+        QSignalSpy changed(&pane, &WebBrowser::urlChanged);
+        m_catcher.urls.clear();
+        emit pane.view()->linkClicked(QUrl("http://127.0.0.1:9/page"));
+        QCOMPARE(changed.count(), delegate ? 1 : 0);
+        QCOMPARE(m_catcher.urls.size(), delegate ? 1 : 0);
+    }
+
+    void onlyWebAndMailAddressesLeaveForTheSystem_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("http") << "http://127.0.0.1:8642/a" << true;
+        QTest::newRow("https") << "https://127.0.0.1/a" << true;
+        QTest::newRow("mailto") << "mailto:someone@example.org" << true;
+        QTest::newRow("upper-case scheme") << "HTTP://127.0.0.1/a" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("ftp") << "ftp://127.0.0.1/a" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("no scheme") << "/etc/passwd" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void onlyWebAndMailAddressesLeaveForTheSystem()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        WebBrowser pane(nullptr, true);
+        QSignalSpy changed(&pane, &WebBrowser::urlChanged);
+        m_catcher.urls.clear();
+        pane.slotUrlChanged(QUrl(url));
+        QCOMPARE(m_catcher.urls.size(), opened ? 1 : 0);
+        QCOMPARE(QVWidgets::SystemBrowser::isAllowed(QUrl(url)), opened);
+        // The pane stops and reports either way.
+        QCOMPARE(changed.count(), 1);
+    }
+
+    void translationLinkCarriesItsKeysInOrder()
+    {
+        const QUrl link(WebBrowser::translationLink("http://127.0.0.1/a", "de", "en"));
+        QCOMPARE(link.path(), QStringLiteral("/translate"));
+        const QStringList keys = {"hl", "u", "sl", "tl"};
+        const QList<QPair<QString, QString>> items = QUrlQuery(link).queryItems(QUrl::FullyDecoded);
+        QCOMPARE(items.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(items.at(i).first, keys.at(i));
+        QCOMPARE(items.at(1).second, QStringLiteral("http://127.0.0.1/a"));
+    }
+
+    void webDialog()
+    {
+        WebDialog dialog;
+        QCOMPARE(dialog.titleBar()->text().contains("Orvanta2 Dialog")
+                     || dialog.windowTitle().contains("Orvanta2 Dialog"),
+                 true);
+        QVERIFY(dialog.findChild<QPushButton *>("TopWidgetMaximize")->isHidden());
+        QVERIFY(dialog.findChild<QPushButton *>("TopWidgetMinimize")->isHidden());
+        QVERIFY(dialog.browser()->addressField()->isHidden());
+        // The Close button ends a running exec().
+        QPushButton *close = nullptr;
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == "&Close")
+                close = button;
+        QVERIFY(close);
+        QCOMPARE(close->objectName(), QStringLiteral("PushButton"));
+        QTimer::singleShot(50, close, &QPushButton::click);
+        QCOMPARE(dialog.exec(), 0);
+        QVERIFY(!dialog.isVisible());
+    }
+
+    void feedbackLinks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("en") << "en" << "http://127.0.0.1:8642/contact/%1/contact.php"
+                            << "http://127.0.0.1:8642/contact//contact.php";
+        QTest::newRow("en_GB") << "en_GB" << "http://127.0.0.1:8642/%1/weiter.php"
+                               << "http://127.0.0.1:8642//weiter.php";
+        QTest::newRow("de") << "de" << "http://127.0.0.1:8642/contact/%1/contact.php"
+                            << "http://127.0.0.1:8642/contact/de//contact.php";
+        QTest::newRow("no placeholder") << "de" << "http://127.0.0.1:8642/x.php"
+                                        << "http://127.0.0.1:8642/x.php";
+    }
+
+    void feedbackLinks()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, link);
+        QFETCH(QString, filled);
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const QString result = FeedbackButton::fillLink(link);
+        QVWidgets::App::theApp()->setCurrentLanguage("en");
+        QCOMPARE(result, filled);
+    }
+
+    void feedbackMenuEntries()
+    {
+        FeedbackButton button;
+        QVERIFY(button.menu()->actions().isEmpty());
+        button.setFeedback("http://127.0.0.1:8642/a/%1");
+        button.setFeedback("http://127.0.0.1:8642/b/%1");
+        button.setRecommend("http://127.0.0.1:8642/%1/weiter.php");
+        QStringList texts;
+        for (const QAction *action : button.menu()->actions())
+            texts << action->text();
+        QCOMPARE(texts, QStringList({"Feedback", "Feedback", "Tell a Friend"}));
+        // Each entry opens one modal dialog, built anew per use.
+        TestSupport::DialogAnswers answers({0, 0});
+        button.menu()->actions().first()->trigger();
+        button.menu()->actions().last()->trigger();
+        QCOMPARE(answers.asked(), QStringList({"Orvanta2 Dialog", "Orvanta2 Dialog"}));
+    }
+
+    void ovWebViewClonesAreIndependent()
+    {
+        OVWebView prototype;
+        QScopedPointer<QWidget> clone(prototype.cloneObj());
+        auto *view = qobject_cast<OVWebView *>(clone.data());
+        QVERIFY(view);
+        QVERIFY(!view->parent());
+        QSignalSpy loaded(view->view(), &QWebView::loadFinished);
+        view->load("http://127.0.0.1:1/a");
+        QCOMPARE(view->view()->page()->mainFrame()->requestedUrl(), QUrl("http://127.0.0.1:1/a"));
+        QVERIFY(prototype.view()->page()->mainFrame()->requestedUrl().isEmpty());
+        prototype.loadTranslated("http://127.0.0.1:1/b", "", "de");
+        QCOMPARE(prototype.view()->page()->mainFrame()->requestedUrl().path(), QStringLiteral("/translate"));
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestWebPanes)
+#include "tst_webpanes.moc"
