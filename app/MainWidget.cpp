@@ -2,6 +2,8 @@
 
 #include "app/Orvanta.h"
 
+#include "widgets/LayoutTools.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -24,14 +26,10 @@ MainWidget::MainWidget(QWidget *parent)
     connect(m_pMainWindow, &Orvanta::showVirtualResoltionSettings, this,
             &MainWidget::showVirtualResoltionSettings);
 
-    auto *inner = new QVBoxLayout;
-    inner->setContentsMargins(0, 0, 0, 0);
-    inner->setSpacing(0);
+    auto *inner = QVWidgets::withMargins(new QVBoxLayout, 0, 0);
     inner->addWidget(m_pPanel);
     inner->addWidget(m_pMainWindow);
-    auto *across = new QHBoxLayout;
-    across->setContentsMargins(0, 0, 0, 0);
-    across->setSpacing(0);
+    auto *across = QVWidgets::withMargins(new QHBoxLayout, 0, 0);
     across->addLayout(inner);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -12,15 +12,16 @@
 
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"
-#include "widgets/CommunityButton.h"
 #include "widgets/Common.h"
+#include "widgets/CommunityButton.h"
 #include "widgets/FileDialog.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/MenuButton.h"
 #include "widgets/MessageBox.h"
 #include "widgets/MoreAppsButton.h"
 #include "widgets/SettingsDialog.h"
-#include "widgets/TranslationsManager.h"
 #include "widgets/SystemBrowser.h"
+#include "widgets/TranslationsManager.h"
 #include "widgets/Updater.h"
 #include "widgets/platform/Os.h"
 
@@ -175,9 +176,7 @@ void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
     b.help = toolButton(QStringLiteral("MenuPanelHelp"), tr("Help"));
     m_pBoard = new QVBexorView::RunningBoardContainer;
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    auto *row = QVWidgets::withMargins(new QHBoxLayout, 0, 2);
     for (QWidget *widget : {static_cast<QWidget *>(menu), static_cast<QWidget *>(b.settings),
                             static_cast<QWidget *>(b.fullScreen), static_cast<QWidget *>(b.virtualResolution),
                             static_cast<QWidget *>(b.loadTemplate), static_cast<QWidget *>(b.saveTemplate),

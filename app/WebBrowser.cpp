@@ -3,6 +3,7 @@
 #include "app/ExternalLinks.h"
 
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/SystemBrowser.h"
 #include "widgets/WebView.h"
 
@@ -36,9 +37,7 @@ WebBrowser::WebBrowser(QWidget *parent, bool delegateLinks)
     m_pZoomIn = smallButton(QStringLiteral("WebBrowserZI"), tr("Zoom In"));
     m_pZoomOut = smallButton(QStringLiteral("WebBrowserZO"), tr("Zoom Out"));
 
-    auto *controls = new QHBoxLayout;
-    controls->setContentsMargins(1, 1, 1, 1);
-    controls->setSpacing(5);
+    auto *controls = QVWidgets::withMargins(new QHBoxLayout, 1, 5);
     for (QWidget *widget : {static_cast<QWidget *>(m_pBack), static_cast<QWidget *>(m_pStop),
                             static_cast<QWidget *>(m_pRefresh), static_cast<QWidget *>(m_pForward),
                             static_cast<QWidget *>(m_pZoomIn), static_cast<QWidget *>(m_pZoomOut),

@@ -4,6 +4,7 @@
 #include "app/WebBrowser.h"
 
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -27,15 +28,11 @@ WebDialog::WebDialog(QWidget *parent)
     m_pBrowser = new WebBrowser(nullptr, false);
     m_pBrowser->hideAllControlls();
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(10, 10, 10, 10);
-    buttons->setSpacing(10);
+    auto *buttons = QVWidgets::withMargins(new QHBoxLayout, 10, 10);
     buttons->addStretch(1);
     buttons->addWidget(close);
 
-    auto *column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = QVWidgets::withMargins(new QVBoxLayout, 0, 0);
     column->addWidget(m_pBrowser);
     column->addLayout(buttons);
     topLayout()->addLayout(column);

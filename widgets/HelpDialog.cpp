@@ -1,6 +1,7 @@
 #include "widgets/HelpDialog.h"
 
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/ModalAnswers.h"
 
 #include "VTools/SettingsStore.h"
@@ -154,9 +155,7 @@ HelpDialog::HelpDialog(QWidget *parent)
     connect(close, &QPushButton::clicked, this, &HelpDialog::slotReject);
     connect(m_pNeverShowButton, &QPushButton::clicked, this, &HelpDialog::slotNeverShowItAgain);
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(5);
+    auto *buttonRow = withMargins(new QHBoxLayout, 0, 5);
     buttonRow->addStretch();
     buttonRow->addWidget(m_pNeverShowButton);
     buttonRow->addWidget(close);

@@ -1,6 +1,7 @@
 #include "widgets/MessageBox.h"
 
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/ModalAnswers.h"
 
 #include <QHBoxLayout>
@@ -43,9 +44,7 @@ MessageBox::MessageBox(Icon iconValue, const QString &title, const QString &text
         {NoAll, QT_TR_NOOP("NoAll"), &MessageBox::slotNoAll},
     };
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(1, 1, 1, 1);
-    buttonRow->setSpacing(3);
+    auto *buttonRow = withMargins(new QHBoxLayout, 1, 3);
     buttonRow->addStretch(1);
     for (const Entry &entry : entries) {
         if (!(buttons & entry.button))
@@ -57,9 +56,7 @@ MessageBox::MessageBox(Icon iconValue, const QString &title, const QString &text
     }
     buttonRow->addStretch(1);
 
-    auto *topRow = new QHBoxLayout;
-    topRow->setContentsMargins(1, 1, 1, 1);
-    topRow->setSpacing(1);
+    auto *topRow = withMargins(new QHBoxLayout, 1, 1);
     topRow->addWidget(m_pIcon);
     topRow->addWidget(m_pText);
 

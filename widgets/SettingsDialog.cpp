@@ -3,6 +3,7 @@
 #include "widgets/App.h"
 #include "widgets/Common.h"
 #include "widgets/FileDialog.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ModalAnswers.h"
 #include "widgets/SettingsWidget.h"
@@ -100,16 +101,12 @@ void SettingsDialog::createGui()
     connect(ok, &QPushButton::clicked, this, &SettingsDialog::slotOk);
     connect(cancel, &QPushButton::clicked, this, &SettingsDialog::reject);
 
-    auto *fileRow = new QHBoxLayout;
-    fileRow->setContentsMargins(0, 0, 0, 0);
-    fileRow->setSpacing(2);
+    auto *fileRow = withMargins(new QHBoxLayout, 0, 2);
     fileRow->addWidget(save);
     fileRow->addWidget(load);
     fileRow->addStretch(1);
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(2);
+    auto *buttonRow = withMargins(new QHBoxLayout, 0, 2);
     buttonRow->addStretch(1);
     buttonRow->addWidget(ok);
     buttonRow->addWidget(apply);

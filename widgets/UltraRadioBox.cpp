@@ -2,6 +2,7 @@
 
 #include "widgets/Common.h"
 #include "widgets/DropDownSign.h"
+#include "widgets/LayoutTools.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,9 +56,7 @@ void UltraRadioBox::addButton(QAbstractButton *button, const QString &text)
     label->setText(text);
     m_mapTextButtons.insert(button, label);
 
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(2, 2, 2, 2);
-    row->setSpacing(2);
+    auto *row = withMargins(new QHBoxLayout, 2, 2);
     row->addWidget(button);
     row->addWidget(label);
     button->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "widgets/App.h"
 #include "widgets/BusyIndicators.h"
 #include "widgets/Common.h"
+#include "widgets/LayoutTools.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ModalAnswers.h"
 #include "widgets/Resources.h"
@@ -53,15 +54,11 @@ UpdaterDialog::UpdaterDialog(QWidget *parent)
     connect(yes, &QPushButton::clicked, this, &UpdaterDialog::slotUpdate);
     connect(no, &QPushButton::clicked, this, &UpdaterDialog::slotCancel);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(3);
+    auto *buttons = withMargins(new QHBoxLayout, 0, 3);
     buttons->addWidget(yes);
     buttons->addWidget(no);
 
-    auto *checkRow = new QHBoxLayout;
-    checkRow->setContentsMargins(2, 2, 2, 2);
-    checkRow->setSpacing(1);
+    auto *checkRow = withMargins(new QHBoxLayout, 2, 1);
     checkRow->addWidget(m_pCheck);
     checkRow->addWidget(new QLabel(tr("Check for updates on start")));
     checkRow->addStretch(1);
