@@ -13,16 +13,6 @@ namespace QVBexorData {
 
 namespace {
 
-QString baseUrlSetting(const QString &key)
-{
-    QString url = VTools::SettingsStore::value(key, Informator::defaultServiceUrl())
-                      .toString()
-                      .trimmed();
-    while (url.endsWith(QLatin1Char('/')))
-        url.chop(1);
-    return url.isEmpty() ? Informator::defaultServiceUrl() : url;
-}
-
 QString unquoted(QString text)
 {
     return text.remove(QLatin1Char('"')).trimmed();
@@ -69,12 +59,20 @@ QString Informator::storagePath()
 
 QString Informator::quotesServiceUrl()
 {
-    return baseUrlSetting(QStringLiteral("QuotesServiceUrl"));
+    return baseUrl(QStringLiteral("QuotesServiceUrl"));
+}
+
+QString Informator::baseUrl(const QString &key)
+{
+    QString url = VTools::SettingsStore::value(key, defaultServiceUrl()).toString().trimmed();
+    while (url.endsWith(QLatin1Char('/')))
+        url.chop(1);
+    return url.isEmpty() ? defaultServiceUrl() : url;
 }
 
 QString Informator::makerSiteUrl()
 {
-    return baseUrlSetting(QStringLiteral("MakerSiteUrl"));
+    return baseUrl(QStringLiteral("MakerSiteUrl"));
 }
 
 QString Informator::encodeQueryValue(const QString &value)

@@ -66,6 +66,9 @@ public:
     static QString quotesServiceUrl();
     static QString makerSiteUrl();
     static QString defaultServiceUrl() { return QStringLiteral("http://127.0.0.1:8642"); }
+    // The site address held in the setting `key`, by the same rule: trimmed,
+    // without a trailing slash, our loopback service when unset or empty.
+    static QString baseUrl(const QString &key);
 
     // `value` percent-encoded for a URL query: everything but letters,
     // digits and "-._~" is escaped, so "^" becomes "%5E", "&" "%26", "+" "%2B".

@@ -10,8 +10,6 @@
 
 #include "data/Informator.h"
 
-#include "VTools/SettingsStore.h"
-
 #include <QFile>
 #include <QSysInfo>
 #include <QTimer>
@@ -24,17 +22,6 @@ namespace {
 
 const char autoReminderKey[] = "AutoReminder";
 const char autoReminderCountKey[] = "AutoReminderCount";
-// The store page has no counterpart on Linux; like every other site it
-// defaults to our loopback service until a setting names it.
-const char defaultStore[] = "http://127.0.0.1:8642";
-
-QString withoutTrailingSlash(QString url)
-{
-    while (url.endsWith(QLatin1Char('/')))
-        url.chop(1);
-    return url;
-}
-
 // A value for a mailto: header, percent-encoded as RFC 6068 asks: every
 // character outside the unreserved set, so "&", "=" and "#" in a program
 // name cannot end the field early.
@@ -149,8 +136,9 @@ QString App::makerSiteUrl()
 
 QString App::appStoreUrl()
 {
-    return withoutTrailingSlash(
-        VTools::SettingsStore::value(QStringLiteral("AppStoreUrl"), QLatin1String(defaultStore)).toString());
+    // The store page has no counterpart on Linux; like every other site it
+    // is our loopback service until a setting names it.
+    return QVBexorData::Informator::baseUrl(QStringLiteral("AppStoreUrl"));
 }
 
 QString App::storeAppLink(const QString &name, const QString &id)

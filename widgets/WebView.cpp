@@ -2,7 +2,7 @@
 
 #include "widgets/NativeWebViewInternal.h"
 
-#include "VTools/SettingsStore.h"
+#include "data/Informator.h"
 
 #include <QUrl>
 #include <QVBoxLayout>
@@ -14,9 +14,7 @@ QWidget *WebViewCreator::sm_pWebView = nullptr;
 QString WebViewInterface::translationLink(const QString &url, const QString &source,
                                           const QString &target)
 {
-    const QString base = VTools::SettingsStore::value(QStringLiteral("TranslationServiceUrl"),
-                                                      QStringLiteral("http://127.0.0.1:8642"))
-                             .toString();
+    const QString base = QVBexorData::Informator::baseUrl(QStringLiteral("TranslationServiceUrl"));
     auto encode = [](const QString &text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
     return base + QStringLiteral("/translate?hl=") + encode(target) + QStringLiteral("&u=") +
            encode(url) + QStringLiteral("&sl=") + encode(source) + QStringLiteral("&tl=") +

@@ -1,7 +1,6 @@
 #include "app/web/WebPortalBase.h"
 
 #include "VTools/Delay.h"
-#include "VTools/SettingsStore.h"
 #include "data/Informator.h"
 
 #include <QDebug>
@@ -172,10 +171,7 @@ void WebPortalSocial::gotoProfile()
 
 QString WebPortalSocial::siteSetting(const QString &key)
 {
-    QString url = VTools::SettingsStore::value(key).toString().trimmed();
-    while (url.endsWith(QLatin1Char('/')))
-        url.chop(1);
-    return url.isEmpty() ? QVBexorData::Informator::defaultServiceUrl() : url;
+    return QVBexorData::Informator::baseUrl(key);
 }
 
 } // namespace QVWeb
