@@ -42,6 +42,16 @@ public:
     void setClose(const float &close) { m_fClose = close; }
     void setVolume(const qint64 &volume) { m_nVolume = volume; }
 
+    // The one rule for a price that may enter the store, whatever its road
+    // (import, download, editor, stored file): a finite number, not negative,
+    // and no more than any market quotes (1e9). A close outside its bar's
+    // low-high range is not refused here: vendors' data has such rows.
+    static constexpr double MaxPrice = 1e9;
+    static bool isStorablePrice(double value)
+    {
+        return value >= 0 && value <= MaxPrice; // false for NaN and infinities
+    }
+
     static void setCheckQuality(CheckQuality level);
     static CheckQuality checkQuality();
 
