@@ -229,8 +229,8 @@ T ImageProcessT<T>::clampSample(int64_t v) const
 }
 
 template <>
-ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::brightness(const int &offset,
-                                                                       ProgressLine *progress)
+ImageProcessT<unsigned char> &
+ImageProcessT<unsigned char>::brightnessOfSamples(const int &offset, ProgressLine *progress)
 {
     if (isGrey() || m_nBits != 8) {
         const size_t count = sampleCount();
@@ -243,15 +243,15 @@ ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::brightness(const int
         }
         m_nFlags &= uint8_t(~Unchanged);
     } else {
-        palBrightness(offset, progress);
+        palBrightnessOfSamples(offset, progress);
     }
     if (m_nBits == 1)
-        binarize(127, progress);
+        binarizeSamples(127, progress);
     return *this;
 }
 
 template <>
-void ImageProcessT<unsigned char>::palBrightness(const int &offset, ProgressLine *)
+void ImageProcessT<unsigned char>::palBrightnessOfSamples(const int &offset, ProgressLine *)
 {
     if (m_nBits == 1 || m_nBits == 24)
         return;
@@ -264,7 +264,7 @@ void ImageProcessT<unsigned char>::palBrightness(const int &offset, ProgressLine
 }
 
 template <>
-ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::colorToGray(ProgressLine *)
+ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::colorToGraySamples(ProgressLine *)
 {
     if (m_nBits == 1 || isGrey())
         return *this;
@@ -293,11 +293,11 @@ ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::colorToGray(Progress
 }
 
 template <>
-ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::binarize(const int &threshold,
-                                                                     ProgressLine *progress)
+ImageProcessT<unsigned char> &
+ImageProcessT<unsigned char>::binarizeSamples(const int &threshold, ProgressLine *progress)
 {
     if (!isGrey())
-        colorToGray(progress);
+        colorToGraySamples(progress);
     const size_t count = sampleCount();
     const auto level = [&](unsigned char s) {
         return static_cast<unsigned char>(s <= threshold ? m_nMinValue : m_nMaxValue);

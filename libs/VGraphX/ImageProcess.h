@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 class QImage;
 
@@ -70,19 +71,42 @@ public:
     // Frees every plane and palette table.
     void deInit();
 
-    // Point operations, offered by the 8-bit buffer only.
+    // Point operations, offered by the 8-bit buffer only: on a buffer of
+    // other samples a call does not compile. (They are templates so that a
+    // buffer that never calls them, and the library's own instantiations for
+    // float and double, do not trip the check.)
     //
     // Adds the offset to every colour sample (clamped to the sample range);
     // an 8-bit colour buffer changes its palette instead. Alpha is never
     // touched.
-    ImageProcessT &brightness(const int &offset, ProgressLine *progress = nullptr);
+    template <typename U = T>
+    ImageProcessT &brightness(const int &offset, ProgressLine *progress = nullptr)
+    {
+        requireEightBitSamples<U>();
+        return brightnessOfSamples(offset, progress);
+    }
     // Adds the offset to the red, green and blue palette tables (clamped).
-    void palBrightness(const int &offset, ProgressLine *progress = nullptr);
+    template <typename U = T>
+    void palBrightness(const int &offset, ProgressLine *progress = nullptr)
+    {
+        requireEightBitSamples<U>();
+        palBrightnessOfSamples(offset, progress);
+    }
     // Grey first when needed, then every sample at or below the threshold
     // becomes the minimum and every other the maximum.
-    ImageProcessT &binarize(const int &threshold, ProgressLine *progress = nullptr);
+    template <typename U = T>
+    ImageProcessT &binarize(const int &threshold, ProgressLine *progress = nullptr)
+    {
+        requireEightBitSamples<U>();
+        return binarizeSamples(threshold, progress);
+    }
     // The plain mean of red, green and blue (truncated) in all three.
-    ImageProcessT &colorToGray(ProgressLine *progress = nullptr);
+    template <typename U = T>
+    ImageProcessT &colorToGray(ProgressLine *progress = nullptr)
+    {
+        requireEightBitSamples<U>();
+        return colorToGraySamples(progress);
+    }
 
     int width() const { return m_nWidth; }
     int height() const { return m_nHeight; }
@@ -117,18 +141,34 @@ protected:
     mutable uint8_t m_nFlags = 0;
     int32_t m_nMaxValue = 255;
     int32_t m_nMinValue = 0;
+
+private:
+    // U is the point operation's own parameter, so that the check waits for
+    // a call; naming another U explicitly does not get past it.
+    template <typename U>
+    static constexpr void requireEightBitSamples()
+    {
+        static_assert(std::is_same<U, unsigned char>::value && std::is_same<U, T>::value,
+                      "the point operations work on 8-bit samples only");
+    }
+    // The point operations themselves, defined for 8-bit samples alone.
+    ImageProcessT &brightnessOfSamples(const int &offset, ProgressLine *progress);
+    void palBrightnessOfSamples(const int &offset, ProgressLine *progress);
+    ImageProcessT &binarizeSamples(const int &threshold, ProgressLine *progress);
+    ImageProcessT &colorToGraySamples(ProgressLine *progress);
 };
 
 // The point operations exist for 8-bit samples only.
 template <>
-ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::brightness(const int &,
-                                                                       ProgressLine *);
+ImageProcessT<unsigned char> &
+ImageProcessT<unsigned char>::brightnessOfSamples(const int &, ProgressLine *);
 template <>
-void ImageProcessT<unsigned char>::palBrightness(const int &, ProgressLine *);
+void ImageProcessT<unsigned char>::palBrightnessOfSamples(const int &, ProgressLine *);
 template <>
-ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::binarize(const int &, ProgressLine *);
+ImageProcessT<unsigned char> &
+ImageProcessT<unsigned char>::binarizeSamples(const int &, ProgressLine *);
 template <>
-ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::colorToGray(ProgressLine *);
+ImageProcessT<unsigned char> &ImageProcessT<unsigned char>::colorToGraySamples(ProgressLine *);
 
 extern template class ImageProcessT<unsigned char>;
 extern template class ImageProcessT<float>;

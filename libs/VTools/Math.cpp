@@ -45,137 +45,260 @@ void Math::lutInit()
     }
 }
 
-// The stop rule of every series: before each new term, stop when the
-// current and the previous partial sum differ by no more than the precision.
-// The difference is signed on purpose: comparing only the sizes of the sums
-// would take a sign flip for convergence (cosRad(2) would stop at 1 - 2 = -1).
-// nextTerm(k) gives term k = 1, 2, ...
-template<typename NextTerm>
-float Math::series(float sum, float previous, NextTerm nextTerm)
+namespace {
+
+constexpr double kDoubleNaN = std::numeric_limits<double>::quiet_NaN();
+// pi/2 as a double, and what that double lacks of pi/2.
+constexpr double kPiHalf = 1.5707963267948966;
+constexpr double kPiHalfTail = 6.123233995736766e-17;
+constexpr double kLn2 = 0.6931471805599453;
+constexpr double kSqrtHalf = 0.7071067811865476;
+
+// How far apart two successive partial sums or iterates may be when a
+// series or an iteration stops. A precision finer than floats are spaced
+// near 1 (the start-up 1e-10 is) asks for all that a float result can hold:
+// the doubles then run on until a step no longer changes them. Stopping at
+// 1e-10 itself would leave errors of some 1e-11, which is enough to round
+// a result that lies near the middle between two floats to the wrong one.
+double stopDistance()
 {
-    for (int k = 1; k <= MaxSteps; ++k) {
-        if (std::fabs(sum - previous) <= sm_fPrecision)
+    const double precision = Math::precision();
+    return precision >= double(std::numeric_limits<float>::epsilon()) ? precision : 0;
+}
+
+// The stop rule of every series: before each new term, stop when the
+// current and the previous partial sum differ by no more than stopDistance().
+// The difference is signed on purpose: comparing only the sizes of the sums
+// would take a sign flip for convergence (a cosine series at 2 would stop at
+// 1 - 2 = -1). nextTerm(k) gives term k = 1, 2, ...
+template<typename NextTerm>
+double series(double sum, double previous, NextTerm nextTerm)
+{
+    const double distance = stopDistance();
+    for (int k = 1; k <= Math::MaxSteps; ++k) {
+        if (std::fabs(sum - previous) <= distance)
             return sum;
         previous = sum;
         sum += nextTerm(k);
         if (!std::isfinite(sum))
-            return kNaN;
+            return kDoubleNaN;
     }
     return sum;
 }
 
-float Math::sinRad(const float &x)
+// The float result of a double one; beyond the float range it is NaN, as
+// for a series that diverges.
+float toFloat(double value)
 {
-    float power = x;     // x^(2k+1)
-    float factorial = 1; // (2k+1)!
-    float sign = 1;
-    return series(x, 0, [&](int k) {
-        power = power * x * x;
-        factorial = float(2 * k + 1) * (float(2 * k) * factorial);
-        sign = -sign;
-        return sign * (power / factorial);
+    if (!(std::fabs(value) <= double(std::numeric_limits<float>::max())))
+        return kNaN;
+    return float(value);
+}
+
+// The sine and cosine series, for |r| up to about pi/4.
+double sinSeries(double r)
+{
+    const double minusSquare = -r * r;
+    double term = r;
+    return series(r, 0, [&](int k) {
+        term = term * minusSquare / (double(2 * k) * double(2 * k + 1));
+        return term;
     });
 }
 
-float Math::cosRad(const float &x)
+double cosSeries(double r)
 {
-    float power = 1;     // x^(2k)
-    float factorial = 1; // (2k)!
-    float sign = 1;
+    const double minusSquare = -r * r;
+    double term = 1;
     return series(1, 0, [&](int k) {
-        power = power * x * x;
-        factorial = float(2 * k) * (float(2 * k - 1) * factorial);
-        sign = -sign;
-        return sign * (power / factorial);
+        term = term * minusSquare / (double(2 * k - 1) * double(2 * k));
+        return term;
     });
 }
 
-float Math::secRad(const float &x)
+// x = n pi/2 + r with |r| about pi/4 at most; returns r and sets quadrant to
+// n mod 4. remquo is exact for the double pi/2; the tail of pi/2 is taken
+// into account as long as n stays far inside a double's whole numbers.
+double reduceToQuadrant(double x, int &quadrant)
 {
-    return 1 / cosRad(x);
+    int quotient = 0;
+    double r = std::remquo(x, kPiHalf, &quotient);
+    if (std::fabs(x) < 1e9)
+        r -= std::nearbyint((x - r) / kPiHalf) * kPiHalfTail;
+    // quotient carries the sign of n and at least its three low bits.
+    quadrant = (quotient % 4 + 4) % 4;
+    return r;
 }
 
-float Math::atanRad(const float &x)
+double sinDouble(double x)
 {
-    float power = x; // x^(2k-1)
-    float sign = -1;
+    if (!std::isfinite(x))
+        return kDoubleNaN;
+    int quadrant = 0;
+    const double r = reduceToQuadrant(x, quadrant);
+    switch (quadrant) {
+    case 0:
+        return sinSeries(r);
+    case 1:
+        return cosSeries(r);
+    case 2:
+        return -sinSeries(r);
+    default:
+        return -cosSeries(r);
+    }
+}
+
+double cosDouble(double x)
+{
+    if (!std::isfinite(x))
+        return kDoubleNaN;
+    int quadrant = 0;
+    const double r = reduceToQuadrant(x, quadrant);
+    switch (quadrant) {
+    case 0:
+        return cosSeries(r);
+    case 1:
+        return -sinSeries(r);
+    case 2:
+        return -cosSeries(r);
+    default:
+        return sinSeries(r);
+    }
+}
+
+double expDouble(double x)
+{
+    // For x < 0 the series alternates, and its large early terms cancel away
+    // the digits of a small result: e^-10 would come out many times too large.
+    if (x < 0) {
+        const double reciprocal = expDouble(-x);
+        return std::isnan(reciprocal) ? 0 : 1 / reciprocal;
+    }
+    double term = 1;
+    return series(1, 0, [&](int k) {
+        term = term * x / double(k);
+        return term;
+    });
+}
+
+double lnDouble(double x)
+{
+    if (!(x > 0) || std::isinf(x))
+        return kDoubleNaN;
+    // x = m 2^e with m in [sqrt(1/2), sqrt(2)), so z below stays under 0.172
+    // and each term is at most 1/34 of the one before.
+    int e = 0;
+    double m = std::frexp(x, &e);
+    if (m < kSqrtHalf) {
+        m *= 2;
+        --e;
+    }
+    const double z = (m - 1) / (m + 1);
+    const double square = z * z;
+    double power = z; // z^(2k+1)
+    const double lnM = series(2 * z, 0, [&](int k) {
+        power *= square;
+        return 2 * power / double(2 * k + 1);
+    });
+    return double(e) * kLn2 + lnM;
+}
+
+// The arctangent series; converges for |x| <= 1.
+double atanDouble(double x)
+{
+    const double square = x * x;
+    double power = x; // x^(2k-1)
+    double sign = -1;
     return series(0, 1, [&](int k) {
         if (k > 1)
-            power = power * x * x;
+            power *= square;
         sign = -sign;
-        return sign * (power / float(2 * k - 1));
+        return sign * power / double(2 * k - 1);
     });
 }
 
-float Math::acotRad(const float &x)
-{
-    return PIH - atanRad(x);
-}
-
-float Math::acosRad(const float &x)
-{
-    const float s = sqrt(1 - x * x);
-    return PIH - atanRad(x / s);
-}
-
-float Math::ln(const float &x)
-{
-    if (!(x > 0))
-        return kNaN;
-    const float y = x - 1;
-    float power = 1; // (x-1)^k
-    float sign = -1;
-    return series(0, 1, [&](int k) {
-        power = power * y;
-        sign = -sign;
-        return sign * (power / float(k));
-    });
-}
-
-float Math::exp(const float &x)
-{
-    float power = 1;
-    float factorial = 1;
-    return series(1, 0, [&](int k) {
-        power = power * x;
-        factorial = float(k) * factorial;
-        return power / factorial;
-    });
-}
-
-float Math::pow(const float &x, const float &y)
-{
-    const float base = x - 1;
-    float power = 1;       // (x-1)^k
-    float coefficient = 1; // y(y-1)...(y-k+1) / k!
-    return series(1, 0, [&](int k) {
-        power = power * base;
-        coefficient = coefficient * (y - float(k - 1)) / float(k);
-        return coefficient * power;
-    });
-}
-
-float Math::sqrt(const float &a)
+double sqrtDouble(double a)
 {
     if (std::isnan(a) || a < 0)
-        return kNaN;
+        return kDoubleNaN;
     if (a == 0)
         return 0;
-    float y = 1;
-    float previous = 0;
-    float beforePrevious = 0;
-    for (int step = 0; step < MaxSteps; ++step) {
-        if (std::fabs(y - previous) <= sm_fPrecision)
+    const double distance = stopDistance();
+    double y = 1;
+    double previous = 0;
+    double beforePrevious = 0;
+    for (int step = 0; step < Math::MaxSteps; ++step) {
+        if (std::fabs(y - previous) <= distance)
             return y;
         if (step > 1 && y == beforePrevious)
             return y; // settled into a cycle of two neighbours
         beforePrevious = previous;
         previous = y;
-        y = (a / y + y) * 0.5f;
+        y = (a / y + y) * 0.5;
         if (!std::isfinite(y))
-            return kNaN;
+            return kDoubleNaN;
     }
     return y;
+}
+
+} // namespace
+
+float Math::sinRad(const float &x)
+{
+    return toFloat(sinDouble(x));
+}
+
+float Math::cosRad(const float &x)
+{
+    return toFloat(cosDouble(x));
+}
+
+float Math::secRad(const float &x)
+{
+    return toFloat(1 / cosDouble(x));
+}
+
+float Math::atanRad(const float &x)
+{
+    return toFloat(atanDouble(x));
+}
+
+float Math::acotRad(const float &x)
+{
+    return toFloat(kPiHalf - atanDouble(x));
+}
+
+float Math::acosRad(const float &x)
+{
+    const double s = sqrtDouble(1 - double(x) * double(x));
+    return toFloat(kPiHalf - atanDouble(double(x) / s));
+}
+
+float Math::ln(const float &x)
+{
+    return toFloat(lnDouble(x));
+}
+
+float Math::exp(const float &x)
+{
+    return toFloat(expDouble(x));
+}
+
+float Math::pow(const float &x, const float &y)
+{
+    const double base = double(x) - 1;
+    double power = 1;       // (x-1)^k
+    double coefficient = 1; // y(y-1)...(y-k+1) / k!
+    return toFloat(series(1, 0, [&](int k) {
+        power *= base;
+        coefficient = coefficient * (double(y) - double(k - 1)) / double(k);
+        return coefficient * power;
+    }));
+}
+
+float Math::sqrt(const float &a)
+{
+    return toFloat(sqrtDouble(a));
 }
 
 float Math::rad(const int &d)

@@ -1,20 +1,32 @@
 // VTools::Math: the tool library's own single-precision functions.
 //
-// The elementary functions are power series and Newton iterations that stop
-// when two successive partial sums differ by no more than one process-wide
-// precision (1e-10 from start-up). That precision lies far below
-// float resolution, so in practice a series stops when its float sum no longer
-// changes. Sine and cosine are also kept in tables per whole degree, filled
-// when the program starts by the library's own Math object.
+// The elementary functions are power series and Newton iterations. They take
+// and return floats but work in double precision, so that the rounding of
+// many terms does not show in the float result. A series stops when two
+// successive partial sums differ by no more than one process-wide precision.
+// A precision finer than float resolution near 1 (1.2e-7), as the start-up
+// 1e-10 is, asks for the float nearest the true value: the double sums then
+// run until a term no longer changes them. Sine and cosine are also kept in
+// tables per whole degree, filled when the program starts by the library's
+// own Math object.
+//
+// Each series is applied where it converges fast: sine and cosine reduce
+// their argument to a quarter period around zero first; exp of a negative
+// argument is 1 / exp of its size, because the alternating series would
+// cancel away its own digits; ln splits off the power of two and sums the
+// series of 2 artanh((m - 1) / (m + 1)) for the remaining factor m near 1.
+// The terms follow from one another by recurrence (exp: t(k) = t(k-1) x / k)
+// instead of from powers and factorials formed apart, which overflow long
+// before their quotient does.
 //
 // Where the plain series or iteration would never end, we bound it:
 // - an argument outside a function's domain (sqrt and ln of a negative
 //   number, factorialf of a value that is not a whole number >= 0) returns
 //   NaN at once;
-// - a series that leaves the float range (an argument outside its range of
-//   convergence) returns NaN;
+// - a series that diverges (an argument outside its range of convergence),
+//   and a result beyond the float range, return NaN;
 // - a square root whose Newton steps settle into a cycle of two neighbouring
-//   floats stops there, and any series or iteration stops after MaxSteps
+//   values stops there, and any series or iteration stops after MaxSteps
 //   steps, returning the value it has reached.
 //
 // All state is class-wide and unlocked: setPrecision() changes it for every
@@ -44,6 +56,9 @@ public:
     // Fills the sine and cosine tables from the series.
     static void lutInit();
 
+    // Any finite x. Beyond |x| = 1e9 the argument is reduced by pi/2 held
+    // in one double only, which gives the sine of a nearby argument; a float
+    // that large is itself 64 or more away from its neighbours.
     static float sinRad(const float &x);
     static float cosRad(const float &x);
     static float secRad(const float &x);
@@ -53,8 +68,9 @@ public:
     static float acotRad(const float &x);
     // Converges for |x| up to about 0.7071.
     static float acosRad(const float &x);
-    // Converges for 0 < x <= 2.
+    // Any finite x > 0.
     static float ln(const float &x);
+    // NaN above about 88.7, where e^x leaves the float range.
     static float exp(const float &x);
     // The binomial series of x^y; converges for 0 < x < 2, and for any x > 0
     // when y is a whole number >= 0.
@@ -90,8 +106,6 @@ public:
     static bool ifft(const int &n, float *re, float *im);
 
 private:
-    template<typename NextTerm>
-    static float series(float sum, float previous, NextTerm nextTerm);
     static bool transform(int n, float *re, float *im, bool inverse);
     static int degreeIndex(int d);
 

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <system_error>
 
 int VString::sm_nCounter = 0;
 
@@ -241,14 +244,32 @@ VString &VString::exportToStream(std::ostream &out)
     return *this;
 }
 
+namespace {
+
+// The most bytes a string holds: its length is an unsigned int, and toCStr()
+// needs room for one byte more.
+constexpr unsigned long long kMaxLength = std::numeric_limits<unsigned int>::max() - 1ull;
+
+// Only a regular file has a size worth reading: a folder's stream reports a
+// size near 2^63 (cut to 32 bits, a 4 GiB allocation), and a device or a
+// pipe none that holds.
+bool isRegularFile(const char *path)
+{
+    std::error_code error;
+    return path && std::filesystem::is_regular_file(path, error);
+}
+
+} // namespace
+
 VString &VString::importFromFile(const char *path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file)
+    if (!isRegularFile(path))
         throw "can not open the file";
-    const long size = long(file.tellg());
-    file.close();
-    return importFromFile(path, 0, size);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxLength)
+        throw "can not open the file";
+    return importFromFile(path, 0, long(size));
 }
 
 VString &VString::importFromFile(VString path)
@@ -259,6 +280,8 @@ VString &VString::importFromFile(VString path)
 
 VString &VString::importFromFile(const char *path, const long &offset, const long &count)
 {
+    if (!isRegularFile(path) || (count > 0 && static_cast<unsigned long long>(count) > kMaxLength))
+        throw "can not open the file";
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw "can not open the file";

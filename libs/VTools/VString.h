@@ -10,7 +10,9 @@
 //
 // File operations throw a pointer to a constant C string on failure
 // ("can not create the file", "can not open the file") and leave the string
-// unchanged.
+// unchanged. Imports read regular files only (a folder, a device or a pipe
+// is refused), and refuse a file or a range longer than a string can hold
+// (2^32 - 2 bytes).
 #pragma once
 
 #include <iosfwd>

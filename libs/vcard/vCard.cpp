@@ -133,6 +133,21 @@ QByteArray withoutItemPrefix(const QByteArray &line)
     return isNumber ? line.mid(dot + 1) : line;
 }
 
+// The card of the lines between BEGIN and END. A card without a VERSION
+// line is read as 3.0.
+vCard readCard(const QList<QByteArray> &lines)
+{
+    vCardVersion version = Version30;
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VERSION:") && line.mid(8).trimmed() == "2.1")
+            version = Version21;
+    }
+    vCard card;
+    for (const QByteArray &line : lines)
+        card.addProperties(vCardProperty::fromByteArray(line, version));
+    return card;
+}
+
 } // namespace
 
 QList<vCard> vCard::fromByteArray(const QByteArray &bytes)
@@ -140,7 +155,9 @@ QList<vCard> vCard::fromByteArray(const QByteArray &bytes)
     const QList<QByteArray> lines = unfoldPhotos(bytes.split('\n'));
     QList<vCard> cards;
     bool open = false;
-    vCard card;
+    // A card's lines wait for its END, since its VERSION line, wherever it
+    // stands, decides how all of them are unescaped.
+    QList<QByteArray> cardLines;
     for (const QByteArray &raw : lines) {
         // Simplifying drops the CR of a CR LF line end, and collapses runs of
         // blanks inside values.
@@ -148,13 +165,13 @@ QList<vCard> vCard::fromByteArray(const QByteArray &bytes)
         if (!open) {
             if (line == "BEGIN:VCARD") {
                 open = true;
-                card = vCard();
+                cardLines.clear();
             }
         } else if (line == "END:VCARD") {
-            cards << card;
+            cards << readCard(cardLines);
             open = false;
         } else {
-            card.addProperties(vCardProperty::fromByteArray(line));
+            cardLines << line;
         }
     }
     return cards;

@@ -6,6 +6,8 @@
 // line from the version asked for, and the reader skips VERSION lines. The
 // reader is forgiving: it unfolds continuation lines of PHOTO properties,
 // strips group prefixes of the form itemN., and skips what it cannot use.
+// Each card's values are unescaped as its VERSION line says: 2.1 or, for
+// any other version or none, 3.0.
 #pragma once
 
 #include "vcard/vCardProperty.h"

@@ -3,14 +3,16 @@
 // and the parser of a parameter text.
 //
 // vCardVersion selects the text version every writer of the vCard classes
-// produces; any other number makes a writer return empty text.
+// produces; any other number makes a writer return empty text. Its type is
+// fixed to int, so that any int converts to a defined vCardVersion which
+// the writers can then refuse.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
-enum vCardVersion { Version21 = 0, Version30 = 1 };
+enum vCardVersion : int { Version21 = 0, Version30 = 1 };
 
 class vCardParam
 {

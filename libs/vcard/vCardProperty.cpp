@@ -45,18 +45,36 @@ QByteArray vCardProperty::toByteArray(vCardVersion version) const
 {
     if (version != Version21 && version != Version30)
         return QByteArray();
+    QList<vCardParam> params = m_lstParams;
+    bool quotedPrintable = false;
+    if (version == Version21) {
+        quotedPrintable = vCardText::isQuotedPrintable(params)
+            || vCardText::needsQuotedPrintable(m_lstValues);
+        if (quotedPrintable && !vCardText::isQuotedPrintable(params))
+            params << vCardParam(QStringLiteral("QUOTED-PRINTABLE"), vCardParam::EncodingGroup);
+    } else {
+        // A 3.0 value is escaped text, never quoted-printable: a label that
+        // says otherwise (kept from a 2.1 card) would mislead its reader.
+        const QList<vCardParam> held = params;
+        params.clear();
+        for (const vCardParam &param : held)
+            if (!vCardText::isQuotedPrintable({param}))
+                params << param;
+    }
     QByteArray line = vCardText::upperLatin1(m_strName);
-    const QByteArray params = vCardParam::toByteArray(m_lstParams, version);
-    if (!params.isEmpty())
-        line += ';' + params;
+    const QByteArray paramText = vCardParam::toByteArray(params, version);
+    if (!paramText.isEmpty())
+        line += ';' + paramText;
     line += ':';
-    line += vCardText::escapedValues(m_lstValues, version);
+    line += vCardText::escapedValues(m_lstValues, version, quotedPrintable);
     return line;
 }
 
-QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &bytes)
+QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &bytes, vCardVersion version)
 {
     QList<vCardProperty> properties;
+    if (version != Version21 && version != Version30)
+        return properties;
     // Up to the first zero byte; a CR before an LF stays on its line.
     const QStringList lines = QString::fromUtf8(bytes.constData()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
@@ -71,8 +89,11 @@ QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &bytes)
             continue;
         const QList<vCardParam> params
             = vCardParam::fromByteArray(head.join(QLatin1Char(';')).toUtf8());
-        properties << vCardProperty(name, vCardText::unescapedValues(line.mid(colon + 1)),
-                                    params);
+        properties << vCardProperty(
+            name,
+            vCardText::unescapedValues(line.mid(colon + 1), version,
+                                       vCardText::isQuotedPrintable(params)),
+            params);
     }
     return properties;
 }

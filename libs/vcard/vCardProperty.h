@@ -42,15 +42,21 @@ public:
 
     // The content line, without a line end: the name in upper case, ";" and
     // the parameter text when there is one, ":" and the values. Each value
-    // is escaped (backslash, ";", line breaks, and in 3.0 ","), so that what
-    // a value holds never splits it or starts another line. Long lines are
-    // not folded and ENCODING parameters are labels only.
+    // is escaped as the version defines it (see vCardText.h), so that what
+    // a value holds never splits it or starts another line. In 2.1 a value
+    // with a line break makes the line quoted-printable, and the parameter
+    // ENCODING=QUOTED-PRINTABLE is added when it is not held; 3.0 leaves
+    // such a parameter out. Long lines are not folded, and other ENCODING
+    // parameters are labels only.
     QByteArray toByteArray(vCardVersion version = Version30) const;
-    // The properties of a text of lines (UTF-8, up to the first zero byte),
-    // in order. BEGIN:VCARD and END:VCARD lines, lines without ":" and
-    // VERSION lines are skipped; the value text after the first ":" is
-    // split at every unescaped ";" and unescaped. Names keep their case.
-    static QList<vCardProperty> fromByteArray(const QByteArray &bytes);
+    // The properties of a text of lines (UTF-8, up to the first zero byte)
+    // written in the given version, in order. BEGIN:VCARD and END:VCARD
+    // lines, lines without ":" and VERSION lines are skipped; the value text
+    // after the first ":" is split at every unescaped ";" and unescaped as
+    // the version defines it, and in 2.1 decoded when the parameters say
+    // quoted-printable. Names keep their case. Empty for an unknown version.
+    static QList<vCardProperty> fromByteArray(const QByteArray &bytes,
+                                              vCardVersion version = Version30);
 
     // ADR: post office box, extended address, street, locality, region,
     // postal code, country.

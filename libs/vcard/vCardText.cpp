@@ -1,6 +1,98 @@
 #include "vcard/vCardText.h"
 
+#include <algorithm>
+
 namespace vCardText {
+
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// One 3.0 value: backslash, ";", "," and line breaks escaped.
+QString escaped30(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\\') || c == QLatin1Char(';') || c == QLatin1Char(',')) {
+            text += QLatin1Char('\\');
+            text += c;
+        } else if (isLineBreak(c)) {
+            // CR LF is one line break.
+            if (c == QLatin1Char('\r') && i + 1 < value.size()
+                && value.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            text += QLatin1String("\\n");
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+// One 2.1 value: only ";" escaped, and in quoted-printable also "=", line
+// breaks and a final backslash (isLast false: a ";" follows it).
+QString escaped21(const QString &value, bool quotedPrintable, bool isLast)
+{
+    QString text;
+    text.reserve(value.size());
+    for (int i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char(';')) {
+            text += QLatin1String("\\;");
+        } else if (quotedPrintable && c == QLatin1Char('=')) {
+            text += QLatin1String("=3D");
+        } else if (quotedPrintable && isLineBreak(c)) {
+            if (c == QLatin1Char('\r') && i + 1 < value.size()
+                && value.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            text += QLatin1String("=0D=0A");
+        } else if (quotedPrintable && c == QLatin1Char('\\') && !isLast
+                   && i + 1 == value.size()) {
+            text += QLatin1String("=5C");
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// =XX becomes the byte XX; an "=" without two hex digits after it stays.
+QString decodedQuotedPrintable(const QString &value)
+{
+    const QByteArray in = value.toUtf8();
+    QByteArray out;
+    out.reserve(in.size());
+    for (int i = 0; i < in.size(); ++i) {
+        const int high = in.at(i) == '=' && i + 2 < in.size() ? hexDigit(in.at(i + 1)) : -1;
+        const int low = high >= 0 ? hexDigit(in.at(i + 2)) : -1;
+        if (low >= 0) {
+            out += char(high * 16 + low);
+            i += 2;
+        } else {
+            out += in.at(i);
+        }
+    }
+    out.replace("\r\n", "\n");
+    return QString::fromUtf8(out);
+}
+
+} // namespace
 
 QByteArray upperLatin1(const QString &text)
 {
@@ -10,35 +102,40 @@ QByteArray upperLatin1(const QString &text)
     return bytes;
 }
 
-QByteArray escapedValues(const QStringList &values, vCardVersion version)
+bool isQuotedPrintable(const QList<vCardParam> &params)
+{
+    return std::any_of(params.cbegin(), params.cend(), [](const vCardParam &param) {
+        return (param.group() == vCardParam::EncodingGroup || param.group() == vCardParam::NoGroup)
+            && param.value().compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool needsQuotedPrintable(const QStringList &values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        const QString &value = values.at(i);
+        if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
+            return true;
+        if (i + 1 < values.size() && value.endsWith(QLatin1Char('\\')))
+            return true;
+    }
+    return false;
+}
+
+QByteArray escapedValues(const QStringList &values, vCardVersion version, bool quotedPrintable)
 {
     QStringList escaped;
     escaped.reserve(values.size());
-    for (const QString &value : values) {
-        QString text;
-        text.reserve(value.size());
-        for (int i = 0; i < value.size(); ++i) {
-            const QChar c = value.at(i);
-            if (c == QLatin1Char('\\') || c == QLatin1Char(';')
-                || (c == QLatin1Char(',') && version == Version30)) {
-                text += QLatin1Char('\\');
-                text += c;
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                // CR LF is one line break.
-                if (c == QLatin1Char('\r') && i + 1 < value.size()
-                    && value.at(i + 1) == QLatin1Char('\n'))
-                    ++i;
-                text += QLatin1String("\\n");
-            } else {
-                text += c;
-            }
-        }
-        escaped << text;
+    for (int i = 0; i < values.size(); ++i) {
+        if (version == Version21)
+            escaped << escaped21(values.at(i), quotedPrintable, i + 1 == values.size());
+        else
+            escaped << escaped30(values.at(i));
     }
     return escaped.join(QLatin1Char(';')).toLatin1();
 }
 
-QStringList unescapedValues(const QString &text)
+QStringList unescapedValues(const QString &text, vCardVersion version, bool quotedPrintable)
 {
     QStringList values;
     QString current;
@@ -48,20 +145,34 @@ QStringList unescapedValues(const QString &text)
             values << current;
             current.clear();
         } else if (c == QLatin1Char('\\') && i + 1 < text.size()) {
-            const QChar next = text.at(++i);
-            if (next == QLatin1Char('n') || next == QLatin1Char('N'))
-                current += QLatin1Char('\n');
-            else if (next == QLatin1Char('\\') || next == QLatin1Char(';')
-                     || next == QLatin1Char(','))
+            const QChar next = text.at(i + 1);
+            if (next == QLatin1Char(';')) {
                 current += next;
-            else
-                // Not an escape this format knows (a 2.1 path, say): kept.
-                current += c, current += next;
+                ++i;
+            } else if (version == Version21) {
+                // Plain text in 2.1; what follows is read on its own.
+                current += c;
+            } else if (next == QLatin1Char('n') || next == QLatin1Char('N')) {
+                current += QLatin1Char('\n');
+                ++i;
+            } else if (next == QLatin1Char('\\') || next == QLatin1Char(',')) {
+                current += next;
+                ++i;
+            } else {
+                // Not an escape 3.0 knows: kept.
+                current += c;
+                current += next;
+                ++i;
+            }
         } else {
             current += c;
         }
     }
     values << current;
+    if (quotedPrintable && version == Version21) {
+        for (QString &value : values)
+            value = decodedQuotedPrintable(value);
+    }
     return values;
 }
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <limits>
 #include <random>
 
 using VTools::Math;
@@ -66,21 +67,12 @@ private slots:
         QTest::addColumn<float>("x");
         QTest::addColumn<double>("expected");
 
-        const FloatFunction sinRad = [](float x) { return Math::sinRad(x); };
-        const FloatFunction cosRad = [](float x) { return Math::cosRad(x); };
         const FloatFunction atanRad = [](float x) { return Math::atanRad(x); };
         const FloatFunction acotRad = [](float x) { return Math::acotRad(x); };
         const FloatFunction acosRad = [](float x) { return Math::acosRad(x); };
         const FloatFunction secRad = [](float x) { return Math::secRad(x); };
-        const FloatFunction ln = [](float x) { return Math::ln(x); };
-        const FloatFunction exp = [](float x) { return Math::exp(x); };
         const FloatFunction sqrt = [](float x) { return Math::sqrt(x); };
 
-        // 2 is worth a row: cosRad's first partial sums there are 1 and -1.
-        for (float x : {-3.1f, -1.0f, 0.0f, 1e-12f, 0.5f, 2.0f, 3.1f}) {
-            QTest::addRow("sinRad(%g)", double(x)) << sinRad << x << std::sin(double(x));
-            QTest::addRow("cosRad(%g)", double(x)) << cosRad << x << std::cos(double(x));
-        }
         QTest::newRow("secRad(1)") << secRad << 1.0f << 1 / std::cos(1.0);
         for (float x : {-0.95f, -0.5f, 0.0f, 0.3f, 0.9f}) {
             QTest::addRow("atanRad(%g)", double(x)) << atanRad << x << std::atan(double(x));
@@ -89,10 +81,6 @@ private slots:
         }
         for (float x : {-0.7f, -0.2f, 0.0f, 0.5f, 0.7f})
             QTest::addRow("acosRad(%g)", double(x)) << acosRad << x << std::acos(double(x));
-        for (float x : {0.3f, 0.8f, 1.0f, 1.5f, 1.9f})
-            QTest::addRow("ln(%g)", double(x)) << ln << x << std::log(double(x));
-        for (float x : {-2.0f, -0.5f, 0.0f, 1.0f, 5.0f, 10.0f})
-            QTest::addRow("exp(%g)", double(x)) << exp << x << std::exp(double(x));
         for (float y : {0.5f, 2.5f, -1.5f})
             QTest::addRow("pow(0.6, %g)", double(y))
                 << FloatFunction([y](float x) { return Math::pow(x, y); }) << 0.6f
@@ -116,6 +104,58 @@ private slots:
                  qPrintable(QString("got %1, expected %2").arg(got, 0, 'g', 9).arg(expected, 0, 'g', 9)));
     }
 
+    // Sine, cosine, exp and ln over ordinary arguments, near zero and near
+    // their own zeros, and where float powers and factorials used to
+    // overflow (exp(13), sinRad(15)) or cancel (exp(-10)).
+    void elementaryFunctionsAgainstTheLibrary_data()
+    {
+        QTest::addColumn<FloatFunction>("function");
+        QTest::addColumn<float>("x");
+        QTest::addColumn<double>("expected");
+
+        const FloatFunction sinRad = [](float x) { return Math::sinRad(x); };
+        const FloatFunction cosRad = [](float x) { return Math::cosRad(x); };
+        const FloatFunction exp = [](float x) { return Math::exp(x); };
+        const FloatFunction ln = [](float x) { return Math::ln(x); };
+
+        // 2 is worth a row: a cosine series there has the partial sums 1 and -1.
+        // 3.1415927 is pi rounded to float, whose sine is about -8.7e-8.
+        for (float x : {-50.0f, -7.5f, -3.1f, -1.0f, 0.0f, 1e-12f, 0.5f, 1.5707964f, 2.0f,
+                        3.1f, 3.1415927f, 12.0f, 15.0f, 100.0f, 12345.6f}) {
+            QTest::addRow("sinRad(%g)", double(x)) << sinRad << x << std::sin(double(x));
+            QTest::addRow("cosRad(%g)", double(x)) << cosRad << x << std::cos(double(x));
+        }
+        for (float x : {-200.0f, -87.0f, -50.0f, -10.0f, -2.0f, -0.5f, -1e-6f, 0.0f, 0.5f, 1.0f,
+                        5.0f, 10.0f, 13.0f, 20.0f, 50.0f, 80.0f, 88.0f})
+            QTest::addRow("exp(%g)", double(x)) << exp << x << std::exp(double(x));
+        for (float x : {1e-30f, 0.001f, 0.3f, 0.5f, 0.70710677f, 0.8f, 1.0f, 1.0001f, 1.4142135f,
+                        1.5f, 1.9f, 1.99f, 2.0f, 3.0f, 1000.0f, 3e38f})
+            QTest::addRow("ln(%g)", double(x)) << ln << x << std::log(double(x));
+        // These lie within 2e-12 of the middle between two floats: a result
+        // that far off, though far below float resolution, rounds the wrong way.
+        QTest::newRow("exp(1.57384276)") << exp << 1.57384276f << std::exp(double(1.57384276f));
+        QTest::newRow("ln(0.844763815)") << ln << 0.844763815f << std::log(double(0.844763815f));
+    }
+
+    // The results are floats, so they may differ from the double value of
+    // the C++ library by the rounding to float, half a unit in the last
+    // place, and by no more than 1e-12 of the value beyond that.
+    void elementaryFunctionsAgainstTheLibrary()
+    {
+        QFETCH(FloatFunction, function);
+        QFETCH(float, x);
+        QFETCH(double, expected);
+        const double got = function(x);
+        const float nearest = std::fabs(float(expected));
+        const float above = std::nextafter(nearest, std::numeric_limits<float>::infinity());
+        const double halfUlp = (double(above) - double(nearest)) / 2;
+        const double tolerance = halfUlp + 1e-12 * std::fabs(expected);
+        QVERIFY2(std::fabs(got - expected) <= tolerance,
+                 qPrintable(QString("got %1, expected %2")
+                                .arg(got, 0, 'g', 17)
+                                .arg(expected, 0, 'g', 17)));
+    }
+
     // Arguments for which the plain series or iteration would never end, or
     // would end in garbage, return NaN.
     void failuresReturnNaN_data()
@@ -124,10 +164,14 @@ private slots:
         QTest::newRow("sqrt(-1)") << FloatFunction([](float) { return Math::sqrt(-1); });
         QTest::newRow("ln(0)") << FloatFunction([](float) { return Math::ln(0); });
         QTest::newRow("ln(-2)") << FloatFunction([](float) { return Math::ln(-2); });
-        QTest::newRow("ln(3) diverges") << FloatFunction([](float) { return Math::ln(3); });
+        QTest::newRow("ln(inf)") << FloatFunction([](float) {
+            return Math::ln(std::numeric_limits<float>::infinity());
+        });
         QTest::newRow("atanRad(2) diverges") << FloatFunction([](float) { return Math::atanRad(2); });
         QTest::newRow("pow(3, 0.5) diverges") << FloatFunction([](float) { return Math::pow(3, 0.5f); });
         QTest::newRow("acosRad(0.9) diverges") << FloatFunction([](float) { return Math::acosRad(0.9f); });
+        QTest::newRow("exp(89) leaves the float range")
+            << FloatFunction([](float) { return Math::exp(89); });
         QTest::newRow("exp(200) overflows") << FloatFunction([](float) { return Math::exp(200); });
         QTest::newRow("factorialf(2.5)") << FloatFunction([](float) { return Math::factorialf(2.5f); });
         QTest::newRow("factorialf(-1)") << FloatFunction([](float) { return Math::factorialf(-1); });

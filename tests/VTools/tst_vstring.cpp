@@ -4,6 +4,9 @@
 
 #include "VTools/VString.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <sstream>
 
 namespace {
@@ -209,22 +212,55 @@ private slots:
         QCOMPARE(bytes(part), QByteArray("y\xff\0\0\0\0", 6));
     }
 
-    void fileErrorsThrowAndKeepTheString()
+    // A failed import throws and leaves the string as it was. A folder once
+    // reported a size near 2^63, and a file or a range beyond 4 GiB had its
+    // length cut to 32 bits: both read as something instead of failing.
+    void importRefusals_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("count"); // -1: the whole file
+
+        const qint64 beyondTheString = (qint64(1) << 32) + 16;
+        QDir().mkdir("folder");
+        QVERIFY(TestSupport::writeFile("small.bin", "abc"));
+        // Sparse: no disk space is taken, and its length cut to 32 bits is 16.
+        QFile large("large.bin");
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(beyondTheString));
+        large.close();
+
+        QTest::newRow("missing file") << "no/such/file" << qint64(-1);
+        QTest::newRow("missing file, a range") << "no/such/file" << qint64(2);
+        QTest::newRow("a folder") << "folder" << qint64(-1);
+        QTest::newRow("a folder, a range") << "folder" << qint64(2);
+        QTest::newRow("a file longer than a string") << "large.bin" << qint64(-1);
+        QTest::newRow("a range longer than a string") << "small.bin" << beyondTheString;
+    }
+
+    void importRefusals()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, count);
         VString s("keep");
+        const QByteArray name = QFile::encodeName(path);
         bool thrown = false;
         try {
-            s.importFromFile("no/such/file");
+            if (count < 0)
+                s.importFromFile(name.constData());
+            else
+                s.importFromFile(name.constData(), 0, long(count));
         } catch (const char *message) {
             thrown = true;
             QCOMPARE(QByteArray(message), QByteArray("can not open the file"));
         }
         QVERIFY(thrown);
         QCOMPARE(bytes(s), QByteArray("keep"));
+    }
 
-        thrown = false;
+    void exportErrorThrows()
+    {
+        bool thrown = false;
         try {
-            s.exportToFile("no/such/folder/file");
+            VString("keep").exportToFile("no/such/folder/file");
         } catch (const char *message) {
             thrown = true;
             QCOMPARE(QByteArray(message), QByteArray("can not create the file"));

@@ -122,6 +122,14 @@ private slots:
             << "card\nNOTE [] first\nwith []  colon";
         QTest::newRow("escapes in a card")
             << QByteArray("BEGIN:VCARD\nNOTE:a\\;b\\nc\nEND:VCARD") << "card\nNOTE [] a;b\nc";
+        QTest::newRow("a 2.1 card keeps its backslashes")
+            << QByteArray("BEGIN:VCARD\nVERSION:2.1\nNOTE:C:\\new\\table\\;x\nEND:VCARD")
+            << "card\nNOTE [] C:\\new\\table;x";
+        QTest::newRow("the version holds per card, wherever its line stands")
+            << QByteArray("BEGIN:VCARD\nVERSION:3.0\nNOTE:a\\nb\nEND:VCARD\n"
+                          "BEGIN:VCARD\nNOTE:a\\nb\nVERSION:2.1\nEND:VCARD\n"
+                          "BEGIN:VCARD\nVERSION:4.0\nNOTE:a\\nb\nEND:VCARD")
+            << "card\nNOTE [] a\nb\ncard\nNOTE [] a\\nb\ncard\nNOTE [] a\nb";
     }
 
     void read()
@@ -191,6 +199,20 @@ private slots:
         QCOMPARE(back.properties().last().name(), QString("X-BEYOND"));
         QCOMPARE(back.properties().last().values(), QStringList{"a?b c"});
         QVERIFY(dump(cards).contains("TEL [" + telParams + "]"));
+    }
+
+    // Another program's 2.1 card comes back from a read and a 2.1 write as it
+    // was: backslashes, "\;" inside a compound value, and quoted-printable.
+    void a21CardSurvivesReadAndWrite()
+    {
+        const QByteArray text = "BEGIN:VCARD\nVERSION:2.1\nN:Doe;John;;;\n"
+                                "NOTE:C:\\new\\table \\\\server\\share\n"
+                                "ADR;HOME:;;Main St\\; Apt 4;Town;;;\n"
+                                "NOTE;ENCODING=QUOTED-PRINTABLE:one=0D=0Atwo =3D 2\nEND:VCARD";
+        const QList<vCard> cards = vCard::fromByteArray(text);
+        QCOMPARE(cards.size(), 1);
+        QCOMPARE(cards.first().properties().at(3).value(), QString("one\ntwo = 2"));
+        QCOMPARE(cards.first().toByteArray(Version21), text);
     }
 
     void lookups_data()

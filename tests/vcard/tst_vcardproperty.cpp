@@ -9,6 +9,9 @@
 
 #include <QLocale>
 
+#include <limits>
+#include <type_traits>
+
 Q_DECLARE_METATYPE(vCardProperty)
 
 class TestVCardProperty : public QObject
@@ -18,42 +21,67 @@ class TestVCardProperty : public QObject
 private slots:
     void read_data()
     {
+        QTest::addColumn<int>("version");
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<Params>("params");
-        QTest::newRow("colons in the value") << QByteArray("NOTE:call at 10:30") << "NOTE"
+        const int v30 = Version30;
+        const int v21 = Version21;
+        QTest::newRow("colons in the value") << v30 << QByteArray("NOTE:call at 10:30") << "NOTE"
                                              << QStringList{"call at 10:30"} << Params{};
-        QTest::newRow("date and time") << QByteArray("BDAY:2001-02-03T04:05:06Z") << "BDAY"
+        QTest::newRow("date and time") << v30 << QByteArray("BDAY:2001-02-03T04:05:06Z") << "BDAY"
                                        << QStringList{"2001-02-03T04:05:06Z"} << Params{};
-        QTest::newRow("parameters") << QByteArray("TEL;TYPE=HOME,VOICE:123 456") << "TEL"
+        QTest::newRow("parameters") << v30 << QByteArray("TEL;TYPE=HOME,VOICE:123 456") << "TEL"
                                     << QStringList{"123 456"}
                                     << Params{type("HOME"), type("VOICE")};
-        QTest::newRow("empty values kept") << QByteArray("N:f;g;;;") << "N"
+        QTest::newRow("empty values kept") << v30 << QByteArray("N:f;g;;;") << "N"
                                            << QStringList{"f", "g", "", "", ""} << Params{};
-        QTest::newRow("empty name") << QByteArray(":x") << "" << QStringList{"x"} << Params{};
+        QTest::newRow("empty name") << v30 << QByteArray(":x") << "" << QStringList{"x"}
+                                    << Params{};
         QTest::newRow("lower-case version is a property")
-            << QByteArray("version:3.0") << "version" << QStringList{"3.0"} << Params{};
-        QTest::newRow("group prefix kept") << QByteArray("item1.tel:1") << "item1.tel"
+            << v30 << QByteArray("version:3.0") << "version" << QStringList{"3.0"} << Params{};
+        QTest::newRow("group prefix kept") << v30 << QByteArray("item1.tel:1") << "item1.tel"
                                            << QStringList{"1"} << Params{};
         QTest::newRow("escapes undone")
-            << QByteArray("NOTE:a\\;b\\, c\\nd\\Ne\\\\f;g") << "NOTE"
+            << v30 << QByteArray("NOTE:a\\;b\\, c\\nd\\Ne\\\\f;g") << "NOTE"
             << QStringList{"a;b, c\nd\ne\\f", "g"} << Params{};
-        QTest::newRow("unknown escape kept") << QByteArray("NOTE:C:\\dir\\") << "NOTE"
+        QTest::newRow("unknown escape kept") << v30 << QByteArray("NOTE:C:\\dir\\") << "NOTE"
                                              << QStringList{"C:\\dir\\"} << Params{};
         QTest::newRow("UTF-8 whatever the charset")
-            << QByteArray("FN;CHARSET=ISO-8859-1:Ren\xc3\xa9") << "FN"
+            << v30 << QByteArray("FN;CHARSET=ISO-8859-1:Ren\xc3\xa9") << "FN"
             << QStringList{QString::fromUtf8("René")}
             << Params{vCardParam("ISO-8859-1", vCardParam::CharsetGroup)};
+        // 2.1 knows one escape, "\;"; another program's path must not come
+        // back with line breaks and tabs in it.
+        QTest::newRow("2.1 keeps backslashes")
+            << v21 << QByteArray("NOTE:C:\\new\\table \\\\ x\\,y") << "NOTE"
+            << QStringList{"C:\\new\\table \\\\ x\\,y"} << Params{};
+        QTest::newRow("2.1 escaped semicolon in a compound value")
+            << v21 << QByteArray("ADR:;;Main St\\; Apt 4;Town") << "ADR"
+            << QStringList{"", "", "Main St; Apt 4", "Town"} << Params{};
+        QTest::newRow("2.1 backslash before an escaped semicolon")
+            << v21 << QByteArray("NOTE:a\\\\;b") << "NOTE" << QStringList{"a\\;b"} << Params{};
+        QTest::newRow("2.1 quoted-printable")
+            << v21 << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:a=0D=0Ab=3dc=\\;=5C;d")
+            << "NOTE" << QStringList{"a\nb=c=;\\", "d"} << Params{encoding("QUOTED-PRINTABLE")};
+        QTest::newRow("2.1 bare quoted-printable, UTF-8 bytes")
+            << v21 << QByteArray("FN;quoted-printable:Ren=C3=A9 =XY") << "FN"
+            << QStringList{QString::fromUtf8("René =XY")}
+            << Params{vCardParam("quoted-printable")};
+        QTest::newRow("3.0 has no quoted-printable")
+            << v30 << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:a=3Db") << "NOTE"
+            << QStringList{"a=3Db"} << Params{encoding("QUOTED-PRINTABLE")};
     }
 
     void read()
     {
+        QFETCH(int, version);
         QFETCH(QByteArray, line);
         QFETCH(QString, name);
         QFETCH(QStringList, values);
         QFETCH(Params, params);
-        const QList<vCardProperty> read = vCardProperty::fromByteArray(line);
+        const QList<vCardProperty> read = vCardProperty::fromByteArray(line, vCardVersion(version));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first().name(), name);
         QCOMPARE(read.first().values(), values);
@@ -98,6 +126,7 @@ private slots:
         QTest::newRow("types 3.0") << typed << int(Version30)
                                    << QByteArray("TEL;TYPE=HOME,WORK:a;b");
         QTest::newRow("unknown version") << tel << 7 << QByteArray();
+        QTest::newRow("negative version") << tel << -1 << QByteArray();
         QTest::newRow("no values") << vCardProperty("x", QStringList{}) << int(Version30)
                                    << QByteArray("X:");
         QTest::newRow("beyond Latin-1")
@@ -118,6 +147,22 @@ private slots:
         QTest::newRow("line breaks become \\n")
             << vCardProperty("NOTE", QStringList{"1\n2\r\n3\r4"}) << int(Version30)
             << QByteArray("NOTE:1\\n2\\n3\\n4");
+        QTest::newRow("backslashes plain in 2.1")
+            << vCardProperty("NOTE", QStringList{"C:\\new\\table"}) << int(Version21)
+            << QByteArray("NOTE:C:\\new\\table");
+        // 2.1 has no escape for a line break: quoted-printable carries it.
+        QTest::newRow("line breaks quoted-printable in 2.1")
+            << vCardProperty("NOTE", QStringList{"a\r\nb=c\rd\ne"}) << int(Version21)
+            << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:a=0D=0Ab=3Dc=0D=0Ad=0D=0Ae");
+        QTest::newRow("backslash before a separator in 2.1")
+            << vCardProperty("NOTE", QStringList{"a\\", "b\\"}) << int(Version21)
+            << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:a=5C;b\\");
+        const vCardProperty quoted("NOTE", QStringList{"x=y"},
+                                   Params{encoding("quoted-printable")});
+        QTest::newRow("quoted-printable as labelled in 2.1")
+            << quoted << int(Version21) << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:x=3Dy");
+        QTest::newRow("no quoted-printable label in 3.0")
+            << quoted << int(Version30) << QByteArray("NOTE:x=y");
         QTest::newRow("line break in the name")
             << vCardProperty("NOTE\nX-EVIL", QStringList{"v"}) << int(Version30)
             << QByteArray("NOTE?X-EVIL:v");
@@ -143,12 +188,26 @@ private slots:
     void valuesSurviveWriteAndRead()
     {
         QFETCH(int, version);
-        const QStringList values{"a;b", "c,d", "e\\f", "line\nEND:VCARD\nBEGIN:VCARD", "", "\\n"};
+        const QStringList values{"a;b", "c,d", "e\\f", "line\nEND:VCARD\nBEGIN:VCARD", "",
+                                 "C:\\new\\table", "ends in \\", "x=41 \\;", "\\n"};
         const vCardProperty written("NOTE", values);
-        const QList<vCardProperty> read
-            = vCardProperty::fromByteArray(written.toByteArray(vCardVersion(version)));
+        const QList<vCardProperty> read = vCardProperty::fromByteArray(
+            written.toByteArray(vCardVersion(version)), vCardVersion(version));
         QCOMPARE(read.size(), 1);
         QCOMPARE(read.first().values(), values);
+    }
+
+    // The unknown-version checks convert any int to vCardVersion: that is
+    // defined only when the enum has a fixed underlying type. Without one,
+    // its values would be those of one bit, and 2 or -1 undefined behaviour.
+    void versionHoldsAnyInt()
+    {
+        QVERIFY((std::is_same<std::underlying_type_t<vCardVersion>, int>::value));
+        const vCardProperty tel("TEL", QStringList{"1"});
+        for (int unknown : {-1, 2, 255, std::numeric_limits<int>::min()}) {
+            QVERIFY(tel.toByteArray(vCardVersion(unknown)).isEmpty());
+            QVERIFY(vCardProperty::fromByteArray("TEL:1", vCardVersion(unknown)).isEmpty());
+        }
     }
 
     void constructors()
