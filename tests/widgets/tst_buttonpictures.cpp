@@ -1,5 +1,6 @@
 // The framework's buttons that carry no text: under the program's own style
-// sheet each shows a picture and explains itself in a tool tip.
+// sheet each shows a picture and explains itself in a tool tip; and the menu
+// button writes its word under its picture, not over it.
 //
 // The style sheet and the web pane belong to the shell, so this test of the
 // framework's widgets links the shell and styles the application the way
@@ -11,6 +12,7 @@
 #include "widgets/AniSwitch.h"
 #include "widgets/ComboProgress.h"
 #include "widgets/HelpDialog.h"
+#include "widgets/MenuButton.h"
 #include "widgets/ReminderDialog.h"
 #include "widgets/SettingsDialog.h"
 #include "widgets/TopWidget.h"
@@ -159,6 +161,52 @@ private slots:
         QVERIFY2(percent >= 2.0, qPrintable(QStringLiteral("%1 is one flat colour (%2% of it differs)")
                                                 .arg(name)
                                                 .arg(percent, 0, 'f', 1)));
+    }
+
+    void menuWordIsWrittenUnderThePicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("the panel's 48 by 32") << QSize(48, 32) << "";
+        QTest::newRow("taller") << QSize(48, 56) << "";
+        QTest::newRow("wider") << QSize(96, 32) << "";
+        QTest::newRow("larger word") << QSize(48, 32) << "font-size: 15px;";
+    }
+    void menuWordIsWrittenUnderThePicture()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, font);
+        MenuButton button;
+        button.setObjectName(QStringLiteral("MenuPanelMenu"));
+        button.setFixedSize(size);
+        // The word in pure red, over pure green: red and green alone mix to
+        // no blue, while every colour of the picture has some. The word sits
+        // on the panel, not on the picture, so it takes the text colour the
+        // style sheet gives.
+        button.setStyleSheet(QStringLiteral("QPushButton#MenuPanelMenu { color: #ff0000; %1 }").arg(font));
+
+        QImage image(button.size(), QImage::Format_ARGB32);
+        image.fill(QColor(0, 255, 0));
+        button.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        QRect word, picture;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() <= 8 && c.red() >= 64)
+                    word |= QRect(x, y, 1, 1);
+                else if (c.blue() >= 24)
+                    picture |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!word.isEmpty(), "no word written in the button's text colour");
+        QVERIFY2(picture.height() >= size.height() / 3, "no picture drawn");
+        QVERIFY2(picture.bottom() < word.top(),
+                 qPrintable(QStringLiteral("picture rows %1..%2, word rows %3..%4")
+                                .arg(picture.top())
+                                .arg(picture.bottom())
+                                .arg(word.top())
+                                .arg(word.bottom())));
+        // "Menu" has no descenders: ink on the last row would be a word cut off.
+        QVERIFY(word.bottom() < size.height() - 1);
     }
 };
 
