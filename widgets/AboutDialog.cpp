@@ -50,7 +50,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
     setWindowTitle(QCoreApplication::applicationName() + tr(" Info"));
 
-    m_pPixLabel->setObjectName(QStringLiteral("AboutDialogPixLabel"));
+    Common::extend(m_pPixLabel, QStringLiteral("AboutDialogPixLabel"),
+                   tr("%1: technical analysis of stock prices").arg(QCoreApplication::applicationName()));
     m_pPixLabel->setFixedSize(300, 300);
     m_pPixLabel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     m_pPixLabel->setLineWidth(5);

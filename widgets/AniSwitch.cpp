@@ -46,14 +46,14 @@ void AniSwitch::init(bool withIcon, bool on)
     m_pIconButton = new CheckButton;
     m_pIconButton->setFixedSize(h, h);
     m_pIconButton->setFlat(true);
-    Common::extend(m_pIconButton, QStringLiteral("AniSwitchIcon"));
+    Common::extend(m_pIconButton, QStringLiteral("AniSwitchIcon"), tr("Switch on or off"));
     connect(m_pIconButton, &CheckButton::toggled, this, &AniSwitch::toggled);
 
     m_pTrack = new QWidget;
     auto *onArea = new QPushButton;
     auto *offArea = new QPushButton;
-    Common::extend(onArea, QStringLiteral("AniSwitchOnArea"));
-    Common::extend(offArea, QStringLiteral("AniSwitchOffArea"));
+    Common::extend(onArea, QStringLiteral("AniSwitchOnArea"), tr("Switch off"));
+    Common::extend(offArea, QStringLiteral("AniSwitchOffArea"), tr("Switch on"));
     auto *areas = new QHBoxLayout(m_pTrack);
     areas->setContentsMargins(0, 0, 0, 0);
     areas->setSpacing(0);
@@ -67,7 +67,7 @@ void AniSwitch::init(bool withIcon, bool on)
     m_pHandle = new QPushButton(m_pTrack);
     m_pHandle->setAutoFillBackground(true);
     m_pHandle->setFlat(true);
-    Common::extend(m_pHandle, QStringLiteral("AniSwitchHandler"));
+    Common::extend(m_pHandle, QStringLiteral("AniSwitchHandler"), tr("Switch on or off"));
     m_pHandle->setFixedSize(withIcon ? w / 2 - h / 2 : w / 2, h);
     m_pHandle->show();
     m_pHandle->raise();

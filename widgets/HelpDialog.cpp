@@ -107,6 +107,7 @@ void HelpViewArea::addSlide(const QString &path)
 {
     auto *button = new QPushButton(QString::number(++slideCounter));
     applyItemButtonProperties(button, QStringLiteral("HelpSlideButton"));
+    button->setToolTip(tr("Slide %1").arg(slideCounter));
     m_pButtonGroup->addButton(button);
     m_pButtonRow->addWidget(button);
     connect(button, &QPushButton::toggled, m_pMapper, QOverload<>::of(&QSignalMapper::map));

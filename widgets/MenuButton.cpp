@@ -1,6 +1,7 @@
 #include "widgets/MenuButton.h"
 
-#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace QVWidgets {
 
@@ -14,19 +15,36 @@ MenuButton::MenuButton(const QString &text, QWidget *parent)
 {
 }
 
-QRect MenuButton::labelRect(const QSize &size)
+QRect MenuButton::labelRect(const QSize &size, const QFontMetrics &metrics)
 {
-    const int half = size.height() / 2;
-    return QRect(0, half, size.width(), half);
+    const int line = qMin(metrics.height(), size.height() / 2);
+    return QRect(0, size.height() - line, size.width(), line);
 }
 
-void MenuButton::paintEvent(QPaintEvent *event)
+QRect MenuButton::pictureRect(const QSize &size, const QFontMetrics &metrics)
 {
-    QPushButton::paintEvent(event);
-    QPainter painter(this);
-    painter.setFont(QFont(QStringLiteral("Arial"), 11, QFont::Normal, false));
-    painter.setPen(Qt::white);
-    painter.drawText(labelRect(size()), Qt::AlignHCenter | Qt::AlignVCenter, tr("Menu"));
+    return QRect(0, 0, size.width(), labelRect(size, metrics).top());
+}
+
+void MenuButton::paintEvent(QPaintEvent *)
+{
+    // The panel as the style draws it, but without text, icon or menu arrow:
+    // the style would centre the icon over the whole button, under the word.
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    option.features &= ~QStyleOptionButton::HasMenu;
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled
+                             : underMouse() || isDown() ? QIcon::Active
+                                                        : QIcon::Normal;
+    icon().paint(&painter, pictureRect(size(), fontMetrics()), Qt::AlignCenter, mode,
+                 isChecked() ? QIcon::On : QIcon::Off);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(labelRect(size(), fontMetrics()), Qt::AlignHCenter | Qt::AlignVCenter, tr("Menu"));
 }
 
 } // namespace QVWidgets

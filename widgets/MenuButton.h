@@ -1,11 +1,15 @@
 // QVWidgets::MenuButton: the first button of the main window's menu panel.
 //
-// A plain push button (its picture comes from the style sheet) that writes
-// the word "Menu" in white into its lower half; the main window sets its main
-// menu as the button's menu.
+// A push button that shows its picture (the button's icon, which the style
+// sheet gives it) with the word "Menu" written under it, in the button's
+// text colour and font; the main window sets its main menu as the button's
+// menu. The word takes one line of the font at the bottom, the picture the
+// rest, scaled down to fit, so the two never overlap whatever the size.
 #pragma once
 
 #include <QPushButton>
+
+class QFontMetrics;
 
 namespace QVWidgets {
 
@@ -17,8 +21,11 @@ public:
     explicit MenuButton(QWidget *parent = nullptr);
     MenuButton(const QString &text, QWidget *parent = nullptr);
 
-    // Where the word is written: the lower half of a button of `size`.
-    static QRect labelRect(const QSize &size);
+    // Where the word is written: one line of `metrics` at the bottom of a
+    // button of `size`, at most its lower half.
+    static QRect labelRect(const QSize &size, const QFontMetrics &metrics);
+    // Where the picture is drawn, centred: everything above the word.
+    static QRect pictureRect(const QSize &size, const QFontMetrics &metrics);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

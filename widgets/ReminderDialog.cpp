@@ -134,6 +134,10 @@ TellWidget::TellWidget(QWidget *parent)
         applyButtonProperties(new QPushButton, QStringLiteral("FaceBookShareButton"));
     QPushButton *twitter = applyButtonProperties(new QPushButton, QStringLiteral("TwitterShareButton"));
     QPushButton *email = applyButtonProperties(new QPushButton, QStringLiteral("EmailShareButton"));
+    // The buttons show only a picture; the tool tip says where it shares to.
+    faceBook->setToolTip(tr("Share on FaceBook"));
+    twitter->setToolTip(tr("Share on Twitter"));
+    email->setToolTip(tr("Tell a friend by e-mail"));
     const App *app = theApp();
     if (!app || app->faceBookShareLink().isEmpty())
         faceBook->hide();

@@ -7,7 +7,8 @@
 #   pix/fen.bmp, fde.bmp, fru.bmp           language flags
 #   pix/feedback.png, pix/recommend.png     menu entry icons
 #   OVStyle/droparea.png                    the migration dialog's drop area
-#   OVStyle/simple.qss is written by hand.
+#   OVStyle/simple.qss is written by hand; the faces of the framework's
+#   text-less buttons are drawn by make-button-pictures.sh.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -39,8 +40,8 @@ face() { # name, colour, draw primitive for the glyph
     -fill white -stroke white "${@:3}" "OVStyle/$1.png"
   convert "OVStyle/$1.png" -modulate 120 "OVStyle/$1_h.png"
 }
-# The menu button writes its word into its lower half: the glyph keeps to the upper.
-face menu '#1d3557' -draw 'rectangle 9,4 23,5' -draw 'rectangle 9,8 23,9' -draw 'rectangle 9,12 23,13'
+# The menu button writes its word under the picture, so the glyph has the whole face.
+face menu '#1d3557' -draw 'rectangle 8,9 23,11' -draw 'rectangle 8,15 23,17' -draw 'rectangle 8,21 23,23'
 face settings '#457b9d' -fill none -strokewidth 3 -draw 'circle 16,16 16,9'
 face fullscreen '#457b9d' -fill none -strokewidth 2 -draw 'rectangle 8,8 24,24'
 face widgets '#457b9d' -draw 'rectangle 8,8 14,14' -draw 'rectangle 18,8 24,14' -draw 'rectangle 8,18 14,24' -draw 'rectangle 18,18 24,24'

@@ -555,6 +555,25 @@
         <source>&amp;Ok</source>
         <translation>&amp;OK</translation>
     </message>
+    <message>
+        <source>%1: technical analysis of stock prices</source>
+        <translation>%1: technische Analyse von Aktienkursen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::AniSwitch</name>
+    <message>
+        <source>Switch on or off</source>
+        <translation>Ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Ausschalten</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Einschalten</translation>
+    </message>
 </context>
 <context>
     <name>QVWidgets::ComboProgress</name>
@@ -670,6 +689,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::HelpViewArea</name>
+    <message>
+        <source>Slide %1</source>
+        <translation>Folie %1</translation>
     </message>
 </context>
 <context>
@@ -931,6 +957,21 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
         <translation>&lt;br&gt;empfehlen Sie es Ihren Freunden.&lt;br&gt;Danke!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellWidget</name>
+    <message>
+        <source>Share on FaceBook</source>
+        <translation>Auf FaceBook teilen</translation>
+    </message>
+    <message>
+        <source>Share on Twitter</source>
+        <translation>Auf Twitter teilen</translation>
+    </message>
+    <message>
+        <source>Tell a friend by e-mail</source>
+        <translation>Einem Freund per E-Mail empfehlen</translation>
     </message>
 </context>
 <context>

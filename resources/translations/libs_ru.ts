@@ -555,6 +555,25 @@
         <source>&amp;Ok</source>
         <translation>&amp;ОК</translation>
     </message>
+    <message>
+        <source>%1: technical analysis of stock prices</source>
+        <translation>%1: технический анализ курсов акций</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::AniSwitch</name>
+    <message>
+        <source>Switch on or off</source>
+        <translation>Включить или выключить</translation>
+    </message>
+    <message>
+        <source>Switch off</source>
+        <translation>Выключить</translation>
+    </message>
+    <message>
+        <source>Switch on</source>
+        <translation>Включить</translation>
+    </message>
 </context>
 <context>
     <name>QVWidgets::ComboProgress</name>
@@ -670,6 +689,13 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::HelpViewArea</name>
+    <message>
+        <source>Slide %1</source>
+        <translation>Слайд %1</translation>
     </message>
 </context>
 <context>
@@ -931,6 +957,21 @@ Do you want to replace it?</source>
     <message>
         <source>&lt;br&gt;Share it with Your Friends.&lt;br&gt;Thanks!&lt;/H3&gt;&lt;/CENTER&gt;</source>
         <translation>&lt;br&gt;расскажите о нём друзьям.&lt;br&gt;Спасибо!&lt;/H3&gt;&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::TellWidget</name>
+    <message>
+        <source>Share on FaceBook</source>
+        <translation>Поделиться в FaceBook</translation>
+    </message>
+    <message>
+        <source>Share on Twitter</source>
+        <translation>Поделиться в Twitter</translation>
+    </message>
+    <message>
+        <source>Tell a friend by e-mail</source>
+        <translation>Рассказать другу по электронной почте</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,9 @@
-// The one door to the browser, the menu panel's menu and community buttons,
-// and the more-apps button.
+// The one door to the browser, the menu panel's community button and the
+// more-apps button (the menu button's word is checked with its picture, in
+// tst_buttonpictures).
 
 #include "widgets/App.h"
 #include "widgets/CommunityButton.h"
-#include "widgets/MenuButton.h"
 #include "widgets/SystemBrowser.h"
 
 #include "support/TestMain.h"
@@ -11,7 +11,6 @@
 #include "UrlRecorder.h"
 
 #include <QMenu>
-#include <QPainter>
 
 using namespace QVWidgets;
 
@@ -42,38 +41,6 @@ private slots:
         UrlRecorder recorder;
         QCOMPARE(SystemBrowser::open(address), opened);
         QCOMPARE(recorder.opened.size(), opened ? 1 : 0);
-    }
-
-    void menuWordIsWrittenInTheLowerHalf_data()
-    {
-        QTest::addColumn<int>("height");
-        QTest::addColumn<QRect>("rect");
-        QTest::newRow("32") << 32 << QRect(0, 16, 80, 16);
-        QTest::newRow("odd 33") << 33 << QRect(0, 16, 80, 16);
-        QTest::newRow("odd 7") << 7 << QRect(0, 3, 80, 3);
-    }
-    void menuWordIsWrittenInTheLowerHalf()
-    {
-        QFETCH(int, height);
-        QFETCH(QRect, rect);
-        QCOMPARE(MenuButton::labelRect(QSize(80, height)), rect);
-    }
-
-    void menuWordIsPaintedWhiteBelowTheMiddle()
-    {
-        MenuButton button;
-        button.setStyleSheet(QStringLiteral("QPushButton { background: black; border: none; }"));
-        button.resize(80, 32);
-        QImage image(button.size(), QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        button.render(&image);
-        int upperWhite = 0, lowerWhite = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) > 200)
-                    (y < 16 ? upperWhite : lowerWhite) += 1;
-        QCOMPARE(upperWhite, 0);
-        QVERIFY(lowerWhite > 10);
     }
 
     void communityMenuHasShareThenTheFiveNetworks()

@@ -1,0 +1,214 @@
+// The framework's buttons that carry no text: under the program's own style
+// sheet each shows a picture and explains itself in a tool tip; and the menu
+// button writes its word under its picture, not over it.
+//
+// The style sheet and the web pane belong to the shell, so this test of the
+// framework's widgets links the shell and styles the application the way
+// start-up does.
+
+#include "widgets/App.h"
+
+#include "widgets/AboutDialog.h"
+#include "widgets/AniSwitch.h"
+#include "widgets/ComboProgress.h"
+#include "widgets/HelpDialog.h"
+#include "widgets/MenuButton.h"
+#include "widgets/ReminderDialog.h"
+#include "widgets/SettingsDialog.h"
+#include "widgets/TopWidget.h"
+
+#include "app/ShellResources.h"
+#include "app/StartUp.h"
+#include "app/WebBrowser.h"
+#include "app/WebDialog.h"
+
+#include "support/TestMain.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QLabel>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
+using namespace QVWidgets;
+
+using Maker = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(Maker)
+
+namespace {
+
+// The share of pixels that differ from the most common colour, in percent.
+double percentOffTheCommonColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    int most = 0;
+    for (int count : qAsConst(counts))
+        most = qMax(most, count);
+    const int total = image.width() * image.height();
+    return total ? 100.0 * (total - most) / total : 0.0;
+}
+
+QWidget *aniSwitch()
+{
+    auto *sw = new AniSwitch;
+    sw->resize(100, 24);
+    sw->init(true, false);
+    return sw;
+}
+
+QWidget *helpDialog()
+{
+    auto *dialog = new HelpDialog;
+    dialog->addSlide(QStringLiteral(":/slides/en/slide01.jpg"));
+    dialog->addSlide(QStringLiteral(":/slides/en/slide02.jpg"));
+    return dialog;
+}
+
+QWidget *searchFilter()
+{
+    auto *filter = new SearchFilter;
+    filter->resize(160, 22);
+    filter->setText(QStringLiteral("bank"));
+    return filter;
+}
+
+} // namespace
+
+class TestButtonPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Shell::initResources();
+        qApp->setStyleSheet(Shell::styleSheet());
+        QVERIFY(!qApp->styleSheet().isEmpty());
+    }
+
+    void everyTextlessButtonShowsAPictureAndATip_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::addColumn<QString>("name");
+        const Maker topWidget = [] { return new TopWidget; };
+        const Maker webDialog = [] { return new QVWeb::WebDialog; };
+        const Maker tellWidget = [] { return new TellWidget; };
+        const Maker about = [] { return new AboutDialog; };
+        const Maker settings = [] { return new SettingsDialog; };
+        const Maker progress = [] { return new ComboProgress; };
+        const Maker emailEdit = [] { return new EmailEdit; };
+        const Maker browser = [] { return new QVWeb::WebBrowser; };
+
+        QTest::newRow("title bar") << topWidget << "TopWidgetTitle";
+        QTest::newRow("title bar close") << topWidget << "TopWidgetClose";
+        QTest::newRow("title bar maximize") << topWidget << "TopWidgetMaximize";
+        QTest::newRow("title bar minimize") << topWidget << "TopWidgetMinimize";
+        QTest::newRow("web dialog close") << webDialog << "TopWidgetClose";
+        QTest::newRow("share on facebook") << tellWidget << "FaceBookShareButton";
+        QTest::newRow("share on twitter") << tellWidget << "TwitterShareButton";
+        QTest::newRow("share by e-mail") << tellWidget << "EmailShareButton";
+        QTest::newRow("about picture") << about << "AboutDialogPixLabel";
+        QTest::newRow("save settings") << settings << "StorageBrowserSS";
+        QTest::newRow("load settings") << settings << "StorageBrowserLS";
+        QTest::newRow("stop progress") << progress << "ComboProgressStop";
+        QTest::newRow("clear filter") << Maker(searchFilter) << "SearchFilterDel";
+        QTest::newRow("send ecard") << emailEdit << "CardEditButton";
+        QTest::newRow("send e-mail") << emailEdit << "EmailEditButton";
+        QTest::newRow("switch icon") << Maker(aniSwitch) << "AniSwitchIcon";
+        QTest::newRow("switch on area") << Maker(aniSwitch) << "AniSwitchOnArea";
+        QTest::newRow("switch off area") << Maker(aniSwitch) << "AniSwitchOffArea";
+        QTest::newRow("switch handle") << Maker(aniSwitch) << "AniSwitchHandler";
+        QTest::newRow("slide button") << Maker(helpDialog) << "HelpSlideButton";
+        QTest::newRow("web back") << browser << "WebBrowserBack";
+        QTest::newRow("web forward") << browser << "WebBrowserForward";
+        QTest::newRow("web stop") << browser << "WebBrowserStop";
+        QTest::newRow("web refresh") << browser << "WebBrowserRefresh";
+        QTest::newRow("web zoom in") << browser << "WebBrowserZI";
+        QTest::newRow("web zoom out") << browser << "WebBrowserZO";
+    }
+    void everyTextlessButtonShowsAPictureAndATip()
+    {
+        QFETCH(Maker, make);
+        QFETCH(QString, name);
+        const std::unique_ptr<QWidget> owner(make());
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+
+        QWidget *widget = owner->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QVERIFY2(!widget->toolTip().isEmpty(), qPrintable(name + " has no tool tip"));
+
+        // Some appear only in a state (a running progress, a network with a
+        // share link); what is checked here is how they look when shown. A
+        // caption alone, such as a slide's number, is no picture.
+        widget->show();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            button->setText(QString());
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            label->setText(QString());
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(!widget->size().isEmpty(), qPrintable(name + " has no room"));
+
+        QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        const double percent = percentOffTheCommonColour(image);
+        QVERIFY2(percent >= 2.0, qPrintable(QStringLiteral("%1 is one flat colour (%2% of it differs)")
+                                                .arg(name)
+                                                .arg(percent, 0, 'f', 1)));
+    }
+
+    void menuWordIsWrittenUnderThePicture_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("the panel's 48 by 32") << QSize(48, 32) << "";
+        QTest::newRow("taller") << QSize(48, 56) << "";
+        QTest::newRow("wider") << QSize(96, 32) << "";
+        QTest::newRow("larger word") << QSize(48, 32) << "font-size: 15px;";
+    }
+    void menuWordIsWrittenUnderThePicture()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, font);
+        MenuButton button;
+        button.setObjectName(QStringLiteral("MenuPanelMenu"));
+        button.setFixedSize(size);
+        // The word in pure red, over pure green: red and green alone mix to
+        // no blue, while every colour of the picture has some. The word sits
+        // on the panel, not on the picture, so it takes the text colour the
+        // style sheet gives.
+        button.setStyleSheet(QStringLiteral("QPushButton#MenuPanelMenu { color: #ff0000; %1 }").arg(font));
+
+        QImage image(button.size(), QImage::Format_ARGB32);
+        image.fill(QColor(0, 255, 0));
+        button.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        QRect word, picture;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.blue() <= 8 && c.red() >= 64)
+                    word |= QRect(x, y, 1, 1);
+                else if (c.blue() >= 24)
+                    picture |= QRect(x, y, 1, 1);
+            }
+        QVERIFY2(!word.isEmpty(), "no word written in the button's text colour");
+        QVERIFY2(picture.height() >= size.height() / 3, "no picture drawn");
+        QVERIFY2(picture.bottom() < word.top(),
+                 qPrintable(QStringLiteral("picture rows %1..%2, word rows %3..%4")
+                                .arg(picture.top())
+                                .arg(picture.bottom())
+                                .arg(word.top())
+                                .arg(word.bottom())));
+        // "Menu" has no descenders: ink on the last row would be a word cut off.
+        QVERIFY(word.bottom() < size.height() - 1);
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestButtonPictures)
+#include "tst_buttonpictures.moc"
