@@ -393,13 +393,17 @@ QDate DataManager::storedNewestDate(const QString &symbol) const
     QByteArray head;
     qint64 block = 512;
     int lineStart = 0;
+    // Where the search for the next line end goes on: a long line (a zeroed
+    // block has no line end) is searched once, not once per block.
+    int searched = 0;
     for (;;) {
         const QByteArray more = file.read(block);
         const bool atEnd = more.size() < block;
         head += more;
         for (;;) {
-            int lineEnd = head.indexOf('\n', lineStart);
+            int lineEnd = head.indexOf('\n', std::max(lineStart, searched));
             if (lineEnd < 0) {
+                searched = head.size();
                 if (!atEnd)
                     break;
                 lineEnd = head.size();

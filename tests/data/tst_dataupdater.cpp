@@ -369,6 +369,10 @@ private slots:
             << head + fresh + s29 + s27;
         QTest::newRow("zeroed tail") << head + s29 + s28 + QByteArray(300, '\0')
                                      << head + fresh + s29 + s28;
+        // More than one block of the file's head, without a line end.
+        QTest::newRow("nothing but NULs")
+            << QByteArray(70000, '\0')
+            << head + fresh + line(serviceBar(29)) + line(serviceBar(28)) + line(serviceBar(27));
         QTest::newRow("zeroed header") << QByteArray(41, '\0') + '\n' + s29 + s28 + s27
                                        << head + fresh + s29 + s28 + s27;
         QTest::newRow("UTF-8 byte-order mark") << "\xEF\xBB\xBF" + head + s29 + s28
