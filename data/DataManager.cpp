@@ -4,6 +4,7 @@
 #include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
+#include "data/Quote.h"
 #include "data/SymbolCheck.h"
 
 #include "VTools/Clock.h"
@@ -62,24 +63,137 @@ QDate parseDate(const QStringRef &text)
     return QDate(number(0, 4), number(5, 2), number(8, 2));
 }
 
-// Where the stored rows start: the first line after the header that begins
-// with a digit; -1 when the text holds none.
-int firstStoredRow(const QString &text)
+// The UTF-8 byte-order mark as Latin-1 text: some editors put it in front
+// of a file they save, and the loader reads such a file as if it were not
+// there.
+const QString &byteOrderMark()
 {
-    int lineStart = text.indexOf(QLatin1Char('\n'));
-    while (lineStart >= 0) {
-        ++lineStart;
-        if (lineStart < text.size() && text.at(lineStart).isDigit())
-            return lineStart;
-        lineStart = text.indexOf(QLatin1Char('\n'), lineStart);
-    }
-    return -1;
+    static const QString mark = QString::fromLatin1("\xEF\xBB\xBF");
+    return mark;
 }
 
-QString latin1UpToNul(const QByteArray &bytes)
+// All of `bytes` as Latin-1 text. (QString::fromLatin1 of a QByteArray
+// stops at the first NUL byte, and a stored file with one NUL would lose
+// every row after it.)
+QString wholeLatin1(const QByteArray &bytes)
 {
-    const int nul = bytes.indexOf('\0');
-    return QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
+    return QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
+QString withoutByteOrderMark(const QString &text)
+{
+    return text.startsWith(byteOrderMark()) ? text.mid(byteOrderMark().size()) : text;
+}
+
+QStringRef withoutLineEnd(QStringRef line)
+{
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return line;
+}
+
+// Stored files of older versions hold "N/A" where the service left a value
+// out, and the loader reads such a row; a reply must not bring new ones.
+enum class Gaps { Refused, Allowed };
+
+bool isGap(const QStringRef &field, Gaps gaps)
+{
+    return gaps == Gaps::Allowed && field.trimmed() == QLatin1String("N/A");
+}
+
+bool isPrice(const QStringRef &field, Gaps gaps)
+{
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    return ok ? Quote::isStorablePrice(value) : isGap(field, gaps);
+}
+
+bool isVolume(const QStringRef &field, Gaps gaps)
+{
+    bool ok = false;
+    const qint64 value = field.toLongLong(&ok, 10);
+    return ok ? value >= 0 : isGap(field, gaps);
+}
+
+// The date of a storage row ("date,open,high,low,close,volume,adj close",
+// without its line end) that may be written to a stored file; invalid for
+// any other line. A control character (the NUL bytes a power loss leaves
+// among them) marks a damaged row, whatever the rest of it reads as; a tab
+// is only blank space, as the loader takes it.
+QDate readRow(const QStringRef &row, Gaps gaps)
+{
+    for (const QChar c : row) {
+        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f)
+            return QDate();
+    }
+    const QVector<QStringRef> fields = row.split(QLatin1Char(','));
+    if (fields.size() != 7)
+        return QDate();
+    const QDate date = parseDate(fields.at(0));
+    if (!date.isValid())
+        return QDate();
+    for (const int price : {1, 2, 3, 4, 6}) {
+        if (!isPrice(fields.at(price), gaps))
+            return QDate();
+    }
+    return isVolume(fields.at(5), gaps) ? date : QDate();
+}
+
+struct StoredRow
+{
+    QDate date;
+    QStringRef text; // as stored, a CR line end included
+    bool lineEnd;    // whether the stored row was followed by a line feed
+};
+
+// The bars of a stored text, newest first and one per date, in the text
+// they have there. Lines that are no bar (the header, blank lines, rows a
+// crash or an editor damaged) are left out; `damaged` counts the last.
+QVector<StoredRow> storedRows(const QString &text, int *damaged = nullptr)
+{
+    QVector<StoredRow> rows;
+    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char('\n'));
+    for (int i = 0; i < pieces.size(); ++i) {
+        QStringRef piece = pieces.at(i);
+        if (i == 0 && piece.startsWith(byteOrderMark()))
+            piece = piece.mid(byteOrderMark().size());
+        const QStringRef line = withoutLineEnd(piece);
+        if (line.isEmpty())
+            continue;
+        const QDate date = readRow(line, Gaps::Allowed);
+        if (date.isValid())
+            rows.append({date, piece, i + 1 < pieces.size()});
+        else if (damaged && !line.contains(QLatin1String("Date")))
+            ++*damaged;
+    }
+    // A file written by hand or by another program may hold its rows in any
+    // order or a date twice: of one date, the row nearest the head of the
+    // file stays, as an update writes new rows there.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const StoredRow &a, const StoredRow &b) { return a.date > b.date; });
+    rows.erase(std::unique(rows.begin(), rows.end(),
+                           [](const StoredRow &a, const StoredRow &b) { return a.date == b.date; }),
+               rows.end());
+    return rows;
+}
+
+// A reply that is a web page (an error page, a login page of a proxy).
+bool isWebPage(const QString &text)
+{
+    const QString head = text.left(512).trimmed();
+    return head.startsWith(QLatin1Char('<'))
+           || head.contains(QLatin1String("<html"), Qt::CaseInsensitive)
+           || head.contains(QLatin1String("<!doctype"), Qt::CaseInsensitive);
+}
+
+// A line of a reply as a user can read it in a message: short, and without
+// the characters that would garble it.
+QString shownLine(const QStringRef &line)
+{
+    QString shown;
+    for (const QChar c : line.left(60))
+        shown += c.unicode() < 0x20 ? QChar(0xfffd) : c;
+    return line.size() > 60 ? shown + QStringLiteral("...") : shown;
 }
 
 } // namespace
@@ -113,6 +227,8 @@ void DataManager::update(const QString &symbol, bool save)
     // same thread) would wait for itself on a plain lock: it is turned away
     // instead, and still reported.
     if (!m_mutex.tryLock()) {
+        emit failed(symbol, tr("The prices of %1 were not updated: another update is still running.")
+                                .arg(symbol));
         emit done(symbol);
         return;
     }
@@ -120,6 +236,10 @@ void DataManager::update(const QString &symbol, bool save)
     m_bSaveNeeded = false;
     m_bCsvDataRead = false;
     m_strCsvData.clear();
+    m_strStoredRows.clear();
+    m_nStoredBars = 0;
+    m_storedNewest = QDate();
+    m_strError.clear();
 
     try {
         // What can be decided from the name and the newest stored date comes
@@ -127,7 +247,10 @@ void DataManager::update(const QString &symbol, bool save)
         // and the fundamentals record is only made current when a download
         // is due (it names the exchange, which may rule the download out).
         const bool imported = symbol.toUpper().endsWith(DataUpdater::importExtension());
-        if (SymbolCheck::isValid(symbol) && !imported) {
+        QString refusal;
+        if (!SymbolCheck::isValid(symbol, &refusal)) {
+            m_strError = refusal;
+        } else if (!imported) {
             const QDate newest = storedNewestDate(symbol);
             if (isUpdateNeeded(newest.isValid() ? newest : QDate(2000, 1, 1))
                 && !QFile::exists(QStringLiteral("noyahoo"))) {
@@ -136,20 +259,24 @@ void DataManager::update(const QString &symbol, bool save)
                 const bool noExchange =
                     m_pMetaData->exchange().contains(QLatin1String("N/A"))
                     && !symbol.contains(QLatin1String("=X"));
-                if (!noExchange) {
-                    copyExistingData(symbol);
-                    const QDate last = lastDate();
-                    download(last.isValid() ? last : QDate(2000, 1, 1));
-                    if (save)
-                        this->save();
+                if (noExchange) {
+                    m_strError = tr("The quotes service does not know the symbol %1.").arg(symbol);
+                } else if (copyExistingData(symbol)) {
+                    download(lastDate());
+                    if (save && m_strError.isEmpty())
+                        this->save(&m_strError);
                 }
             }
         }
     } catch (const std::exception &error) {
         qWarning() << "History update of" << symbol << "ended early:" << error.what();
+        m_strError = tr("The update of %1 ended early: %2").arg(symbol, QString::fromLocal8Bit(error.what()));
     } catch (...) {
         qWarning() << "History update of" << symbol << "ended early";
+        m_strError = tr("The update of %1 ended early.").arg(symbol);
     }
+    if (!m_strError.isEmpty())
+        emit failed(symbol, m_strError);
     emit done(symbol);
     m_mutex.unlock();
 }
@@ -159,13 +286,23 @@ void DataManager::download(const QDate &from)
     QVRequest::Downloader downloader;
     const QByteArray reply =
         downloader.get(yahooRequest(m_strSymbol, from, VTools::Clock::today()), QEventLoop::AllEvents);
-    const QString text = latin1UpToNul(reply);
-    if (!isCsvDataValid(text)) {
-        qDebug() << "No usable history for" << m_strSymbol << downloader.errorString();
+    if (reply.isEmpty() && !downloader.errorString().isEmpty()) {
+        m_strError = downloader.httpStatus() > 0
+                         ? tr("The quotes service answered the request for %1 with the error "
+                              "status %2.")
+                               .arg(m_strSymbol)
+                               .arg(downloader.httpStatus())
+                         : tr("The quotes service could not be reached for %1: %2")
+                               .arg(m_strSymbol, downloader.errorString());
+        return;
+    }
+    // The whole reply: a NUL byte in it is damage to be refused, not an end.
+    const QString text = withoutByteOrderMark(wholeLatin1(reply));
+    if (!checkReply(m_strSymbol, text, &m_strError)) {
+        qDebug() << "No usable history for" << m_strSymbol << m_strError;
         return;
     }
     addNewData(text);
-    m_bSaveNeeded = true;
 }
 
 namespace {
@@ -203,16 +340,41 @@ QString DataManager::fileLocation(const QString &symbol) const
     return SymbolCheck::storageFile(m_strStoragePath, symbol);
 }
 
-void DataManager::copyExistingData(const QString &symbol)
+bool DataManager::copyExistingData(const QString &symbol)
 {
     m_strCsvData.clear();
+    m_strStoredRows.clear();
+    m_nStoredBars = 0;
+    m_storedNewest = QDate();
     m_bCsvDataRead = true;
     const QString path = fileLocation(symbol);
     if (path.isEmpty())
-        return;
+        return false;
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        m_strCsvData = latin1UpToNul(file.readAll());
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        // Going on would replace history that could not be read.
+        m_strError = tr("The stored prices of %1 cannot be read: %2").arg(symbol, file.errorString());
+        return false;
+    }
+    m_strCsvData = wholeLatin1(file.readAll());
+
+    int damaged = 0;
+    const QVector<StoredRow> rows = storedRows(m_strCsvData, &damaged);
+    if (damaged > 0)
+        qWarning() << "Stored prices of" << symbol << ":" << damaged << "damaged rows left out";
+    m_nStoredBars = rows.size();
+    if (!rows.isEmpty())
+        m_storedNewest = rows.first().date;
+    for (int i = 0; i < rows.size(); ++i) {
+        m_strStoredRows += rows.at(i).text;
+        // The last stored row may lack its line end; it keeps that lack
+        // only while it stays last.
+        if (rows.at(i).lineEnd || i + 1 < rows.size())
+            m_strStoredRows += QLatin1Char('\n');
+    }
+    return true;
 }
 
 QDate DataManager::storedNewestDate(const QString &symbol) const
@@ -226,17 +388,38 @@ QDate DataManager::storedNewestDate(const QString &symbol) const
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return QDate();
     // The header and the newest row fit in the first block; a file whose
-    // first dated row lies further down is read on until it shows.
+    // first bar lies further down (behind damaged rows) is read on until it
+    // shows. The first row that reads as a bar is the newest.
     QByteArray head;
     qint64 block = 512;
+    int lineStart = 0;
+    // Where the search for the next line end goes on: a long line (a zeroed
+    // block has no line end) is searched once, not once per block.
+    int searched = 0;
     for (;;) {
         const QByteArray more = file.read(block);
+        const bool atEnd = more.size() < block;
         head += more;
-        const bool atEnd = more.size() < block || head.contains('\0');
-        const QString text = latin1UpToNul(head);
-        const int pos = findDate(text);
-        if ((pos >= 0 && text.indexOf(QLatin1Char('\n'), pos) >= 0) || atEnd)
-            return lastQuoteDate(text);
+        for (;;) {
+            int lineEnd = head.indexOf('\n', std::max(lineStart, searched));
+            if (lineEnd < 0) {
+                searched = head.size();
+                if (!atEnd)
+                    break;
+                lineEnd = head.size();
+            }
+            QString line = QString::fromLatin1(head.constData() + lineStart, lineEnd - lineStart);
+            if (lineStart == 0)
+                line = withoutByteOrderMark(line);
+            const QDate date = readRow(withoutLineEnd(QStringRef(&line)), Gaps::Allowed);
+            if (date.isValid())
+                return date;
+            lineStart = lineEnd + 1;
+            if (lineStart > head.size())
+                return QDate();
+        }
+        if (atEnd)
+            return QDate();
         block = 64 * 1024;
     }
 }
@@ -256,7 +439,7 @@ QDate DataManager::lastQuoteDate(const QString &text)
 
 QDate DataManager::lastDate() const
 {
-    return m_strCsvData.isEmpty() ? QDate(2000, 1, 1) : lastQuoteDate(m_strCsvData);
+    return m_storedNewest.isValid() ? m_storedNewest : QDate(2000, 1, 1);
 }
 
 bool DataManager::isUpdateNeeded(const QDate &last)
@@ -270,6 +453,40 @@ bool DataManager::isUpdateNeeded(const QDate &last)
 bool DataManager::isCsvDataValid(const QString &text)
 {
     return text.startsWith(QLatin1String("Date,Open")) && findDate(text) >= 0;
+}
+
+bool DataManager::checkReply(const QString &symbol, const QString &text, QString *reason)
+{
+    const auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (text.trimmed().isEmpty())
+        return refuse(tr("The quotes service sent an empty reply for %1.").arg(symbol));
+    if (isWebPage(text))
+        return refuse(tr("The quotes service answered with a web page, not price data."));
+    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    if (!lines.first().startsWith(QLatin1String("Date,Open")))
+        return refuse(tr("The quotes service's reply for %1 is not price data.").arg(symbol));
+    // One bad row refuses the whole reply: merged, it would become the
+    // newest stored bar, and no later update would ever bring the real bar
+    // of that day.
+    int bars = 0;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringRef line = withoutLineEnd(lines.at(i));
+        if (line.isEmpty())
+            continue;
+        if (!readRow(line, Gaps::Refused).isValid()) {
+            return refuse(tr("Line %1 of the quotes service's reply for %2 is not a price bar: %3")
+                              .arg(i + 1)
+                              .arg(symbol, shownLine(line)));
+        }
+        ++bars;
+    }
+    if (bars == 0)
+        return refuse(tr("The quotes service sent no prices for %1.").arg(symbol));
+    return true;
 }
 
 QString DataManager::normalize(const QString &text)
@@ -317,41 +534,52 @@ QString DataManager::normalize(const QString &text)
 
 void DataManager::addNewData(const QString &reply)
 {
-    const QString fresh = normalize(reply);
-    const int start = firstStoredRow(m_strCsvData);
-    const QString stored = start < 0 ? QString() : m_strCsvData.mid(start);
-    const QDate newest = lastQuoteDate(stored);
-
     // The request starts at the newest stored date, so the reply repeats
     // that bar and may repeat older ones: a downloaded row joins only when it
     // is newer than every stored bar. Nothing stored is lost or doubled.
-    const QStringList lines = fresh.split(QLatin1Char('\n'));
-    QString merged = lines.first() + QLatin1Char('\n');
+    const QString fresh = normalize(reply);
+    const QVector<QStringRef> lines = fresh.splitRef(QLatin1Char('\n'));
+    QString merged = QLatin1String(Quotes::header()) + QLatin1Char('\n');
+    int added = 0;
     for (int i = 1; i < lines.size(); ++i) {
-        const QString &row = lines.at(i);
-        if (!row.isEmpty() && (!newest.isValid() || parseDate(dateField(row)) > newest))
-            merged += row + QLatin1Char('\n');
+        const QStringRef &row = lines.at(i);
+        if (row.isEmpty())
+            continue;
+        if (!m_storedNewest.isValid()
+            || parseDate(row.left(row.indexOf(QLatin1Char(',')))) > m_storedNewest) {
+            merged += row;
+            merged += QLatin1Char('\n');
+            ++added;
+        }
     }
-    m_strCsvData = merged + stored;
+    m_strCsvData = merged + m_strStoredRows;
+    // A file without a single bar is not written: there is nothing to keep.
+    m_bSaveNeeded = added + m_nStoredBars > 0;
 }
 
-bool DataManager::save() const
+bool DataManager::save(QString *reason) const
 {
     if (m_strCsvData.isEmpty() || !m_bSaveNeeded)
         return true;
+    const auto refuse = [reason](const QString &why) {
+        qWarning() << why;
+        if (reason)
+            *reason = why;
+        return false;
+    };
     const QString path = fileLocation(m_strSymbol);
     if (path.isEmpty())
-        return false;
+        return refuse(tr("The prices of %1 cannot be stored.").arg(m_strSymbol));
+    // The last guard of the stored history: whatever went wrong before, a
+    // text with fewer bars than the file held does not replace it.
+    if (storedRows(m_strCsvData).size() < m_nStoredBars)
+        return refuse(tr("The prices of %1 were not stored: the new file would hold fewer bars "
+                         "than the old one.")
+                          .arg(m_strSymbol));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "Cannot write" << path << file.errorString();
-        return false;
-    }
-    file.write(m_strCsvData.toLatin1());
-    if (!file.commit()) {
-        qWarning() << "Cannot write" << path << file.errorString();
-        return false;
-    }
+    const QByteArray bytes = m_strCsvData.toLatin1();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return refuse(tr("The stored file %1 could not be written: %2").arg(path, file.errorString()));
     return true;
 }
 
@@ -361,6 +589,7 @@ DataManagerThread::DataManagerThread(QObject *parent)
     : QThread(parent)
     , m_pDataManager(new DataManager(this))
 {
+    connect(m_pDataManager, &DataManager::failed, this, &DataManagerThread::failed);
     connect(m_pDataManager, &DataManager::done, this, &DataManagerThread::done);
 }
 

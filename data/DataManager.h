@@ -3,17 +3,21 @@
 //
 // One update reads the date of the newest stored row, decides from the
 // weekday whether the service can have newer bars, downloads the missing
-// range ("/table.csv"), checks and normalises the reply, puts the new rows in
+// range ("/table.csv"), checks every row of the reply, puts the new rows in
 // front of the stored ones and saves the file. It ends with done(symbol) on
 // every road (skipped, already current, updated, failed): the signal says
-// that the update ended, not that it succeeded; the updater's check of the
-// file tells the rest.
+// that the update ended, not that it succeeded. An update that could not do
+// its work (refused symbol, unreadable stored file, service unreachable,
+// a reply that is no price data, a failed save) first sends
+// failed(symbol, reason) with a sentence for the user.
 //
 // Stored files are named by the upper-case symbol, through SymbolCheck;
-// a symbol that check refuses touches no file. The file is replaced through
-// QSaveFile and only after a usable reply, so a failed or odd reply leaves
-// it exactly as it was. The marker file "noyahoo" in the current folder
-// switches downloads off.
+// a symbol that check refuses touches no file. The whole stored file is
+// read (a NUL byte or a damaged row ends nothing), every row that reads as a
+// bar is kept, one per date, and the file is replaced through QSaveFile only
+// after a reply whose every row is a bar; a failed or odd reply leaves it
+// exactly as it was. A rewrite never holds fewer bars than were read. The
+// marker file "noyahoo" in the current folder switches downloads off.
 //
 // DataManagerThread is a QThread only by descent: its owner calls run()
 // directly on its own thread, and the update, the save and done() have all
@@ -55,15 +59,18 @@ public:
     // The same range as a partner service's import page (unused).
     QString quindleRequest(const QString &symbol, const QDate &from, const QDate &to) const;
 
-    // Reads the stored file of `symbol` whole as Latin-1 up to the first NUL.
-    void copyExistingData(const QString &symbol);
+    // Reads the stored file of `symbol` whole as Latin-1 (a leading UTF-8
+    // byte-order mark skipped) and sorts out the bars it holds. False, with
+    // errorString(), when a stored file exists but cannot be read.
+    bool copyExistingData(const QString &symbol);
     // The stored file of `symbol`; empty when the symbol may not name a file.
     QString fileLocation(const QString &symbol) const;
     // The date of the first dated row of `text` (ended by a line end or by
     // the end of the text): in a stored text, the newest bar. Invalid when
     // there is none.
     static QDate lastQuoteDate(const QString &text);
-    // lastQuoteDate of the working text; 2000-01-01 when nothing is stored.
+    // The date of the newest stored bar that reads; 2000-01-01 when no
+    // stored row reads.
     QDate lastDate() const;
     // Whether the service can have bars newer than `last`: true unless
     // `last` is the expected newest trading day (yesterday; Friday on
@@ -71,20 +78,32 @@ public:
     static bool isUpdateNeeded(const QDate &last);
     // A reply that begins with "Date,Open" and holds a "yyyy-MM-dd" date.
     static bool isCsvDataValid(const QString &text);
+    // Whether a history reply for `symbol` may be merged: a header that
+    // begins with "Date,Open", at least one row, and every row (ended by
+    // LF or CR LF) a bar: a valid "yyyy-MM-dd" date, open, high, low, close
+    // and adjusted close that Quote::isStorablePrice takes, a whole volume
+    // that is not negative. Otherwise `reason` says why in words.
+    static bool checkReply(const QString &symbol, const QString &text, QString *reason = nullptr);
     // The reply's header, then its dated rows newest first, one per date,
     // today's row left out, each line ended by "\n".
     static QString normalize(const QString &text);
-    // Puts the new rows of `reply` in front of the stored rows.
+    // Puts the rows of `reply` newer than every stored bar in front of the
+    // stored bars (read by copyExistingData). No date is written twice.
     void addNewData(const QString &reply);
-    // Writes the working text when a merge made that due; false when a due
-    // save failed.
-    bool save() const;
+    // Writes the working text when a merge made that due; false, with
+    // `reason`, when a due save failed or would have held fewer bars than
+    // were read.
+    bool save(QString *reason = nullptr) const;
 
     QString csvData() const { return m_strCsvData; }
     QString symbol() const { return m_strSymbol; }
     bool saveIsNeeded() const { return m_bSaveNeeded; }
+    // Why the last update failed; empty when it did its work or had none.
+    QString errorString() const { return m_strError; }
 
 signals:
+    // Sent before done(symbol) when the update could not do its work.
+    void failed(QString symbol, QString reason);
     void done(QString symbol);
 
 private:
@@ -95,6 +114,12 @@ private:
     QString m_strStoragePath;
     QString m_strSymbol;
     QString m_strCsvData;
+    // Of the stored file as read: its bars as they are to be written back
+    // (one per date, newest first), their number and the newest date.
+    QString m_strStoredRows;
+    int m_nStoredBars = 0;
+    QDate m_storedNewest;
+    QString m_strError;
     bool m_bSaveNeeded = false;
     bool m_bCsvDataRead = false;
     MetaData *m_pMetaData;
@@ -115,6 +140,7 @@ public:
     void run() override;
 
 signals:
+    void failed(QString symbol, QString reason);
     void done(QString symbol);
 
 private:

@@ -40,17 +40,41 @@ bool DataUpdater::runUpdate(const QString &symbol, QObject *workerParent)
 {
     QDir().mkpath(m_strStoragePath);
     m_strCurrentSymbol = symbol;
+    m_strError.clear();
+    m_bFailureSent = false;
     // The worker runs here, on the caller's thread; it deletes itself later.
     auto *worker = new DataManagerThread(workerParent);
+    connect(worker, &DataManagerThread::failed, this, &DataUpdater::slotFailed);
     connect(worker, &DataManagerThread::done, this, &DataUpdater::slotDone);
     worker->setSymbol(symbol);
     worker->run();
     return true;
 }
 
+void DataUpdater::slotFailed(QString symbol, QString reason)
+{
+    m_strError = reason;
+    m_bFailureSent = true;
+    emit failed(symbol, reason);
+}
+
 void DataUpdater::slotDone(QString symbol)
 {
-    emit done(check(symbol) ? symbol : QString());
+    // The worker's failure, when it sent one, is the one the caller hears.
+    const bool failureSent = m_bFailureSent;
+    m_bFailureSent = false;
+    if (check(symbol)) {
+        emit done(symbol);
+        return;
+    }
+    if (!failureSent) {
+        const QString path = symbolToFilePathAndName(symbol);
+        m_strError = !path.isEmpty() && QFile::exists(path)
+                         ? tr("The stored file of %1 holds no readable prices.").arg(symbol)
+                         : tr("No prices are stored for %1.").arg(symbol);
+        emit failed(symbol, m_strError);
+    }
+    emit done(QString());
 }
 
 bool DataUpdater::check(const QString &symbol)
@@ -58,12 +82,16 @@ bool DataUpdater::check(const QString &symbol)
     QFile file(symbolToFilePathAndName(symbol));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    if (!QString::fromLatin1(file.readLine()).startsWith(QLatin1String("Date")))
+    QByteArray header = file.readLine();
+    if (header.startsWith("\xEF\xBB\xBF"))
+        header.remove(0, 3);
+    if (!header.startsWith("Date"))
         return false;
     // One valid bar is enough; the series reads the rest when it reloads.
     Reader parser;
     while (!file.atEnd()) {
-        QString line = QString::fromLatin1(file.readLine());
+        const QByteArray bytes = file.readLine();
+        QString line = QString::fromLatin1(bytes.constData(), bytes.size());
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.contains(QLatin1String("Date")))

@@ -7,6 +7,10 @@
 // the stored file and passes done(symbol) on, or done("") when the file is
 // not usable. The whole road has run when fetchChartData returns: done is
 // emitted exactly once for every non-empty symbol, never for an empty one.
+// When the update could not do its work, or the stored file is not usable,
+// failed(symbol, reason) comes first, once, with a sentence for the user:
+// done(symbol) after a failure means the stored bars are still there, only
+// not brought up to date.
 //
 // The updater is also where quote files of other programs come into the
 // store (QuoteImporter does the reading and checking): each import returns
@@ -34,7 +38,8 @@ public:
     explicit DataUpdater(QObject *parent = nullptr);
 
     // Whether the stored file of `symbol` is usable: it opens, its first
-    // line begins with "Date" and it holds at least one valid bar.
+    // line begins with "Date" (after a UTF-8 byte-order mark, which the
+    // loader skips too) and it holds at least one valid bar.
     virtual bool check(const QString &symbol);
     // Brings the stored file of `symbol` up to date and reports through
     // done() before it returns. Always true.
@@ -53,6 +58,8 @@ public:
     QString symbolToFilePathAndName(const QString &symbol) const;
     QString currentSymbol() const { return m_strCurrentSymbol; }
     QString storagePath() const { return m_strStoragePath; }
+    // Why the last update failed; empty when it did its work or had none.
+    QString errorString() const { return m_strError; }
 
     // Imports (QuoteImporter has the formats). Each is true when it stored
     // a series; then currentSymbol() is that series' symbol. A source that
@@ -77,10 +84,15 @@ public:
     static QString mergeData(const QString &existing, const QString &added);
 
 signals:
+    // Sent before done() when an update failed; see above.
+    void failed(QString symbol, QString reason);
     void done(QString symbol);
 
 public slots:
-    // The worker's report: done(symbol) when check(symbol), else done("").
+    // The worker's failure: passed on as failed(symbol, reason).
+    void slotFailed(QString symbol, QString reason);
+    // The worker's report: done(symbol) when check(symbol), else failed()
+    // (unless the worker said why already) and done("").
     void slotDone(QString symbol);
 
 private:
@@ -89,6 +101,8 @@ private:
 
     QString m_strStoragePath;
     QString m_strCurrentSymbol;
+    QString m_strError;
+    bool m_bFailureSent = false;
     QString m_strImportError;
 };
 

@@ -45,6 +45,22 @@ QTime parseTradeTime(const QString &text)
     return QTime(hour % 12 + (pm ? 12 : 0), m.captured(2).toInt());
 }
 
+// The lines of a reply, each without its line end: the service ends its
+// lines with CR LF, but a proxy or another service may send bare LF. The
+// piece after the final line end is empty and left out; a last line without
+// its line end is kept.
+QStringList replyLines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 Informator::Informator(QObject *parent)
@@ -107,8 +123,9 @@ QString Informator::fetchText(const QString &url)
 Quote Informator::currentDayQuote(const QString &symbol)
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    const QStringList parts =
-        fetchText(quotesQuery({symbol}, QStringLiteral("l1d1t1ohgv"))).split(QLatin1Char(','));
+    // One symbol, one row: anything after the first line is not its quote.
+    const QStringList lines = replyLines(fetchText(quotesQuery({symbol}, QStringLiteral("l1d1t1ohgv"))));
+    const QStringList parts = lines.isEmpty() ? QStringList() : lines.first().split(QLatin1Char(','));
     if (parts.size() < 7)
         return Quote();
     // The service's numbers always use a dot: QString's number reading is
@@ -137,12 +154,7 @@ QStringList Informator::getSymbolsDataInternal(const QStringList &symbols, const
 {
     QString text = fetchText(quotesQuery(symbols, fields));
     text.remove(QLatin1Char('"'));
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    // The piece after the final line end is empty. A reply whose last line
-    // lacks its line end keeps that line rather than losing it.
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return replyLines(text);
 }
 
 QStringList Informator::getSymbolsData(const QStringList &symbols, const QString &fields)

@@ -38,14 +38,16 @@ public:
     static constexpr int batchSize = 101;
 
     // Today's bar of `symbol` (last price as close, the date and time of the
-    // last trade), or the empty bar when the reply is missing or short.
+    // last trade) from the reply's first line, or the empty bar when the
+    // reply is missing or short.
     Quote currentDayQuote(const QString &symbol);
     // The name query's reply as received: the name in double quotes and its
     // line end; empty on failure.
     QString symbolToName(const QString &symbol);
     // The reply to a query of `fields` for one symbol, as received.
     QString getSymbolData(const QString &symbol, const QString &fields);
-    // The reply lines for many symbols, without double quotes and line ends,
+    // The reply lines for many symbols, without double quotes and line ends
+    // (CR LF or LF),
     // in batches (see above); the last request goes out in every case, also
     // with no symbol left. A failed batch adds no line.
     QStringList getSymbolsData(const QStringList &symbols, const QString &fields);

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -321,24 +322,51 @@ bool MetaData::download(const QString &symbol, Record *record)
 
 bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *record)
 {
+    // The reply to a query for one symbol is one row, ended by CR LF (or by
+    // a bare LF, or by nothing). Anything else that comes back with a 200 (a
+    // price history, the rows of other symbols, an error or proxy page)
+    // would become the symbol's record for good: it is refused, whatever
+    // number of commas it holds.
+    QString line = reply;
+    if (line.endsWith(QLatin1String("\r\n")))
+        line.chop(2);
+    else if (line.endsWith(QLatin1Char('\n')))
+        line.chop(1);
+    for (const QChar c : line) {
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t')) {
+            qDebug() << "Fundamentals reply for" << symbol << "is not one row";
+            return false;
+        }
+    }
+    if (line.trimmed().startsWith(QLatin1Char('<'))) {
+        qDebug() << "Fundamentals reply for" << symbol << "is a web page";
+        return false;
+    }
+
     // Commas inside quoted texts ("Apple, Inc.") are dropped so that the
     // fields keep their places; the quotes themselves go afterwards.
     QString text;
-    text.reserve(reply.size());
+    text.reserve(line.size());
     bool quoted = false;
-    for (const QChar c : reply) {
+    for (const QChar c : line) {
         if (c == QLatin1Char('"'))
             quoted = !quoted;
         else if (quoted && c == QLatin1Char(','))
             continue;
         text += c;
     }
-    text.remove(QStringLiteral("\r\n"));
     text.remove(QLatin1Char('"'));
 
     const QStringList fields = text.split(QLatin1Char(','));
     if (fields.size() < fieldCount - 1)
         return false;
+    // A name that is a CSV header or a date is a row of a price table.
+    static const QRegularExpression tableStart(QStringLiteral("^(Date|\\d{4}-\\d{2}-\\d{2})$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    if (tableStart.match(fields.first().trimmed()).hasMatch()) {
+        qDebug() << "Fundamentals reply for" << symbol << "is a price table";
+        return false;
+    }
     Record result;
     result.m_strSymbol = symbol.toUpper();
     for (int i = 0; i < fieldCount - 1; ++i)

@@ -122,8 +122,11 @@ public:
     };
 
     // The downloaded record of `symbol` from a service reply: quoted commas
-    // dropped, line ends and quotes removed, the exchange fixed up. False
-    // when the reply has fewer than 20 fields.
+    // dropped, the line end and quotes removed, the exchange fixed up. False
+    // (and `record` untouched) unless the reply is one fundamentals row:
+    // a single line (ended by CR LF, LF or nothing) without control
+    // characters, not a web page, at least 20 fields, and not a row of a
+    // price table (a name of "Date" or a date).
     static bool parseReply(const QString &symbol, const QString &reply, Record *record);
     // The exchange a record of `symbol` gets when the service reports one
     // containing "N/A": named from the symbol's suffix, else exactly "N/A".

@@ -356,6 +356,80 @@
     </message>
 </context>
 <context>
+    <name>QVBexorData::DataManager</name>
+    <message>
+        <source>The prices of %1 were not updated: another update is still running.</source>
+        <translation>Die Kurse von %1 wurden nicht aktualisiert: Eine andere Aktualisierung läuft noch.</translation>
+    </message>
+    <message>
+        <source>The quotes service does not know the symbol %1.</source>
+        <translation>Der Kursdienst kennt das Symbol %1 nicht.</translation>
+    </message>
+    <message>
+        <source>The update of %1 ended early: %2</source>
+        <translation>Die Aktualisierung von %1 endete vorzeitig: %2</translation>
+    </message>
+    <message>
+        <source>The update of %1 ended early.</source>
+        <translation>Die Aktualisierung von %1 endete vorzeitig.</translation>
+    </message>
+    <message>
+        <source>The quotes service answered the request for %1 with the error status %2.</source>
+        <translation>Der Kursdienst beantwortete die Anfrage für %1 mit dem Fehlerstatus %2.</translation>
+    </message>
+    <message>
+        <source>The quotes service could not be reached for %1: %2</source>
+        <translation>Der Kursdienst war für %1 nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The stored prices of %1 cannot be read: %2</source>
+        <translation>Die gespeicherten Kurse von %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The quotes service sent an empty reply for %1.</source>
+        <translation>Der Kursdienst sandte für %1 eine leere Antwort.</translation>
+    </message>
+    <message>
+        <source>The quotes service answered with a web page, not price data.</source>
+        <translation>Der Kursdienst antwortete mit einer Webseite, nicht mit Kursdaten.</translation>
+    </message>
+    <message>
+        <source>The quotes service&apos;s reply for %1 is not price data.</source>
+        <translation>Die Antwort des Kursdienstes für %1 enthält keine Kursdaten.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the quotes service&apos;s reply for %2 is not a price bar: %3</source>
+        <translation>Zeile %1 der Antwort des Kursdienstes für %2 ist kein Kurs: %3</translation>
+    </message>
+    <message>
+        <source>The quotes service sent no prices for %1.</source>
+        <translation>Der Kursdienst sandte keine Kurse für %1.</translation>
+    </message>
+    <message>
+        <source>The prices of %1 cannot be stored.</source>
+        <translation>Die Kurse von %1 können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The prices of %1 were not stored: the new file would hold fewer bars than the old one.</source>
+        <translation>Die Kurse von %1 wurden nicht gespeichert: Die neue Datei enthielte weniger Kurse als die alte.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 could not be written: %2</source>
+        <translation>Die gespeicherte Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::DataUpdater</name>
+    <message>
+        <source>The stored file of %1 holds no readable prices.</source>
+        <translation>Die gespeicherte Datei von %1 enthält keine lesbaren Kurse.</translation>
+    </message>
+    <message>
+        <source>No prices are stored for %1.</source>
+        <translation>Für %1 sind keine Kurse gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::EditCsvDialog</name>
     <message>
         <source>Data</source>

@@ -356,6 +356,80 @@
     </message>
 </context>
 <context>
+    <name>QVBexorData::DataManager</name>
+    <message>
+        <source>The prices of %1 were not updated: another update is still running.</source>
+        <translation>Котировки %1 не обновлены: ещё выполняется другое обновление.</translation>
+    </message>
+    <message>
+        <source>The quotes service does not know the symbol %1.</source>
+        <translation>Служба котировок не знает символ %1.</translation>
+    </message>
+    <message>
+        <source>The update of %1 ended early: %2</source>
+        <translation>Обновление %1 прервано: %2</translation>
+    </message>
+    <message>
+        <source>The update of %1 ended early.</source>
+        <translation>Обновление %1 прервано.</translation>
+    </message>
+    <message>
+        <source>The quotes service answered the request for %1 with the error status %2.</source>
+        <translation>Служба котировок ответила на запрос для %1 кодом ошибки %2.</translation>
+    </message>
+    <message>
+        <source>The quotes service could not be reached for %1: %2</source>
+        <translation>Служба котировок недоступна для %1: %2</translation>
+    </message>
+    <message>
+        <source>The stored prices of %1 cannot be read: %2</source>
+        <translation>Сохранённые котировки %1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>The quotes service sent an empty reply for %1.</source>
+        <translation>Служба котировок прислала пустой ответ для %1.</translation>
+    </message>
+    <message>
+        <source>The quotes service answered with a web page, not price data.</source>
+        <translation>Служба котировок ответила веб-страницей, а не котировками.</translation>
+    </message>
+    <message>
+        <source>The quotes service&apos;s reply for %1 is not price data.</source>
+        <translation>Ответ службы котировок для %1 не содержит котировок.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the quotes service&apos;s reply for %2 is not a price bar: %3</source>
+        <translation>Строка %1 ответа службы котировок для %2 не является котировкой: %3</translation>
+    </message>
+    <message>
+        <source>The quotes service sent no prices for %1.</source>
+        <translation>Служба котировок не прислала котировок для %1.</translation>
+    </message>
+    <message>
+        <source>The prices of %1 cannot be stored.</source>
+        <translation>Котировки %1 не удаётся сохранить.</translation>
+    </message>
+    <message>
+        <source>The prices of %1 were not stored: the new file would hold fewer bars than the old one.</source>
+        <translation>Котировки %1 не сохранены: новый файл содержал бы меньше котировок, чем старый.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 could not be written: %2</source>
+        <translation>Не удалось записать сохранённый файл %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::DataUpdater</name>
+    <message>
+        <source>The stored file of %1 holds no readable prices.</source>
+        <translation>Сохранённый файл %1 не содержит читаемых котировок.</translation>
+    </message>
+    <message>
+        <source>No prices are stored for %1.</source>
+        <translation>Для %1 нет сохранённых котировок.</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::EditCsvDialog</name>
     <message>
         <source>Data</source>

@@ -1,8 +1,9 @@
 // History update of one symbol: the weekday rule against a calendar, the
 // exact history request, the merge of a reply with the stored file (written
-// byte for byte and read back by an outside CSV reader), replies that must
-// change nothing, done() once on every road, symbol case and refused
-// symbols, and the updater's own checks.
+// byte for byte and read back by an outside CSV reader), stored files that a
+// crash or an editor damaged, replies that must change nothing and say why,
+// done() once on every road, symbol case and refused symbols, and the
+// updater's own checks.
 
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
@@ -49,6 +50,42 @@ QByteArray rows(const QList<QByteArray> &lines)
         text += line + '\n';
     return text;
 }
+
+// A stored bar of 2014-01-<day>: every figure is the day.
+QByteArray storedBar(int day)
+{
+    const QByteArray n = QByteArray::number(day);
+    return "2014-01-" + n.rightJustified(2, '0') + ',' + n + ',' + n + ',' + n + ',' + n + ',' + n
+           + ',' + n;
+}
+
+// The service's bar of the same day, with other figures: a file shows whose
+// bar it kept.
+QByteArray serviceBar(int day)
+{
+    const QByteArray n = QByteArray::number(100 + day);
+    return "2014-01-" + QByteArray::number(day).rightJustified(2, '0') + ',' + n + ',' + n + ','
+           + n + ',' + n + ',' + n + ',' + n;
+}
+
+// What an updater reported, in order ("failed:SYMBOL", "done:SYMBOL"),
+// and the reasons of its failures.
+struct Reports
+{
+    QStringList order;
+    QStringList reasons;
+
+    explicit Reports(DataUpdater &updater)
+    {
+        QObject::connect(&updater, &DataUpdater::failed, &updater,
+                         [this](const QString &symbol, const QString &reason) {
+                             order << "failed:" + symbol;
+                             reasons << reason;
+                         });
+        QObject::connect(&updater, &DataUpdater::done, &updater,
+                         [this](const QString &symbol) { order << "done:" + symbol; });
+    }
+};
 
 bool setModified(const QString &path, const QDateTime &time)
 {
@@ -132,6 +169,9 @@ private slots:
         m_data.setHistory("^GDAXI", rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"}));
         m_data.setHistory("EURUSD=X", rows({"2014-01-31,1.3,1.4,1.2,1.35,0,1.35"}));
         m_data.setHistory("HEADONLY", rows({}));
+        m_data.addCompany("POWER", "Power Inc.", "NYSE");
+        m_data.setHistory("POWER", rows({serviceBar(31), serviceBar(30), serviceBar(29),
+                                         serviceBar(28), serviceBar(27)}));
         m_service = new LoopbackService(m_data.path());
         QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
         VTools::Clock::setFixed(kMonday);
@@ -304,6 +344,135 @@ private slots:
         QCOMPARE(DataManager::lastQuoteDate("Date,Open"), QDate());
     }
 
+    // Stored files as a power loss, an editor or another program leave
+    // them. The update keeps every stored bar that reads, one per date, and
+    // adds the service's bars newer than all of them.
+    void damagedStoredFile_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("expected");
+
+        const QByteArray head = kHeader + '\n';
+        const auto line = [](const QByteArray &row) { return row + '\n'; };
+        const QByteArray s29 = line(storedBar(29)), s28 = line(storedBar(28)), s27 = line(storedBar(27));
+        const QByteArray fresh = line(serviceBar(31)) + line(serviceBar(30));
+        const QByteArray nul(1, '\0');
+
+        QTest::newRow("a NUL on a line of its own")
+            << head + s29 + nul + '\n' + s28 + s27 << head + fresh + s29 + s28 + s27;
+        // The two rows joined by the NUL are lost; the service has those days.
+        QTest::newRow("a NUL in place of a line end")
+            << head + storedBar(29) + nul + s28 + s27
+            << head + fresh + line(serviceBar(29)) + line(serviceBar(28)) + s27;
+        QTest::newRow("NULs inside a row")
+            << head + s29 + "2014-01-28,28" + QByteArray(3, '\0') + ",28,28,28,28,28\n" + s27
+            << head + fresh + s29 + s27;
+        QTest::newRow("zeroed tail") << head + s29 + s28 + QByteArray(300, '\0')
+                                     << head + fresh + s29 + s28;
+        // More than one block of the file's head, without a line end.
+        QTest::newRow("nothing but NULs")
+            << QByteArray(70000, '\0')
+            << head + fresh + line(serviceBar(29)) + line(serviceBar(28)) + line(serviceBar(27));
+        QTest::newRow("zeroed header") << QByteArray(41, '\0') + '\n' + s29 + s28 + s27
+                                       << head + fresh + s29 + s28 + s27;
+        QTest::newRow("UTF-8 byte-order mark") << "\xEF\xBB\xBF" + head + s29 + s28
+                                               << head + fresh + s29 + s28;
+        QTest::newRow("newest row with an unreadable date")
+            << head + "2014-02-30,30,30,30,30,30,30\n" + s29 + s28 << head + fresh + s29 + s28;
+        QTest::newRow("newest row with a price that is no number")
+            << head + "2014-01-30,abc,30,30,30,30,30\n" + s29 << head + fresh + s29;
+        QTest::newRow("newest row with a price that is not finite")
+            << head + "2014-01-30,30,30,30,inf,30,30\n" + s29 << head + fresh + s29;
+        QTest::newRow("a date twice: the upper row stays")
+            << head + s29 + "2014-01-29,9,9,9,9,9,9\n" + s28 << head + fresh + s29 + s28;
+        QTest::newRow("rows out of order") << head + s27 + s29 + s28
+                                           << head + fresh + s29 + s28 + s27;
+        QTest::newRow("no header line") << s29 + s28 << head + fresh + s29 + s28;
+    }
+
+    void damagedStoredFile()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, expected);
+        QVERIFY(TestSupport::writeFile(storedFile("POWER"), stored));
+        DataUpdater updater;
+        Reports reports(updater);
+        QVERIFY(updater.fetchChartData("POWER"));
+        QCOMPARE(reports.order, QStringList{"done:POWER"});
+        QCOMPARE(TestSupport::readFile(storedFile("POWER")), expected);
+        QCOMPARE(checkWithPython(storedFile("POWER")), QString::number(expected.count('\n') - 1));
+    }
+
+    // One bad row refuses the whole reply: nothing is stored, the failure
+    // says which line, and the real bars still come with the next update.
+    void badReplyRowRefusesTheReply_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("price that is no number") << QByteArray("2014-01-30,abc,1,1,1,1,1");
+        QTest::newRow("price nan") << QByteArray("2014-01-30,1,1,1,nan,1,1");
+        QTest::newRow("price inf") << QByteArray("2014-01-30,1,inf,1,1,1,1");
+        QTest::newRow("negative price") << QByteArray("2014-01-30,1,1,-1,1,1,1");
+        QTest::newRow("price beyond any market") << QByteArray("2014-01-30,1,1,1,1e12,1,1");
+        QTest::newRow("price left out") << QByteArray("2014-01-30,N/A,1,1,1,1,1");
+        QTest::newRow("adjusted close that is no number") << QByteArray("2014-01-30,1,1,1,1,1,x");
+        QTest::newRow("volume that is no number") << QByteArray("2014-01-30,1,1,1,1,abc,1");
+        QTest::newRow("fractional volume") << QByteArray("2014-01-30,1,1,1,1,12.5,1");
+        QTest::newRow("negative volume") << QByteArray("2014-01-30,1,1,1,1,-5,1");
+        QTest::newRow("unreadable date") << QByteArray("2014-02-30,1,1,1,1,1,1");
+        QTest::newRow("no date") << QByteArray("Jan 30,1,1,1,1,1,1");
+        QTest::newRow("six fields") << QByteArray("2014-01-30,1,1,1,1,1");
+        QTest::newRow("a NUL in the row") << QByteArray("2014-01-30,1,1,1,1,1,1\0", 23);
+    }
+
+    void badReplyRowRefusesTheReply()
+    {
+        QFETCH(QByteArray, row);
+        const QByteArray stored = rows({storedBar(29)});
+        QVERIFY(TestSupport::writeFile(storedFile("POWER"), stored));
+        const QDateTime old(QDate(2014, 1, 29), QTime(22, 0));
+        QVERIFY(setModified(storedFile("POWER"), old));
+        FakeService fake(rows({serviceBar(31), row, serviceBar(29)}));
+        fake.useAsService();
+        {
+            DataUpdater updater;
+            Reports reports(updater);
+            QVERIFY(updater.fetchChartData("POWER"));
+            QCOMPARE(TestSupport::readFile(storedFile("POWER")), stored);
+            QCOMPARE(QFileInfo(storedFile("POWER")).lastModified(), old);
+            QCOMPARE(reports.order, (QStringList{"failed:POWER", "done:POWER"}));
+            QVERIFY2(reports.reasons.first().startsWith(
+                         "Line 3 of the quotes service's reply for POWER is not a price bar: "),
+                     qPrintable(reports.reasons.first()));
+            QCOMPARE(updater.errorString(), reports.reasons.first());
+        }
+
+        m_service->useAsService();
+        DataUpdater updater;
+        Reports reports(updater);
+        updater.fetchChartData("POWER");
+        QCOMPARE(reports.order, QStringList{"done:POWER"});
+        QCOMPARE(updater.errorString(), QString());
+        QCOMPARE(TestSupport::readFile(storedFile("POWER")),
+                 rows({serviceBar(31), serviceBar(30), storedBar(29)}));
+    }
+
+    // Replies with any line end: LF alone as well as CR LF.
+    void replyLineEnds()
+    {
+        const QByteArray stored = rows({storedBar(29)});
+        for (const QByteArray &end : {QByteArray("\n"), QByteArray("\r\n")}) {
+            QVERIFY(TestSupport::writeFile(storedFile("POWER"), stored));
+            FakeService fake(kHeader + end + serviceBar(30) + end + serviceBar(29) + end);
+            fake.useAsService();
+            DataUpdater updater;
+            Reports reports(updater);
+            updater.fetchChartData("POWER");
+            QCOMPARE(reports.order, QStringList{"done:POWER"});
+            QCOMPARE(TestSupport::readFile(storedFile("POWER")),
+                     rows({serviceBar(30), storedBar(29)}));
+        }
+    }
+
     void getNewHistoryWithoutSaving()
     {
         const QByteArray stored = rows({"2014-01-30,8.0,9.0,7.0,8.5,800,8.5"});
@@ -318,34 +487,49 @@ private slots:
     void repliesThatChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("status");
-        QTest::newRow("HTML page") << QByteArray("<html><body>Date,Open 2014-01-31</body></html>") << 200;
-        QTest::newRow("empty body") << QByteArray() << 200;
-        QTest::newRow("header only") << QByteArray(kHeader + '\n') << 200;
+        QTest::addColumn<int>("status"); // 0: nothing listens
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("HTML page") << QByteArray("<html><body>Date,Open 2014-01-31</body></html>") << 200
+                                   << "The quotes service answered with a web page, not price data.";
+        QTest::newRow("empty body") << QByteArray() << 200
+                                    << "The quotes service sent an empty reply for ODD.";
+        QTest::newRow("garbage") << QByteArray("xyzzy,42\n") << 200
+                                 << "The quotes service's reply for ODD is not price data.";
+        QTest::newRow("header only") << QByteArray(kHeader + '\n') << 200
+                                     << "The quotes service sent no prices for ODD.";
         QTest::newRow("CSV under an error status")
-            << rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"}) << 500;
+            << rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"}) << 500
+            << "The quotes service answered the request for ODD with the error status 500.";
+        QTest::newRow("nothing listens") << QByteArray() << 0
+                                         << "The quotes service could not be reached for ODD: ";
     }
 
     void repliesThatChangeNothing()
     {
         QFETCH(QByteArray, body);
         QFETCH(int, status);
+        QFETCH(QString, reason);
         const QByteArray stored = rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5"});
         QVERIFY(TestSupport::writeFile(storedFile("ODD"), stored));
         const QDateTime old(QDate(2014, 1, 29), QTime(22, 0));
         QVERIFY(setModified(storedFile("ODD"), old));
 
         FakeService fake(body, status);
-        fake.useAsService();
+        if (status > 0)
+            fake.useAsService();
+        else
+            VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedServiceUrl());
         DataUpdater updater;
-        QSignalSpy done(&updater, &DataUpdater::done);
+        Reports reports(updater);
         QVERIFY(updater.fetchChartData("ODD"));
-        QVERIFY(fake.requests().last().contains("/table.csv?s=ODD&"));
+        if (status > 0)
+            QVERIFY(fake.requests().last().contains("/table.csv?s=ODD&"));
         QCOMPARE(TestSupport::readFile(storedFile("ODD")), stored);
         QCOMPARE(QFileInfo(storedFile("ODD")).lastModified(), old);
-        // The old file is still usable, and that is what the report says.
-        QCOMPARE(done.count(), 1);
-        QCOMPARE(done.at(0).at(0).toString(), QStringLiteral("ODD"));
+        // The old file is still usable, and that is what done() says; the
+        // failure before it says why nothing new came.
+        QCOMPARE(reports.order, (QStringList{"failed:ODD", "done:ODD"}));
+        QVERIFY2(reports.reasons.first().startsWith(reason), qPrintable(reports.reasons.first()));
     }
 
     void doneOncePerRoad_data()
@@ -356,26 +540,34 @@ private slots:
         QTest::addColumn<bool>("serviceUp");
         QTest::addColumn<QString>("reported");
         QTest::addColumn<int>("historyRequests");
+        QTest::addColumn<bool>("fails");
 
         const QByteArray friday = rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5"});
         const QByteArray older = rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5"});
-        QTest::newRow("current") << "CUR" << friday << false << true << "CUR" << 0;
-        QTest::newRow("updated") << "AAPL" << older << false << true << "AAPL" << 1;
-        QTest::newRow("service down, file kept") << "DOWNX" << older << false << false << "DOWNX" << 0;
+        QTest::newRow("current") << "CUR" << friday << false << true << "CUR" << 0 << false;
+        QTest::newRow("current, UTF-8 byte-order mark")
+            << "CUR" << "\xEF\xBB\xBF" + friday << false << true << "CUR" << 0 << false;
+        QTest::newRow("updated") << "AAPL" << older << false << true << "AAPL" << 1 << false;
+        QTest::newRow("service down, file kept") << "DOWNX" << older << false << false << "DOWNX"
+                                                 << 0 << true;
         QTest::newRow("service down, nothing stored") << "DOWNX" << QByteArray() << false << false
-                                                      << "" << 0;
+                                                      << "" << 0 << true;
         QTest::newRow("unknown to the service") << "NOSUCH" << QByteArray() << false << true << ""
-                                                << 0;
+                                                << 0 << true;
         QTest::newRow("exchange N/A, file kept") << "NOSUCH" << older << false << true << "NOSUCH"
-                                                 << 0;
+                                                 << 0 << true;
         QTest::newRow("exchange N/A but a currency pair")
-            << "EURUSD=X" << older << false << true << "EURUSD=X" << 1;
-        QTest::newRow("imported") << "MY.IMP" << older << false << true << "MY.IMP" << 0;
-        QTest::newRow("imported, lower case") << "my.imp" << older << false << true << "my.imp" << 0;
-        QTest::newRow("marker file") << "AAPL" << older << true << true << "AAPL" << 0;
-        QTest::newRow("refused symbol") << "../escape" << QByteArray() << false << true << "" << 0;
+            << "EURUSD=X" << older << false << true << "EURUSD=X" << 1 << false;
+        QTest::newRow("imported") << "MY.IMP" << older << false << true << "MY.IMP" << 0 << false;
+        QTest::newRow("imported, lower case") << "my.imp" << older << false << true << "my.imp" << 0
+                                              << false;
+        QTest::newRow("marker file") << "AAPL" << older << true << true << "AAPL" << 0 << false;
+        QTest::newRow("marker file, nothing stored") << "AAPL" << QByteArray() << true << true << ""
+                                                     << 0 << true;
+        QTest::newRow("refused symbol") << "../escape" << QByteArray() << false << true << "" << 0
+                                        << true;
         QTest::newRow("header-only file") << "HEADONLY" << QByteArray(kHeader + '\n') << false
-                                          << true << "" << 1;
+                                          << true << "" << 1 << true;
     }
 
     void doneOncePerRoad()
@@ -386,6 +578,7 @@ private slots:
         QFETCH(bool, serviceUp);
         QFETCH(QString, reported);
         QFETCH(int, historyRequests);
+        QFETCH(bool, fails);
 
         const QString path = QVBexorData::SymbolCheck::storageFile(Informator::storagePath(), symbol);
         if (!path.isEmpty()) {
@@ -400,11 +593,20 @@ private slots:
 
         DataUpdater updater;
         QSignalSpy done(&updater, &DataUpdater::done);
+        Reports reports(updater);
         QVERIFY(updater.fetchChartData(symbol));
         QFile::remove("noyahoo");
         QCOMPARE(updater.currentSymbol(), symbol);
         QCOMPARE(done.count(), 1);
         QCOMPARE(done.at(0).at(0).toString(), reported);
+        // A failure is told once, before done(), in words.
+        const QStringList order = fails ? QStringList{"failed:" + symbol, "done:" + reported}
+                                        : QStringList{"done:" + reported};
+        QCOMPARE(reports.order, order);
+        if (fails) {
+            QVERIFY(reports.reasons.first().contains(symbol, Qt::CaseInsensitive));
+            QCOMPARE(updater.errorString(), reports.reasons.first());
+        }
         QCOMPARE(this->historyRequests().size(), historyRequests);
         QVERIFY(!QFile::exists(Informator::storagePath() + "../escape.csv"));
         QVERIFY(!QFile::exists(Informator::storagePath() + "../ESCAPE.CSV"));
@@ -456,6 +658,8 @@ private slots:
         QVERIFY(TestSupport::writeFile(storedFile("GAP"), rows({"2014-01-29,7,8,6,7.5,700,7.5"})));
         DataManager manager;
         QStringList reports;
+        connect(&manager, &DataManager::failed, this,
+                [&](const QString &s, const QString &reason) { reports << s + ": " + reason; });
         connect(&manager, &DataManager::done, this, [&](const QString &s) { reports << s; });
         bool ranDuringUpdate = false;
         QTimer::singleShot(0, this, [&] {
@@ -464,7 +668,9 @@ private slots:
         });
         manager.update("GAP", true);
         QVERIFY(ranDuringUpdate);
-        QCOMPARE(reports, (QStringList{"AAPL", "GAP"}));
+        QCOMPARE(reports,
+                 (QStringList{"AAPL: The prices of AAPL were not updated: another update is still running.",
+                              "AAPL", "GAP"}));
         QVERIFY(TestSupport::readFile(storedFile("GAP")).contains("2014-01-31"));
     }
 
@@ -481,6 +687,11 @@ private slots:
         QTest::newRow("valid bar after a bad one")
             << rows({"junk", "2014-01-31,9,10,8,9.5,900,9.5"}) << true;
         QTest::newRow("empty") << QByteArray() << false;
+        // The loader reads such a file; the check must not call it unusable.
+        QTest::newRow("UTF-8 byte-order mark")
+            << "\xEF\xBB\xBF" + rows({"2014-01-31,9,10,8,9.5,900,9.5"}) << true;
+        QTest::newRow("byte-order mark before a bad header")
+            << "\xEF\xBB\xBF" + QByteArray("date\n2014-01-31,9,10,8,9.5,900,9.5\n") << false;
     }
 
     void checkOfTheStoredFile()

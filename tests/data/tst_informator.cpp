@@ -237,6 +237,23 @@ private slots:
                                     << QStringList{"1,3/8/2024,4:00pm,1,2,1"};
         QTest::newRow("empty") << QByteArray() << QDateTime() << -1.0f << qint64(-1)
                                << QStringList();
+        // Other services and proxies end lines with LF alone; a reply of
+        // two rows answers with its first.
+        QTest::newRow("LF line end") << QByteArray("1.5,\"3/8/2024\",\"9:35am\",1,2,1,700\n")
+                                     << QDateTime(day, QTime(9, 35)) << 1.5f << qint64(700)
+                                     << QStringList{"1.5,3/8/2024,9:35am,1,2,1,700"};
+        QTest::newRow("two rows, LF")
+            << QByteArray("1.5,\"3/8/2024\",\"9:35am\",1,2,1,700\n2,\"3/7/2024\",\"4:00pm\",1,2,1,5\n")
+            << QDateTime(day, QTime(9, 35)) << 1.5f << qint64(700)
+            << QStringList{"1.5,3/8/2024,9:35am,1,2,1,700", "2,3/7/2024,4:00pm,1,2,1,5"};
+        QTest::newRow("two rows, CR LF")
+            << QByteArray("1.5,\"3/8/2024\",\"9:35am\",1,2,1,700\r\n2,\"3/7/2024\",\"4:00pm\",1,2,1,5\r\n")
+            << QDateTime(day, QTime(9, 35)) << 1.5f << qint64(700)
+            << QStringList{"1.5,3/8/2024,9:35am,1,2,1,700", "2,3/7/2024,4:00pm,1,2,1,5"};
+        QTest::newRow("two rows, mixed line ends, the last without one")
+            << QByteArray("1.5,\"3/8/2024\",\"9:35am\",1,2,1,700\n2,\"3/7/2024\",\"4:00pm\",1,2,1,5")
+            << QDateTime(day, QTime(9, 35)) << 1.5f << qint64(700)
+            << QStringList{"1.5,3/8/2024,9:35am,1,2,1,700", "2,3/7/2024,4:00pm,1,2,1,5"};
     }
 
     void parse()

@@ -222,6 +222,26 @@ private slots:
         QTest::newRow("empty reply") << "" << false << "" << "" << "";
         QTest::newRow("error page") << "<html><body>Not found</body></html>" << false << "" << ""
                                     << "";
+        QTest::newRow("LF line end") << twenty.join(',') + "\n" << true << "Acme" << "NYSE" << "EUR";
+        QTest::newRow("no line end") << twenty.join(',') << true << "Acme" << "NYSE" << "EUR";
+        // Replies with enough commas that are not one fundamentals row.
+        const QString history = "Date,Open,High,Low,Close,Volume,Adj Close\r\n"
+                                "2014-01-31,9.0,10.0,8.0,9.5,900,9.5\r\n"
+                                "2014-01-30,8.0,9.0,7.0,8.5,800,8.5\r\n"
+                                "2014-01-29,7.0,8.0,6.0,7.5,700,7.5\r\n";
+        QTest::newRow("price history") << history << false << "" << "" << "";
+        QTest::newRow("price history, LF")
+            << QString(history).replace("\r\n", "\n") << false << "" << "" << "";
+        QTest::newRow("price rows without header")
+            << history.mid(history.indexOf('\n') + 1) << false << "" << "" << "";
+        QTest::newRow("price table on one line")
+            << "Date,Open,High,Low,Close,Volume,Adj Close,2014-01-31,9.0,10.0,8.0,9.5,900,9.5,"
+               "2014-01-30,8.0,9.0,7.0,8.5,800,8.5"
+            << false << "" << "" << "";
+        QTest::newRow("rows of two symbols") << twenty.join(',') + "\r\n" + twenty.join(',') + "\r\n"
+                                             << false << "" << "" << "";
+        QTest::newRow("one-line page with many commas")
+            << "<p>" + QString(",").repeated(25) + "</p>" << false << "" << "" << "";
     }
 
     void replyFields()
@@ -298,6 +318,22 @@ private slots:
         QCOMPARE(meta.currency(), QStringLiteral("USD"));
         QCOMPARE(sqlite("SELECT currency, lastupdate FROM metadata WHERE symbol = 'LONG';"),
                  QStringLiteral("USD|03 Feb 2014\n"));
+
+        // A price history answered to the fundamentals query never becomes
+        // the record: the next meeting asks again.
+        {
+            FakeService fake("Date,Open,High,Low,Close,Volume,Adj Close\n"
+                             "2014-01-31,9.0,10.0,8.0,9.5,900,9.5\n"
+                             "2014-01-30,8.0,9.0,7.0,8.5,800,8.5\n"
+                             "2014-01-29,7.0,8.0,6.0,7.5,700,7.5\n");
+            fake.useAsService();
+            meta.setSymbol("TABLE");
+            meta.setSymbol("LONG");
+            meta.setSymbol("TABLE");
+            QCOMPARE(fake.requests().size(), 2);
+        }
+        QCOMPARE(MetaData::currentSymbol(), QString());
+        QCOMPARE(sqlite("SELECT count(*) FROM metadata WHERE symbol = 'TABLE';"), QStringLiteral("0\n"));
     }
 
     // A failed download stores nothing and leaves no current record, so the
