@@ -26,10 +26,10 @@
 #include "widgets/platform/Os.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QDockWidget>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -37,6 +37,8 @@
 
 using QVWidgets::App;
 using QVWidgets::Common;
+
+Q_LOGGING_CATEGORY(lcShell, "orvanta.shell", QtWarningMsg)
 
 namespace {
 
@@ -421,7 +423,7 @@ void Orvanta::slotSetTemplate()
         return;
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "no chart template" << resource;
+        qCWarning(lcShell) << "no chart template" << resource;
         return;
     }
     m_pViewsContainer->slotSetTemplate(QString::fromLatin1(file.readAll()));
@@ -596,6 +598,6 @@ void Orvanta::slotLoad()
     const QString path = QVWidgets::FileDialog::getOpenFileName(nullptr, QString(), QString(), QString());
     if (path.isEmpty())
         return;
-    qDebug() << path;
+    qCDebug(lcShell) << "loading" << path;
     m_pViewsContainer->load(path);
 }

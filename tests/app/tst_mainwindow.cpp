@@ -13,7 +13,9 @@
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
 
+#include "WebFixtureServer.h"
 #include "support/DialogAnswers.h"
+#include "support/MessageLog.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -462,7 +464,9 @@ private slots:
         }
         QCOMPARE(reached.count(), 0);
         TestSupport::DialogAnswers answers({QStringLiteral("/tmp/series/ABC.csv")});
+        TestSupport::MessageLog log;
         m_pWindow->slotLoad();
+        QCOMPARE(log.texts(QtDebugMsg), QStringList());
         QCOMPARE(reached.count(), 1);
         QCOMPARE(reached.first().at(0).toString(), QStringLiteral("load /tmp/series/ABC.csv"));
     }
