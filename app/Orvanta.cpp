@@ -287,6 +287,9 @@ void Orvanta::createActions(const Buttons &b, Actions &actions)
     m_pFullScreenAction->setCheckable(true);
     m_pFullScreenAction->setChecked(false);
     bind(m_pFullScreenAction, &Orvanta::slotFullScreen, b.fullScreen);
+    // The shortcut and the View menu toggle the action alone; the checkable
+    // button follows it so that both show the same state.
+    connect(m_pFullScreenAction, &QAction::toggled, b.fullScreen, &QPushButton::setChecked);
 
     QAction *loadTemplate = make(tr("Load &Template"), tr("Load Template"), tr("Load Template"),
                                  QKeySequence(QStringLiteral("CTRL+ALT+T")), snapshot(b.loadTemplate));

@@ -223,6 +223,37 @@ private slots:
         QVERIFY(!full->isChecked());
     }
 
+    // The shortcut, the View menu's entry and the button are one switch.
+    void fullScreenShortcutAndButtonStayInStep()
+    {
+        QSignalSpy spy(m_pMain, &MainWidget::showFullScreenMode);
+        QPushButton *full = button("MenuPanelFullScreen");
+        QAction *action = m_pWindow->fullScreenAction();
+        QVERIFY(!full->isChecked() && !action->isChecked());
+        m_pMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pMain));
+
+        QTest::keyClick(m_pWindow, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toBool(), true);
+        QVERIFY(action->isChecked());
+        QVERIFY(full->isChecked());
+
+        // The button now switches back, not on a second time.
+        QTest::mouseClick(full, Qt::LeftButton);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.last().at(0).toBool(), false);
+        QVERIFY(!action->isChecked());
+        QVERIFY(!full->isChecked());
+
+        action->trigger();
+        QVERIFY(full->isChecked());
+        QTest::keyClick(m_pWindow, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(spy.count(), 4);
+        QCOMPARE(spy.last().at(0).toBool(), false);
+        QVERIFY(!full->isChecked());
+    }
+
     void virtualResolutionIsRelayed()
     {
         QSignalSpy spy(m_pMain, &MainWidget::showVirtualResoltionSettings);
