@@ -23,6 +23,7 @@
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -109,13 +110,49 @@ private slots:
         QCOMPARE(button("MenuPanelSettings")->toolTip(), QStringLiteral("Settings"));
     }
 
+    // The buttons outside the row only lend their pictures to actions: the
+    // main window owns them and never shows them.
     void iconSourceButtonsAreNeverShown()
     {
+        for (const char *name : {"MenuPanelCalculator", "MenuPanelCapitalization", "MenuPanelFeedback",
+                                 "MenuPanelEconomicCalendar", "MenuPanelRTCurrency", "MenuPanelCurrency",
+                                 "MenuPanelNews", "MenuPanelDividendsCalendar"}) {
+            auto *source = m_pWindow->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(source, name);
+            QVERIFY2(source->parent() == m_pWindow, name);
+            QVERIFY2(!source->isVisible(), name);
+        }
+        QCOMPARE(m_pWindow->feedbackButton()->objectName(), QStringLiteral("MenuPanelFeedback"));
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             const QString name = widget->objectName();
             if (name.startsWith(QLatin1String("MenuPanel")))
                 QVERIFY2(!widget->isVisible(), qPrintable(name));
         }
+    }
+
+    // What the window makes goes with it: actions, menus, buttons that never
+    // show and the expert library without a tab.
+    void everythingTheWindowMakesGoesWithIt()
+    {
+        auto *main = new MainWidget;
+        Orvanta *window = main->mainWindow();
+        QList<QPointer<QObject>> made;
+        for (QAction *action : window->actions())
+            made << action;
+        for (QMenu *menu : main->menuPanel()->findChildren<QMenu *>())
+            for (QAction *action : menu->actions())
+                made << action;
+        for (QObject *object : std::initializer_list<QObject *>{
+                 window->fullScreenAction(), window->englishAction(), window->germanAction(),
+                 window->russianAction(), window->viewMenu(), window->feedbackButton(),
+                 window->expertLibrary(), window->indicatorLibrary(), window->runningBoard()})
+            made << object;
+        QVERIFY(made.size() > 30);
+        for (const QPointer<QObject> &object : made)
+            QVERIFY(object);
+        delete main;
+        for (const QPointer<QObject> &object : made)
+            QVERIFY2(!object, object ? object->metaObject()->className() : "");
     }
 
     void dockHoldsTheThreeTabs()
