@@ -494,11 +494,44 @@ private slots:
         QVERIFY(m_catcher.urls.isEmpty());
     }
 
+    void feedbackOpensTheContactPageInAWebDialog_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("en") << "en" << "/contact/contact.php";
+        QTest::newRow("de") << "de" << "/contact/de/contact.php";
+        QTest::newRow("ru") << "ru" << "/contact/ru/contact.php";
+    }
+
+    // The dialog really runs, on the site given in the settings, until the
+    // page it loads has been asked for.
     void feedbackOpensTheContactPageInAWebDialog()
     {
-        TestSupport::DialogAnswers answers({0});
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        WebFixtureServer site;
+        QVERIFY(site.isListening());
+        site.setPage(page, "<html><body>Contact</body></html>");
+        const QString closed = App::theApp()->settingsValue("MakerSiteUrl").toString();
+        App::theApp()->setSettingsValue("MakerSiteUrl", site.baseUrl());
+        App::theApp()->setCurrentLanguage(language);
+
+        TestSupport::DialogAnswers answers;
+        QSize size;
+        bool requested = false;
+        TestSupport::whenModalShows("QVWeb::WebDialog", [&](QWidget *widget) {
+            size = widget->size();
+            requested = QTest::qWaitFor([&site]() { return !site.requests().isEmpty(); }, 10000);
+            qobject_cast<QVWeb::WebDialog *>(widget)->reject();
+        });
         m_pWindow->slotFeedback();
+        App::theApp()->setCurrentLanguage("en");
+        App::theApp()->setSettingsValue("MakerSiteUrl", closed);
+
         QCOMPARE(answers.asked(), QStringList({"Orvanta2 Dialog"}));
+        QCOMPARE(size, QSize(492, 458));
+        QVERIFY(requested);
+        QCOMPARE(site.requests(), QStringList({page}));
     }
 
     void toolCommandsOpenANewWindowEachTime()
@@ -541,9 +574,21 @@ private slots:
 
     void migrationGetsTheBrowser()
     {
-        TestSupport::DialogAnswers answers({0});
+        // Nothing queued: the dialog really runs, and is looked at and closed.
+        TestSupport::DialogAnswers answers;
+        QObject *given = nullptr;
+        QObject *parent = nullptr;
+        TestSupport::whenModalShows("OV1MigrationDlg", [&](QWidget *widget) {
+            auto *dialog = qobject_cast<OV1MigrationDlg *>(widget);
+            given = dialog->browser();
+            parent = dialog->parent();
+            dialog->reject();
+        });
         m_pWindow->slotOV1Migration();
-        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(m_pWindow->browser());
+        QCOMPARE(given, static_cast<QObject *>(m_pWindow->browser()));
+        QCOMPARE(parent, static_cast<QObject *>(m_pWindow));
+        QCOMPARE(answers.asked(), QStringList({"Orvanta1 Migration"}));
     }
 };
 
