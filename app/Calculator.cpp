@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLCDNumber>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -52,6 +53,13 @@ void Calculator::showValue(double value)
     m_pDisplay->display(value);
 }
 
+void Calculator::showTyped()
+{
+    // A number being typed is shown as typed, so "2." and "2.0" stay visible;
+    // the display's value is read from the same text.
+    m_pDisplay->display(m_strTyped);
+}
+
 void Calculator::slotButtonClicked()
 {
     if (auto *button = qobject_cast<QPushButton *>(sender()))
@@ -60,56 +68,58 @@ void Calculator::slotButtonClicked()
 
 void Calculator::press(const QString &t)
 {
-    static const QRegularExpression digit(QStringLiteral("[0-9]"));
+    static const QRegularExpression digit(QStringLiteral("^[0-9]$"));
     static const QStringList operators = {QStringLiteral("+"), QStringLiteral("-"),
-                                          QStringLiteral("*"), QStringLiteral("/"),
-                                          QStringLiteral("=")};
+                                          QStringLiteral("*"), QStringLiteral("/")};
+    // Texts on the stack carry every digit of a number, not the display's six.
+    const auto exact = [](double number) { return QString::number(number, 'g', QLocale::FloatingPointShortest); };
+
     if (t == QLatin1String("CE")) {
         m_stack.clear();
         m_strTyped.clear();
-        m_pDisplay->display(QStringLiteral("0"));
+        m_pDisplay->display(0);
         return;
     }
-    if (t.contains(digit)) {
-        if (m_strTyped.isEmpty()) {
-            showValue((displayText() + t).toDouble());
-        } else {
-            m_strTyped += t;
-            m_pDisplay->display(m_strTyped);
-        }
+    if (digit.match(t).hasMatch()) {
+        m_strTyped = m_strTyped == QLatin1String("0") ? t : m_strTyped + t;
+        showTyped();
         return;
     }
     if (t == QLatin1String(".")) {
-        // A second point in one number, or a point after an exponent, is ignored.
-        const QString base = m_strTyped.isEmpty() ? displayText() : m_strTyped;
-        if (!base.contains(QLatin1Char('.')) && !base.contains(QLatin1Char('e'))) {
-            m_strTyped = base + t;
-            m_pDisplay->display(m_strTyped);
+        if (m_strTyped.isEmpty())
+            m_strTyped = QStringLiteral("0");
+        if (!m_strTyped.contains(QLatin1Char('.')))
+            m_strTyped += t;
+        showTyped();
+        return;
+    }
+    const bool typed = !m_strTyped.isEmpty();
+    m_strTyped.clear();
+    const bool pending = m_stack.size() >= 2;
+    if (t == QLatin1String("=")) {
+        // Nothing pending keeps the number shown; a pending operator without
+        // a second number takes the shown one ("2 + =" is 4).
+        if (pending) {
+            m_stack.push(exact(value()));
+            calculate();
         }
+        m_stack.clear();
         return;
     }
     if (!operators.contains(t))
         return;
-    m_strTyped.clear();
-    if (m_stack.isEmpty() && t == QLatin1String("=")) {
-        // Nothing pending: the typed number is the result, as on any desk
-        // calculator ("2 . 5 =" shows 2.5), and a further "=" goes on from it
-        // as after any other result.
-        m_stack.push(displayText());
+    if (pending && !typed) {
+        // An operator right after another replaces it.
+        m_stack.top() = t;
         return;
     }
-    if (m_stack.size() < 2) {
-        m_stack.push(displayText());
-        m_stack.push(t);
-        showValue(0);
-        return;
+    if (pending) {
+        m_stack.push(exact(value()));
+        calculate();
     }
-    m_stack.push(displayText());
-    calculate();
     m_stack.clear();
-    m_stack.push(displayText());
-    if (t != QLatin1String("="))
-        m_stack.push(t);
+    m_stack.push(exact(value()));
+    m_stack.push(t);
 }
 
 void Calculator::calculate()

@@ -1,12 +1,15 @@
 // QVBexorBrowser::Calculator: the four-function calculator of the Tools menu.
 //
-// An LCD display over a grid of keys. The current number is the display's
-// value; a pending left operand and operator wait on a stack of texts, and
-// "=" or the next operator works them out. Digits are entered onto the shown
-// value, so after a result the next digit continues it. The "." key starts
-// the decimals of the number being typed: from then on the typed text, not
-// the display's value, is what the next digit extends, so "2 . 0 5" is 2.05.
-// "=" with nothing pending keeps the typed number as the result.
+// An LCD display over a grid of keys, worked like a desk calculator. The
+// current number is the display's value. An operator key works out what is
+// pending, left to right ("2 + 3 * 4 =" is 20), and leaves the result and
+// itself on a stack of texts; the next digit or "." starts a new number
+// rather than extending the one shown. "=" works out what is pending and
+// keeps the result; with nothing pending it keeps the number shown, so a
+// further "=" changes nothing. A digit after "=" starts a new calculation, an
+// operator goes on from the result. Two operators in a row: the later one
+// counts. The number being typed is held as text, so "2 . 0 5" is 2.05 and
+// no digit is lost to the display's rounding.
 #pragma once
 
 #include <QStack>
@@ -44,10 +47,11 @@ public slots:
 
 private:
     void showValue(double value);
+    void showTyped();
 
     QLCDNumber *m_pDisplay = nullptr;
     QStack<QString> m_stack;
-    // The number being typed once it has a decimal point; empty otherwise.
+    // The number being typed; empty when the next digit starts a new one.
     QString m_strTyped;
 };
 

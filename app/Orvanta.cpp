@@ -26,10 +26,10 @@
 #include "widgets/platform/Os.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QDockWidget>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -37,6 +37,8 @@
 
 using QVWidgets::App;
 using QVWidgets::Common;
+
+Q_LOGGING_CATEGORY(lcShell, "orvanta.shell", QtWarningMsg)
 
 namespace {
 
@@ -60,6 +62,16 @@ QPushButton *toolButton(const QString &objectName, const QString &toolTip)
     auto *button = new QPushButton;
     Common::extend(button, objectName, toolTip);
     Common::applyToolButtonDetails(button);
+    return button;
+}
+
+// A button that only lends its picture to an action: the window owns it,
+// hidden, so that it goes with the window and never shows inside it.
+template <typename Button>
+Button *iconSource(Button *button, QWidget *owner)
+{
+    button->setParent(owner);
+    button->hide();
     return button;
 }
 
@@ -146,10 +158,11 @@ void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
     b.loadTemplate->hide();
     b.saveTemplate = toolButton(QStringLiteral("MenuPanelSaveTemplate"), tr("Save Template"));
     b.saveTemplate->hide();
-    b.calculator = toolButton(QStringLiteral("MenuPanelCalculator"), tr("Calculator"));
-    b.capitalization = toolButton(QStringLiteral("MenuPanelCapitalization"), tr("Capitalization"));
+    b.calculator = iconSource(toolButton(QStringLiteral("MenuPanelCalculator"), tr("Calculator")), this);
+    b.capitalization =
+        iconSource(toolButton(QStringLiteral("MenuPanelCapitalization"), tr("Capitalization")), this);
 
-    m_pFeedbackButton = new QVWeb::FeedbackButton;
+    m_pFeedbackButton = iconSource(new QVWeb::FeedbackButton, this);
     Common::extend(m_pFeedbackButton, QStringLiteral("MenuPanelFeedback"), tr("Feedback"));
     Common::applyToolButtonDetails(m_pFeedbackButton);
     m_pFeedbackButton->setFeedback(Shell::makerPage(QStringLiteral("/contact/%1/contact.php")));
@@ -165,13 +178,14 @@ void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
     moreApps->addMenuAppLink(QPixmap(QStringLiteral(":/pix/app64.png")), QStringLiteral("Velmora Notes"),
                              QStringLiteral("VelmoraNotes"), QStringLiteral("vnotes"));
 
-    b.economicCalendar = toolButton(QStringLiteral("MenuPanelEconomicCalendar"), tr("Economic Calendar"));
-    b.economicCalendar->hide();
-    b.rtCurrency = toolButton(QStringLiteral("MenuPanelRTCurrency"), tr("Realtime Currency Converter"));
-    b.rtCurrency->hide();
-    b.currency = toolButton(QStringLiteral("MenuPanelCurrency"), tr("Currency Converter"));
-    b.news = toolButton(QStringLiteral("MenuPanelNews"), tr("Market News"));
-    b.dividendsCalendar = toolButton(QStringLiteral("MenuPanelDividendsCalendar"), tr("Dividends Calendar"));
+    b.economicCalendar =
+        iconSource(toolButton(QStringLiteral("MenuPanelEconomicCalendar"), tr("Economic Calendar")), this);
+    b.rtCurrency =
+        iconSource(toolButton(QStringLiteral("MenuPanelRTCurrency"), tr("Realtime Currency Converter")), this);
+    b.currency = iconSource(toolButton(QStringLiteral("MenuPanelCurrency"), tr("Currency Converter")), this);
+    b.news = iconSource(toolButton(QStringLiteral("MenuPanelNews"), tr("Market News")), this);
+    b.dividendsCalendar =
+        iconSource(toolButton(QStringLiteral("MenuPanelDividendsCalendar"), tr("Dividends Calendar")), this);
     b.widgets = toolButton(QStringLiteral("MenuPanelWidgets"), tr("Widgets"));
     b.help = toolButton(QStringLiteral("MenuPanelHelp"), tr("Help"));
     m_pBoard = new QVBexorView::RunningBoardContainer;
@@ -195,7 +209,8 @@ void Orvanta::createDock()
     m_pDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
 
     m_pIndicators = new QVBexorView::IndicatorFactoryWidget(QVBexorView::UserIndicator::indicatorsLocation());
-    m_pExperts = new QVBexorView::ExpertsWidget(QVBexorView::UserExpert::expertsLocation());
+    // The expert library has no tab: the window owns it, hidden.
+    m_pExperts = new QVBexorView::ExpertsWidget(QVBexorView::UserExpert::expertsLocation(), this);
     m_pCandlePanel = new QVBexorView::CandlesExpertPanel;
     m_pBrowser = new QVBexorBrowser::CompositeBrowser;
 
@@ -257,9 +272,9 @@ void Orvanta::connectReaders()
 void Orvanta::createActions(const Buttons &b, Actions &actions)
 {
     // Text, tool tip, then the status tip and What's This help, which are one text.
-    auto make = [](const QString &text, const QString &toolTip, const QString &status,
-                   const QKeySequence &shortcut, const QIcon &icon) {
-        auto *action = new QAction(nullptr);
+    auto make = [this](const QString &text, const QString &toolTip, const QString &status,
+                       const QKeySequence &shortcut, const QIcon &icon) {
+        auto *action = new QAction(this);
         action->setText(text);
         if (!shortcut.isEmpty())
             action->setShortcut(shortcut);
@@ -285,6 +300,9 @@ void Orvanta::createActions(const Buttons &b, Actions &actions)
     m_pFullScreenAction->setCheckable(true);
     m_pFullScreenAction->setChecked(false);
     bind(m_pFullScreenAction, &Orvanta::slotFullScreen, b.fullScreen);
+    // The shortcut and the View menu toggle the action alone; the checkable
+    // button follows it so that both show the same state.
+    connect(m_pFullScreenAction, &QAction::toggled, b.fullScreen, &QPushButton::setChecked);
 
     QAction *loadTemplate = make(tr("Load &Template"), tr("Load Template"), tr("Load Template"),
                                  QKeySequence(QStringLiteral("CTRL+ALT+T")), snapshot(b.loadTemplate));
@@ -421,7 +439,7 @@ void Orvanta::slotSetTemplate()
         return;
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "no chart template" << resource;
+        qCWarning(lcShell) << "no chart template" << resource;
         return;
     }
     m_pViewsContainer->slotSetTemplate(QString::fromLatin1(file.readAll()));
@@ -596,6 +614,6 @@ void Orvanta::slotLoad()
     const QString path = QVWidgets::FileDialog::getOpenFileName(nullptr, QString(), QString(), QString());
     if (path.isEmpty())
         return;
-    qDebug() << path;
+    qCDebug(lcShell) << "loading" << path;
     m_pViewsContainer->load(path);
 }

@@ -6,7 +6,9 @@
 // buttons and the running quote board, offers its commands as actions
 // reached through those buttons and their menus, and joins the panes, which
 // know nothing of each other, with signal-slot connections. Everything is
-// built in the constructor; afterwards the window acts only through its slots.
+// built in the constructor and owned by the window or by a widget in it, so
+// that it all goes with the window; afterwards the window acts only through
+// its slots.
 #pragma once
 
 #include "data/Reader.h"
@@ -141,7 +143,7 @@ private:
     QVWidgets::SettingsDialog *m_pSettingsDialog = nullptr;
 
     // Kept for the connections and the tests; the Qt parents own them (the
-    // expert library, built hidden and without parent, lives to the end).
+    // expert library and the feedback button belong to this window, hidden).
     QVBexorView::IndicatorFactoryWidget *m_pIndicators = nullptr;
     QVBexorView::ExpertsWidget *m_pExperts = nullptr;
     QVBexorView::RunningBoardContainer *m_pBoard = nullptr;

@@ -76,20 +76,21 @@ QPixmap Common::grabScreen()
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return QPixmap();
+    // The toolkit takes the area in logical pixels and scales it itself; the
+    // picture comes back in device pixels with the scale as its pixel ratio.
     const QRect geometry = screen->geometry();
-    const double scale = Os::scaleFactor();
-    const int width = static_cast<int>(geometry.width() * scale);
-    const int height = static_cast<int>(geometry.height() * scale);
-    QPixmap picture = screen->grabWindow(0, geometry.left(), geometry.top(), width, height);
+    QPixmap picture = screen->grabWindow(0, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     if (!picture.isNull())
         return picture;
 
     // Where the desktop lets no one read the screen (Wayland, headless), the
-    // picture is put together from the program's own visible windows.
-    picture = QPixmap(width, height);
+    // picture is put together from the program's own visible windows, in the
+    // same device pixels as above.
+    const double scale = Os::scaleFactor();
+    picture = QPixmap(geometry.size() * scale);
+    picture.setDevicePixelRatio(scale);
     picture.fill(Qt::black);
     QPainter painter(&picture);
-    painter.scale(scale, scale);
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         if (window->isVisible() && window->screen() == screen)

@@ -42,8 +42,8 @@ public:
     // The dialog alone; its children are left as they are.
     static void setChartDialogOpacity(QWidget *dialog);
 
-    // The whole primary screen in device pixels (size times the scale factor,
-    // truncated; the origin stays in logical pixels).
+    // The whole primary screen in device pixels: the screen's logical size
+    // times the scale factor, with that factor as the picture's pixel ratio.
     static QPixmap grabScreen();
 };
 

@@ -7,7 +7,20 @@ namespace QVWidgets {
 namespace {
 QQueue<QVariant> answers;
 QStringList questions;
+bool installed = false;
 } // namespace
+
+void ModalAnswers::install()
+{
+    clear();
+    installed = true;
+}
+
+void ModalAnswers::uninstall()
+{
+    installed = false;
+    clear();
+}
 
 void ModalAnswers::push(const QVariant &answer)
 {
@@ -16,7 +29,8 @@ void ModalAnswers::push(const QVariant &answer)
 
 bool ModalAnswers::take(const QString &question, QVariant *answer)
 {
-    questions.append(question);
+    if (installed)
+        questions.append(question);
     if (answers.isEmpty())
         return false;
     const QVariant next = answers.dequeue();

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@
 #include <memory>
 
 namespace QVWidgets {
+
+Q_LOGGING_CATEGORY(lcUpdater, "orvanta.updater", QtWarningMsg)
 
 namespace {
 
@@ -180,7 +183,7 @@ Updater::Outcome Updater::evaluate(const QByteArray &reply, const QString &magic
 
 bool Updater::doUpdate(QLabel *waitLabel)
 {
-    qDebug("!!!doUpdate()");
+    qCDebug(lcUpdater, "!!!doUpdate()");
     QVRequest::Downloader downloader;
     const QByteArray reply = downloader.get(m_strLink);
     m_eLastOutcome = evaluate(reply, m_strMagic, buildDate(), m_bSilent);

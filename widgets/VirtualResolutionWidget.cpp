@@ -1,6 +1,5 @@
 #include "widgets/VirtualResolutionWidget.h"
 
-#include <QDebug>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -73,14 +72,12 @@ void VirtualResolutionWidget::slotSetSize(const QSize &size)
 void VirtualResolutionWidget::slotSetWidth(int width)
 {
     m_size.setWidth(width);
-    qDebug() << "Size1:" << m_size;
     applySize();
 }
 
 void VirtualResolutionWidget::slotSetHeight(int height)
 {
     m_size.setHeight(height);
-    qDebug() << "Size2:" << m_size;
     applySize();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -56,7 +57,16 @@ void LinkFetcher::clear()
 
 void LinkFetcher::slotAddUrlAndName(const QString &url, const QString &name)
 {
-    const QString address = url.startsWith(QLatin1String("http://")) ? url : m_strBaseAddress + url;
+    // A scheme as the standard for addresses spells it: a letter, then
+    // letters, digits, "+", "-" or ".", then a colon.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    QString address;
+    if (scheme.match(url).hasMatch())
+        address = url;
+    else if (url.startsWith(QLatin1String("//")))
+        address = QUrl(m_strBaseAddress).scheme() + QLatin1Char(':') + url;
+    else
+        address = m_strBaseAddress + url;
     m_links.insert(address, name);
 }
 

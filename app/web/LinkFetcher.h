@@ -53,9 +53,10 @@ signals:
     void finished(bool ok);
 
 public slots:
-    // An address beginning with "http://" is kept as it is; anything else is
-    // joined to the base address. A later name for an address replaces the
-    // earlier one.
+    // An address with a scheme of its own ("https:", "mailto:") is kept as it
+    // is; one beginning with "//" takes the scheme of the base address;
+    // anything else is joined to the base address. A later name for an
+    // address replaces the earlier one.
     void slotAddUrlAndName(const QString &url, const QString &name);
     void slotDebug(const QString &text);
     void slotInjectJavaScriptIntoWindowObject();

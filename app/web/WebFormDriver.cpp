@@ -3,11 +3,13 @@
 #include "VTools/Delay.h"
 #include "data/RequestPolicy.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QVBoxLayout>
 #include <QWebView>
 
 namespace QVWeb {
+
+Q_LOGGING_CATEGORY(lcWebForm, "orvanta.webform", QtWarningMsg)
 
 WebFormDriver::WebFormDriver(QWidget *parent)
     : QWidget(parent)
@@ -23,7 +25,7 @@ WebFormDriver::WebFormDriver(QWidget *parent)
 
 void WebFormDriver::slotLoadProgress(int percent)
 {
-    qDebug() << "!!!" << percent;
+    qCDebug(lcWebForm) << "!!!" << percent;
     m_nProgress = percent;
     emit progress(percent);
 }

@@ -3,13 +3,15 @@
 #include "VTools/Delay.h"
 #include "data/Informator.h"
 
-#include <QDebug>
+#include <QLoggingCategory>
 #include <QWebFrame>
 #include <QWebView>
 
 #include <algorithm>
 
 namespace QVWeb {
+
+Q_LOGGING_CATEGORY(lcWebPortal, "orvanta.webportal", QtWarningMsg)
 
 WebPortalBase::WebPortalBase(QWidget *parent)
     : WebFormDriver(parent)
@@ -77,20 +79,20 @@ bool WebPortalBase::login()
         delay.wait(stepMs);
         if (isLoginFailed()) {
             forceFinish();
-            qDebug("Logged:NO :(");
+            qCDebug(lcWebPortal, "Logged:NO :(");
             return false;
         }
         if (m_bError) {
-            qDebug("Logged:NO :(");
+            qCDebug(lcWebPortal, "Logged:NO :(");
             return false;
         }
         if (m_nProgress == 100) {
-            qDebug("Logged:YES!");
+            qCDebug(lcWebPortal, "Logged:YES!");
             return true;
         }
     }
     failTimedOutLoad();
-    qDebug("Logged:NO :(");
+    qCDebug(lcWebPortal, "Logged:NO :(");
     return false;
 }
 
@@ -105,6 +107,9 @@ void WebPortalBase::forceFinish()
 
 void WebPortalBase::dumpElements() const
 {
+    // A diagnostic for whoever turns the category on; otherwise not worth the walk.
+    if (!lcWebPortal().isDebugEnabled())
+        return;
     const QWebElementCollection elements = m_pView->page()->mainFrame()->findAllElements(QStringLiteral("*"));
 
     // A password may show in the markup of its field and of every element
@@ -136,16 +141,16 @@ void WebPortalBase::dumpElements() const
     };
 
     for (const QWebElement &element : elements) {
-        qDebug("----------");
-        qDebug().noquote() << "!!!Classes:" << masked(element.classes().join(QLatin1Char(' ')));
-        qDebug().noquote() << "!!!LocalName:" << element.localName();
-        qDebug().noquote() << "!!!NameSpceUri:" << element.namespaceUri();
-        qDebug().noquote() << "!!!Prefix:" << element.prefix();
-        qDebug().noquote() << "!!!AttrNames:" << element.attributeNames().join(QLatin1Char(' '));
-        qDebug().noquote() << "!!!TagName:" << element.tagName();
-        qDebug().noquote() << "!!!ToPlainText:" << masked(element.toPlainText());
-        qDebug().noquote() << "!!!ToOuterXml:" << masked(element.toOuterXml());
-        qDebug().noquote() << "!!!ToInnerXml:" << masked(element.toInnerXml());
+        qCDebug(lcWebPortal, "----------");
+        qCDebug(lcWebPortal).noquote() << "!!!Classes:" << masked(element.classes().join(QLatin1Char(' ')));
+        qCDebug(lcWebPortal).noquote() << "!!!LocalName:" << element.localName();
+        qCDebug(lcWebPortal).noquote() << "!!!NameSpceUri:" << element.namespaceUri();
+        qCDebug(lcWebPortal).noquote() << "!!!Prefix:" << element.prefix();
+        qCDebug(lcWebPortal).noquote() << "!!!AttrNames:" << element.attributeNames().join(QLatin1Char(' '));
+        qCDebug(lcWebPortal).noquote() << "!!!TagName:" << element.tagName();
+        qCDebug(lcWebPortal).noquote() << "!!!ToPlainText:" << masked(element.toPlainText());
+        qCDebug(lcWebPortal).noquote() << "!!!ToOuterXml:" << masked(element.toOuterXml());
+        qCDebug(lcWebPortal).noquote() << "!!!ToInnerXml:" << masked(element.toInnerXml());
     }
 }
 

@@ -30,8 +30,9 @@ public:
     bool login();
     // Stops the current load and reports done.
     void forceFinish();
-    // Writes every element of the current page to the debug output, with the
-    // values of password fields masked.
+    // Writes every element of the current page to the logging category
+    // "orvanta.webportal" (off unless turned on), with the values of password
+    // fields masked.
     void dumpElements() const;
 
     virtual bool isLoginField(const QWebElement &element) const = 0;

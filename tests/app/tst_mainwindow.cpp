@@ -13,7 +13,9 @@
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
 
+#include "WebFixtureServer.h"
 #include "support/DialogAnswers.h"
+#include "support/MessageLog.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -107,13 +110,49 @@ private slots:
         QCOMPARE(button("MenuPanelSettings")->toolTip(), QStringLiteral("Settings"));
     }
 
+    // The buttons outside the row only lend their pictures to actions: the
+    // main window owns them and never shows them.
     void iconSourceButtonsAreNeverShown()
     {
+        for (const char *name : {"MenuPanelCalculator", "MenuPanelCapitalization", "MenuPanelFeedback",
+                                 "MenuPanelEconomicCalendar", "MenuPanelRTCurrency", "MenuPanelCurrency",
+                                 "MenuPanelNews", "MenuPanelDividendsCalendar"}) {
+            auto *source = m_pWindow->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY2(source, name);
+            QVERIFY2(source->parent() == m_pWindow, name);
+            QVERIFY2(!source->isVisible(), name);
+        }
+        QCOMPARE(m_pWindow->feedbackButton()->objectName(), QStringLiteral("MenuPanelFeedback"));
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             const QString name = widget->objectName();
             if (name.startsWith(QLatin1String("MenuPanel")))
                 QVERIFY2(!widget->isVisible(), qPrintable(name));
         }
+    }
+
+    // What the window makes goes with it: actions, menus, buttons that never
+    // show and the expert library without a tab.
+    void everythingTheWindowMakesGoesWithIt()
+    {
+        auto *main = new MainWidget;
+        Orvanta *window = main->mainWindow();
+        QList<QPointer<QObject>> made;
+        for (QAction *action : window->actions())
+            made << action;
+        for (QMenu *menu : main->menuPanel()->findChildren<QMenu *>())
+            for (QAction *action : menu->actions())
+                made << action;
+        for (QObject *object : std::initializer_list<QObject *>{
+                 window->fullScreenAction(), window->englishAction(), window->germanAction(),
+                 window->russianAction(), window->viewMenu(), window->feedbackButton(),
+                 window->expertLibrary(), window->indicatorLibrary(), window->runningBoard()})
+            made << object;
+        QVERIFY(made.size() > 30);
+        for (const QPointer<QObject> &object : made)
+            QVERIFY(object);
+        delete main;
+        for (const QPointer<QObject> &object : made)
+            QVERIFY2(!object, object ? object->metaObject()->className() : "");
     }
 
     void dockHoldsTheThreeTabs()
@@ -218,6 +257,37 @@ private slots:
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).toBool(), true);
         QCOMPARE(spy.at(1).at(0).toBool(), false);
+        QVERIFY(!full->isChecked());
+    }
+
+    // The shortcut, the View menu's entry and the button are one switch.
+    void fullScreenShortcutAndButtonStayInStep()
+    {
+        QSignalSpy spy(m_pMain, &MainWidget::showFullScreenMode);
+        QPushButton *full = button("MenuPanelFullScreen");
+        QAction *action = m_pWindow->fullScreenAction();
+        QVERIFY(!full->isChecked() && !action->isChecked());
+        m_pMain->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_pMain));
+
+        QTest::keyClick(m_pWindow, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.last().at(0).toBool(), true);
+        QVERIFY(action->isChecked());
+        QVERIFY(full->isChecked());
+
+        // The button now switches back, not on a second time.
+        QTest::mouseClick(full, Qt::LeftButton);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.last().at(0).toBool(), false);
+        QVERIFY(!action->isChecked());
+        QVERIFY(!full->isChecked());
+
+        action->trigger();
+        QVERIFY(full->isChecked());
+        QTest::keyClick(m_pWindow, Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(spy.count(), 4);
+        QCOMPARE(spy.last().at(0).toBool(), false);
         QVERIFY(!full->isChecked());
     }
 
@@ -424,11 +494,44 @@ private slots:
         QVERIFY(m_catcher.urls.isEmpty());
     }
 
+    void feedbackOpensTheContactPageInAWebDialog_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("en") << "en" << "/contact/contact.php";
+        QTest::newRow("de") << "de" << "/contact/de/contact.php";
+        QTest::newRow("ru") << "ru" << "/contact/ru/contact.php";
+    }
+
+    // The dialog really runs, on the site given in the settings, until the
+    // page it loads has been asked for.
     void feedbackOpensTheContactPageInAWebDialog()
     {
-        TestSupport::DialogAnswers answers({0});
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        WebFixtureServer site;
+        QVERIFY(site.isListening());
+        site.setPage(page, "<html><body>Contact</body></html>");
+        const QString closed = App::theApp()->settingsValue("MakerSiteUrl").toString();
+        App::theApp()->setSettingsValue("MakerSiteUrl", site.baseUrl());
+        App::theApp()->setCurrentLanguage(language);
+
+        TestSupport::DialogAnswers answers;
+        QSize size;
+        bool requested = false;
+        TestSupport::whenModalShows("QVWeb::WebDialog", [&](QWidget *widget) {
+            size = widget->size();
+            requested = QTest::qWaitFor([&site]() { return !site.requests().isEmpty(); }, 10000);
+            qobject_cast<QVWeb::WebDialog *>(widget)->reject();
+        });
         m_pWindow->slotFeedback();
+        App::theApp()->setCurrentLanguage("en");
+        App::theApp()->setSettingsValue("MakerSiteUrl", closed);
+
         QCOMPARE(answers.asked(), QStringList({"Orvanta2 Dialog"}));
+        QCOMPARE(size, QSize(492, 458));
+        QVERIFY(requested);
+        QCOMPARE(site.requests(), QStringList({page}));
     }
 
     void toolCommandsOpenANewWindowEachTime()
@@ -462,16 +565,30 @@ private slots:
         }
         QCOMPARE(reached.count(), 0);
         TestSupport::DialogAnswers answers({QStringLiteral("/tmp/series/ABC.csv")});
+        TestSupport::MessageLog log;
         m_pWindow->slotLoad();
+        QCOMPARE(log.texts(QtDebugMsg), QStringList());
         QCOMPARE(reached.count(), 1);
         QCOMPARE(reached.first().at(0).toString(), QStringLiteral("load /tmp/series/ABC.csv"));
     }
 
     void migrationGetsTheBrowser()
     {
-        TestSupport::DialogAnswers answers({0});
+        // Nothing queued: the dialog really runs, and is looked at and closed.
+        TestSupport::DialogAnswers answers;
+        QObject *given = nullptr;
+        QObject *parent = nullptr;
+        TestSupport::whenModalShows("OV1MigrationDlg", [&](QWidget *widget) {
+            auto *dialog = qobject_cast<OV1MigrationDlg *>(widget);
+            given = dialog->browser();
+            parent = dialog->parent();
+            dialog->reject();
+        });
         m_pWindow->slotOV1Migration();
-        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY(m_pWindow->browser());
+        QCOMPARE(given, static_cast<QObject *>(m_pWindow->browser()));
+        QCOMPARE(parent, static_cast<QObject *>(m_pWindow));
+        QCOMPARE(answers.asked(), QStringList({"Orvanta1 Migration"}));
     }
 };
 

@@ -176,7 +176,15 @@ private slots:
         main->fullScreenAction()->trigger();
         QTRY_VERIFY(!top->isFullScreen());
 
+        // A click on the dock icon brings a hidden or minimised window back.
+        top->hide();
+        QVERIFY(!top->isVisible());
         emit App::theApp()->dockClicked();
+        QVERIFY(top->isVisible());
+        top->showMinimized();
+        QTRY_VERIFY(top->isMinimized());
+        emit App::theApp()->dockClicked();
+        QTRY_VERIFY(!top->isMinimized());
         QVERIFY(top->isVisible());
         creator.saveSettings();
         delete creator.mainWidget();

@@ -91,13 +91,21 @@ private slots:
         QTest::newRow("8/2=") << "8 / 2 =" << 4.0;
         QTest::newRow("6*7=") << "6 * 7 =" << 42.0;
         QTest::newRow("intermediate result") << "2 + 3 *" << 5.0;
-        QTest::newRow("a digit continues the intermediate result") << "2 + 3 * 4" << 54.0;
-        QTest::newRow("chain works on the continued result") << "2 + 3 * 4 =" << 270.0;
+        QTest::newRow("the left operand stays shown") << "2 +" << 2.0;
+        QTest::newRow("a digit after an operator starts a new number") << "2 + 3 * 4" << 4.0;
+        QTest::newRow("a chain is worked left to right") << "2 + 3 * 4 =" << 20.0;
+        QTest::newRow("a longer chain") << "9 - 4 / 5 * 1 0 + 3 =" << 13.0;
+        QTest::newRow("a later operator replaces an earlier one") << "6 + * 2 =" << 12.0;
+        QTest::newRow("= without a second number takes the shown one") << "2 + =" << 4.0;
         QTest::newRow("= with nothing pending keeps the number") << "7 =" << 7.0;
-        QTest::newRow("= = with nothing pending") << "7 = =" << 0.0;
-        QTest::newRow("= after a result") << "2 + 3 = =" << 0.0;
-        QTest::newRow("= = = after a result") << "2 + 3 = = =" << 0.0;
-        QTest::newRow("a digit after = continues the result") << "2 + 3 = 1" << 51.0;
+        QTest::newRow("= = with nothing pending") << "7 = =" << 7.0;
+        QTest::newRow("= after a result keeps it") << "2 + 3 = =" << 5.0;
+        QTest::newRow("= = = after a result") << "2 + 3 = = =" << 5.0;
+        QTest::newRow("a digit after = starts a new number") << "2 + 3 = 1" << 1.0;
+        QTest::newRow("a new calculation after =") << "2 + 3 = 1 + 1 =" << 2.0;
+        QTest::newRow("an operator after = goes on from the result") << "2 + 3 = * 4 =" << 20.0;
+        QTest::newRow("leading zeros") << "0 0 7 + 1 =" << 8.0;
+        QTest::newRow("every digit counts between steps") << "1 2 3 4 5 6 7 + 1 =" << 1234568.0;
         QTest::newRow("CE starts fresh") << "2 + 3 CE 4 =" << 4.0;
         QTest::newRow("CE then a calculation") << "9 CE 1 + 1 =" << 2.0;
         QTest::newRow("decimal point") << "2 . 5 =" << 2.5;
@@ -105,6 +113,8 @@ private slots:
         QTest::newRow("a zero after the point") << "1 . 0 5" << 1.05;
         QTest::newRow("a second point is ignored") << "1 . 2 . 5" << 1.25;
         QTest::newRow("point first") << ". 5 * 4 =" << 2.0;
+        QTest::newRow("a point after an operator starts a new number") << "1 + . 5 =" << 1.5;
+        QTest::newRow("a point after = starts a new number") << "2 + 3 = . 5" << 0.5;
     }
 
     void calculatorSequences()

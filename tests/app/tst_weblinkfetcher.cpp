@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("script file") << fixture("links.js");
     }
 
-    // Relative addresses (and "https://" ones) get the base in front; a
+    // Relative addresses get the base in front, absolute ones are kept; a
     // link reported twice keeps its later name.
     void collectsLinks()
     {
@@ -57,7 +57,7 @@ private slots:
         const QMap<QString, QString> expected{
             {base + "/quotes/first.htm", "First again"},
             {"http://127.0.0.1/news.htm", "News"},
-            {base + "https://127.0.0.1/secure.htm", "Secure"},
+            {"https://127.0.0.1/secure.htm", "Secure"},
         };
         QCOMPARE(fetcher.namesForUrls(), expected);
 
@@ -68,6 +68,31 @@ private slots:
         QCOMPARE(fetcher.namesForUrls().size(), 1);
         fetcher.clear();
         QVERIFY(fetcher.namesForUrls().isEmpty());
+    }
+
+    void addressesAreMadeAbsolute_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("path") << "/quotes/a.htm" << base + "/quotes/a.htm";
+        QTest::newRow("query only") << "?page=2" << base + "?page=2";
+        QTest::newRow("http") << "http://127.0.0.2/a.htm" << "http://127.0.0.2/a.htm";
+        QTest::newRow("https") << "https://127.0.0.2/a.htm" << "https://127.0.0.2/a.htm";
+        QTest::newRow("scheme in capitals") << "HTTPS://127.0.0.2/a.htm" << "HTTPS://127.0.0.2/a.htm";
+        QTest::newRow("mail") << "mailto:desk@127.0.0.2" << "mailto:desk@127.0.0.2";
+        QTest::newRow("scheme with a plus") << "svn+ssh://127.0.0.2/r" << "svn+ssh://127.0.0.2/r";
+        QTest::newRow("same scheme as the base") << "//127.0.0.2/a.htm" << "http://127.0.0.2/a.htm";
+        QTest::newRow("colon after a slash is a path") << "/a:b" << base + "/a:b";
+        QTest::newRow("digit first is no scheme") << "1a:b" << base + "1a:b";
+    }
+
+    void addressesAreMadeAbsolute()
+    {
+        QFETCH(QString, reported);
+        QFETCH(QString, kept);
+        LinkFetcher fetcher(base, QString());
+        fetcher.slotAddUrlAndName(reported, "Name");
+        QCOMPARE(fetcher.namesForUrls().keys(), QStringList{kept});
     }
 
     void failures_data()

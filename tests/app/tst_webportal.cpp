@@ -7,6 +7,7 @@
 
 #include "VTools/SettingsStore.h"
 #include "WebFixtureServer.h"
+#include "support/MessageLog.h"
 #include "support/TestMain.h"
 
 #include <QPointer>
@@ -44,13 +45,6 @@ std::unique_ptr<WebPortalBase> makePortal(const QString &kind)
     if (kind == QLatin1String("social"))
         return std::make_unique<WebPortalFacebook>();
     return std::make_unique<WebPortalMailRu>();
-}
-
-QStringList sm_messages;
-
-void collectMessages(QtMsgType, const QMessageLogContext &, const QString &message)
-{
-    sm_messages << message;
 }
 
 } // namespace
@@ -143,7 +137,10 @@ private slots:
             userFieldAtFirstDone = form.findFirst("input[name=login], input[name=email]").attribute("value");
         });
 
+        TestSupport::MessageLog log;
         QCOMPARE(driver->login(), loggedIn);
+        // The login's and the page load's diagnostics are off unless turned on.
+        QCOMPARE(log.texts(QtDebugMsg), QStringList());
         QCOMPARE(requestsAtFirstDone, QStringList{"/"});
         QCOMPARE(userFieldAtFirstDone, QString());
         QVERIFY(driver->isDone());
@@ -262,18 +259,24 @@ private slots:
         driver.view()->page()->mainFrame()->evaluateJavaScript(
             "document.getElementById('typed').value = 'typed-in'; document.getElementById('typed').setAttribute('value', 'typed-in');");
 
-        sm_messages.clear();
-        const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
+        {
+            // Nothing without the category turned on.
+            TestSupport::MessageLog quiet;
+            driver.dumpElements();
+            QVERIFY(quiet.messages().isEmpty());
+        }
+        TestSupport::LoggingRules rules("orvanta.webportal.debug=true");
+        TestSupport::MessageLog log;
         driver.dumpElements();
-        qInstallMessageHandler(previous);
-
-        const QString dump = sm_messages.join('\n');
+        QCOMPARE(log.categories(), QStringList{"orvanta.webportal"});
+        const QStringList messages = log.texts(QtDebugMsg);
+        const QString dump = messages.join('\n');
         QVERIFY(dump.contains("!!!ToOuterXml: <input type=\"text\" value=\"visible\">"));
         QVERIFY(dump.contains("!!!LocalName: form"));
         QVERIFY(dump.contains("!!!AttrNames: class type value"));
         for (const char *secret : {"filled-in", "pre&amp;set", "pre&set", "typed-in"})
             QVERIFY2(!dump.contains(secret), secret);
-        QCOMPARE(sm_messages.count("!!!LocalName: input"), 4);
+        QCOMPARE(messages.count("!!!LocalName: input"), 4);
     }
 };
 

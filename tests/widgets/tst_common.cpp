@@ -118,21 +118,47 @@ private slots:
         QCOMPARE(tool.maximumSize(), QSize(32, 32));
     }
 
+    // Run at scale 1 and, through further registrations, at scale 2: the
+    // picture covers the screen once, in device pixels. Under X the platform
+    // reads the screen; the offscreen platform reads only a screen that one
+    // window covers, at scale 1, and otherwise the picture is put together
+    // from the program's windows.
+    void grabScreenIsTheWholeScreen_data()
+    {
+        QTest::addColumn<bool>("coversTheScreen");
+        QTest::newRow("a small window") << false;
+        QTest::newRow("a window covering the screen") << true;
+    }
+
     void grabScreenIsTheWholeScreen()
     {
+        QFETCH(bool, coversTheScreen);
+        QScreen *screen = QGuiApplication::primaryScreen();
+        const qreal scale = screen->devicePixelRatio();
+        const QByteArray wanted = qgetenv("QT_SCALE_FACTOR");
+        if (!wanted.isEmpty())
+            QCOMPARE(scale, wanted.toDouble());
+        const QRect logical = screen->geometry();
+
         QWidget window;
         window.setWindowFlags(Qt::FramelessWindowHint);
         window.setAutoFillBackground(true);
         QPalette palette;
         palette.setColor(QPalette::Window, Qt::red);
         window.setPalette(palette);
-        window.setGeometry(100, 50, 40, 30);
+        window.setGeometry(coversTheScreen ? logical : QRect(100, 50, 40, 30));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const QImage picture = Common::grabScreen().toImage();
-        QCOMPARE(picture.size(), QGuiApplication::primaryScreen()->geometry().size());
-        QCOMPARE(QColor(picture.pixel(120, 65)), QColor(Qt::red));
+        const QPixmap picture = Common::grabScreen();
+        QCOMPARE(picture.devicePixelRatio(), scale);
+        QCOMPARE(picture.size(), logical.size() * scale);
+        const QImage image = picture.toImage();
+        QCOMPARE(QColor(image.pixel(QPoint(120, 65) * scale)), QColor(Qt::red));
+        const QPoint outside = QPoint(160, 100) * scale;
+        QCOMPARE(QColor(image.pixel(outside)), coversTheScreen ? QColor(Qt::red) : QColor(Qt::black));
+        // The bottom-right corner is still on the picture.
+        QVERIFY(image.valid(QPoint(logical.width(), logical.height()) * scale - QPoint(1, 1)));
     }
 };
 

@@ -12,30 +12,12 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include <functional>
-
 using QVWidgets::InputDialog;
 using QVWidgets::MessageBox;
 using QVWidgets::TopWidget;
+using TestSupport::whenModalShows;
 
 namespace {
-
-// Runs `action` once the modal widget of the given class shows.
-void whenModalShows(const char *className, std::function<void(QWidget *)> action)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, className, action]() {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->isVisible() && widget->inherits(className)) {
-                timer->stop();
-                timer->deleteLater();
-                action(widget);
-                return;
-            }
-        }
-    });
-    timer->start(10);
-}
 
 void pressEscape(QWidget *window)
 {
@@ -135,6 +117,29 @@ private slots:
         QCOMPARE(dialog.exec(), 1);
         QCOMPARE(answers.asked(), QStringList{"Orvanta2 Dialog"});
         QVERIFY(!dialog.isVisible());
+    }
+
+    // Outside a test's answers the seam still hands out a queued answer but
+    // keeps no record: a long run does not gather every question asked.
+    void questionsAreRecordedOnlyWhileAnswersAreInstalled()
+    {
+        using QVWidgets::ModalAnswers;
+        QVERIFY(ModalAnswers::asked().isEmpty());
+        TopWidget dialog;
+        dialog.setTitleLabel("Orvanta2 Dialog");
+        ModalAnswers::push(1);
+        QCOMPARE(dialog.exec(), 1);
+        QVERIFY(!ModalAnswers::take("Unanswered", nullptr));
+        QVERIFY(ModalAnswers::asked().isEmpty());
+        {
+            TestSupport::DialogAnswers answers({0});
+            QCOMPARE(dialog.exec(), 0);
+            QVERIFY(!ModalAnswers::take("Unanswered", nullptr));
+            QCOMPARE(answers.asked(), QStringList({"Orvanta2 Dialog", "Unanswered"}));
+        }
+        QVERIFY(ModalAnswers::asked().isEmpty());
+        QVERIFY(!ModalAnswers::take("Later", nullptr));
+        QVERIFY(ModalAnswers::asked().isEmpty());
     }
 
     void titleButtonsFollowTheFlavour()

@@ -9,6 +9,7 @@
 #include "widgets/Updater.h"
 
 #include "support/DialogAnswers.h"
+#include "support/MessageLog.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
 
@@ -138,7 +139,10 @@ private slots:
 
         TestSupport::DialogAnswers answers({MessageBox::No});
         Updater updater(silent);
+        TestSupport::MessageLog log;
         updater.slotUpdate();
+        // Its diagnostics stay in a category that is off unless turned on.
+        QCOMPARE(log.texts(QtDebugMsg), QStringList());
 
         QCOMPARE(updater.lastOutcome(), outcome);
         QCOMPARE(answers.asked(), outcome == Updater::NoDialog ? QStringList() : QStringList{messageFor(outcome)});

@@ -5,6 +5,7 @@
 #include "widgets/VirtualResolutionDialog.h"
 #include "widgets/VirtualResolutionWidget.h"
 
+#include "support/MessageLog.h"
 #include "support/TestMain.h"
 
 #include <QComboBox>
@@ -263,9 +264,11 @@ private slots:
         QVERIFY(t.m22() > t.m11() * 1.5);
         QCOMPARE(screen->size(), QSize(1280, 800));
 
+        TestSupport::MessageLog log;
         scaler.slotSetWidth(1000);
         QCOMPARE(screen->size(), QSize(1000, 800));
         scaler.slotSetHeight(500);
+        QCOMPARE(log.texts(QtDebugMsg), QStringList());
         QCOMPARE(scaler.virtualSize(), QSize(1000, 500));
         QCOMPARE(scaler.scene()->sceneRect(), QRectF(0, 0, 1000, 500));
     }
