@@ -1,6 +1,7 @@
 // One frame of the price view: 10,000 daily bars as candles (3D shading on,
 // as the default colours have it) with three moving-average indicator layers
-// over the prices, the grid, the margin gradient and week separators,
+// over the prices, the grid and the margin gradient, without and with week
+// separators,
 // rendered offscreen at 1920 x 1080 with the smallest zoom, so that 1,875
 // bars are visible. The goal is a frame in under 8 ms.
 //
@@ -86,9 +87,9 @@ public:
     }
 };
 
-enum Part { BasePart, ChartPart, Indicator1, Indicator2, Indicator3, PartCount };
-const char *const PartNames[PartCount] = {"share_base_grid_separators", "share_candles", "share_ma20",
-                                          "share_ma50", "share_ma200"};
+enum Part { BasePart, SeparatorPart, ChartPart, Indicator1, Indicator2, Indicator3, PartCount };
+const char *const PartNames[PartCount] = {"share_base_grid", "share_separators", "share_candles",
+                                          "share_ma20", "share_ma50", "share_ma200"};
 qint64 g_partNanoseconds[PartCount];
 
 class PriceView : public View
@@ -115,9 +116,11 @@ protected:
         timer.start();
         View::paintEvent(event);
         QPainter painter(this);
+        g_partNanoseconds[BasePart] += timer.nsecsElapsed();
+        timer.restart();
         showTimeSeparators(&painter);
         drawDrawObjects(&painter);
-        g_partNanoseconds[BasePart] += timer.nsecsElapsed();
+        g_partNanoseconds[SeparatorPart] += timer.nsecsElapsed();
 
         timer.restart();
         const int W = width();
@@ -149,7 +152,7 @@ private:
 void BM_PriceViewFrame(benchmark::State &state)
 {
     CommonData common;
-    common.setTimeSeparator(View::WeekSeparator);
+    common.setTimeSeparator(View::TimeSeparator(state.range(0)));
     PriceView view(&common);
     view.resize(1920, 1080);
     const QVBexorData::ReaderH reader = daySeries(10000);
@@ -180,7 +183,9 @@ void BM_PriceViewFrame(benchmark::State &state)
         state.counters[PartNames[part]] = total ? double(g_partNanoseconds[part]) / double(total) : 0.0;
     state.counters["visible_bars"] = view.numberOfVisibleQuotes();
 }
-BENCHMARK(BM_PriceViewFrame)->Unit(benchmark::kMillisecond);
+// The argument is the time separator: none (4), the default, or week (0),
+// the densest kind.
+BENCHMARK(BM_PriceViewFrame)->Arg(View::NoSeparator)->Arg(View::WeekSeparator)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
