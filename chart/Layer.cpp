@@ -27,9 +27,11 @@ void Layer::setReader(QVBexorData::ReaderH reader)
 
 View *Layer::view()
 {
+    // Asked before the layer has a view (an indicator computed on its own),
+    // the answer is none, and the view is still taken once it comes.
     if (!m_bViewTaken) {
         m_pView = qobject_cast<View *>(parent());
-        m_bViewTaken = true;
+        m_bViewTaken = !m_pView.isNull();
     }
     return m_pView;
 }

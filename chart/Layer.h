@@ -66,7 +66,8 @@ public:
     void setNumberOfVisibleQuotes(const int &count) { m_nNumberOfVisibleQuotes = count; }
     void setMaster(bool master) { m_bMaster = master; }
     QVBexorData::ReaderH reader() const { return m_reader; }
-    // The owning view: the QObject parent at the first call, kept from then on.
+    // The owning view: the QObject parent when first asked with one, kept
+    // from then on (a later re-parenting does not change it).
     View *view();
 
     // Highest high and lowest low of `count` bars from `first` (the bar

@@ -104,9 +104,8 @@ public:
     }
 };
 
-// The indicator names the tests' factory knows: "StubMA" and "RSI" (a
-// moving average under another class name is not needed: name() follows the
-// class, so "RSI" is made as a StubMA whose name the test does not check).
+// The tests' indicator factory: it knows "StubMA" alone, with the display
+// name "Stub Moving Average".
 inline void installStubFactory()
 {
     QVBexorView::IndicatorRegistry::install(
