@@ -535,6 +535,131 @@
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartLayer</name>
+    <message>
+        <source>high:	%1
+open:	%2
+close:	%3
+low:	%4</source>
+        <translation>Hoch:	%1
+Eröffnung:	%2
+Schluss:	%3
+Tief:	%4</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::DrawObjectsDialog</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::IndicatorLayerRemoveDialog</name>
+    <message>
+        <source>Remove Indicator(s)</source>
+        <translation>Indikator(en) entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::View</name>
+    <message>
+        <source>Remove Indicator...</source>
+        <translation>Indikator entfernen...</translation>
+    </message>
+    <message>
+        <source>Draw Objects...</source>
+        <translation>Zeichenobjekte...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Gitter</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ViewParameters</name>
+    <message>
+        <source>Predefined Colors</source>
+        <translation>Vordefinierte Farben</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (Standard)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Margin Background</source>
+        <translation>Randhintergrund</translation>
+    </message>
+    <message>
+        <source>Margin Numbers</source>
+        <translation>Randzahlen</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Up Bar</source>
+        <translation>Steigender Balken</translation>
+    </message>
+    <message>
+        <source>Down Bar</source>
+        <translation>Fallender Balken</translation>
+    </message>
+    <message>
+        <source>Up Candle</source>
+        <translation>Steigende Kerze</translation>
+    </message>
+    <message>
+        <source>Down Candle</source>
+        <translation>Fallende Kerze</translation>
+    </message>
+    <message>
+        <source>3D Candles</source>
+        <translation>3D-Kerzen</translation>
+    </message>
+    <message>
+        <source>Up Candle Border</source>
+        <translation>Rand steigender Kerzen</translation>
+    </message>
+    <message>
+        <source>Down Candle Border</source>
+        <translation>Rand fallender Kerzen</translation>
+    </message>
+</context>
+<context>
     <name>QVRequest::FtpSession</name>
     <message>
         <source>The command was refused: its argument holds a line break or a NUL character.</source>

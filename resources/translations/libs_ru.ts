@@ -535,6 +535,131 @@
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartLayer</name>
+    <message>
+        <source>high:	%1
+open:	%2
+close:	%3
+low:	%4</source>
+        <translation>макс.:	%1
+откр.:	%2
+закр.:	%3
+мин.:	%4</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::DrawObjectsDialog</name>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Показать</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::IndicatorLayerRemoveDialog</name>
+    <message>
+        <source>Remove Indicator(s)</source>
+        <translation>Удалить индикатор(ы)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::View</name>
+    <message>
+        <source>Remove Indicator...</source>
+        <translation>Удалить индикатор...</translation>
+    </message>
+    <message>
+        <source>Draw Objects...</source>
+        <translation>Графические объекты...</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Свойства</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Сетка</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ViewParameters</name>
+    <message>
+        <source>Predefined Colors</source>
+        <translation>Готовые цветовые схемы</translation>
+    </message>
+    <message>
+        <source>%1 (default)</source>
+        <translation>%1 (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Подпись</translation>
+    </message>
+    <message>
+        <source>Margin Background</source>
+        <translation>Фон поля</translation>
+    </message>
+    <message>
+        <source>Margin Numbers</source>
+        <translation>Числа на поле</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>Up Bar</source>
+        <translation>Растущий бар</translation>
+    </message>
+    <message>
+        <source>Down Bar</source>
+        <translation>Падающий бар</translation>
+    </message>
+    <message>
+        <source>Up Candle</source>
+        <translation>Растущая свеча</translation>
+    </message>
+    <message>
+        <source>Down Candle</source>
+        <translation>Падающая свеча</translation>
+    </message>
+    <message>
+        <source>3D Candles</source>
+        <translation>Объёмные свечи</translation>
+    </message>
+    <message>
+        <source>Up Candle Border</source>
+        <translation>Контур растущей свечи</translation>
+    </message>
+    <message>
+        <source>Down Candle Border</source>
+        <translation>Контур падающей свечи</translation>
+    </message>
+</context>
+<context>
     <name>QVRequest::FtpSession</name>
     <message>
         <source>The command was refused: its argument holds a line break or a NUL character.</source>

@@ -1,0 +1,36 @@
+// The chart library's pictures. A static library's resources are registered
+// only when something calls Q_INIT_RESOURCE, so the first use does it.
+
+#include "chart/ChartResources.h"
+
+static void initChartResources()
+{
+    Q_INIT_RESOURCE(chart);
+}
+
+namespace QVBexorView {
+
+namespace {
+
+QImage load(const char *path)
+{
+    static const bool registered = (initChartResources(), true);
+    Q_UNUSED(registered)
+    return QImage(QString::fromLatin1(path));
+}
+
+} // namespace
+
+const QImage &ChartResources::marker()
+{
+    static const QImage image = load(":/pix/marker.png");
+    return image;
+}
+
+const QImage &ChartResources::indicatorIcon()
+{
+    static const QImage image = load(":/pix/indicator.bmp");
+    return image;
+}
+
+} // namespace QVBexorView

@@ -1,0 +1,19 @@
+// QVBexorView::ChartResources: the pictures compiled into the chart library.
+#pragma once
+
+#include <QImage>
+
+namespace QVBexorView {
+
+class ChartResources
+{
+public:
+    ChartResources() = delete;
+
+    // ":/pix/marker.png", the 16 x 16 pointer-information marker; loaded once.
+    static const QImage &marker();
+    // ":/pix/indicator.bmp", the 14 x 14 icon of an indicator row.
+    static const QImage &indicatorIcon();
+};
+
+} // namespace QVBexorView

@@ -1,0 +1,41 @@
+// The functions the indicator factory installed; see IndicatorRegistry.h.
+
+#include "chart/IndicatorRegistry.h"
+
+namespace QVBexorView {
+
+namespace {
+
+IndicatorRegistry::CreateFunction &createFunction()
+{
+    static IndicatorRegistry::CreateFunction function;
+    return function;
+}
+
+IndicatorRegistry::FullNameFunction &fullNameFunction()
+{
+    static IndicatorRegistry::FullNameFunction function;
+    return function;
+}
+
+} // namespace
+
+void IndicatorRegistry::install(CreateFunction create, FullNameFunction fullName)
+{
+    createFunction() = std::move(create);
+    fullNameFunction() = std::move(fullName);
+}
+
+IndicatorLayer *IndicatorRegistry::create(const QString &name)
+{
+    const CreateFunction &function = createFunction();
+    return function ? function(name) : nullptr;
+}
+
+QString IndicatorRegistry::fullName(const QString &name)
+{
+    const FullNameFunction &function = fullNameFunction();
+    return function ? function(name) : QString();
+}
+
+} // namespace QVBexorView

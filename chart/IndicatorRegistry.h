@@ -1,0 +1,38 @@
+// QVBexorView::IndicatorRegistry: how the chart makes indicators by name.
+//
+// The chart creates indicators where a name reaches it: a drop from the
+// indicator library, a view reading its template, the work area's slots.
+// The factory that knows the names lives in a library above the chart, so
+// it installs its functions here at start-up; the chart's own tests install
+// stubs. Without an installed factory every name is unknown: create gives
+// null and fullName an empty text, and callers skip the name.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace QVBexorView {
+
+class IndicatorLayer;
+
+class IndicatorRegistry
+{
+public:
+    IndicatorRegistry() = delete;
+
+    // A new indicator layer without parent for `name`, owned by the caller;
+    // null for a name the factory does not know.
+    using CreateFunction = std::function<IndicatorLayer *(const QString &name)>;
+    // The display name of `name` ("Relative Strength Index" for "RSI");
+    // empty when none is known.
+    using FullNameFunction = std::function<QString(const QString &name)>;
+
+    // Replaces the installed functions; an empty function uninstalls one.
+    static void install(CreateFunction create, FullNameFunction fullName);
+
+    static IndicatorLayer *create(const QString &name);
+    static QString fullName(const QString &name);
+};
+
+} // namespace QVBexorView

@@ -1,0 +1,264 @@
+// The layer base; see Layer.h.
+
+#include "chart/Layer.h"
+
+#include "chart/ChartPens.h"
+#include "chart/CommonData.h"
+#include "chart/View.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace QVBexorView {
+
+Layer::Layer(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Layer::~Layer() = default;
+
+void Layer::setReader(QVBexorData::ReaderH reader)
+{
+    if (reader.isNull())
+        return;
+    m_reader = reader;
+}
+
+View *Layer::view()
+{
+    // Asked before the layer has a view (an indicator computed on its own),
+    // the answer is none, and the view is still taken once it comes.
+    if (!m_bViewTaken) {
+        m_pView = qobject_cast<View *>(parent());
+        m_bViewTaken = !m_pView.isNull();
+    }
+    return m_pView;
+}
+
+int Layer::position() const
+{
+    return m_pCommonData ? m_pCommonData->position() : 0;
+}
+
+int Layer::zoom() const
+{
+    return m_pCommonData ? m_pCommonData->zoom() : 1;
+}
+
+float Layer::masterMax()
+{
+    View *owner = view();
+    return owner ? owner->masterMax() : m_fMax;
+}
+
+float Layer::masterMin()
+{
+    View *owner = view();
+    return owner ? owner->masterMin() : m_fMin;
+}
+
+void Layer::calculateMaxAndMin(int first, int count)
+{
+    const QVBexorData::Reader &reader = bars();
+    if (count < 2)
+        count = 1;
+    m_fMax = reader.calculateMax(first, count);
+    m_fMin = reader.calculateMin(first, count);
+}
+
+qint64 Layer::calculateMaxVolume(int first, int count) const
+{
+    return bars().calculateMaxVolume(first, count);
+}
+
+QDate Layer::date(int n) const { return bars().quote(n).datetime().date(); }
+QDateTime Layer::datetime(int n) const { return bars().quote(n).datetime(); }
+float Layer::close(int n) const { return bars().quote(n).close(); }
+float Layer::open(int n) const { return bars().quote(n).open(); }
+float Layer::low(int n) const { return bars().quote(n).low(); }
+float Layer::high(int n) const { return bars().quote(n).high(); }
+qlonglong Layer::volume(int n) const { return bars().quote(n).volume(); }
+
+float Layer::median(int n) const
+{
+    const QVBexorData::Quote &quote = bars().quote(n);
+    return (quote.high() + quote.low()) * 0.5f;
+}
+
+float Layer::typical(int n) const
+{
+    const QVBexorData::Quote &quote = bars().quote(n);
+    return (quote.high() + quote.low() + quote.close()) / 3.0f;
+}
+
+int Layer::numberOfQuotes() const
+{
+    return bars().numberOfQuotes();
+}
+
+template<typename Pick>
+QVector<float> Layer::series(Pick pick) const
+{
+    const QVBexorData::Reader &reader = bars();
+    const int count = reader.numberOfQuotes();
+    QVector<float> values;
+    values.reserve(count);
+    for (int i = 0; i < count; ++i)
+        values.append(pick(reader.quoteRef(i)));
+    return values;
+}
+
+QVector<float> Layer::close() const
+{
+    return series([](const QVBexorData::Quote &q) { return q.close(); });
+}
+
+QVector<float> Layer::open() const
+{
+    return series([](const QVBexorData::Quote &q) { return q.open(); });
+}
+
+QVector<float> Layer::low() const
+{
+    return series([](const QVBexorData::Quote &q) { return q.low(); });
+}
+
+QVector<float> Layer::high() const
+{
+    return series([](const QVBexorData::Quote &q) { return q.high(); });
+}
+
+QVector<float> Layer::volume() const
+{
+    return series([](const QVBexorData::Quote &q) { return float(q.volume()); });
+}
+
+QVector<float> Layer::median() const
+{
+    return series([](const QVBexorData::Quote &q) { return (q.high() + q.low()) * 0.5f; });
+}
+
+QVector<float> Layer::typical() const
+{
+    return series([](const QVBexorData::Quote &q) { return (q.high() + q.low() + q.close()) / 3.0f; });
+}
+
+void Layer::drawScaleNumbers(QPainter *painter, char format, int precision)
+{
+    if (m_pCommonData) {
+        painter->setFont(m_pCommonData->font());
+        painter->setPen(ChartPens::solid(m_pCommonData->marginNumbersColor()));
+    }
+    const int H = m_nHeight;
+    const int left = m_nWidth - m_nRightMarginWidth;
+    const int count = int(H / 34.0);
+    if (count > 0) {
+        const float step = float((m_fMax - m_fMin) / (H / 34.0));
+        float value = m_fMin;
+        for (int i = 0; i < count; ++i) {
+            painter->drawText(QPoint(left + 3, H - 4 - 34 * i), QString::number(value, format, precision));
+            painter->drawLine(left, H - 1 - 34 * i, left + 4, H - 1 - 34 * i);
+            value += step;
+        }
+    }
+    painter->drawText(QPoint(left + 3, 12), QString::number(m_fMax, format, precision));
+    painter->drawLine(left, 1, left + 4, 1);
+}
+
+void Layer::drawMarginValues(QPainter *painter)
+{
+    drawScaleNumbers(painter, 'f', 6);
+}
+
+void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QColor &back, const QColor &fore)
+{
+    const ValueScale mapping = scale(m_nHeight);
+    int top = 0;
+    int baseline = 0;
+    if (!mapping.offsetRow(value, -5.0f, &top) || !mapping.offsetRow(value, 6.0f, &baseline))
+        return;
+    const int R = m_nRightMarginWidth;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(back));
+    painter->drawRect(QRect(m_nWidth + 1 - R, top, R, 14));
+    painter->setPen(ChartPens::solid(fore));
+    painter->drawText(QPoint(m_nWidth + 3 - R, baseline), QString::number(value, 'g', 6));
+    painter->restore();
+}
+
+void Layer::drawLine(QPainter *painter, float value, const QColor &colour)
+{
+    int y = 0;
+    if (!scale(m_nHeight).row(value, &y))
+        return;
+    painter->save();
+    painter->setPen(ChartPens::solid(colour));
+    painter->drawLine(0, y, m_nWidth - m_nRightMarginWidth, y);
+    painter->restore();
+}
+
+void Layer::drawLevel(QPainter *painter, float value, const QColor &lineColour, const QColor &textColour)
+{
+    drawLine(painter, value, lineColour);
+    drawHighlightedMarginValue(painter, value, lineColour, textColour);
+}
+
+void Layer::drawBox(QPainter *painter, const QSize &size, int first, int count,
+                    CandlePattern::Strength strength, const QString &caption)
+{
+    QColor colour(0, 255, 0, 127);
+    if (strength == CandlePattern::Normal)
+        colour = QColor(255, 255, 0, 127);
+    else if (strength == CandlePattern::Strong)
+        colour = QColor(255, 0, 0, 127);
+    drawBox(painter, size, first, count, colour, caption);
+}
+
+void Layer::drawBox(QPainter *painter, const QSize &size, int first, int count, const QColor &colour,
+                    const QString &caption)
+{
+    const QVBexorData::Reader &reader = bars();
+    const int b = position() + first;
+    if (b < 0 || b >= reader.numberOfQuotes())
+        return;
+    float hi = reader.quoteRef(b).high();
+    float lo = reader.quoteRef(b).low();
+    // Only the first three bars shape the box, whatever `count` says.
+    for (int k = 1; k < qMin(count, 3); ++k) {
+        if (b + k >= reader.numberOfQuotes())
+            break;
+        hi = qMax(hi, reader.quoteRef(b + k).high());
+        lo = qMin(lo, reader.quoteRef(b + k).low());
+    }
+    const ValueScale mapping = scale(size.height());
+    int top = 0;
+    if (!mapping.row(hi, &top))
+        return;
+    const float range = m_fMax - m_fMin;
+    const int boxHeight = int((hi - lo) * float(size.height()) / range);
+    const int z = zoom();
+    const int x = z * first - z / 2;
+
+    painter->save();
+    painter->setPen(ChartPens::styled(colour, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter->setBrush(QBrush(colour.darker(235)));
+    if (boxHeight > 0)
+        painter->drawRect(QRect(x, top, count * z - 1, boxHeight - 1));
+
+    if (m_pCommonData)
+        painter->setFont(m_pCommonData->font());
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int w = metrics.horizontalAdvance(caption);
+    const int h = metrics.height();
+    const int textX = x + (count * z - w) / 2;
+    int captionTop = top - h;
+    if (captionTop < 0)
+        captionTop = top + qMax(boxHeight, 0); // no room above: just below the box
+    painter->drawRect(QRect(textX - 2, captionTop, w + 1, h - 1));
+    painter->drawText(QPoint(textX, captionTop + h - 2), caption);
+    painter->restore();
+}
+
+} // namespace QVBexorView

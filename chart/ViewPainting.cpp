@@ -1,0 +1,168 @@
+// The painting every view shares: background, grid and frame, the value
+// margin's gradient, and the vertical time separators with their labels.
+// See View.h.
+
+#include "chart/View.h"
+
+#include "chart/ChartPens.h"
+#include "chart/CommonData.h"
+
+#include <QDebug>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace QVBexorView {
+
+void View::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    const int W = width();
+    const int H = height();
+    QPainter painter(this);
+    painter.save();
+    painter.setFont(m_pCommonData->font());
+    painter.setBrush(QBrush(m_pCommonData->backgroundColor()));
+    painter.drawRect(0, 0, W, H);
+    painter.restore();
+
+    // The plot frame has its corners at (0, 0) and (W - 46, H - 2), that is
+    // W - 45 pixels wide and H - 1 high.
+    const QRect frame(QPoint(0, 0), QPoint(W - 46, H - 2));
+    if (m_pCommonData->grid())
+        m_gridLayer.draw(&painter, QSize(W - m_nRightMargin, H - 1));
+    painter.setPen(ChartPens::solid(Qt::white));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+}
+
+void View::drawMarginGradient(QPainter *painter)
+{
+    const int W = width();
+    const int H = height();
+    QLinearGradient gradient(W - m_nRightMargin, 0, W, 0);
+    gradient.setColorAt(0, m_pCommonData->marginBackgroundColor());
+    gradient.setColorAt(1, m_pCommonData->marginBackground2Color());
+    painter->save();
+    painter->setBrush(QBrush(gradient));
+    painter->drawRect(W - m_nRightMargin + 1, 0, W, H);
+    painter->restore();
+}
+
+void View::showTimeSeparators(QPainter *painter)
+{
+    const TimeSeparator kind = m_pCommonData->timeSeparator();
+    if (kind == NoSeparator)
+        return;
+    painter->save();
+    painter->setPen(ChartPens::solid(Qt::yellow));
+    painter->setOpacity(0.6);
+    switch (kind) {
+    case QuarterSeparator:
+        showQuartalTimeSeparators(painter);
+        break;
+    case YearSeparator:
+        showYearTimeSeparators(painter);
+        break;
+    case MonthSeparator:
+        showMonthTimeSeparators(painter);
+        break;
+    case WeekSeparator:
+        showWeekTimeSeparators(painter);
+        break;
+    default:
+        break;
+    }
+    painter->restore();
+}
+
+void View::drawSeparator(QPainter *painter, int x, const QString &label, bool yearMark)
+{
+    painter->drawText(QPoint(x + 2, 20), label);
+    painter->drawLine(x, 0, x, height());
+    if (yearMark) {
+        painter->drawLine(x - 1, 0, x - 1, 20);
+        painter->drawLine(x - 2, 0, x - 2, 20);
+    }
+}
+
+// Visits the first column of every visible bar with its date; `step` decides
+// about a separator there. Every bar covers zoom columns and the columns of
+// one bar share its date, so its first column is the only one where a
+// period can begin.
+template<typename Step>
+void View::scanSeparators(QPainter *painter, int frameLimit, Step step)
+{
+    const QVBexorData::Reader &reader = *m_reader;
+    if (int(reader.timeFrameMode()) > frameLimit)
+        return;
+    const int plotWidth = width() - m_nRightMargin;
+    if (plotWidth < 1)
+        return;
+    const int position = m_pCommonData->position();
+    const int zoom = m_pCommonData->zoom();
+    const int count = reader.numberOfQuotes();
+    for (int x = 0; x < plotWidth; x += zoom) {
+        const int index = position + x / zoom;
+        if (index < 0 || index >= count)
+            continue;
+        step(painter, x, reader.quoteRef(index).datetime().date());
+    }
+}
+
+void View::showWeekTimeSeparators(QPainter *painter)
+{
+    QDate previous;
+    scanSeparators(painter, QVBexorData::Reader::Day, [&](QPainter *p, int x, const QDate &date) {
+        if (date.weekNumber() != previous.weekNumber()) {
+            // The week is the ISO week, the year the date's own: 30 December
+            // 2024 lies in week 1 and reads "1.24".
+            drawSeparator(p, x, QString::number(date.weekNumber()) + QLatin1Char('.') +
+                                    date.toString(QStringLiteral("yy")),
+                          date.year() != previous.year());
+        }
+        previous = date;
+    });
+}
+
+void View::showMonthTimeSeparators(QPainter *painter)
+{
+    QDate previous;
+    scanSeparators(painter, QVBexorData::Reader::Week, [&](QPainter *p, int x, const QDate &date) {
+        if (date.month() != previous.month())
+            drawSeparator(p, x, date.toString(QStringLiteral("MMMyy")), date.year() != previous.year());
+        previous = date;
+    });
+}
+
+void View::showQuartalTimeSeparators(QPainter *painter)
+{
+    int previousMonth = -1;
+    bool drawn[4] = {false, false, false, false};
+    scanSeparators(painter, QVBexorData::Reader::Month, [&](QPainter *p, int x, const QDate &date) {
+        const int month = date.month();
+        const int difference = month - previousMonth;
+        // Only a bar in the month right after the previous bar's starts a
+        // quarter: a gap, or the first visible bar, never does.
+        if ((difference == 1 || difference == -11) && (month - 1) % 3 == 0) {
+            const int quarter = (month - 1) / 3;
+            if (!drawn[quarter]) {
+                drawSeparator(p, x, QStringLiteral("Q%1").arg(quarter + 1), quarter == 0);
+                for (int i = 0; i < 4; ++i)
+                    drawn[i] = i == quarter;
+            }
+        }
+        previousMonth = month;
+    });
+}
+
+void View::showYearTimeSeparators(QPainter *painter)
+{
+    int previousYear = -1;
+    scanSeparators(painter, QVBexorData::Reader::Quarter, [&](QPainter *p, int x, const QDate &date) {
+        if (date.year() != previousYear)
+            drawSeparator(p, x, QString::number(date.year()), true);
+        previousYear = date.year();
+    });
+}
+
+} // namespace QVBexorView

@@ -1,0 +1,28 @@
+// QVBexorView::WorkArea: what the views need of the chart work area that
+// holds them.
+//
+// All views of one work area share its first visible bar; a view that wants
+// to scroll asks the work area, which stores the position in the shared
+// state and repaints every view at once. The work area registers itself in
+// the shared state (CommonData::setViewsContainer) when it is shown; until
+// then, and for free-standing views such as the settings page's previews,
+// there is none, and the views skip what would need it.
+#pragma once
+
+namespace QVBexorView {
+
+class WorkArea
+{
+public:
+    virtual ~WorkArea() = default;
+
+    // Stores `position` as the first visible bar of every view and repaints them.
+    virtual void slotSetPosition(int position) = 0;
+    // Repaints every view of the work area at once.
+    virtual void repaintViews() = 0;
+};
+
+// The work area's class; CommonData names its work area by this type.
+using ViewsContainer = WorkArea;
+
+} // namespace QVBexorView

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Draws the chart's pictures with ImageMagick; run by hand after a change,
+# the results are kept in the repository beside this script.
+#   marker.png   the 16 x 16 pointer-information marker: a yellow ring with a
+#                dark centre, so it shows on light and dark backgrounds
+set -euo pipefail
+cd "$(dirname "$0")"
+convert -size 16x16 xc:none -fill none -stroke '#ffd700' -strokewidth 2 \
+  -draw 'circle 7.5,7.5 7.5,2' -fill '#202020' -stroke none -draw 'circle 7.5,7.5 7.5,5.5' \
+  marker.png
+#   indicator.bmp   the 14 x 14 icon of an indicator row: a rising blue line
+convert -size 14x14 xc:'#203040' -fill none -stroke '#00bfff' -draw 'polyline 1,11 4,7 7,9 12,2' \
+  BMP3:indicator.bmp

@@ -1,0 +1,299 @@
+// Fixtures of the chart tests: series of daily bars, a view kind of each
+// sort (a price view whose scale is set by hand, an indicator pane scaled by
+// its master layer), a stand-in indicator (a simple moving average), a work
+// area that only records what the views ask of it, and a paint device that
+// records the texts and lines drawn on it.
+#pragma once
+
+#include "chart/CommonData.h"
+#include "chart/IndicatorLayer.h"
+#include "chart/IndicatorRegistry.h"
+#include "chart/View.h"
+#include "chart/WorkArea.h"
+
+#include "data/Reader.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextItem>
+
+namespace ChartTest {
+
+// `count` daily bars from `first` on, weekends included, with prices that
+// rise by one a day from 10: open = 10 + i, close = open + 0.5, high =
+// close + 1, low = open - 1.
+inline QVBexorData::ReaderH dailyReader(int count, const QDate &first = QDate(2024, 1, 1))
+{
+    auto *reader = new QVBexorData::Reader;
+    for (int i = 0; i < count; ++i) {
+        const float open = 10.0f + i;
+        reader->appendQuote(QVBexorData::Quote(QDateTime(first.addDays(i), QTime(0, 0)), open, open + 1.5f,
+                                               open - 1.0f, open + 0.5f, 1000 + i));
+    }
+    return QVBexorData::ReaderH(reader);
+}
+
+// A stand-in indicator: the simple moving average of the closes over
+// "Period" bars into the buffer "MA"; the first Period - 1 values are 0.
+class StubMA : public QVBexorView::IndicatorLayer
+{
+    Q_OBJECT
+
+public:
+    explicit StubMA(QObject *parent = nullptr)
+        : IndicatorLayer(parent)
+    {
+        parameters().insert(QStringLiteral("Period"), 3.0f);
+        buffer(QStringLiteral("MA")).color = QColor(255, 128, 0);
+    }
+
+    using IndicatorLayer::draw;
+
+    int inits = 0;
+    int starts = 0;
+
+    void init() override
+    {
+        ++inits;
+        setLabel(QStringLiteral("MA(%1)").arg(int(parameters().value(QStringLiteral("Period")))));
+    }
+
+    void start() override
+    {
+        ++starts;
+        const int period = qMax(1, int(parameters().value(QStringLiteral("Period"))));
+        const QVector<float> closes = close();
+        QVector<float> &out = buffer(QStringLiteral("MA")).data;
+        out.fill(0.0f, closes.size());
+        float sum = 0.0f;
+        for (int i = 0; i < closes.size(); ++i) {
+            sum += closes.at(i);
+            if (i >= period)
+                sum -= closes.at(i - period);
+            if (i >= period - 1)
+                out[i] = sum / period;
+        }
+    }
+
+    void draw(QPainter *painter) override
+    {
+        adjustMaxMin(QStringLiteral("MA"));
+        IndicatorLayer::draw(painter);
+        if (isMaster())
+            drawMarginValues(painter);
+    }
+};
+
+// An indicator whose buffer is filled by hand.
+class StubSeries : public QVBexorView::IndicatorLayer
+{
+    Q_OBJECT
+
+public:
+    explicit StubSeries(QObject *parent = nullptr)
+        : IndicatorLayer(parent)
+    {
+    }
+    using IndicatorLayer::draw;
+    void init() override {}
+    void start() override {}
+    void draw(QPainter *painter) override
+    {
+        adjustMaxMin(QStringLiteral("S"));
+        IndicatorLayer::draw(painter);
+    }
+};
+
+// The tests' indicator factory: it knows "StubMA" alone, with the display
+// name "Stub Moving Average".
+inline void installStubFactory()
+{
+    QVBexorView::IndicatorRegistry::install(
+        [](const QString &name) -> QVBexorView::IndicatorLayer * {
+            if (name == QLatin1String("StubMA"))
+                return new StubMA;
+            return nullptr;
+        },
+        [](const QString &name) {
+            return name == QLatin1String("StubMA") ? QStringLiteral("Stub Moving Average") : QString();
+        });
+}
+
+// A work area that stores the position as the real one does and counts repaints.
+class RecordingWorkArea : public QVBexorView::WorkArea
+{
+public:
+    explicit RecordingWorkArea(QVBexorView::CommonData *common)
+        : m_pCommon(common)
+    {
+    }
+    void slotSetPosition(int position) override
+    {
+        m_pCommon->setPosition(position);
+        positions << position;
+        repaintViews();
+    }
+    void repaintViews() override { ++repaints; }
+
+    QList<int> positions;
+    int repaints = 0;
+
+private:
+    QVBexorView::CommonData *m_pCommon;
+};
+
+// A view whose value range is set by hand; price view or pane by choice.
+class FixedView : public QVBexorView::View
+{
+    Q_OBJECT
+
+public:
+    FixedView(QVBexorView::CommonData *common, bool priceView)
+        : View(common)
+        , m_bPriceView(priceView)
+    {
+    }
+    float masterMax() const override { return m_fMax; }
+    float masterMin() const override { return m_fMin; }
+    bool isPriceView() const override { return m_bPriceView; }
+    void setRange(float min, float max)
+    {
+        m_fMin = min;
+        m_fMax = max;
+    }
+
+private:
+    bool m_bPriceView;
+    float m_fMin = 0.0f;
+    float m_fMax = 100.0f;
+};
+
+// An indicator pane: it draws its master layer first and keeps that
+// layer's range as the pane's scale, then draws the others in it.
+class PaneView : public QVBexorView::View
+{
+    Q_OBJECT
+
+public:
+    explicit PaneView(QVBexorView::CommonData *common)
+        : View(common)
+    {
+    }
+    float masterMax() const override { return m_fMax; }
+    float masterMin() const override { return m_fMin; }
+
+    void drawLayers(QPainter *painter)
+    {
+        QList<QVBexorView::IndicatorLayer *> order = indicatorLayers();
+        std::stable_sort(order.begin(), order.end(),
+                         [](QVBexorView::IndicatorLayer *a, QVBexorView::IndicatorLayer *b) {
+                             return a->isMaster() && !b->isMaster();
+                         });
+        for (QVBexorView::IndicatorLayer *layer : order) {
+            layOutIndicatorLayer(layer);
+            layer->draw(painter);
+            if (layer->isMaster()) {
+                m_fMax = layer->max();
+                m_fMin = layer->min();
+            }
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        View::paintEvent(event);
+        QPainter painter(this);
+        drawLayers(&painter);
+        drawDrawObjects(&painter);
+    }
+
+private:
+    float m_fMax = 0.0f;
+    float m_fMin = 0.0f;
+};
+
+// Records the texts and lines painted on it; draws nothing.
+class RecordingDevice : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QPointF at;
+        QString text;
+    };
+
+    explicit RecordingDevice(const QSize &size)
+        : m_size(size)
+        , m_engine(this)
+    {
+    }
+    QPaintEngine *paintEngine() const override { return const_cast<Engine *>(&m_engine); }
+
+    QList<Text> texts;
+    QList<QLineF> lines;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(RecordingDevice *device)
+            : QPaintEngine(QPaintEngine::AllFeatures)
+            , m_pDevice(device)
+        {
+        }
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawTextItem(const QPointF &at, const QTextItem &item) override
+        {
+            m_pDevice->texts.append({at, item.text()});
+        }
+        void drawLines(const QLineF *lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_pDevice->lines.append(lines[i]);
+        }
+        void drawLines(const QLine *lines, int count) override
+        {
+            for (int i = 0; i < count; ++i)
+                m_pDevice->lines.append(QLineF(lines[i]));
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+    private:
+        RecordingDevice *m_pDevice;
+    };
+
+    QSize m_size;
+    Engine m_engine;
+};
+
+} // namespace ChartTest

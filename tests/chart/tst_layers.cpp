@@ -1,0 +1,421 @@
+// The layers: an indicator's template element and reading it back, the
+// drawing of buffers (nothing for values without a row), the scale of the
+// price chart and of indicators, the scale numbers and the grid, and the
+// pens they draw with.
+
+#include "widgets/App.h"
+
+#include "chart/BarChartLayer.h"
+#include "chart/CandleChartLayer.h"
+#include "chart/EmptyChartLayer.h"
+#include "chart/GridLayer.h"
+#include "chart/LineChartLayer.h"
+
+#include "ChartTestSupport.h"
+
+#include "support/TestMain.h"
+
+#include <QDomDocument>
+
+#include <memory>
+
+using namespace QVBexorView;
+using namespace ChartTest;
+
+namespace {
+
+// An indicator with two parameters and two buffers, as the golden file has it.
+std::unique_ptr<StubMA> templateIndicator()
+{
+    auto indicator = std::make_unique<StubMA>();
+    indicator->parameters()["Period"] = 8.5f;
+    indicator->parameters()["Shift"] = 70.0f;
+    indicator->buffer("Signal").color = QColor(0, 255, 0, 40); // alpha is not written
+    return indicator;
+}
+
+QDomElement parse(const QString &xml)
+{
+    QDomDocument document;
+    document.setContent(xml);
+    return document.documentElement();
+}
+
+// The pens in force whenever the layer drew a line.
+class PenRecorder : public QPaintEngine
+{
+public:
+    PenRecorder()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawLines(const QLine *, int) override { pens << m_pen; }
+    void drawLines(const QLineF *, int) override { pens << m_pen; }
+    void drawRects(const QRect *, int) override { pens << m_pen; }
+    void drawRects(const QRectF *, int) override { pens << m_pen; }
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawTextItem(const QPointF &, const QTextItem &) override {}
+    Type type() const override { return QPaintEngine::User; }
+
+    QList<QPen> pens;
+
+private:
+    QPen m_pen;
+};
+
+class PenDevice : public QPaintDevice
+{
+public:
+    QPaintEngine *paintEngine() const override { return const_cast<PenRecorder *>(&engine); }
+    PenRecorder engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return 400;
+        case PdmHeight:
+            return 200;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+};
+
+} // namespace
+
+class TestLayers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void templateElementMatchesTheGoldenFile()
+    {
+        const std::unique_ptr<StubMA> indicator = templateIndicator();
+        QDomDocument document;
+        document.appendChild(indicator->domTemplateElement(document));
+        const QByteArray golden = TestSupport::readFile(TestSupport::sourcePath("tests/chart/data/indicator.xml"));
+        QVERIFY(!golden.isEmpty());
+        QCOMPARE(document.toString(1).toUtf8(), golden);
+    }
+
+    void templateRoundTrip()
+    {
+        const std::unique_ptr<StubMA> written = templateIndicator();
+        written->parameters()["Period"] = 1.23456789f;
+        written->buffer("MA").color = QColor(1, 2, 3, 4);
+        QDomDocument document;
+        document.appendChild(written->domTemplateElement(document));
+
+        StubMA read;
+        read.parameters()["Shift"] = 0.0f;
+        read.buffer("Signal");
+        read.setDomTemplate(document.documentElement());
+        QCOMPARE(read.parameters().value("Period"), 1.23457f); // six significant digits
+        QCOMPARE(read.parameters().value("Shift"), 70.0f);
+        QCOMPARE(read.buffer("MA").color, QColor(1, 2, 3)); // without its alpha
+        QCOMPARE(read.buffer("Signal").color, QColor(0, 255, 0));
+        QCOMPARE(read.inits, 1);
+        QCOMPARE(read.label(), QString("MA(1)"));
+    }
+
+    void templateReading_data()
+    {
+        QTest::addColumn<QString>("children");
+        QTest::addColumn<float>("period");
+        QTest::addColumn<QColor>("colour");
+        // The indicator starts with Period 3 and MA #ff8000.
+        QTest::newRow("a number") << "<Parameter name=\"Period\">8.5</Parameter>" << 8.5f << QColor("#ff8000");
+        QTest::newRow("an exponent") << "<Parameter name=\"Period\">1e2</Parameter>" << 100.0f << QColor("#ff8000");
+        QTest::newRow("not a number") << "<Parameter name=\"Period\">abc</Parameter>" << 3.0f << QColor("#ff8000");
+        QTest::newRow("a comma is no decimal point") << "<Parameter name=\"Period\">8,5</Parameter>" << 3.0f
+                                                     << QColor("#ff8000");
+        QTest::newRow("nan") << "<Parameter name=\"Period\">nan</Parameter>" << 3.0f << QColor("#ff8000");
+        QTest::newRow("inf") << "<Parameter name=\"Period\">inf</Parameter>" << 3.0f << QColor("#ff8000");
+        QTest::newRow("empty text") << "<Parameter name=\"Period\"></Parameter>" << 3.0f << QColor("#ff8000");
+        QTest::newRow("without a name") << "<Parameter>9</Parameter>" << 3.0f << QColor("#ff8000");
+        QTest::newRow("a misspelt name") << "<Parameter name=\"Periood\">9</Parameter>" << 3.0f << QColor("#ff8000");
+        QTest::newRow("tags are case-sensitive") << "<parameter name=\"Period\">9</parameter>" << 3.0f
+                                                 << QColor("#ff8000");
+        QTest::newRow("an unknown tag") << "<Level name=\"Period\">9</Level>" << 3.0f << QColor("#ff8000");
+        QTest::newRow("the later one wins") << "<Parameter name=\"Period\">9</Parameter>"
+                                               "<Parameter name=\"Period\">11</Parameter>"
+                                            << 11.0f << QColor("#ff8000");
+        QTest::newRow("text and comments between") << "x<!-- c --><Parameter name=\"Period\">9</Parameter>y" << 9.0f
+                                                   << QColor("#ff8000");
+        QTest::newRow("a colour") << "<Color name=\"MA\">#102030</Color>" << 3.0f << QColor("#102030");
+        QTest::newRow("a colour of another buffer") << "<Color name=\"Signal\">#102030</Color>" << 3.0f
+                                                    << QColor("#ff8000");
+        QTest::newRow("a colour without a name") << "<Color>#102030</Color>" << 3.0f << QColor("#ff8000");
+    }
+
+    void templateReading()
+    {
+        QFETCH(QString, children);
+        QFETCH(float, period);
+        QFETCH(QColor, colour);
+        StubMA indicator;
+        indicator.setDomTemplate(parse("<Indicator name=\"StubMA\">" + children + "</Indicator>"));
+        QCOMPARE(indicator.parameters().value("Period"), period);
+        QCOMPARE(indicator.parameters().keys(), QStringList{"Period"}); // nothing new
+        QCOMPARE(indicator.buffers().keys(), QStringList{"MA"});
+        QCOMPARE(indicator.buffer("MA").color, colour);
+        QCOMPARE(indicator.inits, 1);
+    }
+
+    void nameIsTheClassName()
+    {
+        StubMA indicator;
+        QCOMPARE(indicator.name(), QString("StubMA"));
+        IndicatorLayer base;
+        QCOMPARE(base.name(), QString("IndicatorLayer"));
+        QVERIFY(QDir("Calibrator").exists());
+    }
+
+    void buffersSkipPointsWithoutARow_data()
+    {
+        QTest::addColumn<QVector<float>>("data");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("lines");
+        const float nan = qQNaN();
+        const float inf = float(qInf());
+        QTest::newRow("line") << QVector<float>{1, 2, 3, 4} << int(Buffer::Line) << 3;
+        QTest::newRow("line around a NaN") << QVector<float>{1, nan, 3, 4} << int(Buffer::Line) << 1;
+        QTest::newRow("line around an infinity") << QVector<float>{1, 2, inf, 4, 5} << int(Buffer::Line) << 2;
+        QTest::newRow("flat line") << QVector<float>{5, 5, 5, 5} << int(Buffer::Line) << 0;
+        QTest::newRow("histogram") << QVector<float>{-1, 2, 3, 4} << int(Buffer::Histogram) << 4;
+        QTest::newRow("histogram with a NaN") << QVector<float>{-1, nan, 3, 4} << int(Buffer::Histogram) << 3;
+        QTest::newRow("flat histogram") << QVector<float>{2, 2} << int(Buffer::Histogram) << 0;
+        QTest::newRow("shorter than the bars") << QVector<float>{1, 2} << int(Buffer::Line) << 1;
+        QTest::newRow("an unknown style") << QVector<float>{1, 2, 3} << 7 << 0;
+    }
+
+    void buffersSkipPointsWithoutARow()
+    {
+        QFETCH(QVector<float>, data);
+        QFETCH(int, style);
+        QFETCH(int, lines);
+        CommonData common;
+        common.setZoom(10);
+        common.setPointerInfoMode(true);
+        common.setPointerPosition(15); // over bar 1
+        StubSeries series;
+        series.setCommonData(&common);
+        series.setReader(dailyReader(4));
+        series.setMaster(true);
+        series.setWidth(100);
+        series.setHeight(100);
+        series.setRightMargin(45);
+        series.setNumberOfVisibleQuotes(4);
+        series.buffer("S").data = data;
+        series.buffer("S").drawStyle = style;
+        RecordingDevice device(QSize(100, 100));
+        QPainter painter(&device);
+        series.draw(&painter);
+        painter.end();
+        // The value label of the pointer is a box, not a line; only the series draws lines.
+        QCOMPARE(device.lines.size(), lines);
+    }
+
+    void masterScaleReadsOnlyWithinTheBuffer()
+    {
+        CommonData common;
+        common.setPosition(3);
+        StubSeries series;
+        series.setCommonData(&common);
+        series.setMaster(true);
+        series.setNumberOfVisibleQuotes(10);
+        series.setMax(7.0f);
+        series.setMin(6.0f);
+        series.buffer("S").data = {1, 2, 3, 4, 9, -2};
+        series.adjustMaxMin("S");
+        QCOMPARE(series.max(), 9.0f);
+        QCOMPARE(series.min(), -2.0f);
+        series.buffer("S").data = {1, 2}; // nothing visible: the scale stays
+        series.adjustMaxMin("S");
+        QCOMPARE(series.max(), 9.0f);
+        QCOMPARE(series.min(), -2.0f);
+    }
+
+    void priceLayersScaleToTheVisibleBars_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("line") << 0;
+        QTest::newRow("candle") << 1;
+        QTest::newRow("bar") << 2;
+        QTest::newRow("empty") << 3;
+    }
+
+    void priceLayersScaleToTheVisibleBars()
+    {
+        QFETCH(int, kind);
+        CommonData common;
+        common.setZoom(10);
+        common.setPosition(2);
+        std::unique_ptr<ChartLayer> layer;
+        switch (kind) {
+        case 0: layer.reset(new LineChartLayer); break;
+        case 1: layer.reset(new CandleChartLayer); break;
+        case 2: layer.reset(new BarChartLayer); break;
+        default: layer.reset(new EmptyChartLayer); break;
+        }
+        layer->setCommonData(&common);
+        layer->setReader(dailyReader(20));
+        layer->setWidth(95);
+        layer->setHeight(100);
+        layer->setRightMargin(45);
+        QImage image(95, 100, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        layer->draw(&painter, QSize(50, 100)); // five bars: 2 to 6
+        QCOMPARE(layer->max(), 10.0f + 6 + 1.5f);
+        QCOMPARE(layer->min(), 10.0f + 2 - 1.0f);
+
+        // Scrolled past the series, nothing is read beyond it.
+        common.setPosition(25);
+        layer->draw(&painter, QSize(50, 100));
+    }
+
+    void aFlatSeriesDrawsNoBars()
+    {
+        CommonData common;
+        common.setZoom(10);
+        auto *reader = new QVBexorData::Reader;
+        for (int i = 0; i < 5; ++i)
+            reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), 5, 5, 5, 5, 1));
+        for (ChartLayer *layer : std::initializer_list<ChartLayer *>{new LineChartLayer, new CandleChartLayer,
+                                                                     new BarChartLayer}) {
+            std::unique_ptr<ChartLayer> owner(layer);
+            layer->setCommonData(&common);
+            layer->setReader(QVBexorData::ReaderH(reader));
+            layer->setWidth(95);
+            layer->setHeight(100);
+            layer->setRightMargin(45);
+            RecordingDevice device(QSize(95, 100));
+            QPainter painter(&device);
+            layer->draw(&painter, QSize(50, 100));
+            painter.end();
+            // Only the ticks of the scale numbers (two rows and the top) remain.
+            for (const QLineF &line : device.lines)
+                QCOMPARE(line.length(), 4.0);
+            reader = new QVBexorData::Reader;
+            for (int i = 0; i < 5; ++i)
+                reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), 5, 5, 5, 5, 1));
+        }
+        delete reader;
+    }
+
+    void scaleNumbers()
+    {
+        CommonData common;
+        IndicatorLayer layer;
+        layer.setCommonData(&common);
+        layer.setWidth(145);
+        layer.setHeight(100);
+        layer.setRightMargin(45);
+        layer.setMin(0.0f);
+        layer.setMax(68.0f);
+        RecordingDevice device(QSize(145, 100));
+        QPainter painter(&device);
+        layer.drawMarginValues(&painter);
+        painter.end();
+        QStringList texts;
+        for (const RecordingDevice::Text &text : device.texts)
+            texts << QString("%1,%2 %3").arg(text.at.x()).arg(text.at.y()).arg(text.text);
+        // 100 / 34 gives two numbers, 23.12 apart, then max at the top.
+        QCOMPARE(texts, QStringList({"103,96 0.000000", "103,62 23.120001", "103,12 68.000000"}));
+
+        layer.setHeight(30); // below 34 pixels only max stands
+        RecordingDevice small(QSize(145, 30));
+        QPainter smallPainter(&small);
+        layer.drawMarginValues(&smallPainter);
+        smallPainter.end();
+        QCOMPARE(small.texts.size(), 1);
+    }
+
+    void grid()
+    {
+        CommonData common;
+        GridLayer grid;
+        grid.setCommonData(&common);
+        RecordingDevice device(QSize(65, 100));
+        QPainter painter(&device);
+        grid.draw(&painter, QSize(65, 100));
+        painter.end();
+        QList<QLineF> expected;
+        for (int x : {0, 32, 64})
+            expected << QLineF(x, 0, x, 100);
+        for (int y : {100, 66, 32})
+            expected << QLineF(0, y, 65, y);
+        QCOMPARE(device.lines, expected);
+    }
+
+    void onePixelPensAreCosmetic()
+    {
+        CommonData common;
+        common.setThreeD(false);
+        common.setPointerInfoMode(true);
+        PenDevice device;
+        QPainter painter(&device);
+        painter.scale(2.0, 2.0); // a high-density screen
+        GridLayer grid;
+        grid.setCommonData(&common);
+        grid.draw(&painter, QSize(200, 100));
+        CandleChartLayer candles;
+        candles.setCommonData(&common);
+        candles.setReader(dailyReader(50));
+        candles.setWidth(200);
+        candles.setHeight(100);
+        candles.setRightMargin(45);
+        candles.draw(&painter, QSize(155, 100));
+        StubMA average;
+        average.setCommonData(&common);
+        average.setReader(dailyReader(50));
+        average.setMaster(true);
+        average.setWidth(200);
+        average.setHeight(100);
+        average.setNumberOfVisibleQuotes(50);
+        average.start();
+        average.draw(&painter);
+        painter.end();
+        QVERIFY(device.engine.pens.size() > 5);
+        for (const QPen &pen : device.engine.pens) {
+            if (pen.style() != Qt::NoPen && pen.widthF() <= 1.0)
+                QVERIFY2(pen.isCosmetic(), qPrintable(pen.color().name()));
+        }
+    }
+
+    void accessorsNeedAReader()
+    {
+        LineChartLayer layer;
+        QVERIFY(layer.reader().isNull());
+        QVERIFY_EXCEPTION_THROWN(layer.numberOfQuotes(), VTools::Error);
+        QVERIFY_EXCEPTION_THROWN(layer.close(0), VTools::Error);
+        const QVBexorData::ReaderH reader = dailyReader(3);
+        layer.setReader(reader);
+        layer.setReader(QVBexorData::ReaderH()); // ignored
+        QCOMPARE(layer.numberOfQuotes(), 3);
+        QCOMPARE(layer.close(), (QVector<float>{10.5f, 11.5f, 12.5f}));
+        QCOMPARE(layer.typical(1), (12.5f + 10.0f + 11.5f) / 3.0f);
+        QCOMPARE(layer.volume(2), qlonglong(1002));
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestLayers)
+#include "tst_layers.moc"
