@@ -239,13 +239,13 @@ float DatMwdExpert::openInterest(int k) const
 QString DatMwdExpert::toYahooCsv() const
 {
     QString text = QLatin1String(Quotes::header());
-    const auto price = [](float v) { return QString::number(double(v), 'f', 3); };
+    const auto price = [](float v) { return Quote::priceText(v); };
     for (int k = count() - 1; k >= 0; --k) {
         const QChar comma(QLatin1Char(','));
         text += QLatin1Char('\n') + date(k).toString(QStringLiteral("yyyy-MM-dd")) + comma
                 + price(open(k)) + comma + price(high(k)) + comma + price(low(k)) + comma
                 + price(close(k)) + comma + QString::number(double(volume(k)), 'f', 0) + comma
-                + price(openInterest(k));
+                + QString::number(double(openInterest(k)), 'f', 3);
     }
     return text;
 }
@@ -270,15 +270,26 @@ bool DatMwdExpert::check(QString *reason) const
         return refuse(tr("The price file %1 holds no price bars.").arg(file));
     QDate previous;
     for (int k = 0; k < count(); ++k) {
-        const QDate day = date(k);
-        bool good = day.isValid() && (!previous.isValid() || day > previous) && close(k) > 0;
-        for (const float v : {open(k), high(k), low(k), close(k), volume(k), openInterest(k)})
-            good = good && std::isfinite(v) && v >= 0;
-        if (!good)
+        const auto notABar = [&] {
             return refuse(tr("Record %1 of the price file %2 is not a valid price bar.")
                               .arg(k + 1)
                               .arg(file));
+        };
+        const QDate day = date(k);
+        if (!day.isValid() || (previous.isValid() && day <= previous))
+            return notABar();
         previous = day;
+        for (const float v : {open(k), high(k), low(k), close(k)})
+            if (!Quote::isStorablePrice(v))
+                return refuse(tr("Record %1 of the price file %2 holds the price %3, which no "
+                                 "market quotes: a price is a number from 0 to 1000000000.")
+                                  .arg(k + 1)
+                                  .arg(file, Quote::priceText(v)));
+        // The volume is stored as a whole number the reader takes (it reads
+        // 18 digits at once, and no more than a qint64 holds).
+        if (!(close(k) > 0) || !(volume(k) >= 0 && volume(k) < 1e18f)
+            || !(std::isfinite(openInterest(k)) && openInterest(k) >= 0))
+            return notABar();
     }
     return true;
 }

@@ -97,15 +97,17 @@ public:
     float value(int pos) const;
 
     // The bars as storage CSV text, newest first: date, open, high, low and
-    // close with 3 decimals, the volume rounded, the open interest with 3
-    // decimals in the adjusted-close column. No line end after the last row.
+    // close, each as the shortest text that reads back to it (Quote::priceText;
+    // three fixed decimals would turn 1.29075 into 1.291), the volume rounded,
+    // the open interest with 3 decimals in the adjusted-close column. No line
+    // end after the last row.
     QString toYahooCsv() const;
 
     // True when the file is a price file we can store: a header whose count
     // matches the records, at least one record, valid dates that rise from
-    // record to record, finite prices that are not negative with a positive
-    // close, and a volume and open interest that are not negative. Otherwise
-    // `reason` says what is wrong.
+    // record to record, prices the store takes (Quote::isStorablePrice) with
+    // a positive close, a volume from 0 to below 1e18 and an open interest
+    // that is finite and not negative. Otherwise `reason` says what is wrong.
     bool check(QString *reason = nullptr) const;
 
 private:

@@ -2,6 +2,9 @@
 
 #include <QSaveFile>
 
+#include <charconv>
+#include <cmath>
+
 namespace QVBexorData {
 
 Quote::CheckQuality Quote::sm_nCheckQuality = Quote::CheckPrices;
@@ -34,6 +37,9 @@ bool Quote::isValid() const
     if (!m_datetime.isValid() || !(m_fOpen > 0) || !(m_fHigh > 0) || !(m_fLow > 0)
         || !(m_fClose > 0))
         return false;
+    if (!isStorablePrice(m_fOpen) || !isStorablePrice(m_fHigh) || !isStorablePrice(m_fLow)
+        || !isStorablePrice(m_fClose))
+        return false;
     if (sm_nCheckQuality == CheckPrices)
         return true;
     if (!(m_nVolume > 0))
@@ -44,14 +50,28 @@ bool Quote::isValid() const
            && m_fClose >= m_fLow;
 }
 
+QString Quote::priceText(float value)
+{
+    // Six significant digits, as printf's %g gives them, turned 44999.99
+    // into 45000; a float needs up to nine. The shortest text that reads
+    // back is exact and mostly shorter still. Fixed notation keeps the
+    // range of prices within the reader's fast path (every float from 1e-4
+    // to 1e9 written so reads back to itself through it).
+    char buffer[64];
+    const float magnitude = std::fabs(value);
+    const std::to_chars_result written =
+        magnitude == 0 || (magnitude >= 1e-4f && magnitude <= 1e9f)
+            ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed)
+            : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, int(written.ptr - buffer));
+}
+
 QString Quote::toString() const
 {
     const QChar comma(QLatin1Char(','));
-    return m_datetime.date().toString(QStringLiteral("yyyy-MM-dd")) + comma
-           + QString::number(double(m_fOpen), 'g', 6) + comma
-           + QString::number(double(m_fHigh), 'g', 6) + comma
-           + QString::number(double(m_fLow), 'g', 6) + comma
-           + QString::number(double(m_fClose), 'g', 6) + comma + QString::number(m_nVolume)
+    return m_datetime.date().toString(QStringLiteral("yyyy-MM-dd")) + comma + priceText(m_fOpen)
+           + comma + priceText(m_fHigh) + comma + priceText(m_fLow) + comma
+           + priceText(m_fClose) + comma + QString::number(m_nVolume)
            + QStringLiteral(",0.00");
 }
 

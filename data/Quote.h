@@ -18,7 +18,8 @@ namespace QVBexorData {
 class Quote
 {
 public:
-    // 0: a valid date and positive prices; 1: also a positive volume;
+    // 0: a valid date and positive prices that may enter the store
+    // (isStorablePrice); 1: also a positive volume;
     // 2: also a consistent range (high above all, low below all).
     // Any other value is tested as level 1.
     enum CheckQuality : int { CheckPrices = 0, CheckVolume = 1, CheckRange = 2 };
@@ -52,14 +53,21 @@ public:
         return value >= 0 && value <= MaxPrice; // false for NaN and infinities
     }
 
+    // A price as the store writes it: the shortest text that reads back to
+    // the same float. Prices from 1e-4 to 1e9 are written without an
+    // exponent ("688.26", "999999.5", "1000000000"), the form the reader
+    // parses fastest; other values in whatever form is shortest.
+    static QString priceText(float value);
+
     static void setCheckQuality(CheckQuality level);
     static CheckQuality checkQuality();
 
     // Tests the bar against the quality level in force now.
     bool isValid() const;
 
-    // The storage row: date, open, high, low, close, volume and "0.00" in
-    // the adjusted-close column, joined by commas, with no line end.
+    // The storage row: date, open, high, low, close (each priceText),
+    // volume and "0.00" in the adjusted-close column, joined by commas, with
+    // no line end.
     QString toString() const;
 
     void dump() const {}

@@ -13,7 +13,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cmath>
+#include <tuple>
 
 namespace QVBexorData {
 
@@ -29,28 +29,56 @@ QVector<QStringRef> linesOf(const QString &text)
     return lines;
 }
 
+// A price an imported bar may carry: one the store takes, and above 0.
 bool isPrice(float value)
 {
-    return std::isfinite(value) && value > 0;
+    return Quote::isStorablePrice(value) && value > 0;
 }
 
-// Bars by date, so that a date is held once and the text comes out in order.
-using BarsByDate = QMap<QDate, Quote>;
+// The first of `fields` that reads as a number the store must not take
+// ("inf", "nan", "-3", "3e38"), as written; empty when there is none. Such
+// a field makes its line a refused bar, never a header, and the message can
+// name it.
+QString unstorablePrice(const QVector<QStringRef> &fields)
+{
+    for (const QStringRef &field : fields) {
+        bool ok = false;
+        const double value = field.trimmed().toDouble(&ok);
+        if (ok && !Quote::isStorablePrice(value))
+            return field.trimmed().toString();
+    }
+    return QString();
+}
+
+// Whether a row of the storage format may enter the store: it reads as a
+// bar and holds no price a market cannot have. For a refused row that holds
+// such a price, `badPrice` gets it as written.
+bool storableRow(const Reader &parser, const QStringRef &line, QString *badPrice)
+{
+    *badPrice = unstorablePrice(line.split(QLatin1Char(',')).mid(1, 4));
+    return badPrice->isEmpty() && parser.stringToQuote(line.toString()).datetime().isValid();
+}
+
+// The bars of a series by date, each date's bars in the order of time
+// (an intraday import holds several bars a day, all dated at midnight).
+using BarsByDate = QMap<QDate, QVector<Quote>>;
 
 // The bars of a text in the storage format: every row with a date and a
 // close, whatever the quality level in force, so that a merge never drops
 // a stored bar that a stricter level would hide. Blank lines and header
-// lines are passed over.
+// lines are passed over, as are rows the reader refuses.
 BarsByDate storageBars(const QString &text)
 {
     const Reader parser;
     BarsByDate bars;
-    for (const QStringRef &line : linesOf(text)) {
+    const QString rows = Reader::withoutByteOrderMark(text);
+    for (const QStringRef &line : linesOf(rows)) {
         if (line.trimmed().isEmpty() || line.contains(QLatin1String("Date")))
             continue;
         const Quote bar = parser.stringToQuote(line.toString());
+        // The text lists its bars newest first.
         if (bar.datetime().isValid() && isPrice(bar.close()))
-            bars.insert(bar.datetime().date(), bar);
+            bars[bar.datetime().date()].prepend(bar);
     }
     return bars;
 }
@@ -66,9 +94,8 @@ void addMissing(BarsByDate &bars, const BarsByDate &added)
 QString storageText(const BarsByDate &bars)
 {
     Quotes quotes;
-    quotes.reserve(bars.size());
-    for (const Quote &bar : bars)
-        quotes.append(bar);
+    for (const QVector<Quote> &day : bars)
+        quotes += day;
     return quotes.toString();
 }
 
@@ -144,6 +171,7 @@ QuoteImporter::QuoteImporter(PathOfSymbol pathOfSymbol)
 void QuoteImporter::begin()
 {
     m_storedSymbols.clear();
+    m_storedEntries.clear();
     m_strError.clear();
 }
 
@@ -153,13 +181,21 @@ bool QuoteImporter::fail(const QString &why)
     return false;
 }
 
+QString QuoteImporter::priceMessage(int line, const QString &file, const QString &price)
+{
+    return tr("Line %1 of the file %2 holds the price \"%3\", which no market quotes: "
+              "a price is a number from 0 to 1000000000.")
+        .arg(line)
+        .arg(file, price);
+}
+
 bool QuoteImporter::readText(const QString &path, QString *text)
 {
     const QString file = QDir::toNativeSeparators(path);
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return fail(tr("The file %1 cannot be read.").arg(file));
-    const QByteArray bytes = source.readAll();
+    const QByteArray bytes = Reader::withoutByteOrderMark(source.readAll());
     if (bytes.contains('\0'))
         return fail(tr("The file %1 holds binary data, not text.").arg(file));
     *text = QString::fromLatin1(bytes);
@@ -207,9 +243,9 @@ QString QuoteImporter::metaTraderRowToYahoo(const QString &row)
     for (int k = 2; k <= 5; ++k) {
         bool ok = false;
         const float price = fields.at(k).trimmed().toFloat(&ok);
-        if (!ok)
+        if (!ok || !Quote::isStorablePrice(price))
             return QString();
-        stored += QLatin1Char(',') + QString::number(double(price), 'g', 6);
+        stored += QLatin1Char(',') + Quote::priceText(price);
     }
     bool ok = false;
     const qint64 volume = fields.at(6).trimmed().toLongLong(&ok, 10);
@@ -239,6 +275,10 @@ bool QuoteImporter::importMetaTraderFile(const QString &path)
             continue;
         const QString row = metaTraderRowToYahoo(line.toString());
         const Quote bar = row.isEmpty() ? Quote() : parser.stringToQuote(row);
+        const QVector<QStringRef> fields = line.split(QLatin1Char(','));
+        const QString badPrice = fields.size() == 7 ? unstorablePrice(fields.mid(2, 4)) : QString();
+        if (!badPrice.isEmpty())
+            return fail(priceMessage(number, file, badPrice));
         if (row.isEmpty() && headerAllowed) {
             headerAllowed = false;
             continue;
@@ -290,9 +330,13 @@ bool QuoteImporter::importOrvantaFile(const QString &path)
         const QStringRef &line = lines.at(i);
         if (line.trimmed().isEmpty())
             continue;
+        QString badPrice;
+        if (!storableRow(parser, line, &badPrice))
+            return fail(badPrice.isEmpty() ? tr("Line %1 of the file %2 is not a price bar.")
+                                                 .arg(i + 1)
+                                                 .arg(file)
+                                           : priceMessage(i + 1, file, badPrice));
         const Quote bar = parser.stringToQuote(line.toString());
-        if (!bar.datetime().isValid())
-            return fail(tr("Line %1 of the file %2 is not a price bar.").arg(i + 1).arg(file));
         const QDate date = bar.datetime().date();
         if (previous.isValid() && date >= previous)
             return fail(tr("Line %1 of the file %2 is not dated before the line above it.")
@@ -345,12 +389,20 @@ bool QuoteImporter::importRBKFile(const QString &path)
         QString reason;
         if (!SymbolCheck::isValid(ticker + DataUpdater::importExtension(), &reason))
             return fail(tr("Line %1 of the file %2: %3").arg(number).arg(file, reason));
+        if (fields.size() >= columns.needed()) {
+            const QString badPrice =
+                unstorablePrice({fields.at(columns.open), fields.at(columns.high),
+                                 fields.at(columns.low), fields.at(columns.close)});
+            if (!badPrice.isEmpty())
+                return fail(priceMessage(number, file, badPrice));
+        }
         const Quote bar = fields.size() >= columns.needed() ? exportBar(fields, columns) : Quote();
         if (!bar.datetime().isValid())
             return fail(tr("Line %1 of the file %2 is not a price bar.").arg(number).arg(file));
         if (!barsOfTicker.contains(ticker))
             tickers.append(ticker);
-        barsOfTicker[ticker].insert(bar.datetime().date(), bar);
+        // One bar a day: a later line of the same date replaces an earlier one.
+        barsOfTicker[ticker].insert(bar.datetime().date(), {bar});
         lastTicker = ticker;
     }
     if (tickers.isEmpty())
@@ -365,8 +417,16 @@ bool QuoteImporter::importRBKFile(const QString &path)
         const QString symbol = ticker + DataUpdater::importExtension();
         BarsByDate bars;
         QFile present(m_pathOfSymbol(symbol));
-        if (present.open(QIODevice::ReadOnly))
+        if (present.open(QIODevice::ReadOnly)) {
             bars = storageBars(QString::fromLatin1(present.readAll()));
+        } else if (present.exists()) {
+            // Written without the stored bars, the file would lose them.
+            if (firstError.isEmpty())
+                firstError = tr("The stored file %1 cannot be read: %2")
+                                 .arg(QDir::toNativeSeparators(present.fileName()),
+                                      present.errorString());
+            continue;
+        }
         present.close();
         addMissing(bars, barsOfTicker.value(ticker));
         if (store(symbol, storageText(bars).toLatin1()))
@@ -391,7 +451,122 @@ bool QuoteImporter::importMetaStockFile(const QString &datPath, const QString &s
     return store(symbol + DataUpdater::importExtension(), prices.toYahooCsv().toLatin1());
 }
 
+bool QuoteImporter::importMetaStockFolder(const QString &masterPath)
+{
+    begin();
+    const QString masterFile = QDir::toNativeSeparators(masterPath);
+    const MasterExpert master(masterPath);
+    if (master.count() < 1)
+        return fail(
+            tr("The MASTER file %1 cannot be read or lists no securities.").arg(masterFile));
+
+    // Every entry is read and checked first. Entries of one symbol would
+    // write one stored file in turn, each replacing the one before: only
+    // the best of them is stored, and the user hears which.
+    struct Entry
+    {
+        int index;
+        QString priceFile;
+        QDate last;
+        int bars;
+        QString text;
+    };
+    QStringList problems;
+    QStringList keys; // upper-case symbols, in the order they first appear
+    QMap<QString, QVector<int>> listed;
+    QMap<QString, QVector<Entry>> usable;
+    for (int i = 0; i < master.count(); ++i) {
+        const QString symbol = master.symbol(i);
+        const QString key = symbol.toUpper();
+        if (!listed.contains(key))
+            keys.append(key);
+        listed[key].append(i);
+        const QString path = master.filePathAndName(i);
+        const DatMwdExpert prices(path);
+        QString reason;
+        if (prices.check(&reason))
+            SymbolCheck::isValid(symbol + DataUpdater::importExtension(), &reason);
+        if (!reason.isEmpty()) {
+            problems << tr("Entry %1 (%2) of the MASTER file %3 was not imported: %4")
+                            .arg(QString::number(i + 1), symbol, masterFile, reason);
+            continue;
+        }
+        // A checked price file's dates rise: its last bar is its newest.
+        usable[key].append({i, QFileInfo(path).fileName(), prices.date(prices.count() - 1),
+                            prices.count(), prices.toYahooCsv()});
+    }
+
+    QVector<const Entry *> kept;
+    for (const QString &key : qAsConst(keys)) {
+        const auto found = usable.constFind(key);
+        if (found == usable.cend())
+            continue;
+        const QVector<Entry> &entries = *found;
+        const Entry *best = &entries.first();
+        for (const Entry &entry : entries)
+            if (std::make_tuple(entry.last, entry.bars, entry.index)
+                > std::make_tuple(best->last, best->bars, best->index))
+                best = &entry;
+        kept.append(best);
+        if (listed.value(key).size() < 2)
+            continue;
+        QStringList leftOut;
+        for (const int i : listed.value(key))
+            if (i != best->index)
+                leftOut << tr("entry %1 (%2)")
+                               .arg(QString::number(i + 1),
+                                    QFileInfo(master.filePathAndName(i)).fileName());
+        problems << tr("The symbol %1 is listed more than once in the MASTER file %2. "
+                       "Imported: entry %3 (%4, %5 bars up to %6). Left out: %7.")
+                        .arg(master.symbol(best->index), masterFile,
+                             QString::number(best->index + 1), best->priceFile,
+                             QString::number(best->bars), best->last.toString(Qt::ISODate),
+                             leftOut.join(QStringLiteral(", ")));
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const Entry *a, const Entry *b) { return a->index < b->index; });
+
+    for (const Entry *entry : qAsConst(kept)) {
+        if (store(master.symbol(entry->index) + DataUpdater::importExtension(),
+                  entry->text.toLatin1()))
+            m_storedEntries.append(entry->index);
+        else
+            problems << tr("Entry %1 (%2) of the MASTER file %3 was not imported: %4")
+                            .arg(QString::number(entry->index + 1), master.symbol(entry->index),
+                                 masterFile, m_strError);
+    }
+    m_strError = problems.join(QLatin1Char('\n'));
+    return !m_storedEntries.isEmpty();
+}
+
 // ---------------------------------------------------------------------------
+
+bool QuoteImporter::checkStorageText(const QString &text, QString *why)
+{
+    const Reader parser;
+    const QString rows = Reader::withoutByteOrderMark(text);
+    const QVector<QStringRef> lines = linesOf(rows);
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringRef &line = lines.at(i);
+        if (line.trimmed().isEmpty() || line.contains(QLatin1String("Date")))
+            continue;
+        QString badPrice;
+        if (storableRow(parser, line, &badPrice))
+            continue;
+        if (why)
+            *why = badPrice.isEmpty()
+                       ? tr("Line %1 is not a price bar: a row holds a date (yyyy-MM-dd), the "
+                            "open, high, low and close, the volume and one more field, "
+                            "separated by commas.")
+                             .arg(i + 1)
+                       : tr("Line %1 holds the price \"%2\", which no market quotes: a price "
+                            "is a number from 0 to 1000000000.")
+                             .arg(i + 1)
+                             .arg(badPrice);
+        return false;
+    }
+    return true;
+}
 
 QString QuoteImporter::mergeData(const QString &existing, const QString &added)
 {

@@ -9,6 +9,12 @@
 // Every import reads and checks its whole source before it writes anything:
 // a source whose header or rows are not what its format needs stores
 // nothing, leaves every stored file as it was, and errorString() says why.
+// A price no market has (not a number, infinite, negative, above 1e9: see
+// Quote::isStorablePrice) refuses its source like an unreadable row; a close
+// outside its bar's low-high range does not, as vendors' data has such bars.
+// A UTF-8 byte-order mark before the first line is passed over. Prices
+// written anew are written exactly (Quote::priceText), and a road that
+// rewrites a stored series writes back every bar it could read from it.
 // Files are written whole through QSaveFile, so a failed write keeps the old
 // file. Symbols taken from a file (a file name, a ticker) pass the symbol
 // check before they name a stored file.
@@ -20,6 +26,7 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 
@@ -53,6 +60,17 @@ public:
     bool importRBKFile(const QString &path);
     // A MetaStock price file, stored under `symbol` plus ".IMP".
     bool importMetaStockFile(const QString &datPath, const QString &symbol);
+    // Every entry of the MetaStock MASTER file at `masterPath`, in the file's
+    // order, each stored as importMetaStockFile stores it. A symbol listed
+    // more than once (letter case aside: they name one stored file) is
+    // stored once, from the entry whose series reaches the latest date
+    // (then the one with more bars, then the later entry); errorString()
+    // names the entry kept and those left out, as it names entries that
+    // could not be imported. True when at least one series was stored.
+    bool importMetaStockFolder(const QString &masterPath);
+    // The MASTER entries (their indexes) the last folder import stored, in
+    // the file's order: storedSymbols() holds their symbols, one each.
+    QVector<int> storedEntries() const { return m_storedEntries; }
 
     // The stored row of one MetaTrader line, with a line feed; empty when the
     // line is no bar (not seven fields, a price or volume that is no number).
@@ -65,6 +83,10 @@ public:
     // its folder: a failed write leaves the old file. On failure `error`
     // gets the toolkit's reason.
     static bool writeStoredFile(const QString &path, const QByteArray &bytes, QString *error);
+    // Whether `text` in the storage format may be stored as it stands:
+    // false, with the first offending line in `why`, when a row cannot be
+    // read or holds a price no market has. Blank and header lines pass.
+    static bool checkStorageText(const QString &text, QString *why);
 
     // The symbol last stored; unchanged by an import that stored nothing.
     QString currentSymbol() const { return m_strCurrentSymbol; }
@@ -78,6 +100,7 @@ public:
 private:
     void begin();
     bool fail(const QString &why);
+    static QString priceMessage(int line, const QString &file, const QString &price);
     // Reads `path` as Latin-1 text; false (with the reason) when it cannot be
     // read or holds binary data.
     bool readText(const QString &path, QString *text);
@@ -87,6 +110,7 @@ private:
     PathOfSymbol m_pathOfSymbol;
     QString m_strCurrentSymbol;
     QStringList m_storedSymbols;
+    QVector<int> m_storedEntries;
     QString m_strError;
 };
 

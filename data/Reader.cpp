@@ -6,6 +6,7 @@
 #include "data/TimeFrames.h"
 
 #include <QFile>
+#include <QIODevice>
 
 #include <algorithm>
 #include <cstring>
@@ -236,18 +237,31 @@ Quote parseRowSlowly(const QString &line)
     return Quote(localMidnight(date), prices[0], prices[1], prices[2], prices[3], volume);
 }
 
+// A price no market has ("inf", "nan", a negative or absurd number) makes
+// a row as unusable as one that cannot be read: a single stored "inf" would
+// stretch every chart scale to infinity. The gap rows' 0 passes here and
+// fails the bar's validity instead, as it always did.
+bool storablePrices(const Quote &bar)
+{
+    return Quote::isStorablePrice(bar.open()) && Quote::isStorablePrice(bar.high())
+           && Quote::isStorablePrice(bar.low()) && Quote::isStorablePrice(bar.close());
+}
+
 template<typename Ch>
 Quote parseRow(const Ch *chars, int size)
 {
     QDate date;
     float prices[4];
     qint64 volume = 0;
+    Quote bar;
     if (!readPlainRow(chars, chars + size, date, prices, volume))
-        return parseRowSlowly(text(chars, size));
-    if (!date.isValid())
-        return Quote();
-    return Quote(localMidnight(date), prices[0], prices[1], prices[2], prices[3], volume);
+        bar = parseRowSlowly(text(chars, size));
+    else if (date.isValid())
+        bar = Quote(localMidnight(date), prices[0], prices[1], prices[2], prices[3], volume);
+    return storablePrices(bar) ? bar : Quote();
 }
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 // True for a line that holds "Date" anywhere: a header line.
 bool isHeader(const char *chars, int size)
@@ -419,7 +433,7 @@ bool Reader::load(const QString &symbol)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = withoutByteOrderMark(file.readAll());
     file.close();
 
     // A stored row takes 40 bytes or more.
@@ -449,7 +463,8 @@ bool Reader::load(const QString &symbol)
 bool Reader::loadFromString(const QString &text)
 {
     Quotes bars;
-    const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
+    const QString rows = withoutByteOrderMark(text);
+    const QVector<QStringRef> lines = rows.splitRef(QLatin1Char('\n'));
     for (const QStringRef &line : lines) {
         if (line.isEmpty())
             break;
@@ -469,6 +484,28 @@ bool Reader::loadFromString(const QString &text)
 Quote Reader::stringToQuote(const QString &line) const
 {
     return parseRow(line.constData(), line.size());
+}
+
+QByteArray Reader::withoutByteOrderMark(const QByteArray &bytes)
+{
+    return bytes.startsWith(kByteOrderMark) ? bytes.mid(3) : bytes;
+}
+
+QString Reader::withoutByteOrderMark(const QString &text)
+{
+    // The mark decoded as UTF-8 is one character, decoded as Latin-1 three.
+    if (text.startsWith(QChar(0xFEFF)))
+        return text.mid(1);
+    if (text.startsWith(QLatin1String(kByteOrderMark)))
+        return text.mid(3);
+    return text;
+}
+
+bool Reader::skipByteOrderMark(QIODevice &device)
+{
+    if (device.peek(3) != kByteOrderMark)
+        return false;
+    return device.skip(3) == 3;
 }
 
 bool Reader::exportToFile(const QString &path) const

@@ -25,6 +25,8 @@
 #include <QObject>
 #include <QString>
 
+class QIODevice;
+
 namespace QVBexorData {
 
 class DataUpdater;
@@ -84,8 +86,18 @@ public:
     // those bars under an empty symbol. Otherwise nothing changes.
     virtual bool loadFromString(const QString &text);
 
-    // Parses one storage row; the empty bar for a row it refuses.
+    // Parses one storage row; the empty bar for a row it refuses: one that
+    // cannot be read, or holds a price that may not enter the store
+    // (Quote::isStorablePrice). Gap rows ("N/A") read with 0 in the gaps.
     Quote stringToQuote(const QString &line) const;
+
+    // A UTF-8 byte-order mark, which some editors put before the first line
+    // of a CSV file, is no part of the data: every reader of a stored or an
+    // imported file drops it first. These give the text without it, or
+    // move `device` past it (true when there was one).
+    static QByteArray withoutByteOrderMark(const QByteArray &bytes);
+    static QString withoutByteOrderMark(const QString &text);
+    static bool skipByteOrderMark(QIODevice &device);
 
     // Writes the bars as a stored file; false when it was not written.
     bool exportToFile(const QString &path) const;

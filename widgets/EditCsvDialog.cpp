@@ -2,6 +2,7 @@
 
 #include "data/DataUpdater.h"
 #include "data/QuoteImports.h"
+#include "data/Reader.h"
 #include "data/SymbolCheck.h"
 #include "widgets/Common.h"
 #include "widgets/MessageBox.h"
@@ -55,7 +56,8 @@ void EditCsvDialog::setSymbol(const QString &symbol)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
-    QByteArray bytes = file.readAll();
+    // A byte-order mark is no part of the rows; it goes on the next save.
+    QByteArray bytes = Reader::withoutByteOrderMark(file.readAll());
     // The editor keeps "\n" only; a file written with "\r\n" gets them back.
     m_bCrLf = bytes.contains("\r\n");
     if (m_bCrLf)
@@ -80,6 +82,15 @@ void EditCsvDialog::slotSave()
     QString text = m_pEditor->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'))
         .replace(QChar::LineSeparator, QLatin1Char('\n'));
+    // The user may change anything but must not put into the store a row
+    // that cannot be read or a price no market has: the dialog stays open
+    // with the text, and the message names the line.
+    if (!QuoteImporter::checkStorageText(text, &reason)) {
+        QVWidgets::MessageBox::warning(
+            this, tr("Information"),
+            tr("The data for %1 could not be saved: %2").arg(m_strSymbol, reason));
+        return;
+    }
     QByteArray bytes = text.toLatin1();
     if (m_bCrLf)
         bytes.replace("\n", "\r\n");

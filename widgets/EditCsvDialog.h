@@ -4,8 +4,11 @@
 // them back. The file is the one the store reads and the updater writes (the
 // symbol in upper case, ".csv", in the storage folder), read and written as
 // Latin-1 so that every byte the user did not touch comes back unchanged,
-// its line ends ("\n" or "\r\n") included. The text is saved as the user
-// left it: the store's own loading skips rows it cannot use.
+// its line ends ("\n" or "\r\n") included; a UTF-8 byte-order mark before the
+// first line is dropped. The text is saved as the user left it, but only
+// when every row reads as a bar with prices a market can have
+// (QuoteImporter::checkStorageText); otherwise nothing is written and the
+// user is told which line is wrong.
 #pragma once
 
 #include <QDialog>
@@ -35,8 +38,8 @@ public:
     QTextEdit *editor() const { return m_pEditor; }
 
 public slots:
-    // Writes the editor's text to the stored file and says so. Does nothing
-    // before a symbol is set.
+    // Writes the editor's text to the stored file and says so, or says why
+    // it did not. Does nothing before a symbol is set.
     void slotSave();
 
 private:

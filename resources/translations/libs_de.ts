@@ -354,6 +354,10 @@
         <source>Record %1 of the price file %2 is not a valid price bar.</source>
         <translation>Datensatz %1 der Kursdatei %2 ist kein gültiger Kurs.</translation>
     </message>
+    <message>
+        <source>Record %1 of the price file %2 holds the price %3, which no market quotes: a price is a number from 0 to 1000000000.</source>
+        <translation>Datensatz %1 der Kursdatei %2 enthält den Kurs %3, den kein Markt notiert: Ein Kurs ist eine Zahl von 0 bis 1000000000.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DataManager</name>
@@ -509,6 +513,38 @@
     <message>
         <source>Line %1 of the file %2: %3</source>
         <translation>Zeile %1 der Datei %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 holds the price &quot;%3&quot;, which no market quotes: a price is a number from 0 to 1000000000.</source>
+        <translation>Zeile %1 der Datei %2 enthält den Kurs „%3“, den kein Markt notiert: Ein Kurs ist eine Zahl von 0 bis 1000000000.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 cannot be read: %2</source>
+        <translation>Die gespeicherte Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The MASTER file %1 cannot be read or lists no securities.</source>
+        <translation>Die MASTER-Datei %1 kann nicht gelesen werden oder führt keine Wertpapiere.</translation>
+    </message>
+    <message>
+        <source>Entry %1 (%2) of the MASTER file %3 was not imported: %4</source>
+        <translation>Eintrag %1 (%2) der MASTER-Datei %3 wurde nicht importiert: %4</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>Eintrag %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The symbol %1 is listed more than once in the MASTER file %2. Imported: entry %3 (%4, %5 bars up to %6). Left out: %7.</source>
+        <translation>Das Symbol %1 steht mehrmals in der MASTER-Datei %2. Importiert: Eintrag %3 (%4, %5 Kurse bis %6). Ausgelassen: %7.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a price bar: a row holds a date (yyyy-MM-dd), the open, high, low and close, the volume and one more field, separated by commas.</source>
+        <translation>Zeile %1 ist kein Kurs: Eine Zeile enthält ein Datum (yyyy-MM-dd), Eröffnung, Hoch, Tief und Schluss, das Volumen und ein weiteres Feld, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the price &quot;%2&quot;, which no market quotes: a price is a number from 0 to 1000000000.</source>
+        <translation>Zeile %1 enthält den Kurs „%2“, den kein Markt notiert: Ein Kurs ist eine Zahl von 0 bis 1000000000.</translation>
     </message>
 </context>
 <context>

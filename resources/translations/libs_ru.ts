@@ -354,6 +354,10 @@
         <source>Record %1 of the price file %2 is not a valid price bar.</source>
         <translation>Запись %1 файла котировок %2 не является допустимой котировкой.</translation>
     </message>
+    <message>
+        <source>Record %1 of the price file %2 holds the price %3, which no market quotes: a price is a number from 0 to 1000000000.</source>
+        <translation>Запись %1 файла котировок %2 содержит цену %3, которой нет ни на одном рынке: цена — это число от 0 до 1000000000.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DataManager</name>
@@ -509,6 +513,38 @@
     <message>
         <source>Line %1 of the file %2: %3</source>
         <translation>Строка %1 файла %2: %3</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file %2 holds the price &quot;%3&quot;, which no market quotes: a price is a number from 0 to 1000000000.</source>
+        <translation>Строка %1 файла %2 содержит цену «%3», которой нет ни на одном рынке: цена — это число от 0 до 1000000000.</translation>
+    </message>
+    <message>
+        <source>The stored file %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать сохранённый файл %1: %2</translation>
+    </message>
+    <message>
+        <source>The MASTER file %1 cannot be read or lists no securities.</source>
+        <translation>Не удаётся прочитать файл MASTER %1, или в нём нет ценных бумаг.</translation>
+    </message>
+    <message>
+        <source>Entry %1 (%2) of the MASTER file %3 was not imported: %4</source>
+        <translation>Запись %1 (%2) файла MASTER %3 не импортирована: %4</translation>
+    </message>
+    <message>
+        <source>entry %1 (%2)</source>
+        <translation>запись %1 (%2)</translation>
+    </message>
+    <message>
+        <source>The symbol %1 is listed more than once in the MASTER file %2. Imported: entry %3 (%4, %5 bars up to %6). Left out: %7.</source>
+        <translation>Символ %1 указан в файле MASTER %2 несколько раз. Импортирована запись %3 (%4, котировок: %5, по %6). Пропущены: %7.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not a price bar: a row holds a date (yyyy-MM-dd), the open, high, low and close, the volume and one more field, separated by commas.</source>
+        <translation>Строка %1 не является котировкой: строка содержит дату (yyyy-MM-dd), цены открытия, максимума, минимума и закрытия, объём и ещё одно поле, разделённые запятыми.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the price &quot;%2&quot;, which no market quotes: a price is a number from 0 to 1000000000.</source>
+        <translation>Строка %1 содержит цену «%2», которой нет ни на одном рынке: цена — это число от 0 до 1000000000.</translation>
     </message>
 </context>
 <context>

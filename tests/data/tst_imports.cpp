@@ -11,6 +11,8 @@
 #include "data/Reader.h"
 #include "data/SymbolCheck.h"
 
+#include <QtEndian>
+
 using QVBexorData::QuoteImporter;
 
 namespace {
@@ -52,6 +54,22 @@ struct Store
     QuoteImporter importer;
 };
 
+// A MASTER file listing `entries` (price file number, symbol) in order,
+// each named after its symbol.
+QByteArray masterFile(const QVector<QPair<int, QByteArray>> &entries)
+{
+    QByteArray bytes(QVBexorData::MasterExpert::recordSize, '\0');
+    qToLittleEndian<quint16>(quint16(entries.size()), bytes.data());
+    for (const auto &entry : entries) {
+        QByteArray record(QVBexorData::MasterExpert::recordSize, '\0');
+        record[0] = char(entry.first);
+        record.replace(7, entry.second.size(), entry.second);
+        record.replace(36, entry.second.size(), entry.second);
+        bytes += record;
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestImports : public QObject
@@ -68,8 +86,11 @@ private slots:
         QTest::newRow("carriage return and line feed")
             << "2012.09.25,00:00,1.29070,1.29380,1.28780,1.28830,5618\r\n"
             << "2012-09-25,1.2907,1.2938,1.2878,1.2883,5618,0\n";
-        QTest::newRow("six significant digits") << "2012.09.25,13:00,1234567,0.00001,2.5,3,0"
-                                                << "2012-09-25,1.23457e+06,1e-05,2.5,3,0,0\n";
+        QTest::newRow("every digit a float holds") << "2012.09.25,13:00,1234567,44999.99,15234.56,3,0"
+                                                   << "2012-09-25,1234567,44999.99,15234.56,3,0,0\n";
+        QTest::newRow("price infinite") << "2012.09.25,00:00,688.26,inf,673.00,673.54,185" << "";
+        QTest::newRow("price above 1e9") << "2012.09.25,00:00,688.26,3e38,673.00,673.54,185" << "";
+        QTest::newRow("negative price") << "2012.09.25,00:00,688.26,692.78,-673,673.54,185" << "";
         QTest::newRow("six fields") << "2012.09.25,688.26,692.78,673.00,673.54,185" << "";
         QTest::newRow("eight fields") << "2012.09.25,00:00,688.26,692.78,673.00,673.54,185,1" << "";
         QTest::newRow("letter in a price") << "2012.09.25,00:00,688.2x,692.78,673.00,673.54,185"
@@ -164,6 +185,148 @@ private slots:
                                                   "\n2012-09-20,2,2,2,2,2,0.00");
     }
 
+    // A close outside its bar's low-high range is the vendor's, not a
+    // broken row: refusing it would block the symbol's imports for good.
+    void closeOutsideRangeIsImported_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("MetaTrader") << "mt" << "EURUSD.csv"
+                                    << QByteArray("2012.09.25,00:00,1.29,1.30,1.28,1.31,10\n")
+                                    << "EURUSD.IMP";
+        QTest::newRow("own format") << "own" << "AAPL.csv"
+                                    << kHeader + "\n2012-09-25,10,11,9,8.5,100,0.00\n" << "AAPL";
+        QTest::newRow("multi-symbol") << "rbk" << "x.txt"
+                                      << QByteArray("A,2012-09-25,10,11,9,12,100\n") << "A.IMP";
+    }
+
+    void closeOutsideRangeIsImported()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, symbol);
+        Store store;
+        const QString path = store.source(name, bytes);
+        const bool stored = format == "mt"    ? store.importer.importMetaTraderFile(path)
+                            : format == "own" ? store.importer.importOrvantaFile(path)
+                                              : store.importer.importRBKFile(path);
+        QVERIFY2(stored, qPrintable(store.importer.errorString()));
+        QCOMPARE(store.importer.storedSymbols(), QStringList{symbol});
+    }
+
+    // Editors on some systems begin a CSV file with a UTF-8 byte-order
+    // mark; it is passed over and never stored.
+    void byteOrderMarkIsSkipped_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray bom = "\xEF\xBB\xBF";
+        QTest::newRow("MetaTrader, header")
+            << "mt" << "EURUSD.csv"
+            << bom + "<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n"
+                     "2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618\n"
+            << "EURUSD.IMP" << kHeader + "\n2012-09-25,1.2907,1.2938,1.2878,1.2883,5618,0\n";
+        QTest::newRow("MetaTrader, no header")
+            << "mt" << "EURUSD.csv"
+            << bom + "2012.09.24,00:00,1.2940,1.2950,1.2880,1.2907,4000\n"
+                     "2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618\n"
+            << "EURUSD.IMP"
+            << kHeader + "\n2012-09-25,1.2907,1.2938,1.2878,1.2883,5618,0\n"
+                         "2012-09-24,1.294,1.295,1.288,1.2907,4000,0\n";
+        QTest::newRow("own format") << "own" << "AAPL.csv"
+                                    << bom + kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0\n"
+                                    << "AAPL" << kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0\n";
+        QTest::newRow("multi-symbol, header")
+            << "rbk" << "x.txt" << bom + "TICKER,DATE,OPEN,HIGH,LOW,CLOSE,VOL\nA,2012-09-25,10,11,9,10.5,100\n"
+            << "A.IMP" << kHeader + "\n2012-09-25,10,11,9,10.5,100,0.00";
+        QTest::newRow("multi-symbol, no header")
+            << "rbk" << "x.txt" << bom + "A,2012-09-25,10,11,9,10.5,100\n"
+            << "A.IMP" << kHeader + "\n2012-09-25,10,11,9,10.5,100,0.00";
+    }
+
+    void byteOrderMarkIsSkipped()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, symbol);
+        QFETCH(QByteArray, expected);
+        Store store;
+        const QString path = store.source(name, bytes);
+        const bool stored = format == "mt"    ? store.importer.importMetaTraderFile(path)
+                            : format == "own" ? store.importer.importOrvantaFile(path)
+                                              : store.importer.importRBKFile(path);
+        QVERIFY2(stored, qPrintable(store.importer.errorString()));
+        QCOMPARE(store.importer.storedSymbols(), QStringList{symbol});
+        QCOMPARE(store.stored(symbol), expected);
+    }
+
+    // Rewriting a stored series keeps every bar it read, to the last digit:
+    // prices were once cut to six digits (44999.99 became 45000), and an
+    // intraday series lost all but one bar a day.
+    void multiSymbolKeepsStoredBarsExactly()
+    {
+        Store store;
+        const QByteArray stored = kHeader + "\n2012-09-25,44999.99,45010.5,44990.25,45001.01,7,0.00"
+                                            "\n2012-09-24,15234.56,15240,15230,15235.5,6,0"
+                                            "\n2012-09-24,15230.12,15236,15229,15234.56,5,0\n";
+        TestSupport::writeFile(store.file("A.IMP"), stored);
+        const QString path = store.source("x.txt", "A,2012-09-26,1234.567,1240.5,1230.25,1238.75,9\n"
+                                                   "A,2012-09-25,1,1,1,1,1\n");
+        QVERIFY2(store.importer.importRBKFile(path), qPrintable(store.importer.errorString()));
+        QCOMPARE(store.stored("A.IMP"),
+                 kHeader + "\n2012-09-26,1234.567,1240.5,1230.25,1238.75,9,0.00"
+                           "\n2012-09-25,44999.99,45010.5,44990.25,45001.01,7,0.00"
+                           "\n2012-09-24,15234.56,15240,15230,15235.5,6,0.00"
+                           "\n2012-09-24,15230.12,15236,15229,15234.56,5,0.00");
+    }
+
+    // Two entries of one symbol name one stored file: one is stored, the
+    // newer series, and the result says so instead of counting two imports.
+    void metaStockFolderWithASymbolTwice()
+    {
+        Store store;
+        QTemporaryDir folder;
+        const auto copy = [&](const QString &fixture, const QString &name) {
+            QVERIFY(QFile::copy(metaStockFixture(fixture), folder.path() + "/" + name));
+        };
+        copy("F1.DAT", "F1.DAT"); // 4 bars up to 2000-01-03
+        copy("F2.DAT", "F2.DAT"); // 2 bars up to 2012-09-25
+        copy("F2.DAT", "F3.DAT");
+        QVERIFY(TestSupport::writeFile(folder.path() + "/F4.DAT", QByteArray(20, 'x')));
+        const QString master = folder.path() + "/MASTER";
+        QVERIFY(TestSupport::writeFile(
+            master, masterFile({{1, "ACME"}, {2, "acme"}, {3, "GLBX"}, {4, "BROKEN"}})));
+
+        QVERIFY(store.importer.importMetaStockFolder(master));
+        QCOMPARE(store.importer.storedSymbols(), (QStringList{"acme.IMP", "GLBX.IMP"}));
+        QCOMPARE(store.importer.storedEntries(), (QVector<int>{1, 2}));
+        QCOMPARE(store.importer.currentSymbol(), QString("GLBX.IMP"));
+        QCOMPARE(store.files(), (QStringList{"ACME.IMP.csv", "GLBX.IMP.csv"}));
+        const QByteArray newer =
+            QVBexorData::DatMwdExpert(metaStockFixture("F2.DAT")).toYahooCsv().toLatin1();
+        QCOMPARE(store.stored("ACME.IMP"), newer);
+        QCOMPARE(store.stored("GLBX.IMP"), newer);
+
+        const QString why = store.importer.errorString();
+        QVERIFY2(why.contains("The symbol acme is listed more than once"), qPrintable(why));
+        QVERIFY2(why.contains("Imported: entry 2 (F2.DAT, 2 bars up to 2012-09-25). "
+                              "Left out: entry 1 (F1.DAT)."),
+                 qPrintable(why));
+        QVERIFY2(why.contains("Entry 4 (BROKEN)"), qPrintable(why));
+        QVERIFY2(!why.contains("GLBX"), qPrintable(why));
+
+        QVERIFY(!store.importer.importMetaStockFolder(folder.path() + "/missing"));
+        QVERIFY(store.importer.storedSymbols().isEmpty());
+        QVERIFY(store.importer.errorString().contains("cannot be read"));
+    }
+
     void mergeData_data()
     {
         QTest::addColumn<QString>("existing");
@@ -225,8 +388,8 @@ private slots:
         }
         QCOMPARE(imported, (QStringList{"ACME.IMP", "GLBX.IMP"}));
         QCOMPARE(store.stored("GLBX.IMP"),
-                 kHeader + "\n2012-09-25,673.500,680.000,670.000,678.250,120000,4.000"
-                           "\n2012-09-24,688.250,692.750,673.000,673.500,185000,3.500");
+                 kHeader + "\n2012-09-25,673.5,680,670,678.25,120000,4.000"
+                           "\n2012-09-24,688.25,692.75,673,673.5,185000,3.500");
 
         // The store reads every bar, from 1998 on, in the price file's order.
         TestSupport::writeFile(QVBexorData::Informator::storagePath() + "ACME.IMP.csv",
@@ -275,6 +438,15 @@ private slots:
         QTest::newRow("MetaTrader header only")
             << "mt" << "EURUSD.csv" << QByteArray("<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\n")
             << "EURUSD.IMP" << "holds no price bars";
+        QTest::newRow("MetaTrader close infinite")
+            << "mt" << "EURUSD.csv" << mtRow + "2012.09.26,00:00,1.29,1.3,1.28,inf,10\n"
+            << "EURUSD.IMP" << "Line 2 of the file";
+        QTest::newRow("MetaTrader first line 3e38, no header")
+            << "mt" << "EURUSD.csv" << "2012.09.24,00:00,1.29,3e38,1.28,1.28,10\n" + mtRow
+            << "EURUSD.IMP" << "holds the price \"3e38\"";
+        QTest::newRow("MetaTrader negative price")
+            << "mt" << "EURUSD.csv" << mtRow + "2012.09.26,00:00,1.29,1.3,-1.28,1.28,10\n"
+            << "EURUSD.IMP" << "holds the price \"-1.28\"";
         QTest::newRow("MetaTrader name without symbol") << "mt" << ".csv" << mtRow << "EURUSD.IMP"
                                                         << "cannot be stored";
 
@@ -292,6 +464,21 @@ private slots:
         QTest::newRow("own oldest first")
             << "own" << "AAPL.csv"
             << kHeader + "\n2012-09-24,1,1,1,1,1,1\n2012-09-25,1,1,1,1,1,1\n" << "AAPL" << "Line 3 ";
+        QTest::newRow("own close infinite")
+            << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "2012-09-24,1,1,1,inf,1,1\n"
+            << "AAPL" << "Line 3 of the file";
+        QTest::newRow("own price not a number")
+            << "own" << "AAPL.csv" << kHeader + "\n2012-09-26,nan,1,1,1,1,1\n" + ownRow << "AAPL"
+            << "holds the price \"nan\"";
+        QTest::newRow("own negative price")
+            << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "2012-09-24,1,1,-1,1,1,1\n"
+            << "AAPL" << "holds the price \"-1\"";
+        QTest::newRow("own price 3e38")
+            << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "2012-09-24,1,3e38,1,1,1,1\n"
+            << "AAPL" << "holds the price \"3e38\"";
+        QTest::newRow("own price above 1e9")
+            << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "2012-09-24,1,1000000001,1,1,1,1\n"
+            << "AAPL" << "which no market quotes";
         QTest::newRow("own file name hidden") << "own" << ".csv" << kHeader + "\n" + ownRow << "AAPL"
                                               << "cannot be stored";
 
@@ -304,6 +491,12 @@ private slots:
         QTest::newRow("multi-symbol bad row")
             << "rbk" << "x.txt" << QByteArray("A,2012-09-24,10,11,9,10.5,100\nA,2012-09-25,10,11\n")
             << "A.IMP" << "Line 2 ";
+        QTest::newRow("multi-symbol close infinite")
+            << "rbk" << "x.txt" << QByteArray("A,2012-09-24,10,11,9,10.5,100\nA,2012-09-25,10,11,9,inf,1\n")
+            << "A.IMP" << "Line 2 of the file";
+        QTest::newRow("multi-symbol high 3e38")
+            << "rbk" << "x.txt" << QByteArray("A,2012-09-24,10,3e38,9,10.5,100\n")
+            << "A.IMP" << "holds the price \"3e38\"";
         QTest::newRow("multi-symbol header lacks a column")
             << "rbk" << "x.txt" << QByteArray("TICKER,DATE,OPEN,HIGH,LOW,CLOSE\nA,2012-09-24,1,1,1,1\n")
             << "A.IMP" << "lacks one of the columns";
@@ -325,6 +518,12 @@ private slots:
                                            << "not a valid price bar";
         QTest::newRow("MetaStock empty") << "ms" << "F1.DAT" << QByteArray() << "ACME.IMP"
                                          << "cannot be read or is empty";
+        QByteArray huge = f1;
+        // Record 2's close, as the MBF single nearest 1.7e38.
+        const quint32 close = qToLittleEndian(QVBexorData::ieeeToMbfBits(0x7effc99eu));
+        huge.replace(2 * 28 + 16, 4, reinterpret_cast<const char *>(&close), 4);
+        QTest::newRow("MetaStock close 1.7e38") << "ms" << "F1.DAT" << huge << "ACME.IMP"
+                                                << "Record 2 of the price file";
         QTest::newRow("MetaStock empty symbol") << "ms" << "F1.DAT" << f1 << "" << "cannot be stored";
     }
 

@@ -187,10 +187,21 @@ private slots:
         // Newest first; the volume 1234.6 rounded, the open interest last.
         QCOMPARE(prices.toYahooCsv(),
                  QString("Date,Open,High,Low,Close,Volume,Adj Close\n"
-                         "2000-01-03,20.500,22.000,20.250,21.750,18000,0.000\n"
-                         "1999-12-31,20.000,21.000,19.500,20.500,15000,0.000\n"
-                         "1998-01-06,13.000,13.500,12.750,13.250,2000,0.000\n"
-                         "1998-01-05,12.500,13.250,12.125,13.000,1235,0.000"));
+                         "2000-01-03,20.5,22,20.25,21.75,18000,0.000\n"
+                         "1999-12-31,20,21,19.5,20.5,15000,0.000\n"
+                         "1998-01-06,13,13.5,12.75,13.25,2000,0.000\n"
+                         "1998-01-05,12.5,13.25,12.125,13,1235,0.000"));
+    }
+
+    // Three fixed decimals turned 1.29075 into 1.291: every price is
+    // written with the digits its float needs, and no more.
+    void pricesKeepEveryDigit()
+    {
+        const DatMwdExpert prices(
+            writeTemp("F5.DAT", priceFile({{1090102, 1.29075f, 44999.99f, 0.0625f, 15234.56f, 10, 0}})));
+        QVERIFY(prices.check());
+        QCOMPARE(prices.toYahooCsv(), QString("Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                              "2009-01-02,1.29075,44999.99,0.0625,15234.56,10,0.000"));
     }
 
     void dates_data()
@@ -284,6 +295,16 @@ private slots:
         QTest::newRow("zero close") << priceFile({{1090102, 1, 1, 1, 0, 1, 0}}) << "Record 1 ";
         QTest::newRow("negative volume") << priceFile({{1090102, 1, 1, 1, 1, -5, 0}})
                                          << "Record 1 ";
+        // Prices no market has, and a volume no stored row could hold.
+        QTest::newRow("close 1.7e38")
+            << priceFile({{1090102, 1, 1, 1, 1, 1, 0}, {1090105, 1, 1, 1, 1.7e38f, 1, 0}})
+            << "Record 2 of the price file";
+        QTest::newRow("high above 1e9") << priceFile({{1090102, 1, 2e9f, 1, 1, 1, 0}})
+                                        << "holds the price 2e+09";
+        QTest::newRow("negative open") << priceFile({{1090102, -1, 1, 1, 1, 1, 0}})
+                                       << "holds the price -1";
+        QTest::newRow("volume 1e19") << priceFile({{1090102, 1, 1, 1, 1, 1e19f, 0}})
+                                     << "Record 1 ";
     }
 
     void checkRefuses()

@@ -4,6 +4,12 @@
 
 #include "data/Quote.h"
 
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 using QVBexorData::Quote;
 using QVBexorData::Quotes;
 
@@ -56,6 +62,16 @@ private slots:
             << bar("2012-09-25", 10, nan, 9, 11, 100) << false << false << false << false;
         QTest::newRow("no date") << Quote(QDateTime(), 10, 12, 9, 11, 100) << false << false
                                  << false << false;
+        // Prices no market has: the one price rule applies at every level.
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("close infinite") << bar("2012-09-25", 10, inf, 9, inf, 100) << false
+                                        << false << false << false;
+        QTest::newRow("high 3e38") << bar("2012-09-25", 10, 3e38f, 9, 11, 100) << false << false
+                                   << false << false;
+        QTest::newRow("open above 1e9") << bar("2012-09-25", 2e9f, 2e9f, 9, 11, 100) << false
+                                        << false << false << false;
+        QTest::newRow("prices at 1e9") << bar("2012-09-25", 1e9f, 1e9f, 1e9f, 1e9f, 100) << true
+                                       << true << true << true;
     }
 
     void validity()
@@ -84,9 +100,15 @@ private slots:
         QTest::newRow("example")
             << bar("2012-09-25", 688.26f, 692.78f, 673.0f, 673.54f, 185)
             << "2012-09-25,688.26,692.78,673,673.54,185,0.00";
-        QTest::newRow("six significant digits")
-            << bar("2012-09-25", 100.0f, 999999.5f, 0.00001f, 1.234567f, 5000000000LL)
-            << "2012-09-25,100,1e+06,1e-05,1.23457,5000000000,0.00";
+        QTest::newRow("every digit a float holds")
+            << bar("2012-09-25", 44999.99f, 999999.5f, 15234.56f, 1.234567f, 5000000000LL)
+            << "2012-09-25,44999.99,999999.5,15234.56,1.234567,5000000000,0.00";
+        QTest::newRow("no exponent from 1e-4 to 1e9")
+            << bar("2012-09-25", 0.0001f, 1e9f, 100000.0f, 1.29075f, 1)
+            << "2012-09-25,0.0001,1000000000,100000,1.29075,1,0.00";
+        QTest::newRow("below 1e-4: the shortest form")
+            << bar("2012-09-25", 0.00001f, 3e38f, 0.0f, -0.5f, 0)
+            << "2012-09-25,1e-05,3e+38,0,-0.5,0,0.00";
         QTest::newRow("time is dropped")
             << Quote(QDateTime(QDate(2013, 1, 2), QTime(15, 59, 30)), 1.5f, 2, 1, 2, 7)
             << "2013-01-02,1.5,2,1,2,7,0.00";
@@ -98,6 +120,33 @@ private slots:
         QFETCH(Quote, quote);
         QFETCH(QString, row);
         QCOMPARE(quote.toString(), row);
+    }
+
+    // Over the range of prices, priceText must give a text that a C library
+    // reads back to the same float, with no exponent, and as short as the
+    // fewest significant digits that read back (found here by trying 1 to
+    // 9 of them) make it when written out in full.
+    void priceTextIsShortestExact()
+    {
+        QRandomGenerator random(20120925);
+        for (int i = 0; i < 20000; ++i) {
+            const float value = float(std::pow(10.0, -4.0 + 13.0 * random.generateDouble()));
+            const QString text = Quote::priceText(value);
+            const QByteArray bytes = text.toLatin1();
+            QVERIFY2(std::strtof(bytes.constData(), nullptr) == value, bytes.constData());
+            QVERIFY2(!text.contains('e'), bytes.constData());
+            int digits = 1;
+            QByteArray shortest;
+            for (;; ++digits) {
+                shortest = QByteArray::number(double(value), 'e', digits - 1);
+                if (std::strtof(shortest.constData(), nullptr) == value)
+                    break;
+            }
+            const int exponent = shortest.mid(shortest.indexOf('e') + 1).toInt();
+            const QByteArray inFull = QByteArray::number(std::strtod(shortest.constData(), nullptr),
+                                                         'f', std::max(0, digits - 1 - exponent));
+            QVERIFY2(text.size() == inFull.size(), bytes + " instead of " + inFull);
+        }
     }
 
     void seriesText()

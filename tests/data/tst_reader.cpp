@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 
+#include <cmath>
 #include <cstring>
 
 using QVBexorData::DataUpdater;
@@ -116,6 +117,10 @@ Quote referenceRow(const QString &line)
     const QDate date = QDate::fromString(fields.at(0), QStringLiteral("yyyy-MM-dd"));
     if (!date.isValid())
         return Quote();
+    // No market quotes a price that is not a number, negative or above 1e9.
+    for (const float price : prices)
+        if (!(price >= 0 && price <= 1e9))
+            return Quote();
     return Quote(QDateTime(date, QTime(0, 0)), prices[0], prices[1], prices[2], prices[3], volume);
 }
 
@@ -262,9 +267,22 @@ private slots:
                                         << true << true;
         QTest::newRow("empty price field") << "2012-09-25,,692.78,673.00,673.54,185,673.54"
                                            << Quote() << false << false;
-        QTest::newRow("negative price parses, fails validity")
-            << "2012-09-25,-1.5,692.78,673.00,673.54,185,0"
-            << Quote(day, -1.5f, 692.78f, 673.0f, 673.54f, 185) << false << false;
+        QTest::newRow("negative price") << "2012-09-25,-1.5,692.78,673.00,673.54,185,0" << Quote()
+                                        << false << false;
+        QTest::newRow("infinite close") << "2012-09-25,688.26,692.78,673.00,inf,185,0" << Quote()
+                                        << false << false;
+        QTest::newRow("price not a number") << "2012-09-25,688.26,nan,673.00,673.54,185,0"
+                                            << Quote() << false << false;
+        QTest::newRow("price 3e38") << "2012-09-25,688.26,3e38,673.00,673.54,185,0" << Quote()
+                                    << false << false;
+        QTest::newRow("price above 1e9") << "2012-09-25,688.26,1000000100,673.00,673.54,185,0"
+                                         << Quote() << false << false;
+        QTest::newRow("price 1e9") << "2012-09-25,688.26,1000000000,673.00,673.54,185,0"
+                                   << Quote(day, 688.26f, 1e9f, 673.0f, 673.54f, 185) << true
+                                   << true;
+        QTest::newRow("close above the high is read")
+            << "2012-09-25,688.26,692.78,673.00,700.5,185,0"
+            << Quote(day, 688.26f, 692.78f, 673.0f, 700.5f, 185) << true << true;
         QTest::newRow("blank line") << "" << Quote() << false << false;
         QTest::newRow("only a line end") << "\n" << Quote() << false << false;
         QTest::newRow("broken line") << "<html><body>Not found</body></html>" << Quote() << false
@@ -316,6 +334,107 @@ private slots:
         QCOMPARE(reader.numberOfQuotes(), expected.size());
         for (int i = 0; i < expected.size(); ++i)
             QVERIFY2(same(reader.quote(i), expected.at(i)), qPrintable(QString::number(i)));
+    }
+
+    // Whatever the reader is given, a row with a price no market has is
+    // skipped like an unreadable one, and never reaches the chart's scale.
+    void loadSkipsPricesNoMarketHas_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("close inf") << QByteArray("2012-09-26,4,5,3,inf,40,0");
+        QTest::newRow("high inf") << QByteArray("2012-09-26,4,inf,3,4.5,40,0");
+        QTest::newRow("low nan") << QByteArray("2012-09-26,4,5,nan,4.5,40,0");
+        QTest::newRow("open negative") << QByteArray("2012-09-26,-4,5,3,4.5,40,0");
+        QTest::newRow("high 3e38") << QByteArray("2012-09-26,4,3e38,3,4.5,40,0");
+        QTest::newRow("high above 1e9, fixed") << QByteArray("2012-09-26,4,30000000000,3,4.5,40,0");
+    }
+
+    void loadSkipsPricesNoMarketHas()
+    {
+        QFETCH(QByteArray, row);
+        const QByteArray text = QByteArray(kHeader) + "\n2012-09-27,4,6,3,5,40,0\n" + row
+                                + "\n2012-09-25,1,2,0.5,1.5,10,0\n";
+        store("BAD", text);
+        Reader reader;
+        QVERIFY(reader.load("BAD"));
+        QCOMPARE(reader.numberOfQuotes(), 2);
+        QCOMPARE(reader.calculateMax(0, 2), 6.0f);
+        QCOMPARE(reader.calculateMin(0, 2), 0.5f);
+
+        Reader fromText;
+        QVERIFY(fromText.loadFromString(QString::fromLatin1(text)));
+        QCOMPARE(fromText.numberOfQuotes(), 2);
+        QCOMPARE(fromText.calculateMax(0, 2), 6.0f);
+    }
+
+    // A UTF-8 byte-order mark before the first line is no part of the data,
+    // whether a header or a bar follows it.
+    void byteOrderMarkIsSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("before the header")
+            << "\xEF\xBB\xBF" + QByteArray(kHeader) + "\n2012-09-26,3,4,2,3.5,30,0\n2012-09-25,1,2,1,1.5,10,0";
+        QTest::newRow("before a bar") << QByteArray("\xEF\xBB\xBF" "2012-09-26,3,4,2,3.5,30,0\n"
+                                                    "2012-09-25,1,2,1,1.5,10,0\r\n");
+    }
+
+    void byteOrderMarkIsSkipped()
+    {
+        QFETCH(QByteArray, text);
+        store("BOM", text);
+        Reader reader;
+        QVERIFY(reader.load("BOM"));
+        QCOMPARE(reader.numberOfQuotes(), 2);
+        QCOMPARE(reader.lastDate(), QDate(2012, 9, 26));
+
+        // The text decoded as UTF-8 (one mark character) or as Latin-1 (three).
+        for (const QString &decoded : {QString::fromUtf8(text), QString::fromLatin1(text)}) {
+            Reader fromText;
+            QVERIFY(fromText.loadFromString(decoded));
+            QCOMPARE(fromText.numberOfQuotes(), 2);
+            QCOMPARE(fromText.lastDate(), QDate(2012, 9, 26));
+        }
+
+        // The helper that other readers of stored files call before their first line.
+        QFile file(storedFile("BOM"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(Reader::skipByteOrderMark(file));
+        QCOMPARE(file.readLine(4), text.mid(3, 3));
+        QVERIFY(file.seek(3));
+        QVERIFY(!Reader::skipByteOrderMark(file));
+        QCOMPARE(file.pos(), 3);
+        QCOMPARE(Reader::withoutByteOrderMark(text), text.mid(3));
+        QCOMPARE(Reader::withoutByteOrderMark(text.mid(3)), text.mid(3));
+    }
+
+    // Every float price the store writes reads back to itself, through the
+    // reader's own number parser, from a file and from a text.
+    void writtenPricesReadBack()
+    {
+        QRandomGenerator random(20121026);
+        Quotes written;
+        QDate date(1990, 1, 1);
+        const auto price = [&random] {
+            return float(std::pow(10.0, -4.0 + 13.0 * random.generateDouble()));
+        };
+        for (int i = 0; i < 20000; ++i) {
+            date = date.addDays(1);
+            written << Quote(midnight(date.year(), date.month(), date.day()), price(), price(),
+                             price(), price(), qint64(random.bounded(1000000)) + 1);
+        }
+        written << Quote(midnight(2045, 1, 2), 44999.99f, 15234.56f, 0.0001f, 1e9f, 1);
+        const QString text = written.toString();
+        store("EXACT", text.toLatin1());
+        Reader reader;
+        QVERIFY(reader.load("EXACT"));
+        Reader fromText;
+        QVERIFY(fromText.loadFromString(text));
+        QCOMPARE(reader.numberOfQuotes(), written.size());
+        QCOMPARE(fromText.numberOfQuotes(), written.size());
+        for (int i = 0; i < written.size(); ++i) {
+            QVERIFY2(same(reader.quote(i), written.at(i)), describe(written.at(i)));
+            QVERIFY2(same(fromText.quote(i), written.at(i)), describe(written.at(i)));
+        }
     }
 
     void loadsOldestFirst_data()

@@ -58,12 +58,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("accented name, line feeds")
-            << QByteArray("Date,Open,High,Low,Close,Volume,Adj Close\n"
-                          "2012-09-25,688.26,692.78,673,673.54,185,0.00\nCaf\xe9,\xa0x\n");
+            << QByteArray("Date,Open,High,Low,Close,Volume,Adj Close Caf\xe9\n"
+                          "2012-09-25,688.26,692.78,673,673.54,185,0.00\xa0x\n");
         QTest::newRow("carriage returns, no last line end")
             << QByteArray("Date,Open,High,Low,Close,Volume,Adj Close\r\n"
                           "2012-09-25,688.26,692.78,673,673.54,185,\xe9\r\n2012-09-24,1,1,1,1,1,1");
-        QTest::newRow("looks like markup") << QByteArray("<b>Date</b>,&amp;\n<i>x</i>\n");
+        QTest::newRow("looks like markup")
+            << QByteArray("<b>Date</b>,&amp;\n2012-09-25,1,1,1,1,1,<i>x</i>\n");
         QTest::newRow("blank lines and tabs") << QByteArray("\n\nDate\t,x\n\n");
     }
 
@@ -107,6 +108,63 @@ private slots:
         QCOMPARE(TestSupport::readFile(stored("ADS.DE.csv")), QByteArray());
         QCOMPARE(answers.asked().size(), 2);
         QVERIFY(dialog.isVisible()); // saving never closes the dialog
+    }
+
+    // Edited rows reach the store only when it can read them: a row it
+    // cannot read or a price no market has keeps the file as it was, and
+    // the user learns which line to mend. The dialog keeps the text.
+    void unstorableRowsAreNotSaved_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        const QString head = "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                             "2012-09-26,1,2,1,1.5,10,0\n";
+        QTest::newRow("close infinite") << head + "2012-09-25,1,2,1,inf,10,0" << "Line 3 holds the price \"inf\"";
+        QTest::newRow("price not a number") << head + "2012-09-25,nan,2,1,1.5,10,0" << "Line 3 holds";
+        QTest::newRow("negative price") << head + "2012-09-25,1,2,-1,1.5,10,0" << "Line 3 holds";
+        QTest::newRow("price 3e38") << head + "2012-09-25,1,3e38,1,1.5,10,0\n" << "Line 3 holds";
+        QTest::newRow("price above 1e9") << head + "2012-09-25,1,1000000001,1,1.5,10,0" << "Line 3 holds";
+        QTest::newRow("unreadable date") << head + "\n25.09.2012,1,2,1,1.5,10,0" << "Line 4 is not a price bar";
+        QTest::newRow("letters") << "Caf\u00e9\n" + head << "Line 1 is not a price bar";
+    }
+
+    void unstorableRowsAreNotSaved()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        const QByteArray before = "Date,Open,High,Low,Close,Volume,Adj Close\n2001-02-03,1,1,1,1,1,0\n";
+        QVERIFY(TestSupport::writeFile(stored("AAPL.csv"), before));
+        EditCsvDialog dialog;
+        dialog.setSymbol("AAPL");
+        dialog.editor()->setPlainText(text);
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.asked().first().startsWith("The data for AAPL could not be saved: " + why),
+                 qPrintable(answers.asked().first()));
+        QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), before);
+        QCOMPARE(dialog.editor()->toPlainText(), text);
+
+        // A row outside its low-high range is the vendor's and is saved.
+        dialog.editor()->setPlainText("Date\n2012-09-25,1,2,1,2.5,10,0");
+        TestSupport::DialogAnswers saved({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(saved.asked(), QStringList{"The data for AAPL was successfully saved"});
+        QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), QByteArray("Date\n2012-09-25,1,2,1,2.5,10,0"));
+    }
+
+    void byteOrderMarkIsDropped()
+    {
+        QVERIFY(TestSupport::writeFile(stored("AAPL.csv"),
+                                       "\xEF\xBB\xBF" "Date,Open,High,Low,Close,Volume,Adj Close\r\n"
+                                       "2012-09-25,1,2,1,1.5,10,0\r\n"));
+        EditCsvDialog dialog;
+        dialog.setSymbol("AAPL");
+        QVERIFY(dialog.editor()->toPlainText().startsWith("Date,"));
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(TestSupport::readFile(stored("AAPL.csv")),
+                 QByteArray("Date,Open,High,Low,Close,Volume,Adj Close\r\n2012-09-25,1,2,1,1.5,10,0\r\n"));
     }
 
     void saveWithoutSymbolWritesNothing()
