@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean sanitize
 
 all: build
 
@@ -32,4 +32,17 @@ bench: build
 	for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+
+# The same suite, built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (gcc) in a folder of its own; cmake/Sanitize.cmake says what is checked.
+SANITIZE_DIR ?= build-sanitize
+
+$(SANITIZE_DIR)/build.ninja:
+	CXX=g++ cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DORVANTA_SANITIZE=ON -DORVANTA_BUILD_BENCH=OFF
+
+sanitize: deps $(SANITIZE_DIR)/build.ninja
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen LC_ALL=C TZ=UTC \
+		ctest --output-on-failure -j $(JOBS)

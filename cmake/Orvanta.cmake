@@ -1,5 +1,7 @@
 # Build helpers shared by every folder.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Sanitize.cmake)
+
 # The Qt headers every library of one kind includes; precompiled once per library
 # so that a clean build stays quick on two cores.
 set(ORVANTA_PCH_CORE <QtCore/QtCore>)
