@@ -10,6 +10,13 @@
 # unwound fully, not by frame pointers that those libraries leave out.
 option(ORVANTA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (gcc)" OFF)
 
+# Seconds one test executable may take. Sanitized code runs several times
+# slower, and unwinding every allocation's stack slower still.
+set(ORVANTA_TEST_TIMEOUT 300)
+if(ORVANTA_SANITIZE)
+  set(ORVANTA_TEST_TIMEOUT 1200)
+endif()
+
 if(ORVANTA_SANITIZE)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     message(FATAL_ERROR "ORVANTA_SANITIZE expects gcc; the clang build is fuzz/")
