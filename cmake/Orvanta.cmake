@@ -1,5 +1,7 @@
 # Build helpers shared by every folder.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Sanitize.cmake)
+
 # The Qt headers every library of one kind includes; precompiled once per library
 # so that a clean build stays quick on two cores.
 set(ORVANTA_PCH_CORE <QtCore/QtCore>)
@@ -38,5 +40,6 @@ function(orvanta_add_test NAME)
   target_link_libraries(${NAME} PRIVATE orvanta_testsupport ${ARG_LIBS})
   target_precompile_headers(${NAME} REUSE_FROM orvanta_testsupport)
   add_test(NAME ${NAME} COMMAND ${NAME})
-  set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "${ORVANTA_TEST_ENVIRONMENT}" TIMEOUT 300)
+  set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "${ORVANTA_TEST_ENVIRONMENT}"
+    TIMEOUT ${ORVANTA_TEST_TIMEOUT})
 endfunction()

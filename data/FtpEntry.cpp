@@ -72,11 +72,17 @@ bool parseUnix(const QString &line, const QDateTime &now, FtpEntry *entry)
         if (!time.isValid())
             return false;
         // "ls" shows the time instead of the year for the last six months, so
-        // the moment lies in the past: this year, or last year when this
-        // year's would still be ahead (a day's grace for clocks and zones).
-        modified = QDateTime(QDate(now.date().year(), month, day), time);
-        if (modified.isValid() && modified > now.addDays(1))
-            modified = QDateTime(QDate(now.date().year() - 1, month, day), time);
+        // the moment lies in the past: the latest one that is not after
+        // tomorrow (a day's grace for clocks and zones). That may be next
+        // year's on New Year's Eve, and goes back to the last leap year for
+        // February 29th; eight years always hold one.
+        const QDateTime latest = now.addDays(1);
+        const int year = latest.date().year();
+        for (int y = year; y >= year - 8 && !modified.isValid(); --y) {
+            const QDateTime candidate(QDate(y, month, day), time);
+            if (candidate.isValid() && candidate <= latest)
+                modified = candidate;
+        }
     }
     if (!modified.isValid())
         return false;

@@ -25,11 +25,22 @@ bool SymbolCheck::isValid(const QString &symbol, QString *reason)
     else if (symbol.contains(QLatin1Char('/')) || symbol.contains(QLatin1Char('\\')))
         why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck", "it contains a slash");
     else {
-        for (const QChar c : symbol) {
+        for (int i = 0; i < symbol.size() && !why; ++i) {
+            const QChar c = symbol.at(i);
             if (c.category() == QChar::Other_Control || c.isNull()) {
                 why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck",
                                         "it contains a control character");
-                break;
+            } else if (c.isHighSurrogate() && i + 1 < symbol.size()
+                       && symbol.at(i + 1).isLowSurrogate()) {
+                ++i;
+            } else if (c.isSurrogate() || c.category() == QChar::Other_Format) {
+                // Half a surrogate pair is no character: the file name would
+                // lose it, and two symbols would share one file. Invisible
+                // format characters (a byte-order mark, direction marks) make
+                // names that look alike, and a leading byte-order mark is
+                // dropped when the folder's file names are read back.
+                why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck",
+                                        "it contains an invisible or broken character");
             }
         }
     }

@@ -569,6 +569,10 @@
         <source>it contains a control character</source>
         <translation>es enthält ein Steuerzeichen</translation>
     </message>
+    <message>
+        <source>it contains an invisible or broken character</source>
+        <translation>es enthält ein unsichtbares oder ungültiges Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorView::ChartLayer</name>

@@ -569,6 +569,10 @@
         <source>it contains a control character</source>
         <translation>он содержит управляющий символ</translation>
     </message>
+    <message>
+        <source>it contains an invisible or broken character</source>
+        <translation>он содержит невидимый или недопустимый символ</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorView::ChartLayer</name>

@@ -81,6 +81,39 @@ private slots:
         QCOMPARE(entry.lastModified, modified);
     }
 
+    // A Unix line with a time names the latest such moment that is not after
+    // tomorrow, also across a new year and back to the last February 29th.
+    void timeFormYear_data()
+    {
+        QTest::addColumn<QDateTime>("readOn");
+        QTest::addColumn<QString>("stamp");
+        QTest::addColumn<QDateTime>("modified");
+
+        QTest::newRow("leap day read a year later")
+            << QDateTime(QDate(2025, 1, 10), QTime(12, 0)) << "Feb 29 10:00"
+            << QDateTime(QDate(2024, 2, 29), QTime(10, 0));
+        QTest::newRow("leap day read in the leap year")
+            << QDateTime(QDate(2028, 3, 1), QTime(12, 0)) << "Feb 29 10:00"
+            << QDateTime(QDate(2028, 2, 29), QTime(10, 0));
+        QTest::newRow("new year's morning read on new year's eve")
+            << QDateTime(QDate(2025, 12, 31), QTime(12, 0)) << "Jan  1 09:00"
+            << QDateTime(QDate(2026, 1, 1), QTime(9, 0));
+        QTest::newRow("new year's evening read on new year's eve")
+            << QDateTime(QDate(2025, 12, 31), QTime(12, 0)) << "Jan  1 18:00"
+            << QDateTime(QDate(2025, 1, 1), QTime(18, 0));
+    }
+
+    void timeFormYear()
+    {
+        QFETCH(QDateTime, readOn);
+        QFETCH(QString, stamp);
+        QFETCH(QDateTime, modified);
+
+        FtpEntry entry;
+        QVERIFY(FtpEntry::fromListLine("-rw-r--r-- 1 o g 5 " + stamp + " file", readOn, &entry));
+        QCOMPARE(entry.lastModified, modified);
+    }
+
     void unixColumns()
     {
         FtpEntry entry;

@@ -34,6 +34,18 @@ private slots:
         QTest::newRow("nul") << QString("A") + QChar(0) + "B" << false << "";
         QTest::newRow("line feed") << "A\nB" << false << "";
         QTest::newRow("tab") << "A\tB" << false << "";
+        // A surrogate pair is one character; half of one is no character
+        // and vanishes from the file name ("A\xD800" would share "A.csv").
+        // Invisible characters make look-alike names.
+        QTest::newRow("surrogate pair") << QString::fromUtf8("A\xF0\x9F\x93\x88") << true
+                                        << QString::fromUtf8("/s/A\xF0\x9F\x93\x88.csv");
+        QTest::newRow("lone high surrogate") << QString("A") + QChar(0xD800) << false << "";
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + "A" << false << "";
+        QTest::newRow("swapped pair") << QString("A") + QChar(0xDC00) + QChar(0xD800) << false << "";
+        QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + "AAPL" << false << "";
+        QTest::newRow("direction mark") << QString("AAPL") + QChar(0x202E) << false << "";
+        QTest::newRow("non-Latin letters") << QString::fromUtf8("\xD0\xB3\xD0\xB0\xD0\xB7") << true
+                                           << QString::fromUtf8("/s/\xD0\x93\xD0\x90\xD0\x97.csv");
     }
 
     void symbols()

@@ -7,6 +7,8 @@
 // service and the maker's site point at a closed loopback port, so that no
 // test reaches a service someone runs on the default port; tests that want a
 // service start their own (LoopbackService) and point the settings at it.
+// In a sanitized build a report of any process the test started fails the
+// test executable, even when every test function passed.
 #pragma once
 
 #include "support/TestSupport.h"
@@ -21,15 +23,21 @@
     {                                                                                              \
         TestSupport::TempHome home;                                                                \
         TestSupport::TempCurrentDir currentDir;                                                    \
+        TestSupport::ChildSanitizerReports childReports;                                           \
         AppType app(argc, argv __VA_ARGS__);                                                       \
         QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));                          \
         QCoreApplication::setApplicationName(QStringLiteral("Orvanta2"));                          \
         for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})                               \
             VTools::SettingsStore::setValue(QLatin1String(key),                                    \
                                             QStringLiteral("http://127.0.0.1:1"));                 \
-        TestObject test;                                                                           \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&test, argc, argv);                                                    \
+        int result = 0;                                                                            \
+        {                                                                                          \
+            TestObject test;                                                                       \
+            QTEST_SET_MAIN_SOURCE_PATH                                                             \
+            result = QTest::qExec(&test, argc, argv);                                              \
+        }                                                                                          \
+        /* The test object's services have stopped: their reports are in. */                      \
+        return childReports.report() > 0 && result == 0 ? 1 : result;                              \
     }
 
 // Tests of libraries without widgets.

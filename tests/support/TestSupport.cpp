@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace TestSupport {
 
 namespace {
@@ -52,6 +54,38 @@ TempCurrentDir::TempCurrentDir()
 TempCurrentDir::~TempCurrentDir()
 {
     QDir::setCurrent(m_previous);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANTA_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANTA_SANITIZED 1
+#endif
+#endif
+
+ChildSanitizerReports::ChildSanitizerReports()
+{
+#ifdef ORVANTA_SANITIZED
+    // This process has read its options already; only children see the change.
+    const QByteArray logPath = "log_path=" + QFile::encodeName(m_dir.path() + "/report");
+    for (const char *name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QByteArray options = qgetenv(name);
+        qputenv(name, options.isEmpty() ? logPath : options + ':' + logPath);
+    }
+#endif
+}
+
+int ChildSanitizerReports::report() const
+{
+    int count = 0;
+    const QFileInfoList files = QDir(m_dir.path()).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo &file : files) {
+        ++count;
+        std::fprintf(stderr, "FAIL: sanitizer report of a child process (%s):\n%s\n",
+                     qPrintable(file.fileName()), readFile(file.filePath()).constData());
+    }
+    return count;
 }
 
 FixedClock::FixedClock(const QDateTime &moment)

@@ -48,6 +48,25 @@ private:
     QString m_previous;
 };
 
+// In a sanitized build, sends the sanitizer reports of every process the
+// test starts (the quotes service, helpers) to files of its own; report()
+// prints them. A child's report would otherwise end in a pipe that nobody
+// reads, or not at all in a child that is stopped rather than crashed.
+// Elsewhere it does nothing.
+class ChildSanitizerReports
+{
+public:
+    ChildSanitizerReports();
+    ChildSanitizerReports(const ChildSanitizerReports &) = delete;
+    ChildSanitizerReports &operator=(const ChildSanitizerReports &) = delete;
+
+    // Prints each report to standard error; the number of reports.
+    int report() const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
 // Pins the program's clock to `moment` for the fixture's lifetime.
 class FixedClock
 {

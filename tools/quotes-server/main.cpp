@@ -6,6 +6,8 @@
 // serves the data folder DIR (the bundled sample data by default). The
 // first line on standard output names the address; then one line per
 // request: the request line as received, "->", the status and the body size.
+// SIGTERM and SIGINT end it through its event loop, like a return from main,
+// so that a sanitized build checks it for leaks when a test stops it.
 
 #include "HttpServer.h"
 
@@ -13,8 +15,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +44,29 @@ void printLine(const QByteArray &line)
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+int signalPipe[2] = {-1, -1};
+
+extern "C" void onSignal(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+// The handler only writes a byte; the event loop reads it and quits.
+void quitOnSignal(QCoreApplication &app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT})
+        ::sigaction(signal, &action, nullptr);
 }
 
 } // namespace
@@ -87,5 +116,6 @@ int main(int argc, char *argv[])
                      });
     printLine("quotes-server: listening on http://127.0.0.1:" + QByteArray::number(server.port())
               + " (data: " + QDir::toNativeSeparators(data).toLocal8Bit() + ')');
+    quitOnSignal(app);
     return app.exec();
 }

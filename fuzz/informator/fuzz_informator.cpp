@@ -1,0 +1,101 @@
+// A reply of the quotes service: the bytes are the body of an HTTP 200 reply
+// that a loopback server in this process sends to the program's own
+// requests, once as today's quote of one symbol (Informator::currentDayQuote)
+// and once as the lines of a list query (Informator::getSymbolsData).
+//
+// Must hold on any reply: today's quote is either the empty bar or a bar
+// with a valid date whose prices obey the price rule (a bar the chart would
+// merge); the list holds no double quote and no line end, and its lines
+// joined again give the reply without its double quotes and final line end.
+#include "common/FuzzSupport.h"
+
+#include "data/Informator.h"
+
+#include "VTools/SettingsStore.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+using QVBexorData::Informator;
+using QVBexorData::Quote;
+
+namespace {
+
+// Answers every request with `body`, then closes the connection.
+class ReplyServer : public QTcpServer
+{
+public:
+    QByteArray body;
+
+    ReplyServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
+                answer(socket);
+            }
+        });
+    }
+
+private:
+    void answer(QTcpSocket *socket)
+    {
+        QByteArray &request = m_requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nConnection: close\r\n"
+                      "Content-Length: "
+                      + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket->disconnectFromHost();
+        m_requests.remove(socket);
+    }
+
+    QHash<QTcpSocket *, QByteArray> m_requests;
+};
+
+ReplyServer *server = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    Fuzz::initialize(argc, argv);
+    server = new ReplyServer;
+    if (!server->listen(QHostAddress::LocalHost))
+        Fuzz::fail("listen", server->errorString(), __FILE__, __LINE__);
+    VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"),
+                                    QStringLiteral("http://127.0.0.1:%1").arg(server->serverPort()));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    server->body = Fuzz::bytes(data, size);
+    Informator informator;
+
+    const Quote today = informator.currentDayQuote(QStringLiteral("AAPL"));
+    if (today.datetime().isValid())
+        FUZZ_CHECK(Fuzz::brokenBar(today).isEmpty(),
+                   QStringLiteral("today's quote: ") + Fuzz::brokenBar(today));
+
+    const QStringList lines =
+        informator.getSymbolsData({QStringLiteral("AAPL"), QStringLiteral("MSFT")},
+                                  QStringLiteral("snl1"));
+    // The reply as text: Latin-1 up to its first NUL, without double quotes.
+    QByteArray reply = server->body;
+    if (reply.contains('\0'))
+        reply.truncate(reply.indexOf('\0'));
+    QString text = QString::fromLatin1(reply).remove(QLatin1Char('"'));
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    for (const QString &line : lines)
+        FUZZ_CHECK(!line.contains(QLatin1Char('"')) && !line.contains(QLatin1String("\r\n")),
+                   QStringLiteral("the list line \"%1\"").arg(line));
+    FUZZ_CHECK(lines.join(QLatin1String("\r\n")) == text || (lines.isEmpty() && text.isEmpty()),
+               QStringLiteral("the list %1 is not the reply %2")
+                   .arg(lines.join(QLatin1Char('|')), text));
+    return 0;
+}
