@@ -1,6 +1,7 @@
 #include "app/QuitOnSignal.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -47,9 +48,23 @@ QuitOnSignal::~QuitOnSignal()
     signalPipe[0] = signalPipe[1] = -1;
 }
 
+int QuitOnSignal::exec()
+{
+    m_bMainLoop = true;
+    // Queued, so that the quit reaches the loop that is about to start.
+    if (m_bPending)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    const int result = QCoreApplication::exec();
+    m_bMainLoop = false;
+    return result;
+}
+
 void QuitOnSignal::slotSignalled()
 {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-    QCoreApplication::quit();
+    if (m_bMainLoop)
+        QCoreApplication::quit();
+    else
+        m_bPending = true;
 }

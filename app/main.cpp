@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     app.setRemiderDelay(60000);
     app.callReminder(4, QVWidgets::App::TellReminder);
 
-    const int result = app.exec();
+    const int result = quitOnSignal.exec();
     creator.saveSettings();
     return result;
 }

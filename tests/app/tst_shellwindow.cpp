@@ -44,6 +44,13 @@ class TestShellWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The introduction offered half a second after a window's first show
+        // would run as a real modal dialog in the middle of a later test.
+        App::theApp()->setSettingsValue("NeverShowItAgain", true);
+    }
+
     void freshStorageGetsTheSixSamplesByteForByte()
     {
         QDir(QVBexorData::Informator::storagePath()).removeRecursively();

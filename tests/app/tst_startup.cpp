@@ -4,6 +4,7 @@
 
 #include "widgets/App.h"
 
+#include "app/QuitOnSignal.h"
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 
@@ -11,9 +12,12 @@
 
 #include "support/TestMain.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QSplashScreen>
+
+#include <csignal>
 
 class TestStartUp : public QObject
 {
@@ -159,6 +163,40 @@ private slots:
         QCOMPARE(app->settingsValue("Language").toString(), code);
         QCOMPARE(QVWidgets::TranslationsManager::instance()->currentLanguage(), code);
         QVWidgets::TranslationsManager::instance()->setTranslation("en");
+    }
+
+    // SIGTERM ends the main loop cleanly (aboutToQuit comes, where the window
+    // state is saved), whether it comes while the loop runs or during the
+    // start-up before it, while the program only processes events.
+    void aSignalEndsTheMainLoop_data()
+    {
+        QTest::addColumn<bool>("duringStartUp");
+        QTest::newRow("while the main loop runs") << false;
+        QTest::newRow("during the start-up") << true;
+    }
+
+    void aSignalEndsTheMainLoop()
+    {
+        QFETCH(bool, duringStartUp);
+        QuitOnSignal quitOnSignal;
+        QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
+        if (duringStartUp) {
+            std::raise(SIGTERM);
+            QTest::qWait(200);
+            QCOMPARE(aboutToQuit.count(), 0);
+        } else {
+            QTimer::singleShot(100, []() { std::raise(SIGTERM); });
+        }
+        // Ends a loop that the signal did not end.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, &QCoreApplication::quit);
+        guard.start(5000);
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(quitOnSignal.exec(), 0);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(aboutToQuit.count(), 1);
     }
 };
 
