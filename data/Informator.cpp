@@ -137,6 +137,11 @@ Quote Informator::currentDayQuote(const QString &symbol)
     const float high = parts.at(4).trimmed().toFloat();
     const float low = parts.at(5).trimmed().toFloat();
     const qint64 volume = parts.at(6).trimmed().toLongLong(nullptr, 10);
+    // A price no market has would be merged into the shown series as today's
+    // bar; such a reply is no quote at all.
+    for (const float price : {open, high, low, close})
+        if (!Quote::isStorablePrice(double(price)))
+            return Quote();
     return Quote(QDateTime(date, time, Qt::LocalTime), open, high, low, close, volume);
 }
 

@@ -237,6 +237,16 @@ private slots:
                                     << QStringList{"1,3/8/2024,4:00pm,1,2,1"};
         QTest::newRow("empty") << QByteArray() << QDateTime() << -1.0f << qint64(-1)
                                << QStringList();
+        // Prices no market has are no quote: the row is still listed.
+        QTest::newRow("infinite close") << QByteArray("inf,\"3/8/2024\",\"4:00pm\",1,2,1,5\r\n")
+                                        << QDateTime() << -1.0f << qint64(-1)
+                                        << QStringList{"inf,3/8/2024,4:00pm,1,2,1,5"};
+        QTest::newRow("negative open") << QByteArray("2,\"3/8/2024\",\"4:00pm\",-5,2,1,5\r\n")
+                                       << QDateTime() << -1.0f << qint64(-1)
+                                       << QStringList{"2,3/8/2024,4:00pm,-5,2,1,5"};
+        QTest::newRow("close above any market") << QByteArray("2e9,\"3/8/2024\",\"4:00pm\",1,2,1,5\r\n")
+                                                << QDateTime() << -1.0f << qint64(-1)
+                                                << QStringList{"2e9,3/8/2024,4:00pm,1,2,1,5"};
         // Other services and proxies end lines with LF alone; a reply of
         // two rows answers with its first.
         QTest::newRow("LF line end") << QByteArray("1.5,\"3/8/2024\",\"9:35am\",1,2,1,700\n")
