@@ -5,8 +5,8 @@
 //
 // Must hold on any reply: today's quote is either the empty bar or a bar
 // with a valid date whose prices obey the price rule (a bar the chart would
-// merge); the list holds no double quote and no line end, and its lines
-// joined again give the reply without its double quotes and final line end.
+// merge); the list holds no double quote and no line end, and its lines are
+// the reply's lines (ended by LF or CR LF) without their double quotes.
 #include "common/FuzzSupport.h"
 
 #include "data/Informator.h"
@@ -14,6 +14,7 @@
 #include "VTools/SettingsStore.h"
 
 #include <QHostAddress>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -88,14 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray reply = server->body;
     if (reply.contains('\0'))
         reply.truncate(reply.indexOf('\0'));
-    QString text = QString::fromLatin1(reply).remove(QLatin1Char('"'));
-    if (text.endsWith(QLatin1String("\r\n")))
-        text.chop(2);
+    // Its lines end with LF or CR LF; the last may have no line end at all.
+    const QString text = QString::fromLatin1(reply).remove(QLatin1Char('"'));
+    QStringList expected = text.split(QRegularExpression(QStringLiteral("\r?\n")));
+    if (expected.last().endsWith(QLatin1Char('\r')))
+        expected.last().chop(1);
+    if (expected.last().isEmpty())
+        expected.removeLast();
     for (const QString &line : lines)
-        FUZZ_CHECK(!line.contains(QLatin1Char('"')) && !line.contains(QLatin1String("\r\n")),
+        FUZZ_CHECK(!line.contains(QLatin1Char('"')) && !line.contains(QLatin1Char('\n')),
                    QStringLiteral("the list line \"%1\"").arg(line));
-    FUZZ_CHECK(lines.join(QLatin1String("\r\n")) == text || (lines.isEmpty() && text.isEmpty()),
+    FUZZ_CHECK(lines == expected,
                QStringLiteral("the list %1 is not the reply %2")
-                   .arg(lines.join(QLatin1Char('|')), text));
+                   .arg(lines.join(QLatin1Char('|')), expected.join(QLatin1Char('|'))));
     return 0;
 }
