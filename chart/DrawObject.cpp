@@ -75,6 +75,20 @@ void DrawObject::drawGuide(QPainter *painter, const QPoint &p1, const QPoint &p2
     painter->restore();
 }
 
+void DrawObject::drawInBox(QPainter *painter, void (*shape)(QPainter *, const QRect &)) const
+{
+    QPoint p1, p2;
+    if (!pixelPoints(&p1, &p2))
+        return;
+    if (preview())
+        drawGuide(painter, p1, p2);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(shapePen());
+    shape(painter, QRect(p1, p2).normalized());
+    painter->restore();
+}
+
 QPoint DrawObject::rayEnd(const QPoint &from, const QPoint &through, int height)
 {
     // The direction is one pixel longer on each axis than the difference of

@@ -76,6 +76,9 @@ protected:
     // Dashed, one pixel: the guide line of arc, ellipse and rectangle previews.
     QPen guidePen() const;
     void drawGuide(QPainter *painter, const QPoint &p1, const QPoint &p2) const;
+    // The shape in the box between anchors 1 and 2, whichever way it was
+    // dragged, with the guide while it is placed: the ellipse and rectangle.
+    void drawInBox(QPainter *painter, void (*shape)(QPainter *, const QRect &)) const;
 
 private:
     QPointer<View> m_pView;

@@ -14,16 +14,7 @@ Ellipse::Ellipse(View *view)
 
 void Ellipse::draw(QPainter *painter)
 {
-    QPoint p1, p2;
-    if (!pixelPoints(&p1, &p2))
-        return;
-    if (preview())
-        drawGuide(painter, p1, p2);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(shapePen());
-    painter->drawEllipse(QRect(p1, p2).normalized());
-    painter->restore();
+    drawInBox(painter, [](QPainter *p, const QRect &box) { p->drawEllipse(box); });
 }
 
 } // namespace QVBexorView

@@ -14,16 +14,7 @@ Rect::Rect(View *view)
 
 void Rect::draw(QPainter *painter)
 {
-    QPoint p1, p2;
-    if (!pixelPoints(&p1, &p2))
-        return;
-    if (preview())
-        drawGuide(painter, p1, p2);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(shapePen());
-    painter->drawRect(QRect(p1, p2).normalized());
-    painter->restore();
+    drawInBox(painter, [](QPainter *p, const QRect &box) { p->drawRect(box); });
 }
 
 } // namespace QVBexorView
