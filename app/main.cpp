@@ -11,6 +11,8 @@
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 
+#include "indicators/BuiltinIndicators.h"
+
 #include "widgets/App.h"
 #include "widgets/Updater.h"
 #include "widgets/WebView.h"
@@ -25,6 +27,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.example"));
     QuitOnSignal quitOnSignal;
     Shell::initResources();
+    QVBexorView::BuiltinIndicators::install();
 
     OrvantaCreator::initSupportData();
 

@@ -1,0 +1,13 @@
+#include "editors/EditorResources.h"
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static bool registerEditorResources()
+{
+    return true;
+}
+
+void QVWidgets::initEditorResources()
+{
+    static const bool registered = registerEditorResources();
+    Q_UNUSED(registered)
+}
