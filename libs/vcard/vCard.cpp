@@ -67,14 +67,13 @@ QByteArray vCard::toByteArray(vCardVersion version) const
     if (version != Version21 && version != Version30)
         return QByteArray();
     const QString number = version == Version21 ? QStringLiteral("2.1") : QStringLiteral("3.0");
-    QStringList lines;
-    lines << QStringLiteral("BEGIN:VCARD");
-    lines << QString::fromLatin1(
-        vCardProperty(QStringLiteral("VERSION"), number).toByteArray(version));
+    QList<QByteArray> lines;
+    lines << QByteArrayLiteral("BEGIN:VCARD");
+    lines << vCardProperty(QStringLiteral("VERSION"), number).toByteArray(version);
     for (const vCardProperty &property : m_lstProperties)
-        lines << QString::fromLatin1(property.toByteArray(version));
-    lines << QStringLiteral("END:VCARD");
-    return lines.join(QLatin1Char('\n')).toUtf8();
+        lines << property.toByteArray(version);
+    lines << QByteArrayLiteral("END:VCARD");
+    return lines.join('\n');
 }
 
 bool vCard::saveToFile(const QString &fileName) const
@@ -133,18 +132,29 @@ QByteArray withoutItemPrefix(const QByteArray &line)
     return isNumber ? line.mid(dot + 1) : line;
 }
 
+// Names are case-insensitive, and the writer upper-cases them as
+// QString::toUpper does: a line is one of the card's own lines when it is
+// that line once upper-cased the same way ("begin:vcard", "Version:2.1").
+bool isLine(const QByteArray &line, QLatin1String wanted)
+{
+    return QString::fromUtf8(line).toUpper() == wanted;
+}
+
+bool isVersion21(const QByteArray &line)
+{
+    const int colon = line.indexOf(':');
+    return colon >= 0 && isLine(line.left(colon), QLatin1String("VERSION"))
+        && line.mid(colon + 1).trimmed() == "2.1";
+}
+
 // The card of the lines between BEGIN and END. A card without a VERSION
 // line is read as 3.0.
 vCard readCard(const QList<QByteArray> &lines)
 {
-    vCardVersion version = Version30;
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("VERSION:") && line.mid(8).trimmed() == "2.1")
-            version = Version21;
-    }
+    const bool is21 = std::any_of(lines.cbegin(), lines.cend(), isVersion21);
     vCard card;
     for (const QByteArray &line : lines)
-        card.addProperties(vCardProperty::fromByteArray(line, version));
+        card.addProperties(vCardProperty::fromByteArray(line, is21 ? Version21 : Version30));
     return card;
 }
 
@@ -152,7 +162,16 @@ vCard readCard(const QList<QByteArray> &lines)
 
 QList<vCard> vCard::fromByteArray(const QByteArray &bytes)
 {
-    const QList<QByteArray> lines = unfoldPhotos(bytes.split('\n'));
+    // A line ends at its first zero byte, as the property reader reads it;
+    // cut before the blanks are simplified, so that a blank before the zero
+    // byte goes as it would at the end of any line.
+    QList<QByteArray> rawLines = bytes.split('\n');
+    for (QByteArray &raw : rawLines) {
+        const int zero = raw.indexOf('\0');
+        if (zero >= 0)
+            raw.truncate(zero);
+    }
+    const QList<QByteArray> lines = unfoldPhotos(rawLines);
     QList<vCard> cards;
     bool open = false;
     // A card's lines wait for its END, since its VERSION line, wherever it
@@ -163,11 +182,11 @@ QList<vCard> vCard::fromByteArray(const QByteArray &bytes)
         // blanks inside values.
         const QByteArray line = withoutItemPrefix(raw).simplified();
         if (!open) {
-            if (line == "BEGIN:VCARD") {
+            if (isLine(line, QLatin1String("BEGIN:VCARD"))) {
                 open = true;
                 cardLines.clear();
             }
-        } else if (line == "END:VCARD") {
+        } else if (isLine(line, QLatin1String("END:VCARD"))) {
             cards << readCard(cardLines);
             open = false;
         } else {

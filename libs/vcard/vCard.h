@@ -53,7 +53,9 @@ public:
     bool saveToFile(const QString &fileName) const;
 
     // Every card of a text, in order; lines outside cards and cards that
-    // are never closed are dropped. CR LF line ends read like LF.
+    // are never closed are dropped. CR LF line ends read like LF, and a line
+    // ends at a zero byte. BEGIN, END and VERSION lines are found in any
+    // letter case.
     static QList<vCard> fromByteArray(const QByteArray &bytes);
     // Every card of a file; empty when it cannot be read.
     static QList<vCard> fromFile(const QString &fileName);

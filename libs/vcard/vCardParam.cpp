@@ -43,14 +43,31 @@ bool knownVersion(vCardVersion version)
     return version == Version21 || version == Version30;
 }
 
+// Whether a 2.1 TYPE value may stand alone. Alone, an empty value would be
+// no parameter at all, one that begins with a keyword ("typex") would be
+// read back as that keyword's parameter, and QUOTED-PRINTABLE as the
+// encoding: such values keep "TYPE=".
+bool typeMayStandAlone(const QString &value)
+{
+    // Upper-cased first, as it is written ("charſet" is written CHARSET).
+    const QString written = value.toUpper();
+    if (written.isEmpty() || written == QLatin1String("QUOTED-PRINTABLE"))
+        return false;
+    for (const char *keyword : {"TYPE", "ENCODING", "CHARSET"})
+        if (written.startsWith(QLatin1String(keyword), Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
 } // namespace
 
 QByteArray vCardParam::toByteArray(vCardVersion version) const
 {
     if (!knownVersion(version))
         return QByteArray();
-    const bool bare = m_group == NoGroup || (m_group == TypeGroup && version == Version21);
-    return vCardText::upperLatin1(bare ? m_strValue : keywordForm(*this));
+    const bool bare = m_group == NoGroup
+        || (m_group == TypeGroup && version == Version21 && typeMayStandAlone(m_strValue));
+    return vCardText::upperUtf8(bare ? m_strValue : keywordForm(*this));
 }
 
 QByteArray vCardParam::toByteArray(QList<vCardParam> params, vCardVersion version)
@@ -58,7 +75,7 @@ QByteArray vCardParam::toByteArray(QList<vCardParam> params, vCardVersion versio
     QStringList entries;
     if (version == Version21) {
         for (const vCardParam &param : params)
-            entries << QString::fromLatin1(param.toByteArray(Version21));
+            entries << QString::fromUtf8(param.toByteArray(Version21));
     } else if (version == Version30) {
         QStringList types, bare, charsets, encodings;
         for (const vCardParam &param : params) {
@@ -81,7 +98,7 @@ QByteArray vCardParam::toByteArray(QList<vCardParam> params, vCardVersion versio
             entries << QStringLiteral("TYPE=") + types.join(QLatin1Char(','));
         entries << bare << charsets << encodings;
     }
-    return vCardText::upperLatin1(entries.join(QLatin1Char(';')));
+    return vCardText::upperUtf8(entries.join(QLatin1Char(';')));
 }
 
 namespace {
@@ -94,24 +111,27 @@ QString afterKeyword(const QString &piece, int keywordLength)
 {
     if (piece.size() == keywordLength)
         return piece;
-    return piece.mid(keywordLength + 1);
+    return piece.mid(keywordLength + 1).trimmed();
 }
 
 } // namespace
 
 QList<vCardParam> vCardParam::fromByteArray(const QByteArray &bytes)
 {
-    // Up to the first zero byte.
+    // Up to the first zero byte. Blanks around a parameter or a value are
+    // no part of it: the writers join parameters without them, and a
+    // content line loses its leading blanks when read.
     const QString text = QString::fromUtf8(bytes.constData()).simplified();
     QList<vCardParam> params;
     const QStringList pieces = text.split(QLatin1Char(';'));
-    for (const QString &piece : pieces) {
+    for (const QString &raw : pieces) {
+        const QString piece = raw.trimmed();
         if (piece.isEmpty())
             continue;
         if (piece.startsWith(QLatin1String("TYPE"), Qt::CaseInsensitive)) {
             const QStringList types = afterKeyword(piece, 4).split(QLatin1Char(','));
             for (const QString &type : types)
-                params << vCardParam(type, TypeGroup);
+                params << vCardParam(type.trimmed(), TypeGroup);
         } else if (piece.startsWith(QLatin1String("ENCODING"), Qt::CaseInsensitive)) {
             params << vCardParam(afterKeyword(piece, 8), EncodingGroup);
         } else if (piece.startsWith(QLatin1String("CHARSET"), Qt::CaseInsensitive)) {

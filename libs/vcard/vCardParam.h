@@ -32,8 +32,9 @@ public:
     bool operator!=(const vCardParam &other) const { return !(*this == other); }
 
     // The text of this parameter in upper case: a TYPE value stands alone
-    // in 2.1 and as TYPE=value in 3.0; ENCODING and CHARSET always carry
-    // their keyword; a bare word stands alone.
+    // in 2.1 (unless it is empty or begins with a keyword, which would read
+    // back as another parameter) and as TYPE=value in 3.0; ENCODING and
+    // CHARSET always carry their keyword; a bare word stands alone.
     QByteArray toByteArray(vCardVersion version = Version30) const;
     // The text of a parameter list, joined by ";". In 3.0 all TYPE values
     // come first as one TYPE=a,b entry, then bare words, charsets and

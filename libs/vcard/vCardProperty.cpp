@@ -61,7 +61,7 @@ QByteArray vCardProperty::toByteArray(vCardVersion version) const
             if (!vCardText::isQuotedPrintable({param}))
                 params << param;
     }
-    QByteArray line = vCardText::upperLatin1(m_strName);
+    QByteArray line = vCardText::upperUtf8(m_strName);
     const QByteArray paramText = vCardParam::toByteArray(params, version);
     if (!paramText.isEmpty())
         line += ';' + paramText;
@@ -78,14 +78,16 @@ QList<vCardProperty> vCardProperty::fromByteArray(const QByteArray &bytes, vCard
     // Up to the first zero byte; a CR before an LF stays on its line.
     const QStringList lines = QString::fromUtf8(bytes.constData()).split(QLatin1Char('\n'));
     for (const QString &line : lines) {
-        if (line == QLatin1String("BEGIN:VCARD") || line == QLatin1String("END:VCARD"))
+        // Names are case-insensitive; the writer upper-cases them.
+        const QString upper = line.toUpper();
+        if (upper == QLatin1String("BEGIN:VCARD") || upper == QLatin1String("END:VCARD"))
             continue;
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0)
             continue;
         QStringList head = line.left(colon).split(QLatin1Char(';'));
         const QString name = head.takeFirst();
-        if (name == QLatin1String("VERSION"))
+        if (name.toUpper() == QLatin1String("VERSION"))
             continue;
         const QList<vCardParam> params
             = vCardParam::fromByteArray(head.join(QLatin1Char(';')).toUtf8());

@@ -51,7 +51,8 @@ public:
     QByteArray toByteArray(vCardVersion version = Version30) const;
     // The properties of a text of lines (UTF-8, up to the first zero byte)
     // written in the given version, in order. BEGIN:VCARD and END:VCARD
-    // lines, lines without ":" and VERSION lines are skipped; the value text
+    // lines and VERSION lines (in any letter case, as names are
+    // case-insensitive) and lines without ":" are skipped; the value text
     // after the first ":" is split at every unescaped ";" and unescaped as
     // the version defines it, and in 2.1 decoded when the parameters say
     // quoted-printable. Names keep their case. Empty for an unknown version.

@@ -88,15 +88,17 @@ QString decodedQuotedPrintable(const QString &value)
             out += in.at(i);
         }
     }
+    // A lone CR is a line break too, as the writers write it.
     out.replace("\r\n", "\n");
+    out.replace('\r', '\n');
     return QString::fromUtf8(out);
 }
 
 } // namespace
 
-QByteArray upperLatin1(const QString &text)
+QByteArray upperUtf8(const QString &text)
 {
-    QByteArray bytes = text.toLatin1().toUpper();
+    QByteArray bytes = text.toUpper().toUtf8();
     bytes.replace('\r', '?');
     bytes.replace('\n', '?');
     return bytes;
@@ -106,7 +108,9 @@ bool isQuotedPrintable(const QList<vCardParam> &params)
 {
     return std::any_of(params.cbegin(), params.cend(), [](const vCardParam &param) {
         return (param.group() == vCardParam::EncodingGroup || param.group() == vCardParam::NoGroup)
-            && param.value().compare(QLatin1String("QUOTED-PRINTABLE"), Qt::CaseInsensitive) == 0;
+            // Compared as the writer writes it, in upper case: a value that
+            // is written QUOTED-PRINTABLE must read back as that.
+            && param.value().toUpper() == QLatin1String("QUOTED-PRINTABLE");
     });
 }
 
@@ -132,7 +136,7 @@ QByteArray escapedValues(const QStringList &values, vCardVersion version, bool q
         else
             escaped << escaped30(values.at(i));
     }
-    return escaped.join(QLatin1Char(';')).toLatin1();
+    return escaped.join(QLatin1Char(';')).toUtf8();
 }
 
 QStringList unescapedValues(const QString &text, vCardVersion version, bool quotedPrintable)

@@ -16,10 +16,10 @@
 
 namespace vCardText {
 
-// A name or parameter text as upper-case Latin-1 bytes: a character outside
-// Latin-1 becomes "?", and so does a line break, which a name or parameter
-// cannot escape and which would otherwise start a content line of its own.
-QByteArray upperLatin1(const QString &text);
+// A name or parameter text in upper case, as UTF-8 bytes. A line break
+// becomes "?": a name or parameter cannot escape it, and it would otherwise
+// start a content line of its own.
+QByteArray upperUtf8(const QString &text);
 
 // True when the parameters say ENCODING=QUOTED-PRINTABLE, or hold the bare
 // word QUOTED-PRINTABLE that 2.1 allows (in any case).
@@ -31,7 +31,7 @@ bool isQuotedPrintable(const QList<vCardParam> &params);
 bool needsQuotedPrintable(const QStringList &values);
 
 // The values of a content line, each escaped as the version defines it and
-// joined by ";", as Latin-1 bytes. quotedPrintable (2.1 only) also encodes
+// joined by ";", as UTF-8 bytes. quotedPrintable (2.1 only) also encodes
 // "=", line breaks and a backslash before a ";" as =XX; each line break
 // becomes =0D=0A.
 QByteArray escapedValues(const QStringList &values, vCardVersion version,
@@ -40,7 +40,7 @@ QByteArray escapedValues(const QStringList &values, vCardVersion version,
 // The values of a content line's value text: split at every ";" that is not
 // escaped, each value unescaped as the version defines it. quotedPrintable
 // (2.1 only) then decodes =XX bytes as UTF-8, with CR LF read as one line
-// break.
+// break and a lone CR as one too.
 QStringList unescapedValues(const QString &text, vCardVersion version,
                             bool quotedPrintable = false);
 

@@ -82,7 +82,7 @@ private slots:
                             vCardProperty("TEL", QStringList{"1"}, Params{type("home")})});
         QVERIFY(card.isValid());
         QCOMPARE(card.toByteArray(Version30),
-                 QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Zo\xc3\xab ?\nTEL;TYPE=HOME:1\n"
+                 QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Zo\xc3\xab \xe2\x82\xac\nTEL;TYPE=HOME:1\n"
                             "END:VCARD"));
         card.addProperty(vCardProperty("X", QStringList{}));
         QVERIFY(!card.isValid());
@@ -102,8 +102,21 @@ private slots:
             << "card\nFN [] A";
         QTest::newRow("unclosed card dropped")
             << QByteArray("BEGIN:VCARD\nFN:A\nEND:VCARD\nBEGIN:VCARD\nFN:B\n") << "card\nFN [] A";
-        QTest::newRow("lower-case framing is not a card")
-            << QByteArray("begin:vcard\nFN:A\nend:vcard\n") << "";
+        // Names are case-insensitive, and the writer upper-cases them: a
+        // property "end" read as one would be written as the card's end.
+        QTest::newRow("framing in any letter case")
+            << QByteArray("begin:vcard\nFN:A\nEnd:VCard\n") << "card\nFN [] A";
+        QTest::newRow("lower-case END ends the card")
+            << QByteArray("BEGIN:VCARD\nFN:Anna\nend:VCARD\nNOTE:kept\nEND:VCARD")
+            << "card\nFN [] Anna";
+        QTest::newRow("lower-case VERSION is no property")
+            << QByteArray("BEGIN:VCARD\nFN:A\nversion:4.0\nEND:VCARD") << "card\nFN [] A";
+        QTest::newRow("dotless i upper-cases to BEGIN")
+            << QByteArray("BEGIN:VCARD\nFN:A\nbeg\xc4\xb1n:vcard\nEND:VCARD") << "card\nFN [] A";
+        QTest::newRow("a blank before a zero byte goes like a blank at the end")
+            << QByteArray("BEGIN:VCARD\nFN:Anna \0junk\nEND:VCARD", 35) << "card\nFN [] Anna";
+        QTest::newRow("UTF-8 text") << QByteArray("BEGIN:VCARD\nFN:\xd0\x94\xd0\xbc \xe2\x82\xac\nEND:VCARD")
+                                    << QString::fromUtf8("card\nFN [] Дм €");
         QTest::newRow("BEGIN inside a card yields nothing")
             << QByteArray("BEGIN:VCARD\nBEGIN:VCARD\nFN:A\nEND:VCARD") << "card\nFN [] A";
         QTest::newRow("folded PHOTO joins")
@@ -130,6 +143,8 @@ private slots:
                           "BEGIN:VCARD\nNOTE:a\\nb\nVERSION:2.1\nEND:VCARD\n"
                           "BEGIN:VCARD\nVERSION:4.0\nNOTE:a\\nb\nEND:VCARD")
             << "card\nNOTE [] a\nb\ncard\nNOTE [] a\\nb\ncard\nNOTE [] a\nb";
+        QTest::newRow("a lower-case version line holds too")
+            << QByteArray("BEGIN:VCARD\nversion:2.1\nNOTE:a\\nb\nEND:VCARD") << "card\nNOTE [] a\\nb";
     }
 
     void read()
@@ -187,7 +202,7 @@ private slots:
         QFETCH(int, version);
         QFETCH(QString, telParams);
         vCard card = sampleCard();
-        card.addProperty(vCardProperty("x-beyond", QString::fromUtf8("a€b  c ")));
+        card.addProperty(vCardProperty("x-beyond", QString::fromUtf8("a€b  Дм ")));
         const QList<vCard> cards = vCard::fromByteArray(card.toByteArray(vCardVersion(version)));
         QCOMPARE(cards.size(), 1);
         const vCard back = cards.first();
@@ -197,7 +212,7 @@ private slots:
             QCOMPARE(back.properties().at(i).values(), card.properties().at(i).values());
         }
         QCOMPARE(back.properties().last().name(), QString("X-BEYOND"));
-        QCOMPARE(back.properties().last().values(), QStringList{"a?b c"});
+        QCOMPARE(back.properties().last().values(), QStringList{QString::fromUtf8("a€b Дм")});
         QVERIFY(dump(cards).contains("TEL [" + telParams + "]"));
     }
 

@@ -34,13 +34,22 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("type 2.1") << type("home") << int(Version21) << QByteArray("HOME");
         QTest::newRow("type 3.0") << type("home") << int(Version30) << QByteArray("TYPE=HOME");
+        // Alone, these would read back as nothing or as another parameter.
+        QTest::newRow("empty type 2.1") << type("") << int(Version21) << QByteArray("TYPE=");
+        QTest::newRow("type that begins with a keyword 2.1")
+            << type("typex") << int(Version21) << QByteArray("TYPE=TYPEX");
+        QTest::newRow("type that begins with ENCODING 2.1")
+            << type("Encoding") << int(Version21) << QByteArray("TYPE=ENCODING");
+        QTest::newRow("type QUOTED-PRINTABLE 2.1")
+            << type("quoted-printable") << int(Version21) << QByteArray("TYPE=QUOTED-PRINTABLE");
         QTest::newRow("encoding 2.1") << encoding("quoted-printable") << int(Version21)
                                       << QByteArray("ENCODING=QUOTED-PRINTABLE");
         QTest::newRow("charset 3.0") << charset("utf-8") << int(Version30)
                                      << QByteArray("CHARSET=UTF-8");
         QTest::newRow("bare 3.0") << bare("pref") << int(Version30) << QByteArray("PREF");
-        QTest::newRow("Latin-1 upper case, others ?")
-            << bare(QString::fromUtf8("hö€")) << int(Version21) << QByteArray("H\xd6?");
+        QTest::newRow("upper case, UTF-8")
+            << bare(QString::fromUtf8("hö€д")) << int(Version21)
+            << QByteArray("H\xc3\x96\xe2\x82\xac\xd0\x94");
         QTest::newRow("a line break cannot start a line")
             << type("a\r\nb") << int(Version30) << QByteArray("TYPE=A??B");
         QTest::newRow("unknown version") << type("home") << 2 << QByteArray();
@@ -72,6 +81,12 @@ private slots:
                                              << int(Version30) << QByteArray("HOME;VOICE");
         QTest::newRow("3.0 types only") << Params{type("a"), type("b")} << int(Version30)
                                         << QByteArray("TYPE=A,B");
+        QTest::newRow("UTF-8 in both versions, 2.1")
+            << Params{type(QString::fromUtf8("дом")), bare(QString::fromUtf8("é"))}
+            << int(Version21) << QByteArray("\xd0\x94\xd0\x9e\xd0\x9c;\xc3\x89");
+        QTest::newRow("UTF-8 in both versions, 3.0")
+            << Params{type(QString::fromUtf8("дом")), bare(QString::fromUtf8("é"))}
+            << int(Version30) << QByteArray("TYPE=\xd0\x94\xd0\x9e\xd0\x9c;\xc3\x89");
         QTest::newRow("empty") << Params{} << int(Version30) << QByteArray();
         QTest::newRow("unknown version") << Params{type("a")} << -1 << QByteArray();
     }
@@ -103,6 +118,11 @@ private slots:
         QTest::newRow("separators only") << QByteArray(";;") << Params{};
         QTest::newRow("empty") << QByteArray() << Params{};
         QTest::newRow("whitespace simplified") << QByteArray("  x \t  y\n") << Params{bare("x y")};
+        // The writers join parameters without blanks: kept, they would not
+        // read back.
+        QTest::newRow("blanks around parameters and values")
+            << QByteArray("A; b ;TYPE= x , y ;ENCODING= q ")
+            << Params{bare("A"), bare("b"), type("x"), type("y"), encoding("q")};
         QTest::newRow("up to a zero byte") << QByteArray("A;B\0;C", 6)
                                            << Params{bare("A"), bare("B")};
         QTest::newRow("UTF-8") << QByteArray("TYPE=\xc3\xa9t\xc3\xa9")

@@ -39,8 +39,6 @@ private slots:
                                            << QStringList{"f", "g", "", "", ""} << Params{};
         QTest::newRow("empty name") << v30 << QByteArray(":x") << "" << QStringList{"x"}
                                     << Params{};
-        QTest::newRow("lower-case version is a property")
-            << v30 << QByteArray("version:3.0") << "version" << QStringList{"3.0"} << Params{};
         QTest::newRow("group prefix kept") << v30 << QByteArray("item1.tel:1") << "item1.tel"
                                            << QStringList{"1"} << Params{};
         QTest::newRow("escapes undone")
@@ -65,6 +63,13 @@ private slots:
         QTest::newRow("2.1 quoted-printable")
             << v21 << QByteArray("NOTE;ENCODING=QUOTED-PRINTABLE:a=0D=0Ab=3dc=\\;=5C;d")
             << "NOTE" << QStringList{"a\nb=c=;\\", "d"} << Params{encoding("QUOTED-PRINTABLE")};
+        // The writers write every line break as CR LF (2.1) or \n (3.0).
+        QTest::newRow("2.1 quoted-printable lone CR is a line break")
+            << v21 << QByteArray("NOTE;QUOTED-PRINTABLE:a=0Db=0D")
+            << "NOTE" << QStringList{"a\nb\n"} << Params{vCardParam("QUOTED-PRINTABLE")};
+        QTest::newRow("2.1 quoted-printable label read as it is written")
+            << v21 << QByteArray("NOTE;ENCODING=quoted-pr\xc4\xb1ntable:a=3Db") << "NOTE"
+            << QStringList{"a=b"} << Params{encoding(QString::fromUtf8("quoted-prıntable"))};
         QTest::newRow("2.1 bare quoted-printable, UTF-8 bytes")
             << v21 << QByteArray("FN;quoted-printable:Ren=C3=A9 =XY") << "FN"
             << QStringList{QString::fromUtf8("René =XY")}
@@ -95,6 +100,8 @@ private slots:
         QTest::newRow("line ends only") << QByteArray("\n\n\n");
         QTest::newRow("framing and version")
             << QByteArray("BEGIN:VCARD\nVERSION:3.0\nEND:VCARD");
+        QTest::newRow("framing and version in any letter case")
+            << QByteArray("begin:vcard\nversion:3.0\nVersion;X:4.0\nEnd:vCard");
         QTest::newRow("past a zero byte") << QByteArray("\0NOTE:x", 7);
     }
 
@@ -129,9 +136,9 @@ private slots:
         QTest::newRow("negative version") << tel << -1 << QByteArray();
         QTest::newRow("no values") << vCardProperty("x", QStringList{}) << int(Version30)
                                    << QByteArray("X:");
-        QTest::newRow("beyond Latin-1")
-            << vCardProperty(QString::fromUtf8("n€"), QString::fromUtf8("é€")) << int(Version30)
-            << QByteArray("N?:\xe9?");
+        QTest::newRow("beyond Latin-1, UTF-8")
+            << vCardProperty(QString::fromUtf8("nдé€"), QString::fromUtf8("é€")) << int(Version21)
+            << QByteArray("N\xd0\x94\xc3\x89\xe2\x82\xac:\xc3\xa9\xe2\x82\xac");
         QTest::newRow("semicolon escaped")
             << vCardProperty("NOTE", QStringList{"a;b"}) << int(Version21)
             << QByteArray("NOTE:a\\;b");
