@@ -287,7 +287,11 @@ bool DatMwdExpert::check(QString *reason) const
                                   .arg(file, Quote::priceText(v)));
         // The volume is stored as a whole number the reader takes (it reads
         // 18 digits at once, and no more than a qint64 holds).
-        if (!(close(k) > 0) || !(volume(k) >= 0 && volume(k) < 1e18f)
+        // A bar with a price of 0 is one the reader passes over: stored, it
+        // would be a record imported that no chart ever shows. The other
+        // imports refuse such a row too.
+        if (!(open(k) > 0 && high(k) > 0 && low(k) > 0 && close(k) > 0)
+            || !(volume(k) >= 0 && volume(k) < 1e18f)
             || !(std::isfinite(openInterest(k)) && openInterest(k) >= 0))
             return notABar();
     }

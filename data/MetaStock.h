@@ -105,8 +105,8 @@ public:
 
     // True when the file is a price file we can store: a header whose count
     // matches the records, at least one record, valid dates that rise from
-    // record to record, prices the store takes (Quote::isStorablePrice) with
-    // a positive close, a volume from 0 to below 1e18 and an open interest
+    // record to record, prices the store takes (Quote::isStorablePrice), all
+    // four above 0, a volume from 0 to below 1e18 and an open interest
     // that is finite and not negative. Otherwise `reason` says what is wrong.
     bool check(QString *reason = nullptr) const;
 

@@ -293,6 +293,12 @@ private slots:
             << priceFile({{1090105, 1, 1, 1, 1, 1, 0}, {1090102, 1, 1, 1, 1, 1, 0}})
             << "Record 2 ";
         QTest::newRow("zero close") << priceFile({{1090102, 1, 1, 1, 0, 1, 0}}) << "Record 1 ";
+        // The reader passes over a bar with a price of 0: stored, it would
+        // be a record imported that no chart shows.
+        QTest::newRow("zero low") << priceFile({{1090102, 1, 1, 1, 1, 1, 0}, {1090105, 1, 1, 0, 1, 1, 0}})
+                                  << "Record 2 ";
+        QTest::newRow("zero open") << priceFile({{1090102, 0, 1, 1, 1, 1, 0}}) << "Record 1 ";
+        QTest::newRow("zero high") << priceFile({{1090102, 1, 0, 1, 1, 1, 0}}) << "Record 1 ";
         QTest::newRow("negative volume") << priceFile({{1090102, 1, 1, 1, 1, -5, 0}})
                                          << "Record 1 ";
         // Prices no market has, and a volume no stored row could hold.
