@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -325,8 +326,11 @@ private slots:
                 continue;
             rows << row;
             if (reference.isValid())
-                expected.prepend(reference);
+                expected.append(reference);
         }
+        // The reader holds the file's last row first. (Prepending each bar
+        // would copy the whole series every time: minutes under a sanitizer.)
+        std::reverse(expected.begin(), expected.end());
         QVERIFY(expected.size() > 1000);
 
         store("RANDOM", (QString(kHeader) + '\n' + rows.join('\n')).toLatin1());
