@@ -118,18 +118,24 @@ QList<QByteArray> unfoldPhotos(const QList<QByteArray> &lines)
     return out;
 }
 
-// Pass 2: the group prefix itemN. (or ITEMN.), with N a C integer, is
-// removed. Other group prefixes stay part of the name.
-QByteArray withoutItemPrefix(const QByteArray &line)
+// Pass 2: the group prefix itemN. (in any letter case, as the writer
+// upper-cases it), with N a C integer, is removed, as often as it stands
+// there. Other group prefixes stay part of the name.
+QByteArray withoutItemPrefix(QByteArray line)
 {
-    if (!line.startsWith("item") && !line.startsWith("ITEM"))
-        return line;
-    const int dot = line.indexOf('.');
-    if (dot < 0)
-        return line;
-    bool isNumber = false;
-    line.mid(4, dot - 4).toInt(&isNumber, 0);
-    return isNumber ? line.mid(dot + 1) : line;
+    for (;;) {
+        const int dot = line.indexOf('.');
+        if (dot < 0)
+            return line;
+        const QString group = QString::fromUtf8(line.left(dot)).toUpper();
+        if (!group.startsWith(QLatin1String("ITEM")))
+            return line;
+        bool isNumber = false;
+        group.mid(4).toInt(&isNumber, 0);
+        if (!isNumber)
+            return line;
+        line = line.mid(dot + 1).trimmed();
+    }
 }
 
 // Names are case-insensitive, and the writer upper-cases them as
@@ -179,8 +185,9 @@ QList<vCard> vCard::fromByteArray(const QByteArray &bytes)
     QList<QByteArray> cardLines;
     for (const QByteArray &raw : lines) {
         // Simplifying drops the CR of a CR LF line end, and collapses runs of
-        // blanks inside values.
-        const QByteArray line = withoutItemPrefix(raw).simplified();
+        // blanks inside values; it goes first, so that a blank before a group
+        // prefix does not hide it.
+        const QByteArray line = withoutItemPrefix(raw.simplified());
         if (!open) {
             if (isLine(line, QLatin1String("BEGIN:VCARD"))) {
                 open = true;

@@ -5,7 +5,8 @@
 // A card holds no VERSION property of its own: the writer makes the VERSION
 // line from the version asked for, and the reader skips VERSION lines. The
 // reader is forgiving: it unfolds continuation lines of PHOTO properties,
-// strips group prefixes of the form itemN., and skips what it cannot use.
+// strips group prefixes of the form itemN. in any letter case, and skips
+// what it cannot use.
 // Each card's values are unescaped as its VERSION line says: 2.1 or, for
 // any other version or none, 3.0.
 #pragma once

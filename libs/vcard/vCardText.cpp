@@ -91,7 +91,19 @@ QString decodedQuotedPrintable(const QString &value)
     // A lone CR is a line break too, as the writers write it.
     out.replace("\r\n", "\n");
     out.replace('\r', '\n');
-    return QString::fromUtf8(out);
+    // Blanks as in any content line, whose blanks the card reader
+    // simplifies: a tab is a blank, and a run of blanks one blank.
+    QByteArray text;
+    text.reserve(out.size());
+    for (const char c : qAsConst(out)) {
+        const bool blank = c == ' ' || c == '\t' || c == '\v' || c == '\f';
+        if (!blank)
+            text += c;
+        else if (!text.endsWith(' '))
+            text += ' ';
+    }
+    // Up to a decoded zero byte, as any line.
+    return QString::fromUtf8(text);
 }
 
 } // namespace
@@ -176,6 +188,10 @@ QStringList unescapedValues(const QString &text, vCardVersion version, bool quot
     if (quotedPrintable && version == Version21) {
         for (QString &value : values)
             value = decodedQuotedPrintable(value);
+        // The last value ends the line, where the reader drops blanks.
+        QString &last = values.last();
+        while (last.endsWith(QLatin1Char(' ')))
+            last.chop(1);
     }
     return values;
 }

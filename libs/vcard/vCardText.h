@@ -40,7 +40,8 @@ QByteArray escapedValues(const QStringList &values, vCardVersion version,
 // The values of a content line's value text: split at every ";" that is not
 // escaped, each value unescaped as the version defines it. quotedPrintable
 // (2.1 only) then decodes =XX bytes as UTF-8, with CR LF read as one line
-// break and a lone CR as one too.
+// break and a lone CR as one too; decoded blanks are read as the blanks
+// of any line are: tabs as blanks, a run as one, none at the line's end.
 QStringList unescapedValues(const QString &text, vCardVersion version,
                             bool quotedPrintable = false);
 

@@ -165,7 +165,13 @@ private slots:
         QTest::newRow("not a number") << QByteArray("itemX.TEL:123") << "itemX.TEL";
         QTest::newRow("no number") << QByteArray("item.TEL:123") << "item.TEL";
         QTest::newRow("other group") << QByteArray("home.TEL:123") << "home.TEL";
-        QTest::newRow("mixed case") << QByteArray("Item1.TEL:123") << "Item1.TEL";
+        // The writer upper-cases the name: a prefix kept here would be one
+        // removed when the card is read again.
+        QTest::newRow("mixed case") << QByteArray("Item1.TEL:123") << "TEL";
+        QTest::newRow("dotless i") << QByteArray("\xc4\xb1tem1.TEL:123") << "TEL";
+        QTest::newRow("blank before") << QByteArray(" item1.TEL:123") << "TEL";
+        QTest::newRow("two prefixes") << QByteArray("item1.item2.TEL:123") << "TEL";
+        QTest::newRow("blank after") << QByteArray("item1. TEL:123") << "TEL";
     }
 
     void groupPrefixes()

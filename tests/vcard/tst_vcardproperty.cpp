@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("2.1 quoted-printable lone CR is a line break")
             << v21 << QByteArray("NOTE;QUOTED-PRINTABLE:a=0Db=0D")
             << "NOTE" << QStringList{"a\nb\n"} << Params{vCardParam("QUOTED-PRINTABLE")};
+        QTest::newRow("2.1 quoted-printable blanks read as any line's")
+            << v21 << QByteArray("NOTE;QUOTED-PRINTABLE:a=09=20b=20=20;=20c=00d=20=09")
+            << "NOTE" << QStringList{"a b ", " c"} << Params{vCardParam("QUOTED-PRINTABLE")};
         QTest::newRow("2.1 quoted-printable label read as it is written")
             << v21 << QByteArray("NOTE;ENCODING=quoted-pr\xc4\xb1ntable:a=3Db") << "NOTE"
             << QStringList{"a=b"} << Params{encoding(QString::fromUtf8("quoted-prıntable"))};
