@@ -245,7 +245,10 @@ QSize ImageNoteEditor::windowSizeFor(const QSize &picture, const QSize &desktop)
 void ImageNoteEditor::slotSetPixmap(const QPixmap &picture)
 {
     const QSize size = scaledPictureSize(picture.size(), Os::scaleFactor());
-    const QPixmap scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A screen grab may carry the screen's pixel ratio; from here on one
+    // pixel of the picture is one pixel of the surface.
+    scaled.setDevicePixelRatio(1.0);
     QSize desktop;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         desktop = screen->virtualSize();

@@ -63,6 +63,9 @@ ImageNoteWorkArea::~ImageNoteWorkArea()
 QPixmap *ImageNoteWorkArea::pixContent()
 {
     if (!m_content.isNull()) {
+        // Cleared first: where the picture is transparent, a mark undone
+        // since the last call must not linger.
+        m_content.fill(Qt::transparent);
         QPainter painter(&m_content);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawPixmap(0, 0, m_picture);

@@ -166,6 +166,19 @@ private slots:
         QVERIFY(editor.workArea()->isDirty());
     }
 
+    void screenGrabsPixelRatioIsDropped()
+    {
+        // A grab of a double-density screen carries ratio 2; the surface
+        // still shows each of its pixels as one, at the screen's own scale.
+        QPixmap grab = picture(QSize(240, 160));
+        grab.setDevicePixelRatio(2.0);
+        ImageNoteEditor editor;
+        editor.slotSetPixmap(grab);
+        const QSize expected = ImageNoteEditor::scaledPictureSize(QSize(240, 160), qApp->devicePixelRatio());
+        QCOMPARE(editor.workArea()->size(), expected);
+        QCOMPARE(editor.workArea()->pixContent()->devicePixelRatio(), 1.0);
+    }
+
     void closing_data()
     {
         QTest::addColumn<bool>("dirty");

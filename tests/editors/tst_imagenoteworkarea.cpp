@@ -309,6 +309,21 @@ private slots:
         QCOMPARE(qAlpha(image.pixel(5 + (strokes - 1) * 4, 20)), 0);
     }
 
+    void contentFollowsUndoOverATransparentPicture()
+    {
+        QPixmap clear(120, 80);
+        clear.fill(Qt::transparent);
+        ImageNoteWorkArea area;
+        area.slotSetPixmap(clear);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        area.slotSetThikness(5);
+        drag(&area, QPoint(10, 10), QPoint(100, 60));
+        QVERIFY(paintedPixels(area.pixContent()->toImage()) > 0);
+        area.slotUndo();
+        QCOMPARE(paintedPixels(area.pixContent()->toImage()), 0);
+    }
+
     void otherButtonsDrawNothing()
     {
         auto area = shownSurface(ImageNoteWorkArea::Pen);
