@@ -938,6 +938,106 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::ImageNoteEditor</name>
+    <message>
+        <source>Drag&amp;Drop this into Skype, Mail, GoogleDrive-Folder etc.</source>
+        <translation>Ziehen Sie dies in Skype, Mail, einen GoogleDrive-Ordner usw.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>MoreApps</source>
+        <translation>Weitere Programme</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Stift</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Textmarker</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Gefülltes Rechteck</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Oval</translation>
+    </message>
+    <message>
+        <source>Filled Oval</source>
+        <translation>Gefülltes Oval</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current changes to the file?</source>
+        <translation>Möchten Sie die aktuellen Änderungen in einer Datei speichern?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Das Bild konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+After creation of the new screen shot these changes will be lost.
+Continue?</source>
+        <translation>Die Änderungen am aktuellen Bild sind nicht gespeichert.
+Nach dem neuen Bildschirmfoto sind diese Änderungen verloren.
+Fortfahren?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ImageNoteWorkArea</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::InputDialog</name>
     <message>
         <source>Ok</source>
@@ -1022,6 +1122,43 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No!</source>
         <translation>Nein!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoteEditDragPreview</name>
+    <message>
+        <source>Drag</source>
+        <translation>Ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoteEditWidget</name>
+    <message>
+        <source>Accept</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Größer</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Kleiner</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PngFile</name>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Es gibt kein Bild zum Schreiben.</translation>
+    </message>
+    <message>
+        <source>The picture could not be turned into PNG.</source>
+        <translation>Das Bild konnte nicht als PNG geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -938,6 +938,106 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::ImageNoteEditor</name>
+    <message>
+        <source>Drag&amp;Drop this into Skype, Mail, GoogleDrive-Folder etc.</source>
+        <translation>Перетащите это в Skype, почту, папку GoogleDrive и т. д.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>MoreApps</source>
+        <translation>Другие программы</translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation>Программа</translation>
+    </message>
+    <message>
+        <source>Pen</source>
+        <translation>Перо</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Highlighter</source>
+        <translation>Маркер</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Filled Rectangle</source>
+        <translation>Закрашенный прямоугольник</translation>
+    </message>
+    <message>
+        <source>Blur</source>
+        <translation>Размытие</translation>
+    </message>
+    <message>
+        <source>Oval</source>
+        <translation>Овал</translation>
+    </message>
+    <message>
+        <source>Filled Oval</source>
+        <translation>Закрашенный овал</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Стрелка</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Do you want to save the current changes to the file?</source>
+        <translation>Сохранить текущие изменения в файл?</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved:
+%1</source>
+        <translation>Не удалось сохранить изображение:
+%1</translation>
+    </message>
+    <message>
+        <source>The changes of the curent image are not saved.
+After creation of the new screen shot these changes will be lost.
+Continue?</source>
+        <translation>Изменения текущего изображения не сохранены.
+После создания нового снимка экрана они будут потеряны.
+Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::ImageNoteWorkArea</name>
+    <message>
+        <source>Save Picture</source>
+        <translation>Сохранить изображение</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::InputDialog</name>
     <message>
         <source>Ok</source>
@@ -1022,6 +1122,43 @@ Do you want to replace it?</source>
     <message>
         <source>No!</source>
         <translation>Нет!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoteEditDragPreview</name>
+    <message>
+        <source>Drag</source>
+        <translation>Тащить</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NoteEditWidget</name>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Мельче</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PngFile</name>
+    <message>
+        <source>There is no picture to write.</source>
+        <translation>Нет изображения для записи.</translation>
+    </message>
+    <message>
+        <source>The picture could not be turned into PNG.</source>
+        <translation>Не удалось записать изображение в формате PNG.</translation>
     </message>
 </context>
 <context>
