@@ -11,6 +11,8 @@
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 
+#include "editors/stylesheet/CssEditor.h"
+
 #include "indicators/BuiltinIndicators.h"
 
 #include "widgets/App.h"
@@ -28,6 +30,7 @@ int main(int argc, char *argv[])
     QuitOnSignal quitOnSignal;
     Shell::initResources();
     QVBexorView::BuiltinIndicators::install();
+    QVWidgets::CssEditor::install();
 
     OrvantaCreator::initSupportData();
 

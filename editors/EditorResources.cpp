@@ -4,6 +4,7 @@
 static bool registerEditorResources()
 {
     Q_INIT_RESOURCE(imagenote);
+    Q_INIT_RESOURCE(richtext);
     return true;
 }
 

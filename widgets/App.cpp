@@ -1,6 +1,5 @@
 #include "widgets/App.h"
 
-#include "widgets/CssEditor.h"
 #include "widgets/HelpDialog.h"
 #include "widgets/TranslationsManager.h"
 #include "widgets/platform/App_linux.h"
@@ -18,6 +17,7 @@ namespace QVWidgets {
 
 namespace {
 bool storeFlavour = false;
+std::function<QWidget *()> cssEditorFactory;
 } // namespace
 
 App::App(int &argc, char **argv, const QString &organisationName, const QString &applicationName)
@@ -240,11 +240,17 @@ QString App::bundleIdentifier() const
     return parts.last() + QLatin1Char('.') + parts.first() + QLatin1Char('.') + applicationName();
 }
 
+void App::setCssEditorFactory(std::function<QWidget *()> factory)
+{
+    cssEditorFactory = std::move(factory);
+}
+
 void App::slotShowCssEditor()
 {
-    auto *editor = new CssEditor(nullptr);
-    editor->setAttribute(Qt::WA_DeleteOnClose);
-    editor->show();
+    if (!cssEditorFactory)
+        return;
+    if (QWidget *editor = cssEditorFactory())
+        editor->show();
 }
 
 QString App::workDirectory() { return VTools::UserFolders::workDirectory(); }

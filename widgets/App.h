@@ -25,6 +25,8 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <functional>
+
 class QSettings;
 
 namespace QVWidgets {
@@ -166,8 +168,13 @@ public:
     // Null until the first slotHelp().
     HelpDialog *helpDialog() const;
 
+    // The style-sheet editor lives in a library above this one: the program
+    // installs the function that makes its window at start-up.
+    static void setCssEditorFactory(std::function<QWidget *()> factory);
+
 public slots:
-    // Opens the style-sheet editor (a new window, kept until the program ends).
+    // Opens a new style-sheet editor window on every call; nothing happens
+    // while no factory is installed.
     void slotShowCssEditor();
 
     void slotCallRateReminder();
