@@ -3,6 +3,7 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static bool registerEditorResources()
 {
+    Q_INIT_RESOURCE(editorwidgets);
     return true;
 }
 

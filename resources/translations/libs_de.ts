@@ -777,6 +777,13 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVViewer::PreviewArea</name>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Kann %1 nicht laden.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::AboutDialog</name>
     <message>
         <source>Build of %1</source>
@@ -812,6 +819,37 @@ Tief:	%4</translation>
     <message>
         <source>Switch on</source>
         <translation>Einschalten</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Diese App bewerten</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Support-Seite</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -896,6 +934,13 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Ordneransicht</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::EmailEdit</name>
     <message>
         <source>Send an ecard</source>
@@ -935,6 +980,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Slide %1</source>
         <translation>Folie %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::IconView</name>
+    <message>
+        <source>&amp;Open In Separate View</source>
+        <translation>In eigener Ansicht ö&amp;ffnen</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1074,33 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No!</source>
         <translation>Nein!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>App-Menü</translation>
     </message>
 </context>
 <context>

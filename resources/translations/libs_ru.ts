@@ -777,6 +777,13 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVViewer::PreviewArea</name>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Не удаётся загрузить %1.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::AboutDialog</name>
     <message>
         <source>Build of %1</source>
@@ -812,6 +819,37 @@ low:	%4</source>
     <message>
         <source>Switch on</source>
         <translation>Включить</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Страница поддержки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
@@ -896,6 +934,13 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Папки</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::EmailEdit</name>
     <message>
         <source>Send an ecard</source>
@@ -935,6 +980,13 @@ Do you want to replace it?</source>
     <message>
         <source>Slide %1</source>
         <translation>Слайд %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::IconView</name>
+    <message>
+        <source>&amp;Open In Separate View</source>
+        <translation>&amp;Открыть в отдельном окне</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1074,33 @@ Do you want to replace it?</source>
     <message>
         <source>No!</source>
         <translation>Нет!</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>Меню приложения</translation>
     </message>
 </context>
 <context>
