@@ -5,6 +5,7 @@ static bool registerEditorResources()
 {
     Q_INIT_RESOURCE(imagenote);
     Q_INIT_RESOURCE(richtext);
+    Q_INIT_RESOURCE(editorwidgets);
     return true;
 }
 

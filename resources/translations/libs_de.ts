@@ -1379,4 +1379,150 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
         <translation>&amp;Übernehmen</translation>
     </message>
 </context>
+<context>
+    <name>QVViewer::PreviewArea</name>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Kann %1 nicht laden.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Diese App bewerten</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Support-Seite</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CssEditor</name>
+    <message>
+        <source>Style Sheet Editor</source>
+        <translation>Stylesheet-Editor</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>SetInfo</source>
+        <translation>Widget-Info</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Open Style Sheet</source>
+        <translation>Stylesheet öffnen</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Save Style Sheet</source>
+        <translation>Stylesheet speichern</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No widget under the pointer</source>
+        <translation>Kein Widget unter dem Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Edit the application&apos;s style sheet and apply it at once.</source>
+        <translation>Bearbeiten Sie das Stylesheet der Anwendung und wenden Sie es sofort an.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Ordneransicht</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::IconView</name>
+    <message>
+        <source>&amp;Open In Separate View</source>
+        <translation>In eigener Ansicht ö&amp;ffnen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>App-Menü</translation>
+    </message>
+</context>
 </TS>

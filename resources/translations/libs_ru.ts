@@ -1379,4 +1379,150 @@ Try to go to the update web page?</source>
         <translation>&amp;Применить</translation>
     </message>
 </context>
+<context>
+    <name>QVViewer::PreviewArea</name>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Не удаётся загрузить %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Страница поддержки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::CssEditor</name>
+    <message>
+        <source>Style Sheet Editor</source>
+        <translation>Редактор таблицы стилей</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>SetInfo</source>
+        <translation>Сведения о виджете</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Open Style Sheet</source>
+        <translation>Открыть таблицу стилей</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>Не удаётся прочитать %1</translation>
+    </message>
+    <message>
+        <source>Save Style Sheet</source>
+        <translation>Сохранить таблицу стилей</translation>
+    </message>
+    <message>
+        <source>Cannot write %1</source>
+        <translation>Не удаётся записать %1</translation>
+    </message>
+    <message>
+        <source>No widget under the pointer</source>
+        <translation>Под указателем нет виджета</translation>
+    </message>
+    <message>
+        <source>Edit the application&apos;s style sheet and apply it at once.</source>
+        <translation>Редактируйте таблицу стилей приложения и сразу применяйте её.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Папки</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::IconView</name>
+    <message>
+        <source>&amp;Open In Separate View</source>
+        <translation>&amp;Открыть в отдельном окне</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>Меню приложения</translation>
+    </message>
+</context>
 </TS>
