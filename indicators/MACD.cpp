@@ -22,15 +22,10 @@ void MACD::init()
 
 void MACD::start()
 {
-    const QVector<float> closes = close();
-    const QVector<float> slow = Intrinsic::ema(BuiltinIndicator::period(*this, "SlowEMA"), closes);
-    const QVector<float> fast = Intrinsic::ema(BuiltinIndicator::period(*this, "FastEMA"), closes);
-    QVector<float> macd(closes.size());
-    for (int i = 0; i < macd.size(); ++i)
-        macd[i] = fast[i] - slow[i];
-    buffer(QStringLiteral("MACD")).data = macd;
     // The signal line is exponential although its buffer is called "SMA".
-    buffer(QStringLiteral("SMA")).data = Intrinsic::ema(BuiltinIndicator::period(*this, "Signal"), macd);
+    Intrinsic::macd(BuiltinIndicator::period(*this, "FastEMA"), BuiltinIndicator::period(*this, "SlowEMA"),
+                    BuiltinIndicator::period(*this, "Signal"), close(), &buffer(QStringLiteral("MACD")).data,
+                    &buffer(QStringLiteral("SMA")).data);
 }
 
 void MACD::deinit() {}

@@ -21,13 +21,10 @@ void OsMA::init()
 
 void OsMA::calculateOSMA()
 {
-    const QVector<float> closes = close();
-    const QVector<float> slow = Intrinsic::ema(BuiltinIndicator::period(*this, "SlowEMA"), closes);
-    const QVector<float> fast = Intrinsic::ema(BuiltinIndicator::period(*this, "FastEMA"), closes);
-    QVector<float> macd(closes.size());
-    for (int i = 0; i < macd.size(); ++i)
-        macd[i] = fast[i] - slow[i];
-    const QVector<float> signal = Intrinsic::ema(BuiltinIndicator::period(*this, "Signal"), macd);
+    QVector<float> macd;
+    QVector<float> signal;
+    Intrinsic::macd(BuiltinIndicator::period(*this, "FastEMA"), BuiltinIndicator::period(*this, "SlowEMA"),
+                    BuiltinIndicator::period(*this, "Signal"), close(), &macd, &signal);
     m_osma.resize(macd.size());
     for (int i = 0; i < macd.size(); ++i)
         m_osma[i] = macd[i] - signal[i];

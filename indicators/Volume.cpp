@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <charconv>
 #include <cmath>
 
 namespace QVBexorView {
@@ -52,12 +53,19 @@ void Volume::draw(QPainter *painter)
 
 QString Volume::volumeLabel(float value) const
 {
-    // Beyond what a 64-bit count holds the conversion is undefined; no
-    // volume gets there, but a scale bound might.
-    const float limit = 9.2e18f;
     if (!std::isfinite(value))
         return QString();
-    qint64 x = qint64(qBound(-limit, value, limit));
+    // A float holds a volume to about seven digits: it is read as the
+    // shortest decimal that gives the same float, so that 5e12 shows as
+    // "5000Bio." and not as its binary neighbour 4999999881216.
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    double decimal = 0.0;
+    std::from_chars(digits, written.ptr, decimal);
+    // Beyond what a 64-bit count holds the conversion is undefined; no
+    // volume gets there, but a scale bound might.
+    const double limit = 9.2e18;
+    qint64 x = qint64(qBound(-limit, decimal, limit));
     int unit = 0;
     if (x >= 1001) {
         do {
