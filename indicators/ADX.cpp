@@ -32,8 +32,9 @@ void ADX::start()
     const QVector<float> &minus = minusDI();
     const int n = numberOfQuotes();
     QVector<float> dx(n);
+    float *out = dx.data();
     for (int i = 0; i < n; ++i)
-        dx[i] = directionalIndex(plus[i], minus[i]);
+        out[i] = directionalIndex(plus[i], minus[i]);
     // The same period smooths the ratios and DX: an exponential average
     // where the textbook takes Wilder's.
     buffer(QStringLiteral("ADX")).data = Intrinsic::ema(BuiltinIndicator::period(*this, "Period"), dx);

@@ -21,15 +21,16 @@ void ATR::init()
 
 void ATR::start()
 {
-    const QVector<float> highs = high();
-    const QVector<float> lows = low();
-    const QVector<float> closes = close();
-    const int n = highs.size();
+    const int n = numberOfQuotes();
     QVector<float> ranges(n);
-    if (n > 0)
-        ranges[0] = highs[0] - lows[0];
-    for (int i = 1; i < n; ++i)
-        ranges[i] = std::max(highs[i], closes[i - 1]) - std::min(lows[i], closes[i - 1]);
+    float *tr = ranges.data();
+    float previousClose = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const QVBexorData::Quote &bar = bars().quote(i);
+        tr[i] = i == 0 ? bar.high() - bar.low()
+                       : std::max(bar.high(), previousClose) - std::min(bar.low(), previousClose);
+        previousClose = bar.close();
+    }
     // A simple average of the true range, where the textbook smooths it
     // the way Wilder does.
     buffer(QStringLiteral("ATR")).data = Intrinsic::sma(BuiltinIndicator::period(*this, "Period"), ranges);

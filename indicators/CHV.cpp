@@ -19,12 +19,12 @@ void CHV::init()
 
 void CHV::start()
 {
-    const QVector<float> highs = high();
-    const QVector<float> lows = low();
-    const int n = highs.size();
+    const int n = numberOfQuotes();
     QVector<float> ranges(n);
-    for (int i = 0; i < n; ++i)
-        ranges[i] = highs[i] - lows[i];
+    for (int i = 0; i < n; ++i) {
+        const QVBexorData::Quote &bar = bars().quote(i);
+        ranges[i] = bar.high() - bar.low();
+    }
     const int p = BuiltinIndicator::period(*this, "Period");
     const QVector<float> e = Intrinsic::ema(p, ranges);
     if (p < 0) {

@@ -22,17 +22,18 @@ void DI::init()
 
 void DI::calculateDIs()
 {
-    const QVector<float> highs = high();
-    const QVector<float> lows = low();
-    const QVector<float> closes = close();
-    const int n = highs.size();
+    const int n = numberOfQuotes();
     // Unlike the textbook, the ratios are taken bar by bar and then smoothed
     // by an exponential average, and stay between 0 and 1 (no factor 100).
     QVector<float> p(qMax(n, 1), 0.0f);
     QVector<float> m(qMax(n, 1), 0.0f);
+    float *plus = p.data();
+    float *minus = m.data();
     for (int i = 1; i < n; ++i) {
-        const float up = highs[i] - highs[i - 1];
-        const float down = lows[i - 1] - lows[i];
+        const QVBexorData::Quote &before = bars().quote(i - 1);
+        const QVBexorData::Quote &bar = bars().quote(i);
+        const float up = bar.high() - before.high();
+        const float down = before.low() - bar.low();
         float pdm = up >= 0.0f ? up : 0.0f;
         float mdm = down >= 0.0f ? down : 0.0f;
         if (pdm == mdm)
@@ -41,11 +42,11 @@ void DI::calculateDIs()
             pdm = 0.0f;
         else
             mdm = 0.0f;
-        const float tr = std::max({std::fabs(highs[i] - lows[i]), std::fabs(highs[i] - closes[i - 1]),
-                                   std::fabs(lows[i] - closes[i - 1])});
+        const float tr = std::max({std::fabs(bar.high() - bar.low()), std::fabs(bar.high() - before.close()),
+                                   std::fabs(bar.low() - before.close())});
         if (tr != 0.0f) {
-            p[i] = pdm / tr;
-            m[i] = mdm / tr;
+            plus[i] = pdm / tr;
+            minus[i] = mdm / tr;
         }
     }
     const int period = BuiltinIndicator::period(*this, "Period");

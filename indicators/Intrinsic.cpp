@@ -97,9 +97,16 @@ QVector<float> Intrinsic::ema(int period, const QVector<float> &series)
         return out;
     const float alpha = 2.0f / (float(period) + 1.0f);
     const float beta = 1.0f - alpha;
-    out[0] = series[0];
-    for (int i = 1; i < size; ++i)
-        out[i] = series[i] * alpha + out[i - 1] * beta;
+    // The previous value stays in a register: read back from the result
+    // it would put a store and a load into every step of the recurrence.
+    const float *v = series.constData();
+    float *o = out.data();
+    float previous = v[0];
+    o[0] = previous;
+    for (int i = 1; i < size; ++i) {
+        previous = v[i] * alpha + previous * beta;
+        o[i] = previous;
+    }
     return out;
 }
 
@@ -125,16 +132,20 @@ void Intrinsic::macd(int fastPeriod, int slowPeriod, int signalPeriod, const QVe
         float *g = signal.data();
         float f = fast ? v[0] : 0.0f;
         float s = slow ? v[0] : 0.0f;
-        m[0] = f - s;
-        g[0] = smooth ? m[0] : 0.0f;
+        float d = f - s;
+        float e = smooth ? d : 0.0f;
+        m[0] = d;
+        g[0] = e;
         for (int i = 1; i < size; ++i) {
             if (fast)
                 f = v[i] * fastAlpha + f * fastBeta;
             if (slow)
                 s = v[i] * slowAlpha + s * slowBeta;
-            m[i] = f - s;
+            d = f - s;
             if (smooth)
-                g[i] = m[i] * signalAlpha + g[i - 1] * signalBeta;
+                e = d * signalAlpha + e * signalBeta;
+            m[i] = d;
+            g[i] = e;
         }
     }
     *macdLine = line;
@@ -184,13 +195,17 @@ QVector<float> Intrinsic::smma(int period, const QVector<float> &series)
     if (noFullWindow(period, series))
         return out;
     const float divisor = float(period);
+    const float *v = series.constData();
+    float *o = out.data();
     float sum = 0.0f;
     for (int k = 0; k < period; ++k)
-        sum += series[k];
-    out[period - 1] = sum / divisor;
+        sum += v[k];
+    float previous = sum / divisor;
+    o[period - 1] = previous;
     for (int i = period; i < size; ++i) {
-        sum = (sum - out[i - 1]) + series[i];
-        out[i] = sum / divisor;
+        sum = (sum - previous) + v[i];
+        previous = sum / divisor;
+        o[i] = previous;
     }
     return out;
 }

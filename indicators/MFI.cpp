@@ -22,24 +22,30 @@ void MFI::init()
 void MFI::start()
 {
     const int p = BuiltinIndicator::period(*this, "Period");
-    const QVector<float> typicals = typical();
-    const QVector<float> volumes = volume();
-    const int n = typicals.size();
+    const int n = numberOfQuotes();
+    QVector<float> typicals(n);
+    QVector<float> volumes(n);
+    for (int i = 0; i < n; ++i) {
+        const QVBexorData::Quote &bar = bars().quote(i);
+        typicals[i] = (bar.high() + bar.low() + bar.close()) / 3.0f;
+        volumes[i] = float(bar.volume());
+    }
     const float *tp = typicals.constData();
     const float *vol = volumes.constData();
     QVector<float> r(n, 0.0f);
     // Every window is summed afresh, newest bar first, so that each value
-    // depends only on its own window.
+    // depends only on its own window. Adding 0 for a bar that does not
+    // count leaves a sum's bits as they are (it is never -0) and spares
+    // the branch that rising and falling prices would mispredict.
     for (int i = qMax(p, 0); i < n; ++i) {
         float cur = tp[i];
         float pos = 0.0f;
         float neg = 0.0f;
         for (int k = 0; k < p; ++k) {
             const float prev = tp[i - k - 1];
-            if (cur > prev)
-                pos += cur * vol[i - k];
-            else if (cur < prev)
-                neg += cur * vol[i - k];
+            const float flow = cur * vol[i - k];
+            pos += cur > prev ? flow : 0.0f;
+            neg += cur < prev ? flow : 0.0f;
             cur = prev;
         }
         r[i] = neg == 0.0f ? 100.0f : 100.0f - 100.0f / (pos / neg + 1.0f);

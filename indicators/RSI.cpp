@@ -28,6 +28,7 @@ void RSI::start()
     // A period below 1 has no seed window; such an RSI stays at 0.
     if (p >= 1 && n > p) {
         const float *c = closes.constData();
+        float *out = rsi.data();
         float gains = 0.0f;
         float losses = 0.0f;
         for (int t = 1; t <= p; ++t) {
@@ -51,10 +52,10 @@ void RSI::start()
             }
             // No loss at all is full strength, even when nothing was gained.
             if (averageLoss == 0.0f) {
-                rsi[t] = 100.0f;
+                out[t] = 100.0f;
             } else {
                 const float x = averageGain / averageLoss + 1.0f;
-                rsi[t] = float(100.0 - 100.0 / double(x));
+                out[t] = float(100.0 - 100.0 / double(x));
             }
         }
     }
