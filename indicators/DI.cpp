@@ -29,25 +29,28 @@ void DI::calculateDIs()
     QVector<float> m(qMax(n, 1), 0.0f);
     float *plus = p.data();
     float *minus = m.data();
+    float highBefore = n > 0 ? bars().quote(0).high() : 0.0f;
+    float lowBefore = n > 0 ? bars().quote(0).low() : 0.0f;
+    float closeBefore = n > 0 ? bars().quote(0).close() : 0.0f;
     for (int i = 1; i < n; ++i) {
-        const QVBexorData::Quote &before = bars().quote(i - 1);
         const QVBexorData::Quote &bar = bars().quote(i);
-        const float up = bar.high() - before.high();
-        const float down = before.low() - bar.low();
-        float pdm = up >= 0.0f ? up : 0.0f;
-        float mdm = down >= 0.0f ? down : 0.0f;
-        if (pdm == mdm)
-            pdm = mdm = 0.0f;
-        else if (pdm < mdm)
-            pdm = 0.0f;
-        else
-            mdm = 0.0f;
-        const float tr = std::max({std::fabs(bar.high() - bar.low()), std::fabs(bar.high() - before.close()),
-                                   std::fabs(bar.low() - before.close())});
-        if (tr != 0.0f) {
-            plus[i] = pdm / tr;
-            minus[i] = mdm / tr;
-        }
+        const float up = bar.high() - highBefore;
+        const float down = lowBefore - bar.low();
+        // Only the larger movement counts, neither when they are equal.
+        // Written as selections, not branches, which rising and falling
+        // bars would mispredict.
+        const float upMove = up >= 0.0f ? up : 0.0f;
+        const float downMove = down >= 0.0f ? down : 0.0f;
+        const float pdm = upMove > downMove ? upMove : 0.0f;
+        const float mdm = downMove > upMove ? downMove : 0.0f;
+        const float tr = std::max({std::fabs(bar.high() - bar.low()), std::fabs(bar.high() - closeBefore),
+                                   std::fabs(bar.low() - closeBefore)});
+        highBefore = bar.high();
+        lowBefore = bar.low();
+        closeBefore = bar.close();
+        // No range, no ratio.
+        plus[i] = tr != 0.0f ? pdm / tr : 0.0f;
+        minus[i] = tr != 0.0f ? mdm / tr : 0.0f;
     }
     const int period = BuiltinIndicator::period(*this, "Period");
     m_plusDI = Intrinsic::ema(period, p);

@@ -7,6 +7,7 @@
 #include "support/TestMain.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 using namespace IndicatorTest;
@@ -351,6 +352,37 @@ private slots:
                                      .arg(i)
                                      .arg(double(actual.at(i)), 0, 'g', 9)
                                      .arg(expected.at(i), 0, 'g', 9)));
+        }
+    }
+
+    // MFI sums many windows at once; each value keeps the bits of the
+    // plain loop over its own window, newest bar first.
+    void mfiSameBitsAsPlainLoop()
+    {
+        for (int period : {1, 2, 14, 31}) {
+            const auto layer = run(QStringLiteral("MFI"), m_reader, {{QStringLiteral("Period"), float(period)}});
+            const QVector<float> actual = layer->buffer(QStringLiteral("MFI")).data;
+            QCOMPARE(actual.size(), m_reader->numberOfQuotes());
+            for (int i = period; i < actual.size(); ++i) {
+                float cur = layer->typical(i);
+                float pos = 0.0f;
+                float neg = 0.0f;
+                for (int k = 0; k < period; ++k) {
+                    const float prev = layer->typical(i - k - 1);
+                    if (cur > prev)
+                        pos += cur * float(layer->volume(i - k));
+                    else if (cur < prev)
+                        neg += cur * float(layer->volume(i - k));
+                    cur = prev;
+                }
+                const float expected = neg == 0.0f ? 100.0f : 100.0f - 100.0f / (pos / neg + 1.0f);
+                if (std::memcmp(&actual[i], &expected, sizeof(float)) != 0)
+                    QFAIL(qPrintable(QStringLiteral("period %1, bar %2: %3, plainly %4")
+                                         .arg(period)
+                                         .arg(i)
+                                         .arg(double(actual[i]), 0, 'g', 9)
+                                         .arg(double(expected), 0, 'g', 9)));
+            }
         }
     }
 
