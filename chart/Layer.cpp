@@ -102,10 +102,12 @@ QVector<float> Layer::series(Pick pick) const
 {
     const QVBexorData::Reader &reader = bars();
     const int count = reader.numberOfQuotes();
-    QVector<float> values;
-    values.reserve(count);
+    // Written through a pointer: append() checks sharing and room at every
+    // value, which on long series costs more than the indicators' sums.
+    QVector<float> values(count);
+    float *out = values.data();
     for (int i = 0; i < count; ++i)
-        values.append(pick(reader.quoteRef(i)));
+        out[i] = pick(reader.quoteRef(i));
     return values;
 }
 

@@ -1,0 +1,104 @@
+// The built-in indicators' start() over 1,000,000 daily bars at their
+// default parameters, created by name as the chart creates them, beside a
+// one-pass sum over the same closes in the same run. The counter
+// "per_bar" of each gives its time per bar; the goal of each indicator is
+// a small multiple of the sum's (SMA 2, EMA 3, MACD 3, Bollinger 3, ATR 3,
+// RSI 7, ADX 8, MFI 10, CCI 12, Stochastic 12). Names the table does not
+// know are skipped.
+
+#include "indicators/BuiltinIndicators.h"
+
+#include "chart/IndicatorLayer.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const int Bars = 1000000;
+
+// A random walk of weekday bars.
+const QVBexorData::ReaderH &series()
+{
+    static const QVBexorData::ReaderH reader = [] {
+        QRandomGenerator random(1985);
+        auto *bars = new QVBexorData::Reader;
+        QDateTime date(QDate(1900, 1, 1), QTime(0, 0));
+        float close = 40.0f;
+        for (int i = 0; i < Bars; ++i) {
+            const float open = close * float(1.0 + (random.generateDouble() - 0.5) * 0.02);
+            close = open * float(1.0 + (random.generateDouble() - 0.5) * 0.04);
+            const float high = qMax(open, close) * float(1.0 + random.generateDouble() * 0.01);
+            const float low = qMin(open, close) * float(1.0 - random.generateDouble() * 0.01);
+            bars->appendQuote(QVBexorData::Quote(date, open, high, low, close, qint64(100000 + random.bounded(900000))));
+            date = date.addDays(1);
+        }
+        return QVBexorData::ReaderH(bars);
+    }();
+    return reader;
+}
+
+void perBar(benchmark::State &state)
+{
+    // Seconds per bar, printed with its SI prefix ("1.2n" is 1.2 ns).
+    state.counters["per_bar"] = benchmark::Counter(double(state.iterations()) * Bars,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void OnePassSum(benchmark::State &state)
+{
+    QVector<float> closes;
+    closes.reserve(Bars);
+    for (int i = 0; i < Bars; ++i)
+        closes.append(series()->quote(i).close());
+    for (auto _ : state) {
+        float sum = 0.0f;
+        for (float c : qAsConst(closes))
+            sum += c;
+        benchmark::DoNotOptimize(sum);
+    }
+    perBar(state);
+}
+
+// What every indicator pays first: the closes read out of the bars.
+void CloseSeries(benchmark::State &state)
+{
+    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(QStringLiteral("SMA")));
+    indicator->setReader(series());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(indicator->close());
+    perBar(state);
+}
+
+void Indicator(benchmark::State &state, const QString &name)
+{
+    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+    indicator->setReader(series());
+    indicator->init();
+    for (auto _ : state) {
+        indicator->start();
+        benchmark::ClobberMemory();
+    }
+    perBar(state);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("OnePassSum", OnePassSum)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CloseSeries", CloseSeries)->Unit(benchmark::kMillisecond);
+    const QStringList known = QVBexorView::BuiltinIndicators::names();
+    for (const char *name : {"SMA", "EMA", "MACD", "Bollinger", "ATR", "RSI", "ADX", "MFI", "CCI", "Stochastic"}) {
+        if (known.contains(QLatin1String(name)))
+            benchmark::RegisterBenchmark(name, Indicator, QString::fromLatin1(name))->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
