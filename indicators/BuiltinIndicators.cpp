@@ -3,6 +3,34 @@
 #include "chart/IndicatorLayer.h"
 #include "chart/IndicatorRegistry.h"
 
+#include "indicators/AC.h"
+#include "indicators/Alligator.h"
+#include "indicators/AO.h"
+#include "indicators/Bears.h"
+#include "indicators/BollingerBands.h"
+#include "indicators/Bulls.h"
+#include "indicators/CCI.h"
+#include "indicators/Consolidation.h"
+#include "indicators/DeMarker.h"
+#include "indicators/DPO.h"
+#include "indicators/Envelopes.h"
+#include "indicators/Fractals.h"
+#include "indicators/Gator.h"
+#include "indicators/MedianPrice.h"
+#include "indicators/Momentum.h"
+#include "indicators/OVPriceChange.h"
+#include "indicators/OVPriceChangeBulls.h"
+#include "indicators/OVPriceChangeO.h"
+#include "indicators/OVVolatility.h"
+#include "indicators/OVZelnar.h"
+#include "indicators/OVZelnarPR.h"
+#include "indicators/ROC.h"
+#include "indicators/RVI.h"
+#include "indicators/StdDev.h"
+#include "indicators/Stochastic.h"
+#include "indicators/WilliamsBars.h"
+#include "indicators/WilliamsPR.h"
+
 #include <QHash>
 
 namespace QVBexorView {
@@ -23,6 +51,33 @@ const QHash<QString, Create> &table()
         // Averages, MACD family, volume flow, directional movement.
 
         // Oscillators, Williams, ranges, bands, changes, consolidation.
+        {QStringLiteral("ROC"), &make<ROC>},
+        {QStringLiteral("Momentum"), &make<Momentum>},
+        {QStringLiteral("CCI"), &make<CCI>},
+        {QStringLiteral("DeMarker"), &make<DeMarker>},
+        {QStringLiteral("StdDev"), &make<StdDev>},
+        {QStringLiteral("MedianPrice"), &make<MedianPrice>},
+        {QStringLiteral("AO"), &make<AO>},
+        {QStringLiteral("AC"), &make<AC>},
+        {QStringLiteral("Alligator"), &make<Alligator>},
+        {QStringLiteral("Gator"), &make<Gator>},
+        {QStringLiteral("Fractals"), &make<Fractals>},
+        {QStringLiteral("WilliamsBars"), &make<WilliamsBars>},
+        {QStringLiteral("Bears"), &make<Bears>},
+        {QStringLiteral("Bulls"), &make<Bulls>},
+        {QStringLiteral("WilliamsPR"), &make<WilliamsPR>},
+        {QStringLiteral("RVI"), &make<RVI>},
+        {QStringLiteral("Stochastic"), &make<Stochastic>},
+        {QStringLiteral("Envelopes"), &make<Envelopes>},
+        {QStringLiteral("BollingerBands"), &make<BollingerBands>},
+        {QStringLiteral("DPO"), &make<DPO>},
+        {QStringLiteral("OVVolatility"), &make<OVVolatility>},
+        {QStringLiteral("OVZelnar"), &make<OVZelnar>},
+        {QStringLiteral("OVZelnarPR"), &make<OVZelnarPR>},
+        {QStringLiteral("OVPriceChange"), &make<OVPriceChange>},
+        {QStringLiteral("OVPriceChangeO"), &make<OVPriceChangeO>},
+        {QStringLiteral("OVPriceChangeBulls"), &make<OVPriceChangeBulls>},
+        {QStringLiteral("Consolidation"), &make<Consolidation>},
     };
     return creators;
 }
