@@ -39,6 +39,13 @@ public:
     static QVector<float> stdDev(int period, const QVector<float> &series);
     static QVector<float> stdDevNMinus1(int period, const QVector<float> &series);
 
+    // The MACD line ema(fast) - ema(slow) and its signal line
+    // ema(signal, MACD) in one pass: each value has the bits of those three
+    // averages taken one after the other, but the three recurrences run side
+    // by side. Not offered to scripts.
+    static void macd(int fastPeriod, int slowPeriod, int signalPeriod, const QVector<float> &series,
+                     QVector<float> *macdLine, QVector<float> *signalLine);
+
 private:
     static QVector<float> stdDevInternal(int period, const QVector<float> &series, int sample);
 };

@@ -637,6 +637,21 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::Volume</name>
+    <message>
+        <source>Tsd.</source>
+        <translation>Tsd.</translation>
+    </message>
+    <message>
+        <source>Mio.</source>
+        <translation>Mio.</translation>
+    </message>
+    <message>
+        <source>Bio.</source>
+        <translation>Mrd.</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ViewParameters</name>
     <message>
         <source>Predefined Colors</source>

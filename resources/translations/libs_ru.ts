@@ -637,6 +637,21 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::Volume</name>
+    <message>
+        <source>Tsd.</source>
+        <translation>тыс.</translation>
+    </message>
+    <message>
+        <source>Mio.</source>
+        <translation>млн</translation>
+    </message>
+    <message>
+        <source>Bio.</source>
+        <translation>млрд</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ViewParameters</name>
     <message>
         <source>Predefined Colors</source>

@@ -5,7 +5,10 @@
 
 #include "support/TestMain.h"
 
+#include <QRandomGenerator>
+
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 using QVBexorView::Intrinsic;
@@ -28,6 +31,39 @@ const QMap<QString, Operation> &operations()
         {QStringLiteral("stdDevNMinus1"), &Intrinsic::stdDevNMinus1},
     };
     return all;
+}
+
+// The averages and deviations written plainly, one window after another,
+// in the order of summation that defines their last bits.
+QVector<float> plainWindows(const QString &operation, int p, const QVector<float> &v)
+{
+    const int n = v.size();
+    if (operation == QLatin1String("sma") || operation == QLatin1String("wma")) {
+        QVector<float> out(n, 0.0f);
+        if (n <= p)
+            return out;
+        const float divisor = operation == QLatin1String("sma") ? float(p) : float(p * (p + 1) / 2);
+        for (int i = p - 1; i < n; ++i) {
+            float sum = 0.0f;
+            for (int w = p; w >= 1; --w)
+                sum += operation == QLatin1String("sma") ? v[i - p + w] : float(w) * v[i - p + w];
+            out[i] = sum / divisor;
+        }
+        return out;
+    }
+    const QVector<float> mean = plainWindows(QStringLiteral("sma"), p, v);
+    QVector<float> out(p, 0.0f);
+    if (n <= p)
+        return out;
+    out.resize(n);
+    const float divisor = float(p - (operation == QLatin1String("stdDevNMinus1") ? 1 : 0));
+    for (int i = p; i < n; ++i) {
+        float sum = 0.0f;
+        for (int k = i - p; k < i; ++k)
+            sum += (v[k] - mean[i]) * (v[k] - mean[i]);
+        out[i] = std::sqrt(sum / divisor);
+    }
+    return out;
 }
 
 } // namespace
@@ -98,6 +134,84 @@ private slots:
         const QVector<float> result = Intrinsic::stdDevNMinus1(1, {2, 3, 3});
         QVERIFY(std::isinf(result[1]));
         QVERIFY(std::isnan(result[2]));
+    }
+
+    // The window operations give the bits of the plain window-by-window
+    // loop, also where the series does not fill whole blocks of windows.
+    void sameBitsAsPlainWindows_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("size");
+        for (const char *name : {"sma", "wma", "stdDev", "stdDevNMinus1"})
+            for (int period : {1, 2, 3, 7, 14, 20, 32, 33})
+                for (int size : {0, 1, 31, 32, 33, 35, 64, 100, 257, 1001})
+                    QTest::addRow("%s %d over %d", name, period, size) << QString::fromLatin1(name) << period << size;
+    }
+
+    void sameBitsAsPlainWindows()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, period);
+        QFETCH(int, size);
+        QRandomGenerator random(quint32(period * 7919 + size));
+        QVector<float> series(size);
+        for (float &value : series) {
+            // Prices, with now and then a value of another size, so that the
+            // order of the additions shows in the last bits.
+            value = float(100.0 + (random.generateDouble() - 0.5) * 20.0);
+            if (random.bounded(8) == 0)
+                value *= float(random.generateDouble() * 1e4);
+        }
+        const QVector<float> expected = plainWindows(operation, period, series);
+        const QVector<float> actual = operations().value(operation)(period, series);
+        QCOMPARE(actual.size(), expected.size());
+        for (int i = 0; i < actual.size(); ++i) {
+            if (std::memcmp(&actual[i], &expected[i], sizeof(float)) != 0)
+                QFAIL(qPrintable(QStringLiteral("place %1: %2, plainly %3")
+                                     .arg(i)
+                                     .arg(double(actual[i]), 0, 'g', 9)
+                                     .arg(double(expected[i]), 0, 'g', 9)));
+        }
+    }
+
+    // The one-pass MACD has the bits of the three averages taken in turn.
+    void macdSameBitsAsThreeAverages_data()
+    {
+        QTest::addColumn<int>("fast");
+        QTest::addColumn<int>("slow");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("size");
+        for (int size : {0, 1, 2, 5, 12, 13, 27, 300}) {
+            QTest::addRow("12 26 9 over %d", size) << 12 << 26 << 9 << size;
+            QTest::addRow("3 2 1 over %d", size) << 3 << 2 << 1 << size;
+            QTest::addRow("0 5 -1 over %d", size) << 0 << 5 << -1 << size;
+        }
+    }
+
+    void macdSameBitsAsThreeAverages()
+    {
+        QFETCH(int, fast);
+        QFETCH(int, slow);
+        QFETCH(int, signal);
+        QFETCH(int, size);
+        QRandomGenerator random{quint32(size)};
+        QVector<float> series(size);
+        for (float &value : series)
+            value = float(50.0 + random.generateDouble() * 10.0);
+        const QVector<float> fastLine = Intrinsic::ema(fast, series);
+        const QVector<float> slowLine = Intrinsic::ema(slow, series);
+        QVector<float> expected(size);
+        for (int i = 0; i < size; ++i)
+            expected[i] = fastLine[i] - slowLine[i];
+        const QVector<float> expectedSignal = Intrinsic::ema(signal, expected);
+        QVector<float> line;
+        QVector<float> signalLine;
+        Intrinsic::macd(fast, slow, signal, series, &line, &signalLine);
+        QCOMPARE(line.size(), size);
+        QCOMPARE(signalLine.size(), size);
+        QVERIFY(std::memcmp(line.constData(), expected.constData(), sizeof(float) * size_t(size)) == 0);
+        QVERIFY(std::memcmp(signalLine.constData(), expectedSignal.constData(), sizeof(float) * size_t(size)) == 0);
     }
 
     // Scripts may pass any period; nothing outside the series is touched and

@@ -1,0 +1,105 @@
+#include "indicators/BuiltinIndicator.h"
+
+#include "chart/IndicatorLayer.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace QVBexorView {
+
+void BuiltinIndicator::addParameter(IndicatorLayer &layer, const QString &name, float value)
+{
+    layer.parameters().insert(name, value);
+}
+
+Buffer &BuiltinIndicator::addBuffer(IndicatorLayer &layer, const QString &name, const QColor &colour,
+                                    int drawStyle)
+{
+    Buffer &buffer = layer.buffer(name);
+    buffer.color = colour;
+    buffer.drawStyle = drawStyle;
+    buffer.penStyle = Qt::SolidLine;
+    buffer.penWidth = 1;
+    return buffer;
+}
+
+QString BuiltinIndicator::label(const IndicatorLayer &layer, const QString &format,
+                                std::initializer_list<const char *> parameters)
+{
+    QString text = format;
+    for (const char *name : parameters)
+        text = text.arg(QString::number(double(layer.parameters().value(QLatin1String(name))), 'g', 6));
+    return text;
+}
+
+void BuiltinIndicator::setLabel(IndicatorLayer &layer, const QString &format,
+                                std::initializer_list<const char *> parameters)
+{
+    layer.setLabel(label(layer, format, parameters));
+}
+
+void BuiltinIndicator::setLabelAndScale(IndicatorLayer &layer, const QString &format,
+                                        std::initializer_list<const char *> parameters, float max, float min)
+{
+    setLabel(layer, format, parameters);
+    layer.setMax(max);
+    layer.setMin(min);
+}
+
+int BuiltinIndicator::period(const IndicatorLayer &layer, const char *name)
+{
+    const float value = layer.parameters().value(QLatin1String(name));
+    if (std::isnan(value))
+        return 0;
+    if (value >= float(maxPeriod))
+        return maxPeriod;
+    if (value <= -float(maxPeriod))
+        return -maxPeriod;
+    return int(value);
+}
+
+QColor BuiltinIndicator::levelColour(const QColor &colour)
+{
+    QColor line = colour;
+    line.setAlpha(192);
+    return line;
+}
+
+void BuiltinIndicator::drawPlain(IndicatorLayer &layer, QPainter *painter, const QString &main)
+{
+    layer.adjustMaxMin(main);
+    layer.IndicatorLayer::draw(painter);
+    if (layer.isMaster())
+        layer.IndicatorLayer::drawMarginValues(painter);
+}
+
+void BuiltinIndicator::drawZeroLine(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                                    const QColor &colour)
+{
+    layer.adjustMaxMin(main);
+    layer.IndicatorLayer::draw(painter);
+    layer.drawLevel(painter, 0.0f, levelColour(colour), Qt::black);
+    if (layer.isMaster())
+        layer.IndicatorLayer::drawMarginValues(painter);
+}
+
+void BuiltinIndicator::drawPlainThenZero(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                                         const QColor &colour)
+{
+    drawPlain(layer, painter, main);
+    layer.drawLevel(painter, 0.0f, levelColour(colour), Qt::black);
+}
+
+void BuiltinIndicator::drawLevels(IndicatorLayer &layer, QPainter *painter,
+                                  std::initializer_list<const char *> levels)
+{
+    layer.IndicatorLayer::draw(painter);
+    if (layer.isMaster())
+        layer.IndicatorLayer::drawMarginValues(painter);
+    for (const char *name : levels)
+        layer.drawLevel(painter, layer.parameters().value(QLatin1String(name)), levelColour(QColor(255, 255, 0)),
+                        Qt::black);
+}
+
+} // namespace QVBexorView

@@ -1,0 +1,73 @@
+// QVBexorView::BuiltinIndicator: what every built-in indicator class shares.
+//
+// A built-in is a short class over IndicatorLayer: its constructor declares
+// parameters and buffers, init() writes the label and the starting scale,
+// start() fills the buffers and draw() paints in one of four forms. The
+// pieces that many of them repeat live here once: declaring a parameter or a
+// buffer, filling a label format with parameter values, reading a period,
+// and the draw forms "plain", "zero line", "levels" (the "volume" form has a
+// single user and stays in Volume).
+#pragma once
+
+#include "chart/Buffer.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+class QPainter;
+
+namespace QVBexorView {
+
+class IndicatorLayer;
+
+class BuiltinIndicator
+{
+public:
+    BuiltinIndicator() = delete;
+
+    // Declares a parameter with its default; constructors only.
+    static void addParameter(IndicatorLayer &layer, const QString &name, float value);
+    // Declares a buffer drawn with a solid pen of width 1.
+    static Buffer &addBuffer(IndicatorLayer &layer, const QString &name, const QColor &colour,
+                             int drawStyle = Buffer::Line);
+
+    // `format` with %1, %2, ... replaced in order by the named parameters,
+    // each written with six significant digits ("RSI(7,30,70)", "EMA(20.5)").
+    static QString label(const IndicatorLayer &layer, const QString &format,
+                         std::initializer_list<const char *> parameters = {});
+    // Sets the label and, where the indicator has one, the starting scale.
+    static void setLabel(IndicatorLayer &layer, const QString &format,
+                         std::initializer_list<const char *> parameters = {});
+    static void setLabelAndScale(IndicatorLayer &layer, const QString &format,
+                                 std::initializer_list<const char *> parameters, float max, float min);
+
+    // A count of bars from a float parameter, truncated toward zero (7.9 is
+    // 7). A value no int holds, or NaN, is cut to +-maxPeriod: a template or
+    // a script may hold anything, and a period that long already leaves every
+    // bar of any series in the warm-up.
+    static int period(const IndicatorLayer &layer, const char *name);
+    static constexpr int maxPeriod = 1 << 24;
+
+    // The line and margin box colour of the level lines: alpha 192.
+    static QColor levelColour(const QColor &colour);
+
+    // The draw forms. Plain: the scale from `main`, the buffers, and the
+    // margin values when master.
+    static void drawPlain(IndicatorLayer &layer, QPainter *painter, const QString &main);
+    // Zero line: as plain, with a level line at 0 in `colour` drawn under
+    // the margin values.
+    static void drawZeroLine(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                             const QColor &colour);
+    // As plain, then a level line at 0 in `colour` over the margin values.
+    static void drawPlainThenZero(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                                  const QColor &colour);
+    // Levels: the fixed scale init() set, the buffers, the margin values
+    // when master, then a yellow level line at each named parameter.
+    static void drawLevels(IndicatorLayer &layer, QPainter *painter,
+                           std::initializer_list<const char *> levels);
+};
+
+} // namespace QVBexorView

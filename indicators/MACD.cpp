@@ -1,0 +1,38 @@
+#include "indicators/MACD.h"
+
+#include "indicators/BuiltinIndicator.h"
+#include "indicators/Intrinsic.h"
+
+namespace QVBexorView {
+
+MACD::MACD(QObject *parent)
+    : IndicatorLayer(parent)
+{
+    BuiltinIndicator::addParameter(*this, QStringLiteral("FastEMA"), 12.0f);
+    BuiltinIndicator::addParameter(*this, QStringLiteral("SlowEMA"), 26.0f);
+    BuiltinIndicator::addParameter(*this, QStringLiteral("Signal"), 9.0f);
+    BuiltinIndicator::addBuffer(*this, QStringLiteral("MACD"), Qt::blue);
+    BuiltinIndicator::addBuffer(*this, QStringLiteral("SMA"), Qt::red);
+}
+
+void MACD::init()
+{
+    BuiltinIndicator::setLabel(*this, QStringLiteral("MACD(%1,%2,%3)"), {"FastEMA", "SlowEMA", "Signal"});
+}
+
+void MACD::start()
+{
+    // The signal line is exponential although its buffer is called "SMA".
+    Intrinsic::macd(BuiltinIndicator::period(*this, "FastEMA"), BuiltinIndicator::period(*this, "SlowEMA"),
+                    BuiltinIndicator::period(*this, "Signal"), close(), &buffer(QStringLiteral("MACD")).data,
+                    &buffer(QStringLiteral("SMA")).data);
+}
+
+void MACD::deinit() {}
+
+void MACD::draw(QPainter *painter)
+{
+    BuiltinIndicator::drawZeroLine(*this, painter, QStringLiteral("MACD"), QColor(0, 255, 0));
+}
+
+} // namespace QVBexorView

@@ -1,0 +1,24 @@
+// QVBexorView::SMMA: the smoothed moving average of the closes over Period bars.
+#pragma once
+
+#include "chart/IndicatorLayer.h"
+
+namespace QVBexorView {
+
+class SMMA : public IndicatorLayer
+{
+    Q_OBJECT
+
+public:
+    explicit SMMA(QObject *parent = nullptr);
+
+    using IndicatorLayer::draw;
+    void draw(QPainter *painter) override;
+
+public slots:
+    void init() override;
+    void start() override;
+    void deinit() override;
+};
+
+} // namespace QVBexorView
