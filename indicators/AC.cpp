@@ -3,7 +3,7 @@
 #include "indicators/AC.h"
 
 #include "indicators/AO.h"
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -53,7 +53,7 @@ void AC::deinit() {}
 
 void AC::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 255, 0), QStringLiteral("AC"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("AC"), QColor(255, 255, 0));
 }
 
 } // namespace QVBexorView

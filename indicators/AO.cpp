@@ -2,7 +2,7 @@
 
 #include "indicators/AO.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -47,7 +47,7 @@ void AO::deinit() {}
 
 void AO::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 255, 0), QStringLiteral("AO"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("AO"), QColor(255, 255, 0));
 }
 
 } // namespace QVBexorView

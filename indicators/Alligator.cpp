@@ -2,7 +2,7 @@
 
 #include "indicators/Alligator.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -23,7 +23,7 @@ Alligator::Alligator(QObject *parent)
 
 void Alligator::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Alligator(%1,%2,%3)"),
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Alligator(%1,%2,%3)"),
                                    {"Jaws Period", "Teeth Period", "Lips Period"}));
     setMax(100.0f);
     setMin(0.0f);
@@ -31,23 +31,23 @@ void Alligator::init()
 
 void Alligator::start()
 {
-    using IndicatorForms::wholeNumber;
+    
     const QVector<float> midpoints = median();
-    const QVector<float> jaws = Intrinsic::smma(wholeNumber(*this, "Jaws Period"), midpoints);
-    const QVector<float> teeth = Intrinsic::smma(wholeNumber(*this, "Teeth Period"), midpoints);
-    const QVector<float> lips = Intrinsic::smma(wholeNumber(*this, "Lips Period"), midpoints);
+    const QVector<float> jaws = Intrinsic::smma(BuiltinIndicator::period(*this, "Jaws Period"), midpoints);
+    const QVector<float> teeth = Intrinsic::smma(BuiltinIndicator::period(*this, "Teeth Period"), midpoints);
+    const QVector<float> lips = Intrinsic::smma(BuiltinIndicator::period(*this, "Lips Period"), midpoints);
     // Each line is moved Shift bars into the future: its last Shift values
     // stand to the right of the newest bar.
-    buffer(QStringLiteral("Jaws")).data = Intrinsic::shift(wholeNumber(*this, "Jaws Shift"), jaws);
-    buffer(QStringLiteral("Teeth")).data = Intrinsic::shift(wholeNumber(*this, "Teeth Shift"), teeth);
-    buffer(QStringLiteral("Lips")).data = Intrinsic::shift(wholeNumber(*this, "Lips Shift"), lips);
+    buffer(QStringLiteral("Jaws")).data = Intrinsic::shift(BuiltinIndicator::period(*this, "Jaws Shift"), jaws);
+    buffer(QStringLiteral("Teeth")).data = Intrinsic::shift(BuiltinIndicator::period(*this, "Teeth Shift"), teeth);
+    buffer(QStringLiteral("Lips")).data = Intrinsic::shift(BuiltinIndicator::period(*this, "Lips Shift"), lips);
 }
 
 void Alligator::deinit() {}
 
 void Alligator::draw(QPainter *painter)
 {
-    IndicatorForms::drawPlain(*this, painter, QStringLiteral("Lips"));
+    BuiltinIndicator::drawPlain(*this, painter, QStringLiteral("Lips"));
 }
 
 } // namespace QVBexorView

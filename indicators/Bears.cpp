@@ -2,7 +2,7 @@
 
 #include "indicators/Bears.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -18,7 +18,7 @@ Bears::Bears(QObject *parent)
 
 void Bears::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Bears(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Bears(%1)"), {"Period"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -26,7 +26,7 @@ void Bears::init()
 void Bears::start()
 {
     const QVector<float> prices = low();
-    const QVector<float> average = Intrinsic::ema(IndicatorForms::wholeNumber(*this, "Period"), close());
+    const QVector<float> average = Intrinsic::ema(BuiltinIndicator::period(*this, "Period"), close());
     QVector<float> power;
     power.reserve(prices.size());
     for (int i = 0; i < prices.size(); ++i)
@@ -38,7 +38,7 @@ void Bears::deinit() {}
 
 void Bears::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 64, 0), QStringLiteral("Bears"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("Bears"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

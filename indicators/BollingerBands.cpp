@@ -2,7 +2,7 @@
 
 #include "indicators/BollingerBands.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 #include <cmath>
 
@@ -20,14 +20,14 @@ BollingerBands::BollingerBands(QObject *parent)
 
 void BollingerBands::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("BollingerBands(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("BollingerBands(%1)"), {"Period"}));
     setMax(100.0f);
     setMin(0.0f);
 }
 
 void BollingerBands::start()
 {
-    const int period = IndicatorForms::wholeNumber(*this, "Period");
+    const int period = BuiltinIndicator::period(*this, "Period");
     const float deviation = parameters().value(QStringLiteral("Deviation"));
     const int n = numberOfQuotes();
     // Period zeros whatever the number of bars, so a short series gives
@@ -65,7 +65,7 @@ void BollingerBands::deinit() {}
 
 void BollingerBands::draw(QPainter *painter)
 {
-    IndicatorForms::drawPlain(*this, painter, QStringLiteral("BollingerBandsMiddle"));
+    BuiltinIndicator::drawPlain(*this, painter, QStringLiteral("BollingerBandsMiddle"));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/Bulls.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -18,7 +18,7 @@ Bulls::Bulls(QObject *parent)
 
 void Bulls::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Bulls(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Bulls(%1)"), {"Period"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -26,7 +26,7 @@ void Bulls::init()
 void Bulls::start()
 {
     const QVector<float> prices = high();
-    const QVector<float> average = Intrinsic::ema(IndicatorForms::wholeNumber(*this, "Period"), close());
+    const QVector<float> average = Intrinsic::ema(BuiltinIndicator::period(*this, "Period"), close());
     QVector<float> power;
     power.reserve(prices.size());
     for (int i = 0; i < prices.size(); ++i)
@@ -38,7 +38,7 @@ void Bulls::deinit() {}
 
 void Bulls::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 64, 0), QStringLiteral("Bulls"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("Bulls"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/CCI.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 #include <cmath>
@@ -20,14 +20,14 @@ CCI::CCI(QObject *parent)
 
 void CCI::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("CCI(%1,%2,%3)"), {"Period", "LevelDown", "LevelUp"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("CCI(%1,%2,%3)"), {"Period", "LevelDown", "LevelUp"}));
     setMax(100.0f);
     setMin(0.0f);
 }
 
 void CCI::start()
 {
-    const int period = IndicatorForms::wholeNumber(*this, "Period");
+    const int period = BuiltinIndicator::period(*this, "Period");
     const QVector<float> typicals = typical();
     const int n = typicals.size();
     const QVector<float> average = Intrinsic::sma(period, typicals);
@@ -56,9 +56,11 @@ void CCI::draw(QPainter *painter)
     IndicatorLayer::draw(painter);
     if (isMaster())
         drawMarginValues(painter);
-    IndicatorForms::drawLevel(*this, painter, 0.0f, QColor(255, 64, 0));
-    IndicatorForms::drawLevel(*this, painter, parameters().value(QStringLiteral("LevelDown")), QColor(64, 255, 0));
-    IndicatorForms::drawLevel(*this, painter, parameters().value(QStringLiteral("LevelUp")), QColor(64, 255, 0));
+    drawLevel(painter, 0.0f, BuiltinIndicator::levelColour(QColor(255, 64, 0)), Qt::black);
+    drawLevel(painter, parameters().value(QStringLiteral("LevelDown")),
+              BuiltinIndicator::levelColour(QColor(64, 255, 0)), Qt::black);
+    drawLevel(painter, parameters().value(QStringLiteral("LevelUp")), BuiltinIndicator::levelColour(QColor(64, 255, 0)),
+              Qt::black);
 }
 
 } // namespace QVBexorView

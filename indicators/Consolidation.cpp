@@ -2,7 +2,7 @@
 
 #include "indicators/Consolidation.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 #include <QDebug>
 
@@ -31,9 +31,9 @@ Consolidation::Consolidation(QObject *parent)
 
 void Consolidation::init()
 {
-    const int typ = IndicatorForms::wholeNumber(*this, "Typ");
+    const int typ = BuiltinIndicator::period(*this, "Typ");
     const QString kind = typ == 0 ? QStringLiteral("O+C") : typ == 1 ? QStringLiteral("C") : QStringLiteral("None");
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Consolidation (%1, %2)"), {"Interval"}).arg(kind));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Consolidation (%1, %2)"), {"Interval"}).arg(kind));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -41,7 +41,7 @@ void Consolidation::init()
 void Consolidation::start()
 {
     const float minimum = parameters().value(QStringLiteral("Interval"));
-    const int typ = IndicatorForms::wholeNumber(*this, "Typ");
+    const int typ = BuiltinIndicator::period(*this, "Typ");
     const QVector<float> o = open();
     const QVector<float> h = high();
     const QVector<float> l = low();
@@ -83,7 +83,7 @@ void Consolidation::deinit() {}
 
 void Consolidation::draw(QPainter *painter)
 {
-    IndicatorForms::drawPlain(*this, painter, QStringLiteral("Consolidation"));
+    BuiltinIndicator::drawPlain(*this, painter, QStringLiteral("Consolidation"));
 }
 
 } // namespace QVBexorView

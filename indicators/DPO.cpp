@@ -2,7 +2,7 @@
 
 #include "indicators/DPO.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -16,14 +16,14 @@ DPO::DPO(QObject *parent)
 
 void DPO::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("DPO(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("DPO(%1)"), {"Period"}));
     setMax(100.0f);
     setMin(0.0f);
 }
 
 void DPO::start()
 {
-    const int period = IndicatorForms::wholeNumber(*this, "Period");
+    const int period = BuiltinIndicator::period(*this, "Period");
     const QVector<float> closes = close();
     const QVector<float> average = Intrinsic::sma(period, closes);
     const int n = closes.size();
@@ -41,7 +41,7 @@ void DPO::deinit() {}
 
 void DPO::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLine(*this, painter, QColor(255, 64, 0), QStringLiteral("DPO"));
+    BuiltinIndicator::drawZeroLine(*this, painter, QStringLiteral("DPO"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

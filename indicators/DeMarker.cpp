@@ -2,7 +2,7 @@
 
 #include "indicators/DeMarker.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -18,14 +18,14 @@ DeMarker::DeMarker(QObject *parent)
 
 void DeMarker::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("DeMarker(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("DeMarker(%1)"), {"Period"}));
     setMax(1.0f);
     setMin(0.0f);
 }
 
 void DeMarker::start()
 {
-    const int period = IndicatorForms::wholeNumber(*this, "Period");
+    const int period = BuiltinIndicator::period(*this, "Period");
     const QVector<float> highs = high();
     const QVector<float> lows = low();
     const int n = highs.size();
@@ -53,7 +53,7 @@ void DeMarker::deinit() {}
 
 void DeMarker::draw(QPainter *painter)
 {
-    IndicatorForms::drawLevels(*this, painter, {"LevelUp", "LevelDown"});
+    BuiltinIndicator::drawLevels(*this, painter, {"LevelUp", "LevelDown"});
 }
 
 } // namespace QVBexorView

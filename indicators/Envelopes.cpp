@@ -2,7 +2,7 @@
 
 #include "indicators/Envelopes.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -19,7 +19,7 @@ Envelopes::Envelopes(QObject *parent)
 
 void Envelopes::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Envelopes(%1,%2,%3)"), {"Period", "Shift", "Deviation"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Envelopes(%1,%2,%3)"), {"Period", "Shift", "Deviation"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -28,7 +28,7 @@ void Envelopes::start()
 {
     // Shift is shown and stored with the other parameters, but the bands
     // are never displaced.
-    const QVector<float> average = Intrinsic::sma(IndicatorForms::wholeNumber(*this, "Period"), close());
+    const QVector<float> average = Intrinsic::sma(BuiltinIndicator::period(*this, "Period"), close());
     const float fraction = parameters().value(QStringLiteral("Deviation")) / 100.0f;
     const float upperFactor = fraction + 1.0f;
     const float lowerFactor = 1.0f - fraction;
@@ -48,7 +48,7 @@ void Envelopes::deinit() {}
 
 void Envelopes::draw(QPainter *painter)
 {
-    IndicatorForms::drawPlain(*this, painter, QStringLiteral("EnvelopesUpper"), QStringLiteral("EnvelopesLower"));
+    BuiltinIndicator::drawPlain(*this, painter, QStringLiteral("EnvelopesUpper"), QStringLiteral("EnvelopesLower"));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/Fractals.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include "indicators/Gator.h"
 
 #include "indicators/Alligator.h"
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ Gator::Gator(QObject *parent)
 
 void Gator::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Gator(%1,%2,%3)"),
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Gator(%1,%2,%3)"),
                                    {"Jaws Period", "Teeth Period", "Lips Period"}));
     setMax(100.0f);
     setMin(0.0f);
@@ -82,7 +82,8 @@ void Gator::start()
     // Until the slowest shifted line has started, the distances mean nothing.
     auto reach = [this](const char *shift, const char *period) {
         const float sum = parameters().value(QLatin1String(shift)) + parameters().value(QLatin1String(period));
-        return std::isnan(sum) ? 0 : int(qBound(-1000000.0f, sum, 1000000.0f));
+        const float bound = float(BuiltinIndicator::maxPeriod);
+        return std::isnan(sum) ? 0 : int(qBound(-bound, sum, bound));
     };
     const int warmUp = qMax(reach("Jaws Shift", "Jaws Period"),
                             qMax(reach("Teeth Shift", "Teeth Period"), reach("Lips Shift", "Lips Period")));
@@ -96,8 +97,8 @@ void Gator::deinit() {}
 
 void Gator::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 255, 0), QStringLiteral("LipsTeeth"),
-                                             QStringLiteral("JawsTeeth"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("LipsTeeth"), QStringLiteral("JawsTeeth"),
+                                        QColor(255, 255, 0));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/MedianPrice.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 namespace QVBexorView {
 
@@ -28,7 +28,7 @@ void MedianPrice::deinit() {}
 
 void MedianPrice::draw(QPainter *painter)
 {
-    IndicatorForms::drawPlain(*this, painter, QStringLiteral("MedianPrice"));
+    BuiltinIndicator::drawPlain(*this, painter, QStringLiteral("MedianPrice"));
 }
 
 } // namespace QVBexorView

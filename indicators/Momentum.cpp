@@ -2,7 +2,7 @@
 
 #include "indicators/Momentum.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 namespace QVBexorView {
 
@@ -15,12 +15,12 @@ Momentum::Momentum(QObject *parent)
 
 void Momentum::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Momentum(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Momentum(%1)"), {"Period"}));
 }
 
 void Momentum::start()
 {
-    const int period = qMax(0, IndicatorForms::wholeNumber(*this, "Period"));
+    const int period = qMax(0, BuiltinIndicator::period(*this, "Period"));
     const QVector<float> closes = close();
     // Period zeros even when there are fewer bars. An older close of 0 (a
     // bar without a price) is not guarded: the infinity is stored and the
@@ -35,7 +35,8 @@ void Momentum::deinit() {}
 
 void Momentum::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLine(*this, painter, QColor(255, 128, 0), QStringLiteral("Momentum"), QString(), 100.0f);
+    BuiltinIndicator::drawZeroLine(*this, painter, QStringLiteral("Momentum"), QStringLiteral("Momentum"),
+                                   QColor(255, 128, 0), 100.0f);
 }
 
 } // namespace QVBexorView

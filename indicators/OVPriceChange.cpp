@@ -2,7 +2,7 @@
 
 #include "indicators/OVPriceChange.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -21,7 +21,7 @@ OVPriceChange::OVPriceChange(QObject *parent)
 
 void OVPriceChange::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("OVPriceChange(%1)"), {"EMAPeriod"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("OVPriceChange(%1)"), {"EMAPeriod"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -39,7 +39,7 @@ void OVPriceChange::start()
         up.append(highs.at(i) - opens.at(i));
         down.append(lows.at(i) - opens.at(i));
     }
-    const int period = IndicatorForms::wholeNumber(*this, "EMAPeriod");
+    const int period = BuiltinIndicator::period(*this, "EMAPeriod");
     buffer(QStringLiteral("OVPriceChangeHigh")).data = Intrinsic::ema(period, up);
     buffer(QStringLiteral("OVPriceChangeLow")).data = Intrinsic::ema(period, down);
 }
@@ -48,8 +48,8 @@ void OVPriceChange::deinit() {}
 
 void OVPriceChange::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 64, 0), QStringLiteral("OVPriceChangeHigh"),
-                                             QStringLiteral("OVPriceChangeLow"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("OVPriceChangeHigh"),
+                                        QStringLiteral("OVPriceChangeLow"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/OVPriceChangeBulls.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -21,7 +21,7 @@ OVPriceChangeBulls::OVPriceChangeBulls(QObject *parent)
 
 void OVPriceChangeBulls::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("OVPriceChangeBulls(%1)"), {"EMAPeriod"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("OVPriceChangeBulls(%1)"), {"EMAPeriod"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -44,7 +44,7 @@ void OVPriceChangeBulls::start()
             down[i] = (lows.at(i) - opens.at(i)) * 100.0f / opens.at(i);
         }
     }
-    const int period = IndicatorForms::wholeNumber(*this, "EMAPeriod");
+    const int period = BuiltinIndicator::period(*this, "EMAPeriod");
     buffer(QStringLiteral("OVPriceChangeBullsHigh")).data = Intrinsic::ema(period, up);
     buffer(QStringLiteral("OVPriceChangeBullsLow")).data = Intrinsic::ema(period, down);
 }
@@ -53,9 +53,8 @@ void OVPriceChangeBulls::deinit() {}
 
 void OVPriceChangeBulls::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 64, 0),
-                                             QStringLiteral("OVPriceChangeBullsHigh"),
-                                             QStringLiteral("OVPriceChangeBullsLow"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("OVPriceChangeBullsHigh"),
+                                        QStringLiteral("OVPriceChangeBullsLow"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/OVPriceChangeO.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -18,7 +18,7 @@ OVPriceChangeO::OVPriceChangeO(QObject *parent)
 
 void OVPriceChangeO::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("OVPriceChangeO(%1)"), {"EMAPeriod"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("OVPriceChangeO(%1)"), {"EMAPeriod"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -36,14 +36,14 @@ void OVPriceChangeO::start()
         reach.append(up + down);
     }
     buffer(QStringLiteral("OVPriceChange")).data =
-        Intrinsic::ema(IndicatorForms::wholeNumber(*this, "EMAPeriod"), reach);
+        Intrinsic::ema(BuiltinIndicator::period(*this, "EMAPeriod"), reach);
 }
 
 void OVPriceChangeO::deinit() {}
 
 void OVPriceChangeO::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 64, 0), QStringLiteral("OVPriceChange"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("OVPriceChange"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/OVVolatility.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -22,14 +22,14 @@ OVVolatility::OVVolatility(QObject *parent)
 
 void OVVolatility::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("OVVolatility(%1)"), {"EMAPeriod"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("OVVolatility(%1)"), {"EMAPeriod"}));
     setMax(100.0f);
     setMin(0.0f);
 }
 
 void OVVolatility::start()
 {
-    const int period = IndicatorForms::wholeNumber(*this, "EMAPeriod");
+    const int period = BuiltinIndicator::period(*this, "EMAPeriod");
     const QVector<float> highs = Intrinsic::ema(period, high());
     const QVector<float> lows = Intrinsic::ema(period, low());
     const QVector<float> closes = Intrinsic::ema(period, close());
@@ -53,15 +53,15 @@ void OVVolatility::start()
     buffer(QStringLiteral("OVVolatilityDifference")).data = difference;
     // The mid line is the smoothed half-sum, not the plain one.
     buffer(QStringLiteral("OVVolatilityMid")).data =
-        Intrinsic::ema(IndicatorForms::wholeNumber(*this, "MidEMAPeriod"), half);
+        Intrinsic::ema(BuiltinIndicator::period(*this, "MidEMAPeriod"), half);
 }
 
 void OVVolatility::deinit() {}
 
 void OVVolatility::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLineAfterMargins(*this, painter, QColor(255, 64, 0), QStringLiteral("OVVolatilityHigh"),
-                                             QStringLiteral("OVVolatilityLow"));
+    BuiltinIndicator::drawPlainThenZero(*this, painter, QStringLiteral("OVVolatilityHigh"),
+                                        QStringLiteral("OVVolatilityLow"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/OVZelnar.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 namespace QVBexorView {
 
@@ -18,7 +18,7 @@ void OVZelnar::init()
     // The label has a place for a period although the indicator has none: it
     // reads 0 there, and no "Period" entry is made, so none reaches the
     // properties or the templates. No fixed scale: draw() sets it.
-    setLabel(IndicatorForms::label(*this, QStringLiteral("OVZelnar(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("OVZelnar(%1)"), {"Period"}));
 }
 
 void OVZelnar::start()
@@ -44,8 +44,8 @@ void OVZelnar::deinit() {}
 
 void OVZelnar::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLine(*this, painter, QColor(180, 64, 255), QStringLiteral("OVZelnarPlus"),
-                                 QStringLiteral("OVZelnarMinus"));
+    BuiltinIndicator::drawZeroLine(*this, painter, QStringLiteral("OVZelnarPlus"), QStringLiteral("OVZelnarMinus"),
+                                   QColor(180, 64, 255));
 }
 
 } // namespace QVBexorView

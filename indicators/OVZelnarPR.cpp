@@ -2,7 +2,7 @@
 
 #include "indicators/OVZelnarPR.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 namespace QVBexorView {
 
@@ -18,7 +18,7 @@ void OVZelnarPR::init()
     // The label has a place for a period although the indicator has none: it
     // reads 0 there, and no "Period" entry is made, so none reaches the
     // properties or the templates. No fixed scale: draw() sets it.
-    setLabel(IndicatorForms::label(*this, QStringLiteral("OVZelnarPR(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("OVZelnarPR(%1)"), {"Period"}));
 }
 
 void OVZelnarPR::start()
@@ -46,8 +46,8 @@ void OVZelnarPR::deinit() {}
 
 void OVZelnarPR::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLine(*this, painter, QColor(180, 64, 255), QStringLiteral("OVZelnarPRPlus"),
-                                 QStringLiteral("OVZelnarPRMinus"));
+    BuiltinIndicator::drawZeroLine(*this, painter, QStringLiteral("OVZelnarPRPlus"), QStringLiteral("OVZelnarPRMinus"),
+                                   QColor(180, 64, 255));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/ROC.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 namespace QVBexorView {
 
@@ -15,14 +15,14 @@ ROC::ROC(QObject *parent)
 
 void ROC::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("ROC(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("ROC(%1)"), {"Period"}));
     setMax(100.0f);
     setMin(0.0f);
 }
 
 void ROC::start()
 {
-    const int period = qMax(0, IndicatorForms::wholeNumber(*this, "Period"));
+    const int period = qMax(0, BuiltinIndicator::period(*this, "Period"));
     const QVector<float> closes = close();
     // Period zeros even when there are fewer bars.
     QVector<float> roc(period, 0.0f);
@@ -41,7 +41,7 @@ void ROC::deinit() {}
 
 void ROC::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLine(*this, painter, QColor(255, 64, 0), QStringLiteral("ROC"));
+    BuiltinIndicator::drawZeroLine(*this, painter, QStringLiteral("ROC"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/RVI.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 namespace QVBexorView {
 
@@ -16,14 +16,14 @@ RVI::RVI(QObject *parent)
 
 void RVI::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("RVI(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("RVI(%1)"), {"Period"}));
     setMax(100.0f);
     setMin(0.0f);
 }
 
 void RVI::start()
 {
-    const int period = IndicatorForms::wholeNumber(*this, "Period");
+    const int period = BuiltinIndicator::period(*this, "Period");
     const QVector<float> o = open();
     const QVector<float> h = high();
     const QVector<float> l = low();
@@ -59,7 +59,7 @@ void RVI::deinit() {}
 
 void RVI::draw(QPainter *painter)
 {
-    IndicatorForms::drawZeroLine(*this, painter, QColor(255, 64, 0), QStringLiteral("RVI"));
+    BuiltinIndicator::drawZeroLine(*this, painter, QStringLiteral("RVI"), QColor(255, 64, 0));
 }
 
 } // namespace QVBexorView

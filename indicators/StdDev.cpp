@@ -2,7 +2,7 @@
 
 #include "indicators/StdDev.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -16,7 +16,7 @@ StdDev::StdDev(QObject *parent)
 
 void StdDev::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("StdDev(%1)"), {"Period"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("StdDev(%1)"), {"Period"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -24,14 +24,14 @@ void StdDev::init()
 void StdDev::start()
 {
     // Period values even when there are fewer bars (Intrinsic::stdDev).
-    buffer(QStringLiteral("StdDev")).data = Intrinsic::stdDev(IndicatorForms::wholeNumber(*this, "Period"), close());
+    buffer(QStringLiteral("StdDev")).data = Intrinsic::stdDev(BuiltinIndicator::period(*this, "Period"), close());
 }
 
 void StdDev::deinit() {}
 
 void StdDev::draw(QPainter *painter)
 {
-    IndicatorForms::drawPlain(*this, painter, QStringLiteral("StdDev"));
+    BuiltinIndicator::drawPlain(*this, painter, QStringLiteral("StdDev"));
 }
 
 } // namespace QVBexorView

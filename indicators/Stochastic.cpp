@@ -2,7 +2,7 @@
 
 #include "indicators/Stochastic.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -21,7 +21,7 @@ Stochastic::Stochastic(QObject *parent)
 
 void Stochastic::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Stochastic(%1,%2,%3,%4,%5)"),
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Stochastic(%1,%2,%3,%4,%5)"),
                                    {"KPeriod", "DPeriod", "Slowing", "LevelUp", "LevelDown"}));
     setMax(100.0f);
     setMin(0.0f);
@@ -29,9 +29,9 @@ void Stochastic::init()
 
 void Stochastic::start()
 {
-    const int kPeriod = qMax(0, IndicatorForms::wholeNumber(*this, "KPeriod"));
-    const int dPeriod = IndicatorForms::wholeNumber(*this, "DPeriod");
-    const int slowing = qMax(0, IndicatorForms::wholeNumber(*this, "Slowing"));
+    const int kPeriod = qMax(0, BuiltinIndicator::period(*this, "KPeriod"));
+    const int dPeriod = BuiltinIndicator::period(*this, "DPeriod");
+    const int slowing = qMax(0, BuiltinIndicator::period(*this, "Slowing"));
     const QVector<float> h = high();
     const QVector<float> l = low();
     const QVector<float> c = close();
@@ -73,7 +73,7 @@ void Stochastic::deinit() {}
 void Stochastic::draw(QPainter *painter)
 {
     // The fixed scale of init(), master or not.
-    IndicatorForms::drawLevelsMarginsFirst(*this, painter, {"LevelUp", "LevelDown"});
+    BuiltinIndicator::drawLevelsMarginsFirst(*this, painter, {"LevelUp", "LevelDown"});
 }
 
 } // namespace QVBexorView

@@ -2,7 +2,7 @@
 
 #include "indicators/WilliamsBars.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 #include <QPainter>
 
@@ -16,7 +16,7 @@ WilliamsBars::WilliamsBars(QObject *parent)
 
 void WilliamsBars::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("WilliamsBars(%1)"), {"Bars Number"}));
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("WilliamsBars(%1)"), {"Bars Number"}));
     setMax(100.0f);
     setMin(0.0f);
 }
@@ -32,7 +32,7 @@ void WilliamsBars::draw(QPainter *painter)
         setMin(masterMin());
     }
     painter->save();
-    const int bars = IndicatorForms::wholeNumber(*this, "Bars Number");
+    const int bars = BuiltinIndicator::period(*this, "Bars Number");
     const int visible = numberOfVisibleQuotes();
     const int first = firstVisiblePosition();
     const int n = numberOfQuotes();

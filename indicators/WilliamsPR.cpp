@@ -2,7 +2,7 @@
 
 #include "indicators/WilliamsPR.h"
 
-#include "indicators/IndicatorForms.h"
+#include "indicators/BuiltinIndicator.h"
 
 namespace QVBexorView {
 
@@ -17,7 +17,7 @@ WilliamsPR::WilliamsPR(QObject *parent)
 
 void WilliamsPR::init()
 {
-    setLabel(IndicatorForms::label(*this, QStringLiteral("Williams %R(%1,%2,%3)"),
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("Williams %R(%1,%2,%3)"),
                                    {"Period", "LevelDown", "LevelUp"}));
     setMax(0.0f);
     setMin(-100.0f);
@@ -45,7 +45,7 @@ float WilliamsPR::findMinLow(int index, int period) const
 
 void WilliamsPR::start()
 {
-    const int period = IndicatorForms::wholeNumber(*this, "Period");
+    const int period = BuiltinIndicator::period(*this, "Period");
     const int n = numberOfQuotes();
     QVector<float> result;
     if (period < 0) {
@@ -73,7 +73,7 @@ void WilliamsPR::deinit() {}
 void WilliamsPR::draw(QPainter *painter)
 {
     // The fixed scale of init(), master or not.
-    IndicatorForms::drawLevelsMarginsFirst(*this, painter, {"LevelUp", "LevelDown"});
+    BuiltinIndicator::drawLevelsMarginsFirst(*this, painter, {"LevelUp", "LevelDown"});
 }
 
 } // namespace QVBexorView

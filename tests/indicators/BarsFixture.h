@@ -48,7 +48,8 @@ inline QVBexorData::ReaderH flatBars(const QVector<float> &prices)
 // The real daily bars of AAPL, 2015 to 2017, from the sample storage.
 inline QVBexorData::ReaderH realBars()
 {
-    const QByteArray text = TestSupport::readFile(TestSupport::sourcePath(QStringLiteral("resources/storage/AAPL.csv")));
+    const QByteArray text
+        = TestSupport::readFile(TestSupport::sourcePath(QStringLiteral("resources/storage/AAPL.csv")));
     auto *reader = new QVBexorData::Reader;
     reader->loadFromString(QString::fromUtf8(text));
     return QVBexorData::ReaderH(reader);

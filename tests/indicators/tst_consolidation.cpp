@@ -99,7 +99,8 @@ private slots:
         QTest::newRow("defaults") << Parameters() << "Consolidation (4, O+C)";
         QTest::newRow("closes") << Parameters{{"Typ", 1}} << "Consolidation (4, C)";
         QTest::newRow("none") << Parameters{{"Typ", 2}} << "Consolidation (4, None)";
-        QTest::newRow("fractional interval") << Parameters{{"Interval", 3.5f}, {"Typ", 1.7f}} << "Consolidation (3.5, C)";
+        QTest::newRow("fractional interval")
+            << Parameters{{"Interval", 3.5f}, {"Typ", 1.7f}} << "Consolidation (3.5, C)";
     }
 
     void labels()

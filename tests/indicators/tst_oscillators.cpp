@@ -6,6 +6,7 @@
 
 #include "BarsFixture.h"
 
+#include "indicators/BuiltinIndicator.h"
 #include "indicators/BuiltinIndicators.h"
 #include "indicators/Intrinsic.h"
 #include "indicators/Stochastic.h"
@@ -388,7 +389,7 @@ private slots:
         for (float value : {0.0f, -1.0f, -7.0f, 1e30f}) {
             const auto indicator = create(name, flatBars({1, 2, 3, 4, 5}), Parameters{{parameter, value}});
             for (const QVBexorView::Buffer &buffer : indicator->buffers())
-                QVERIFY(buffer.data.size() <= 1000000);
+                QVERIFY(buffer.data.size() <= QVBexorView::BuiltinIndicator::maxPeriod);
         }
     }
 };

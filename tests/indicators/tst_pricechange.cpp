@@ -52,8 +52,8 @@ private slots:
         QTest::addColumn<Parameters>("parameters");
         QTest::addColumn<QString>("label");
         QTest::newRow("OVVolatility") << "OVVolatility" << Parameters() << "OVVolatility(26)";
-        QTest::newRow("OVVolatility: EMAPeriod only") << "OVVolatility" << Parameters{{"EMAPeriod", 0.5f}, {"MidEMAPeriod", 3}}
-                                                      << "OVVolatility(0.5)";
+        QTest::newRow("OVVolatility: EMAPeriod only")
+            << "OVVolatility" << Parameters{{"EMAPeriod", 0.5f}, {"MidEMAPeriod", 3}} << "OVVolatility(0.5)";
         QTest::newRow("OVZelnar") << "OVZelnar" << Parameters() << "OVZelnar(0)";
         QTest::newRow("OVZelnarPR") << "OVZelnarPR" << Parameters() << "OVZelnarPR(0)";
         QTest::newRow("OVPriceChange") << "OVPriceChange" << Parameters() << "OVPriceChange(1)";
@@ -87,7 +87,8 @@ private slots:
         QTest::addColumn<QVector<float>>("expected");
 
         const QVector<Bar> gaps = openClose({{10, 10}, {11, 12}, {11.5f, 11}});
-        QTest::newRow("OVZelnar plus") << "OVZelnar" << gaps << Parameters() << "OVZelnarPlus" << QVector<float>{0, 1, 0};
+        QTest::newRow("OVZelnar plus") << "OVZelnar" << gaps << Parameters() << "OVZelnarPlus"
+                                       << QVector<float>{0, 1, 0};
         QTest::newRow("OVZelnar minus") << "OVZelnar" << gaps << Parameters() << "OVZelnarMinus"
                                         << QVector<float>{0, 0, -0.5f};
         QTest::newRow("OVZelnarPR plus") << "OVZelnarPR" << gaps << Parameters() << "OVZelnarPRPlus"
@@ -102,12 +103,16 @@ private slots:
 
         const QVector<Bar> two = hlc({{11, 9, 10}, {12, 10, 11}});
         const Parameters ones{{"EMAPeriod", 1}, {"MidEMAPeriod", 1}};
-        QTest::newRow("OVVolatility high") << "OVVolatility" << two << ones << "OVVolatilityHigh" << QVector<float>{0, 20};
-        QTest::newRow("OVVolatility low") << "OVVolatility" << two << ones << "OVVolatilityLow" << QVector<float>{0, 0};
-        QTest::newRow("OVVolatility difference") << "OVVolatility" << two << ones << "OVVolatilityDifference"
-                                                 << QVector<float>{0, 20};
-        QTest::newRow("OVVolatility mid") << "OVVolatility" << two << ones << "OVVolatilityMid" << QVector<float>{0, 10};
-        for (const char *buffer : {"OVVolatilityHigh", "OVVolatilityLow", "OVVolatilityMid", "OVVolatilityDifference"}) {
+        QTest::newRow("OVVolatility high")
+            << "OVVolatility" << two << ones << "OVVolatilityHigh" << QVector<float>{0, 20};
+        QTest::newRow("OVVolatility low")
+            << "OVVolatility" << two << ones << "OVVolatilityLow" << QVector<float>{0, 0};
+        QTest::newRow("OVVolatility difference")
+            << "OVVolatility" << two << ones << "OVVolatilityDifference" << QVector<float>{0, 20};
+        QTest::newRow("OVVolatility mid")
+            << "OVVolatility" << two << ones << "OVVolatilityMid" << QVector<float>{0, 10};
+        for (const char *buffer :
+             {"OVVolatilityHigh", "OVVolatilityLow", "OVVolatilityMid", "OVVolatilityDifference"}) {
             QTest::newRow(qPrintable(QStringLiteral("OVVolatility over one bar: %1").arg(buffer)))
                 << "OVVolatility" << hlc({{11, 9, 10}}) << Parameters() << buffer << QVector<float>{0};
             QTest::newRow(qPrintable(QStringLiteral("OVVolatility over no bars: %1").arg(buffer)))

@@ -167,7 +167,8 @@ private slots:
             const char *name;
             int period, shift, length, zeros;
         };
-        for (const Line &line : {Line{"Jaws", 13, 8, 108, 20}, Line{"Teeth", 8, 5, 105, 12}, Line{"Lips", 5, 3, 103, 7}}) {
+        for (const Line &line :
+             {Line{"Jaws", 13, 8, 108, 20}, Line{"Teeth", 8, 5, 105, 12}, Line{"Lips", 5, 3, 103, 7}}) {
             const QVector<float> &data = alligator->buffer(line.name).data;
             QCOMPARE(data.size(), line.length);
             QCOMPARE(leadingZeros(data), line.zeros);
