@@ -102,4 +102,41 @@ void BuiltinIndicator::drawLevels(IndicatorLayer &layer, QPainter *painter,
                         Qt::black);
 }
 
+void BuiltinIndicator::drawPlain(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                                 const QString &second)
+{
+    layer.adjustMaxMin(main, second);
+    layer.IndicatorLayer::draw(painter);
+    if (layer.isMaster())
+        layer.IndicatorLayer::drawMarginValues(painter);
+}
+
+void BuiltinIndicator::drawZeroLine(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                                    const QString &second, const QColor &colour, float level)
+{
+    layer.adjustMaxMin(main, second);
+    layer.IndicatorLayer::draw(painter);
+    layer.drawLevel(painter, level, levelColour(colour), Qt::black);
+    if (layer.isMaster())
+        layer.IndicatorLayer::drawMarginValues(painter);
+}
+
+void BuiltinIndicator::drawPlainThenZero(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                                         const QString &second, const QColor &colour)
+{
+    drawPlain(layer, painter, main, second);
+    layer.drawLevel(painter, 0.0f, levelColour(colour), Qt::black);
+}
+
+void BuiltinIndicator::drawLevelsMarginsFirst(IndicatorLayer &layer, QPainter *painter,
+                                              std::initializer_list<const char *> levels)
+{
+    if (layer.isMaster())
+        layer.IndicatorLayer::drawMarginValues(painter);
+    layer.IndicatorLayer::draw(painter);
+    for (const char *name : levels)
+        layer.drawLevel(painter, layer.parameters().value(QLatin1String(name)), levelColour(QColor(255, 255, 0)),
+                        Qt::black);
+}
+
 } // namespace QVBexorView

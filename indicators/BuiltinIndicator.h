@@ -68,6 +68,17 @@ public:
     // when master, then a yellow level line at each named parameter.
     static void drawLevels(IndicatorLayer &layer, QPainter *painter,
                            std::initializer_list<const char *> levels);
+
+    // The forms scaled on two buffers, so that as master the range covers
+    // both, and the zero line form with its level elsewhere than at 0.
+    static void drawPlain(IndicatorLayer &layer, QPainter *painter, const QString &main, const QString &second);
+    static void drawZeroLine(IndicatorLayer &layer, QPainter *painter, const QString &main, const QString &second,
+                             const QColor &colour, float level = 0.0f);
+    static void drawPlainThenZero(IndicatorLayer &layer, QPainter *painter, const QString &main,
+                                  const QString &second, const QColor &colour);
+    // Levels with the margin values drawn before the buffers.
+    static void drawLevelsMarginsFirst(IndicatorLayer &layer, QPainter *painter,
+                                       std::initializer_list<const char *> levels);
 };
 
 } // namespace QVBexorView

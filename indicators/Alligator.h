@@ -1,0 +1,26 @@
+// QVBexorView::Alligator: three smoothed averages of the bars' midpoints (jaws,
+// teeth, lips), each shifted into the future by its own number of bars, so
+// the buffers hold more values than there are bars.
+#pragma once
+
+#include "chart/IndicatorLayer.h"
+
+namespace QVBexorView {
+
+class Alligator : public IndicatorLayer
+{
+    Q_OBJECT
+
+public:
+    explicit Alligator(QObject *parent = nullptr);
+
+    using IndicatorLayer::draw;
+    void draw(QPainter *painter) override;
+
+public slots:
+    void init() override;
+    void start() override;
+    void deinit() override;
+};
+
+} // namespace QVBexorView

@@ -1,0 +1,71 @@
+// Bollinger bands; see BollingerBands.h.
+
+#include "indicators/BollingerBands.h"
+
+#include "indicators/BuiltinIndicator.h"
+
+#include <cmath>
+
+namespace QVBexorView {
+
+BollingerBands::BollingerBands(QObject *parent)
+    : IndicatorLayer(parent)
+{
+    parameters().insert(QStringLiteral("Period"), 20.0f);
+    parameters().insert(QStringLiteral("Deviation"), 2.0f);
+    buffer(QStringLiteral("BollingerBandsMiddle")).color = Qt::green;
+    buffer(QStringLiteral("BollingerBandsUpper")).color = Qt::green;
+    buffer(QStringLiteral("BollingerBandsLower")).color = Qt::green;
+}
+
+void BollingerBands::init()
+{
+    setLabel(BuiltinIndicator::label(*this, QStringLiteral("BollingerBands(%1)"), {"Period"}));
+    setMax(100.0f);
+    setMin(0.0f);
+}
+
+void BollingerBands::start()
+{
+    const int period = BuiltinIndicator::period(*this, "Period");
+    const float deviation = parameters().value(QStringLiteral("Deviation"));
+    const int n = numberOfQuotes();
+    // Period zeros whatever the number of bars, so a short series gives
+    // more values than bars.
+    QVector<float> middle(qMax(period, 0), 0.0f);
+    QVector<float> upper = middle;
+    QVector<float> lower = middle;
+    if (period < 1) {
+        middle.fill(0.0f, n);
+        upper = lower = middle;
+    }
+    // Unlike the textbook bands, the average and the deviation are those of
+    // the Period bars before bar i; bar i itself is not in its own window.
+    for (int i = period; period >= 1 && i < n; ++i) {
+        float sum = 0.0f;
+        for (int j = i - period; j < i; ++j)
+            sum += close(j);
+        middle.append(sum / float(period));
+    }
+    for (int i = period; period >= 1 && i < n; ++i) {
+        const float mid = middle.at(i);
+        float squares = 0.0f;
+        for (int j = i - period; j < i; ++j)
+            squares += (close(j) - mid) * (close(j) - mid);
+        const double sd = std::sqrt(double(squares / float(period)));
+        upper.append(float(double(mid) + double(deviation) * sd));
+        lower.append(float(double(mid) - double(deviation) * sd));
+    }
+    buffer(QStringLiteral("BollingerBandsMiddle")).data = middle;
+    buffer(QStringLiteral("BollingerBandsUpper")).data = upper;
+    buffer(QStringLiteral("BollingerBandsLower")).data = lower;
+}
+
+void BollingerBands::deinit() {}
+
+void BollingerBands::draw(QPainter *painter)
+{
+    BuiltinIndicator::drawPlain(*this, painter, QStringLiteral("BollingerBandsMiddle"));
+}
+
+} // namespace QVBexorView
