@@ -464,6 +464,10 @@ private slots:
         QTest::newRow("own oldest first")
             << "own" << "AAPL.csv"
             << kHeader + "\n2012-09-24,1,1,1,1,1,1\n2012-09-25,1,1,1,1,1,1\n" << "AAPL" << "Line 3 ";
+        // The reader passes over a line that holds "Date", as a header.
+        QTest::newRow("own row with Date in it")
+            << "own" << "AAPL.csv" << kHeader + "\n2012-09-25,27,28,26,25,N/A Date,0\n" << "AAPL"
+            << "Line 2 ";
         QTest::newRow("own close infinite")
             << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "2012-09-24,1,1,1,inf,1,1\n"
             << "AAPL" << "Line 3 of the file";
