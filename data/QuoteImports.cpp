@@ -330,8 +330,10 @@ bool QuoteImporter::importOrvantaFile(const QString &path)
         const QStringRef &line = lines.at(i);
         if (line.trimmed().isEmpty())
             continue;
+        // The reader takes any line that holds "Date" for a header and
+        // passes over it: stored, such a row would be a bar no chart shows.
         QString badPrice;
-        if (!storableRow(parser, line, &badPrice))
+        if (line.contains(QLatin1String("Date")) || !storableRow(parser, line, &badPrice))
             return fail(badPrice.isEmpty() ? tr("Line %1 of the file %2 is not a price bar.")
                                                  .arg(i + 1)
                                                  .arg(file)

@@ -486,19 +486,30 @@ Quote Reader::stringToQuote(const QString &line) const
     return parseRow(line.constData(), line.size());
 }
 
+// Every mark at the start goes: an editor that missed the one a file had
+// puts a second before it, and an invisible mark left in the first line
+// would make a good header or bar unreadable.
 QByteArray Reader::withoutByteOrderMark(const QByteArray &bytes)
 {
-    return bytes.startsWith(kByteOrderMark) ? bytes.mid(3) : bytes;
+    int start = 0;
+    while (bytes.mid(start, 3) == kByteOrderMark)
+        start += 3;
+    return start > 0 ? bytes.mid(start) : bytes;
 }
 
 QString Reader::withoutByteOrderMark(const QString &text)
 {
     // The mark decoded as UTF-8 is one character, decoded as Latin-1 three.
-    if (text.startsWith(QChar(0xFEFF)))
-        return text.mid(1);
-    if (text.startsWith(QLatin1String(kByteOrderMark)))
-        return text.mid(3);
-    return text;
+    int start = 0;
+    for (;;) {
+        if (text.midRef(start).startsWith(QChar(0xFEFF)))
+            start += 1;
+        else if (text.midRef(start).startsWith(QLatin1String(kByteOrderMark)))
+            start += 3;
+        else
+            break;
+    }
+    return start > 0 ? text.mid(start) : text;
 }
 
 bool Reader::skipByteOrderMark(QIODevice &device)

@@ -93,8 +93,9 @@ public:
 
     // A UTF-8 byte-order mark, which some editors put before the first line
     // of a CSV file, is no part of the data: every reader of a stored or an
-    // imported file drops it first. These give the text without it, or
-    // move `device` past it (true when there was one).
+    // imported file drops it first. These give the text without it (and
+    // without a second one an editor put before it), or move `device` past
+    // one mark (true when there was one).
     static QByteArray withoutByteOrderMark(const QByteArray &bytes);
     static QString withoutByteOrderMark(const QString &text);
     static bool skipByteOrderMark(QIODevice &device);

@@ -65,7 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // The rows that are bars, oldest first as in the file.
         QList<Quote> rows;
         bool first = true;
-        for (QString line : QString::fromLatin1(input).split(QLatin1Char('\n'))) {
+        // A byte-order mark is no part of the first line (see the check below).
+        const QByteArray text =
+            input.startsWith(Fuzz::utf8Bom()) ? input.mid(Fuzz::utf8Bom().size()) : input;
+        for (QString line : QString::fromLatin1(text).split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
             if (line.trimmed().isEmpty())

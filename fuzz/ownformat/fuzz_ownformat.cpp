@@ -3,8 +3,8 @@
 // series FUZZ, which the store already holds.
 //
 // Must hold on any file: a refused import leaves the store byte-identical;
-// an accepted one stores the file's bytes unchanged (a byte-order mark
-// may go), the stored series
+// an accepted one stores the file's bytes unchanged (byte-order marks
+// before the text may go), the stored series
 // loads, and every bar it gives is one the program may keep; and a UTF-8
 // byte-order mark before the file does not change the verdict or the bars.
 #include "common/FuzzSupport.h"
@@ -40,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Reader stored;
     if (result.stored) {
         const QByteArray kept = result.store.value(QStringLiteral("FUZZ.csv"));
-        FUZZ_CHECK(kept == input || Fuzz::utf8Bom() + kept == input,
+        // Marks are no part of the data: the ones before the text may go.
+        QByteArray unmarked = input;
+        while (unmarked.startsWith(Fuzz::utf8Bom()) && unmarked != kept)
+            unmarked.remove(0, Fuzz::utf8Bom().size());
+        FUZZ_CHECK(kept == unmarked,
                    QStringLiteral("the file was not stored unchanged"));
         Fuzz::loadStored(QStringLiteral("FUZZ"), &stored);
     }

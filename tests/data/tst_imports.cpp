@@ -242,6 +242,10 @@ private slots:
         QTest::newRow("own format") << "own" << "AAPL.csv"
                                     << bom + kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0\n"
                                     << "AAPL" << kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0\n";
+        QTest::newRow("own format, the mark twice")
+            << "own" << "AAPL.csv"
+            << bom + bom + kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0\n"
+            << "AAPL" << kHeader + "\n2012-09-25,688.26,692.78,673,673.54,185,0\n";
         QTest::newRow("multi-symbol, header")
             << "rbk" << "x.txt" << bom + "TICKER,DATE,OPEN,HIGH,LOW,CLOSE,VOL\nA,2012-09-25,10,11,9,10.5,100\n"
             << "A.IMP" << kHeader + "\n2012-09-25,10,11,9,10.5,100,0.00";
@@ -464,6 +468,10 @@ private slots:
         QTest::newRow("own oldest first")
             << "own" << "AAPL.csv"
             << kHeader + "\n2012-09-24,1,1,1,1,1,1\n2012-09-25,1,1,1,1,1,1\n" << "AAPL" << "Line 3 ";
+        // The reader passes over a line that holds "Date", as a header.
+        QTest::newRow("own row with Date in it")
+            << "own" << "AAPL.csv" << kHeader + "\n2012-09-25,27,28,26,25,N/A Date,0\n" << "AAPL"
+            << "Line 2 ";
         QTest::newRow("own close infinite")
             << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "2012-09-24,1,1,1,inf,1,1\n"
             << "AAPL" << "Line 3 of the file";

@@ -409,6 +409,12 @@ private slots:
         QCOMPARE(file.pos(), 3);
         QCOMPARE(Reader::withoutByteOrderMark(text), text.mid(3));
         QCOMPARE(Reader::withoutByteOrderMark(text.mid(3)), text.mid(3));
+        // A mark doubled by an editor that missed the first goes whole.
+        QCOMPARE(Reader::withoutByteOrderMark(text.left(3) + text), text.mid(3));
+        QCOMPARE(Reader::withoutByteOrderMark(QString::fromUtf8(text.left(3) + text)),
+                 QString::fromUtf8(text.mid(3)));
+        QCOMPARE(Reader::withoutByteOrderMark(QString::fromLatin1(text.left(3) + text)),
+                 QString::fromLatin1(text.mid(3)));
     }
 
     // Every float price the store writes reads back to itself, through the
