@@ -13,9 +13,12 @@ namespace QVBexorData {
 class SymbolCheck
 {
 public:
+    static constexpr int MaxFileNameBytes = 255;
+
     // True when `symbol` may name a stored file. Refused: the empty symbol,
     // "/" and "\\", NUL and other control characters, a leading "." (which
-    // also covers "." and ".."). On refusal `reason` gets a sentence for the user.
+    // also covers "." and ".."), and a symbol whose file name would be longer
+    // than MaxFileNameBytes. On refusal `reason` gets a sentence for the user.
     static bool isValid(const QString &symbol, QString *reason = nullptr);
 
     // The stored file of `symbol` in `folder` (which ends with "/"): the

@@ -558,6 +558,10 @@
         <translation>es ist leer</translation>
     </message>
     <message>
+        <source>it is too long</source>
+        <translation>es ist zu lang</translation>
+    </message>
+    <message>
         <source>it begins with a dot</source>
         <translation>es beginnt mit einem Punkt</translation>
     </message>

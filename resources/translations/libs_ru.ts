@@ -558,6 +558,10 @@
         <translation>он пуст</translation>
     </message>
     <message>
+        <source>it is too long</source>
+        <translation>он слишком длинный</translation>
+    </message>
+    <message>
         <source>it begins with a dot</source>
         <translation>он начинается с точки</translation>
     </message>
