@@ -102,9 +102,7 @@ int IndicatorLayer::firstVisiblePosition() const
 
 QVector<float> IndicatorLayer::bufferData(QString name)
 {
-    const QVector<float> data = buffer(name).data;
-    qDebug() << "$$$$$$$$" << data.size();
-    return data;
+    return buffer(name).data;
 }
 
 void IndicatorLayer::setParameter(QString name, float value)

@@ -3,6 +3,7 @@
 #include "editors/EditorResources.h"
 #include "editors/imagenote/ImageNoteWorkArea.h"
 #include "editors/imagenote/NoteEditDragPreview.h"
+#include "editors/widgets/AppButton.h"
 #include "widgets/ColorWidget.h"
 #include "widgets/Common.h"
 #include "widgets/MessageBox.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -215,13 +215,10 @@ ImageNoteEditor::ImageNoteEditor(QWidget *parent)
 
 QAbstractButton *ImageNoteEditor::createAppButton()
 {
-    // Stands in for the application-menu button of the widgets folder: a
-    // plain button under the same object name. The real one announces
-    // quitting with quitPressed(), which takes the road of the quit button.
-    auto *button = new QToolButton;
-    button->setAutoRaise(true);
-    if (button->metaObject()->indexOfSignal("quitPressed()") >= 0)
-        connect(button, SIGNAL(quitPressed()), this, SLOT(slotQuit()));
+    // The menu's Quit would lose the drawing as surely as closing: it takes
+    // the road of the quit button, with its question.
+    auto *button = new AppButton;
+    connect(button, &AppButton::quitPressed, this, &ImageNoteEditor::slotQuit);
     return button;
 }
 
