@@ -641,21 +641,6 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
-    <name>QVBexorView::Volume</name>
-    <message>
-        <source>Tsd.</source>
-        <translation>Tsd.</translation>
-    </message>
-    <message>
-        <source>Mio.</source>
-        <translation>Mio.</translation>
-    </message>
-    <message>
-        <source>Bio.</source>
-        <translation>Mrd.</translation>
-    </message>
-</context>
-<context>
     <name>QVBexorView::ViewParameters</name>
     <message>
         <source>Predefined Colors</source>
@@ -716,6 +701,21 @@ Tief:	%4</translation>
     <message>
         <source>Down Candle Border</source>
         <translation>Rand fallender Kerzen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::Volume</name>
+    <message>
+        <source>Tsd.</source>
+        <translation>Tsd.</translation>
+    </message>
+    <message>
+        <source>Mio.</source>
+        <translation>Mio.</translation>
+    </message>
+    <message>
+        <source>Bio.</source>
+        <translation>Mrd.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +796,13 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVViewer::PreviewArea</name>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Kann %1 nicht laden.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::AboutDialog</name>
     <message>
         <source>Build of %1</source>
@@ -834,6 +841,37 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Diese App bewerten</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Support-Seite</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::ComboProgress</name>
     <message>
         <source>Stop</source>
@@ -845,6 +883,92 @@ Tief:	%4</translation>
     <message>
         <source>Share</source>
         <translation>Teilen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Ordneransicht</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::EditorPanel</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen …</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken …</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <translation>Druckvorschau …</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Align Justify</source>
+        <translation>Blocksatz</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1011,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Slide %1</source>
         <translation>Folie %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::IconView</name>
+    <message>
+        <source>&amp;Open In Separate View</source>
+        <translation>In eigener Ansicht ö&amp;ffnen</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1242,33 @@ Fortfahren?</translation>
     <message>
         <source>The picture could not be turned into PNG.</source>
         <translation>Das Bild konnte nicht als PNG geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>App bewerten</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Weitere Apps</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>App-Menü</translation>
     </message>
 </context>
 <context>
@@ -1399,149 +1557,172 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     </message>
 </context>
 <context>
-    <name>QVViewer::PreviewArea</name>
-    <message>
-        <source>Cannot load %1.</source>
-        <translation>Kann %1 nicht laden.</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::AppMenu</name>
-    <message>
-        <source>Rate this App</source>
-        <translation>Diese App bewerten</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
-    </message>
-    <message>
-        <source>More Apps</source>
-        <translation>Weitere Apps</translation>
-    </message>
-    <message>
-        <source>Contacts Us</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Support Page</source>
-        <translation>Support-Seite</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Beenden</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::CssEditor</name>
-    <message>
-        <source>Style Sheet Editor</source>
-        <translation>Stylesheet-Editor</translation>
-    </message>
+    <name>TextEdit</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>File Actions</source>
+        <translation>Dateiaktionen</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
-        <source>SetInfo</source>
-        <translation>Widget-Info</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Anwenden</translation>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter …</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
+        <source>Print Preview...</source>
+        <translation>Druckvorschau …</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über</translation>
+        <source>&amp;Export PDF...</source>
+        <translation>Als PDF &amp;exportieren …</translation>
     </message>
     <message>
-        <source>Open Style Sheet</source>
-        <translation>Stylesheet öffnen</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>%1 kann nicht gelesen werden</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>Save Style Sheet</source>
-        <translation>Stylesheet speichern</translation>
+        <source>Edit Actions</source>
+        <translation>Bearbeitungsaktionen</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>%1 kann nicht geschrieben werden</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <source>No widget under the pointer</source>
-        <translation>Kein Widget unter dem Mauszeiger</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-        <source>Edit the application&apos;s style sheet and apply it at once.</source>
-        <translation>Bearbeiten Sie das Stylesheet der Anwendung und wenden Sie es sofort an.</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::DirView</name>
-    <message>
-        <source>Dir View</source>
-        <translation>Ordneransicht</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::IconView</name>
-    <message>
-        <source>&amp;Open In Separate View</source>
-        <translation>In eigener Ansicht ö&amp;ffnen</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::PromoMenuBar</name>
-    <message>
-        <source>Introduction</source>
-        <translation>Einführung</translation>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Mehr</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Rate App</source>
-        <translation>App bewerten</translation>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
-        <source>More Apps</source>
-        <translation>Weitere Apps</translation>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Teilen</translation>
+        <source>Format Actions</source>
+        <translation>Formataktionen</translation>
     </message>
     <message>
-        <source>App Menu</source>
-        <translation>App-Menü</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <translation>&amp;Farbe …</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>Rich Text</source>
+        <translation>Formatierter Text</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>Datei nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Das Dokument wurde geändert.
+Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Datei öffnen …</translation>
+    </message>
+    <message>
+        <source>HTML-Files (*.htm *.html);;All Files (*)</source>
+        <translation>HTML-Dateien (*.htm *.html);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>this kind of file is not supported</source>
+        <translation>diese Dateiart wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the document could not be converted</source>
+        <translation>das Dokument konnte nicht umgewandelt werden</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter …</translation>
+    </message>
+    <message>
+        <source>ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)</source>
+        <translation>ODF-Dateien (*.odt);;HTML-Dateien (*.htm *.html);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Dokument drucken</translation>
     </message>
 </context>
 </TS>

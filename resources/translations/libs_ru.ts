@@ -641,21 +641,6 @@ low:	%4</source>
     </message>
 </context>
 <context>
-    <name>QVBexorView::Volume</name>
-    <message>
-        <source>Tsd.</source>
-        <translation>тыс.</translation>
-    </message>
-    <message>
-        <source>Mio.</source>
-        <translation>млн</translation>
-    </message>
-    <message>
-        <source>Bio.</source>
-        <translation>млрд</translation>
-    </message>
-</context>
-<context>
     <name>QVBexorView::ViewParameters</name>
     <message>
         <source>Predefined Colors</source>
@@ -716,6 +701,21 @@ low:	%4</source>
     <message>
         <source>Down Candle Border</source>
         <translation>Контур падающей свечи</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::Volume</name>
+    <message>
+        <source>Tsd.</source>
+        <translation>тыс.</translation>
+    </message>
+    <message>
+        <source>Mio.</source>
+        <translation>млн</translation>
+    </message>
+    <message>
+        <source>Bio.</source>
+        <translation>млрд</translation>
     </message>
 </context>
 <context>
@@ -796,6 +796,13 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVViewer::PreviewArea</name>
+    <message>
+        <source>Cannot load %1.</source>
+        <translation>Не удаётся загрузить %1.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::AboutDialog</name>
     <message>
         <source>Build of %1</source>
@@ -834,6 +841,37 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::AppMenu</name>
+    <message>
+        <source>Rate this App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Contacts Us</source>
+        <translation>Связаться с нами</translation>
+    </message>
+    <message>
+        <source>Support Page</source>
+        <translation>Страница поддержки</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::ComboProgress</name>
     <message>
         <source>Stop</source>
@@ -845,6 +883,92 @@ low:	%4</source>
     <message>
         <source>Share</source>
         <translation>Поделиться</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::DirView</name>
+    <message>
+        <source>Dir View</source>
+        <translation>Папки</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::EditorPanel</name>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть…</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>Print Preview...</source>
+        <translation>Предварительный просмотр…</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Создать PDF</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Align Justify</source>
+        <translation>По ширине</translation>
     </message>
 </context>
 <context>
@@ -887,6 +1011,13 @@ Do you want to replace it?</source>
     <message>
         <source>Slide %1</source>
         <translation>Слайд %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::IconView</name>
+    <message>
+        <source>&amp;Open In Separate View</source>
+        <translation>&amp;Открыть в отдельном окне</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1242,33 @@ Continue?</source>
     <message>
         <source>The picture could not be turned into PNG.</source>
         <translation>Не удалось записать изображение в формате PNG.</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::PromoMenuBar</name>
+    <message>
+        <source>Introduction</source>
+        <translation>Введение</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Ещё</translation>
+    </message>
+    <message>
+        <source>Rate App</source>
+        <translation>Оценить приложение</translation>
+    </message>
+    <message>
+        <source>More Apps</source>
+        <translation>Другие приложения</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Поделиться</translation>
+    </message>
+    <message>
+        <source>App Menu</source>
+        <translation>Меню приложения</translation>
     </message>
 </context>
 <context>
@@ -1399,149 +1557,172 @@ Try to go to the update web page?</source>
     </message>
 </context>
 <context>
-    <name>QVViewer::PreviewArea</name>
-    <message>
-        <source>Cannot load %1.</source>
-        <translation>Не удаётся загрузить %1.</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::AppMenu</name>
-    <message>
-        <source>Rate this App</source>
-        <translation>Оценить приложение</translation>
-    </message>
-    <message>
-        <source>Share</source>
-        <translation>Поделиться</translation>
-    </message>
-    <message>
-        <source>More Apps</source>
-        <translation>Другие приложения</translation>
-    </message>
-    <message>
-        <source>Contacts Us</source>
-        <translation>Связаться с нами</translation>
-    </message>
-    <message>
-        <source>Support Page</source>
-        <translation>Страница поддержки</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Выход</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::CssEditor</name>
-    <message>
-        <source>Style Sheet Editor</source>
-        <translation>Редактор таблицы стилей</translation>
-    </message>
+    <name>TextEdit</name>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Файл</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
+        <source>File Actions</source>
+        <translation>Действия с файлами</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Новый</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Сохранить как</translation>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть…</translation>
     </message>
     <message>
-        <source>SetInfo</source>
-        <translation>Сведения о виджете</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как…</translation>
     </message>
     <message>
-        <source>Reset</source>
-        <translation>Сбросить</translation>
+        <source>&amp;Print...</source>
+        <translation>&amp;Печать…</translation>
     </message>
     <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Справка</translation>
+        <source>Print Preview...</source>
+        <translation>Предварительный просмотр…</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
+        <source>&amp;Export PDF...</source>
+        <translation>&amp;Экспорт в PDF…</translation>
     </message>
     <message>
-        <source>Open Style Sheet</source>
-        <translation>Открыть таблицу стилей</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
-        <source>Cannot read %1</source>
-        <translation>Не удаётся прочитать %1</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
-        <source>Save Style Sheet</source>
-        <translation>Сохранить таблицу стилей</translation>
+        <source>Edit Actions</source>
+        <translation>Действия правки</translation>
     </message>
     <message>
-        <source>Cannot write %1</source>
-        <translation>Не удаётся записать %1</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
     </message>
     <message>
-        <source>No widget under the pointer</source>
-        <translation>Под указателем нет виджета</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
     </message>
     <message>
-        <source>Edit the application&apos;s style sheet and apply it at once.</source>
-        <translation>Редактируйте таблицу стилей приложения и сразу применяйте её.</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::DirView</name>
-    <message>
-        <source>Dir View</source>
-        <translation>Папки</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::IconView</name>
-    <message>
-        <source>&amp;Open In Separate View</source>
-        <translation>&amp;Открыть в отдельном окне</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::PromoMenuBar</name>
-    <message>
-        <source>Introduction</source>
-        <translation>Введение</translation>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Вырезать</translation>
     </message>
     <message>
-        <source>More</source>
-        <translation>Ещё</translation>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <source>Rate App</source>
-        <translation>Оценить приложение</translation>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
     </message>
     <message>
-        <source>More Apps</source>
-        <translation>Другие приложения</translation>
+        <source>F&amp;ormat</source>
+        <translation>Фор&amp;мат</translation>
     </message>
     <message>
-        <source>Share</source>
-        <translation>Поделиться</translation>
+        <source>Format Actions</source>
+        <translation>Действия формата</translation>
     </message>
     <message>
-        <source>App Menu</source>
-        <translation>Меню приложения</translation>
+        <source>&amp;Bold</source>
+        <translation>&amp;Жирный</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Курсив</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>По &amp;левому краю</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>По &amp;центру</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>По &amp;правому краю</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>По &amp;ширине</translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <translation>&amp;Цвет…</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+    <message>
+        <source>Rich Text</source>
+        <translation>Форматированный текст</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>The document has been modified.
+Do you want to save your changes?</source>
+        <translation>Документ был изменён.
+Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>Open File...</source>
+        <translation>Открыть файл…</translation>
+    </message>
+    <message>
+        <source>HTML-Files (*.htm *.html);;All Files (*)</source>
+        <translation>Файлы HTML (*.htm *.html);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>this kind of file is not supported</source>
+        <translation>этот тип файлов не поддерживается</translation>
+    </message>
+    <message>
+        <source>the document could not be converted</source>
+        <translation>документ не удалось преобразовать</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как…</translation>
+    </message>
+    <message>
+        <source>ODF files (*.odt);;HTML-Files (*.htm *.html);;All Files (*)</source>
+        <translation>Файлы ODF (*.odt);;Файлы HTML (*.htm *.html);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Печать документа</translation>
     </message>
 </context>
 </TS>
