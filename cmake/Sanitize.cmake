@@ -21,6 +21,10 @@ if(ORVANTA_SANITIZE)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     message(FATAL_ERROR "ORVANTA_SANITIZE expects gcc; the clang build is fuzz/")
   endif()
+  # -O1 with line tables only: reports still name file and line, and the
+  # whole build and suite fit CI's two cores.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+  set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
   set(ORVANTA_SANITIZER_FLAGS
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${ORVANTA_SANITIZER_FLAGS})
