@@ -46,7 +46,7 @@ bool SymbolCheck::isValid(const QString &symbol, QString *reason)
     }
     // Most file systems hold names of at most 255 bytes; a longer one could
     // not be written, and the import that brought it would lose its bars.
-    // Upper case can lengthen a name ("\u00ff" becomes two bytes wider).
+    // Upper case can lengthen a name: "\u0250" takes two bytes, "\u2C6F" three.
     if (!why && (symbol.toUpper() + QStringLiteral(".csv")).toUtf8().size() > MaxFileNameBytes)
         why = QT_TRANSLATE_NOOP("QVBexorData::SymbolCheck", "it is too long");
     if (why && reason)

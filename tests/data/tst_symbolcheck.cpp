@@ -45,10 +45,11 @@ private slots:
         QTest::newRow("byte-order mark") << QString(QChar(0xFEFF)) + "AAPL" << false << "";
         QTest::newRow("direction mark") << QString("AAPL") + QChar(0x202E) << false << "";
         // The stored name, upper case and ".csv" included, fits 255 bytes.
-        const QString y(QChar(0xFF));
+        // "\u0250" takes two bytes, its upper case "\u2C6F" three.
+        const QString turnedA(QChar(0x250));
         QTest::newRow("longest name") << QString(251, 'a') << true << "/s/" + QString(251, 'A') + ".csv";
         QTest::newRow("name too long") << QString(252, 'a') << false << "";
-        QTest::newRow("upper case lengthens") << "AAA" + y.repeated(84) << false << "";
+        QTest::newRow("upper case lengthens") << "AAA" + turnedA.repeated(100) << false << "";
         QTest::newRow("non-Latin letters") << QString::fromUtf8("\xD0\xB3\xD0\xB0\xD0\xB7") << true
                                            << QString::fromUtf8("/s/\xD0\x93\xD0\x90\xD0\x97.csv");
     }
