@@ -4,7 +4,6 @@
 
 #include "indicators/BuiltinIndicator.h"
 
-#include <QDebug>
 
 namespace QVBexorView {
 
@@ -49,7 +48,6 @@ void Consolidation::start()
     const int n = c.size();
     QVector<float> breakouts(n, 0.0f);
     QVector<float> ranges(n, 0.0f);
-    qDebug() << "----BEGIN----";
     // Any Typ but 0 (opens or closes) and 1 (closes) marks nothing.
     for (int i = 1; (typ == 0 || typ == 1) && i < n; ++i) {
         const float lo = l.at(i);
@@ -76,7 +74,6 @@ void Consolidation::start()
     }
     buffer(QStringLiteral("Consolidation")).data = breakouts;
     buffer(QStringLiteral("ConsolidationA")).data = ranges;
-    qDebug() << "----END----";
 }
 
 void Consolidation::deinit() {}

@@ -209,7 +209,6 @@ QCursor ImageNoteWorkArea::toolCursor() const
         const QPixmap pixmap = QPixmap::fromImage(image);
         return QCursor(pixmap, pixmap.width() / 2, pixmap.height() / 2);
     }
-    qDebug() << "Default";
     return QCursor(Qt::ArrowCursor);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDebug>
 #include <QDir>
 #include <QDrag>
 #include <QDragMoveEvent>
@@ -107,12 +106,10 @@ void IconView::slotItemDoubleClicked(QListWidgetItem *item)
 
 void IconView::slotSeparateView()
 {
-    qDebug() << "$$$$$$$$$$$$$$$$";
     QListWidgetItem *item = currentItem();
     if (!item)
         return;
     const QString path = fullPathOf(item);
-    qDebug().noquote() << "####:" + path;
     emit showInSeparateView(path);
 }
 

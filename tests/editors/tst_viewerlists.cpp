@@ -249,14 +249,11 @@ private slots:
         };
 
         view.setCurrentItem(nullptr);
-        QTest::ignoreMessage(QtDebugMsg, "$$$$$$$$$$$$$$$$");
         rightPressOnB("&Open In Separate View"); // no current item yet
         QCOMPARE(separate.size(), 0);
         QCOMPARE(view.currentItem(), view.item(1));
 
         view.setCurrentItem(view.item(0));
-        QTest::ignoreMessage(QtDebugMsg, "$$$$$$$$$$$$$$$$");
-        QTest::ignoreMessage(QtDebugMsg, qPrintable("####:" + folder + "/a.png"));
         rightPressOnB("&Open In Separate View");
         QCOMPARE(separate.size(), 1);
         QCOMPARE(separate.first().first().toString(), folder + "/a.png");

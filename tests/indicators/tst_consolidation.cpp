@@ -27,12 +27,6 @@ QVector<Bar> breakoutBars()
     return bars;
 }
 
-void expectDebugLines()
-{
-    QTest::ignoreMessage(QtDebugMsg, "----BEGIN----");
-    QTest::ignoreMessage(QtDebugMsg, "----END----");
-}
-
 } // namespace
 
 class TestConsolidation : public QObject
@@ -75,7 +69,6 @@ private slots:
         QFETCH(Parameters, parameters);
         QFETCH(QVector<float>, ranges);
         QFETCH(QVector<float>, breakouts);
-        expectDebugLines();
         const auto consolidation = run<QVBexorView::Consolidation>(readerOf(bars), parameters);
         QCOMPARE(consolidation->buffer("ConsolidationA").data, ranges);
         QCOMPARE(consolidation->buffer("Consolidation").data, breakouts);
@@ -86,7 +79,6 @@ private slots:
         // Four bars inside instead of three: the breakout needs exactly three.
         QVector<Bar> bars = breakoutBars();
         bars.insert(3, Bar{9, 9, 9, 9});
-        expectDebugLines();
         const auto consolidation = run<QVBexorView::Consolidation>(readerOf(bars), Parameters{{"Typ", 0}});
         QCOMPARE(consolidation->buffer("ConsolidationA").data, (QVector<float>{0, 1, 1, 1, 1, 1, 1}));
         QCOMPARE(consolidation->buffer("Consolidation").data, QVector<float>(7, 0));
