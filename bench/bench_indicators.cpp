@@ -2,7 +2,7 @@
 // default parameters, created by name as the chart creates them, beside a
 // one-pass sum over the same closes in the same run. The counter
 // "per_bar" of each gives its time per bar; the goal of each indicator is
-// a small multiple of the sum's (SMA 2, EMA 3, MACD 3, Bollinger 3, ATR 3,
+// a small multiple of the sum's (SMA 2, EMA 3, MACD 3, BollingerBands 3, ATR 3,
 // RSI 7, ADX 8, MFI 10, CCI 12, Stochastic 12). Names the table does not
 // know are skipped.
 
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("OnePassSum", OnePassSum)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CloseSeries", CloseSeries)->Unit(benchmark::kMillisecond);
     const QStringList known = QVBexorView::BuiltinIndicators::names();
-    for (const char *name : {"SMA", "EMA", "MACD", "Bollinger", "ATR", "RSI", "ADX", "MFI", "CCI", "Stochastic"}) {
+    for (const char *name : {"SMA", "EMA", "MACD", "BollingerBands", "ATR", "RSI", "ADX", "MFI", "CCI", "Stochastic"}) {
         if (known.contains(QLatin1String(name)))
             benchmark::RegisterBenchmark(name, Indicator, QString::fromLatin1(name))->Unit(benchmark::kMillisecond);
     }
