@@ -29,7 +29,9 @@ void BollingerBands::start()
 {
     const int period = BuiltinIndicator::period(*this, "Period");
     const float deviation = parameters().value(QStringLiteral("Deviation"));
-    const int n = numberOfQuotes();
+    const QVector<float> closes = close();
+    const float *c = closes.constData();
+    const int n = closes.size();
     // Period zeros whatever the number of bars, so a short series gives
     // more values than bars.
     QVector<float> middle(qMax(period, 0), 0.0f);
@@ -41,17 +43,18 @@ void BollingerBands::start()
     }
     // Unlike the textbook bands, the average and the deviation are those of
     // the Period bars before bar i; bar i itself is not in its own window.
+    middle.reserve(qMax(n, period));
     for (int i = period; period >= 1 && i < n; ++i) {
         float sum = 0.0f;
         for (int j = i - period; j < i; ++j)
-            sum += close(j);
+            sum += c[j];
         middle.append(sum / float(period));
     }
     for (int i = period; period >= 1 && i < n; ++i) {
         const float mid = middle.at(i);
         float squares = 0.0f;
         for (int j = i - period; j < i; ++j)
-            squares += (close(j) - mid) * (close(j) - mid);
+            squares += (c[j] - mid) * (c[j] - mid);
         const double sd = std::sqrt(double(squares / float(period)));
         upper.append(float(double(mid) + double(deviation) * sd));
         lower.append(float(double(mid) - double(deviation) * sd));
