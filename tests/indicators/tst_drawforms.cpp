@@ -2,6 +2,8 @@
 // lines and margin values in each draw form, the fixed scales that the
 // level forms keep, the level lines and the red falling bars as painted.
 
+#include "widgets/App.h"
+
 #include "BarsFixture.h"
 
 #include "chart/ChartTestSupport.h"
@@ -198,5 +200,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestDrawForms)
+ORVANTA_APP_TEST_MAIN(TestDrawForms)
 #include "tst_drawforms.moc"

@@ -2,6 +2,8 @@
 // what a user sees of each (level lines, the zero line, red volume bars,
 // the scale taken from the indicator's own values).
 
+#include "widgets/App.h"
+
 #include "IndicatorTestSupport.h"
 
 #include "indicators/DI.h"
@@ -155,5 +157,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestIndicatorDrawing)
+ORVANTA_APP_TEST_MAIN(TestIndicatorDrawing)
 #include "tst_indicatordrawing.moc"

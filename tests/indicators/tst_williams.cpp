@@ -3,6 +3,8 @@
 // and the Gator histograms that reach past the newest bar, and the fractal
 // and bull/bear marks found while painting.
 
+#include "widgets/App.h"
+
 #include "BarsFixture.h"
 
 #include "chart/ChartTestSupport.h"
@@ -345,5 +347,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestWilliams)
+ORVANTA_APP_TEST_MAIN(TestWilliams)
 #include "tst_williams.moc"
