@@ -33,4 +33,10 @@ const QImage &ChartResources::indicatorIcon()
     return image;
 }
 
+const QImage &ChartResources::pointer()
+{
+    static const QImage image = load(":/pix/pointer.png");
+    return image;
+}
+
 } // namespace QVBexorView

@@ -14,6 +14,8 @@ public:
     static const QImage &marker();
     // ":/pix/indicator.bmp", the 14 x 14 icon of an indicator row.
     static const QImage &indicatorIcon();
+    // ":/pix/pointer.png", the 16 x 16 marker of the date axis's pointer.
+    static const QImage &pointer();
 };
 
 } // namespace QVBexorView

@@ -11,3 +11,8 @@ convert -size 16x16 xc:none -fill none -stroke '#ffd700' -strokewidth 2 \
 #   indicator.bmp   the 14 x 14 icon of an indicator row: a rising blue line
 convert -size 14x14 xc:'#203040' -fill none -stroke '#00bfff' -draw 'polyline 1,11 4,7 7,9 12,2' \
   BMP3:indicator.bmp
+#   pointer.png   the 16 x 16 marker of the date axis's pointer: a white
+#                 triangle pointing down at the pointer's column, outlined in
+#                 black so it shows on the axis's gray gradient
+convert -size 16x16 xc:none -fill white -stroke black -strokewidth 1 \
+  -draw 'polygon 1.5,1.5 14.5,1.5 8,12.5' PNG32:pointer.png

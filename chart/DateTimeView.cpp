@@ -1,0 +1,163 @@
+// The date axis; see DateTimeView.h.
+
+#include "chart/DateTimeView.h"
+
+#include "chart/ChartPens.h"
+#include "chart/ChartResources.h"
+#include "chart/CommonData.h"
+#include "chart/ViewDrawTools.h"
+#include "chart/WorkArea.h"
+
+#include "widgets/App.h"
+
+#include <QDebug>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <exception>
+
+namespace QVBexorView {
+
+namespace {
+
+// The strip keeps the same right margin as every view, so its columns line
+// up with the views above it; that margin stays unlabelled.
+constexpr int kRightMargin = 45;
+constexpr int kLabelPitch = 64;
+
+// Runs `step`; an exception is reported and goes no further, since it must
+// not leave an event handler.
+template<typename Step>
+void guarded(const char *where, Step step)
+{
+    try {
+        step();
+    } catch (const VTools::Error &error) {
+        qWarning() << "DateTimeView:" << where << "failed:" << error.message().c_str();
+    } catch (const std::exception &error) {
+        qWarning() << "DateTimeView:" << where << "failed:" << error.what();
+    } catch (...) {
+        qWarning() << "DateTimeView:" << where << "failed";
+    }
+}
+
+} // namespace
+
+DateTimeView::DateTimeView(CommonData *commonData, QWidget *parent)
+    : View(commonData, parent)
+{
+    QPalette black = palette();
+    black.setBrush(QPalette::All, backgroundRole(), QBrush(Qt::black));
+    setPalette(black);
+    setFixedHeight(22);
+}
+
+float DateTimeView::masterMax() const
+{
+    return 0.0f;
+}
+
+float DateTimeView::masterMin() const
+{
+    return 0.0f;
+}
+
+QString DateTimeView::dateLabel(const QDate &date)
+{
+    const QVWidgets::App *app = QVWidgets::App::theApp();
+    const QLocale locale = app ? QLocale(app->currentLanguage()) : QLocale();
+    return locale.toString(date, QStringLiteral("dd.MMM.yyyy"));
+}
+
+void DateTimeView::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QPainter painter(this);
+    guarded("painting", [&] {
+        const QVBexorData::Reader &series = *reader();
+        const int count = series.numberOfQuotes();
+        CommonData *common = commonData();
+        const int W = width();
+        const int H = height();
+        if (count == 0) {
+            painter.setBrush(QBrush(common->backgroundColor()));
+            painter.drawRect(0, 0, W - 1, H - 1);
+            return;
+        }
+
+        QLinearGradient gradient(0, 0, 0, H);
+        gradient.setColorAt(0, QColor(90, 90, 90));
+        gradient.setColorAt(0.5, Qt::black);
+        gradient.setColorAt(1, QColor(90, 90, 90));
+        painter.setBrush(QBrush(gradient));
+        painter.setFont(common->font());
+        painter.drawRect(0, 0, W - 1, H - 1);
+        painter.setPen(ChartPens::solid(Qt::white));
+
+        const int zoom = common->zoom();
+        const int position = common->position();
+        // No text is measured: a long label may run into the next one.
+        for (int x = 0; x < W - kRightMargin; x += kLabelPitch) {
+            painter.drawLine(x, 0, x, 6);
+            const int index = x / zoom + position;
+            if (index < count)
+                painter.drawText(QPoint(x + 2, 10), dateLabel(series.quoteRef(index).datetime().date()));
+        }
+
+        showTimeSeparators(&painter);
+
+        if (!common->pointerInfoMode())
+            return;
+        const int pointer = common->pointerPosition();
+        const int index = pointer / zoom + position;
+        if (index < 0 || index >= count)
+            return;
+        const QString text = dateLabel(series.quoteRef(index).datetime().date());
+        const QImage &marker = ChartResources::pointer();
+        const int left = pointer - marker.width() / 2;
+        painter.save();
+        painter.setOpacity(0.8);
+        painter.drawImage(QPoint(left, -2), marker);
+        painter.restore();
+        const QPoint anchor(int(left + 1.7 * marker.width()), int(0.54 * H));
+        ViewDrawTools::drawLabel(&painter, anchor, text, common->font(), QSize(W, H));
+    });
+}
+
+void DateTimeView::mousePressEvent(QMouseEvent *event)
+{
+    if (WorkArea *workArea = commonData()->viewsContainer())
+        workArea->repaintViews();
+    View::mousePressEvent(event);
+}
+
+void DateTimeView::mouseMoveEvent(QMouseEvent *event)
+{
+    guarded("mouse move", [&] {
+        CommonData *common = commonData();
+        if (reader().isNull() || !common->pointerInfoMode())
+            return;
+        const int x = event->x();
+        const int index = x / common->zoom() + common->position();
+        if (index >= reader()->numberOfQuotes() || x < 1 || x >= width() - kRightMargin)
+            return;
+        common->setPointerPosition(x);
+        if (WorkArea *workArea = common->viewsContainer())
+            workArea->repaintViews();
+    });
+    View::mouseMoveEvent(event);
+}
+
+void DateTimeView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void DateTimeView::keyPressEvent(QKeyEvent *event)
+{
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace QVBexorView
