@@ -365,8 +365,12 @@ void ScrollBarView::mouseMoveEvent(QMouseEvent *event)
         if (event->buttons() & Qt::LeftButton) {
             const int shift = truncated(float(m_dragAnchor.x() - event->x()) * m_fXFactor);
             m_dragAnchor.setX(event->x());
-            if (width() > kTrackMargin)
-                setPosition(commonData()->position() - shift);
+            // setPosition drops a bar outside the series; only a target past
+            // what an int holds (an x factor from a paint at no track width)
+            // must not reach it.
+            const qint64 target = qint64(commonData()->position()) - shift;
+            if (width() > kTrackMargin && target >= INT_MIN && target <= INT_MAX)
+                setPosition(int(target));
         } else {
             repaint();
         }

@@ -288,7 +288,7 @@ private slots:
         QCOMPARE(bar.common.position(), 100);
     }
 
-    void rightButtonPressesDoNothingHere()
+    void otherButtonsNeitherZoomNorScroll()
     {
         Bar bar(540, dailyReader(1000), 4, 100);
         bar.send(QEvent::MouseButtonPress, QPoint(75, 5), Qt::MiddleButton, Qt::MiddleButton);
