@@ -11,6 +11,8 @@
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 
+#include "chart/ChartResources.h"
+
 #include "editors/stylesheet/CssEditor.h"
 
 #include "indicators/BuiltinIndicators.h"
@@ -29,6 +31,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.example"));
     QuitOnSignal quitOnSignal;
     Shell::initResources();
+    // The chart library holds the predefined templates the main window offers.
+    QVBexorView::ChartResources::registerResources();
     QVBexorView::BuiltinIndicators::install();
     QVWidgets::CssEditor::install();
 
