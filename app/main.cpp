@@ -15,7 +15,7 @@
 
 #include "editors/stylesheet/CssEditor.h"
 
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 
 #include "widgets/App.h"
 #include "widgets/Updater.h"
@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     Shell::initResources();
     // The chart library holds the predefined templates the main window offers.
     QVBexorView::ChartResources::registerResources();
-    QVBexorView::BuiltinIndicators::install();
+    QVBexorView::IndicatorFactory::install();
     QVWidgets::CssEditor::install();
 
     OrvantaCreator::initSupportData();
