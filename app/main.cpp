@@ -11,9 +11,11 @@
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 
+#include "chart/ChartResources.h"
+
 #include "editors/stylesheet/CssEditor.h"
 
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 
 #include "widgets/App.h"
 #include "widgets/Updater.h"
@@ -29,7 +31,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.example"));
     QuitOnSignal quitOnSignal;
     Shell::initResources();
-    QVBexorView::BuiltinIndicators::install();
+    // The chart library holds the predefined templates the main window offers.
+    QVBexorView::ChartResources::registerResources();
+    QVBexorView::IndicatorFactory::install();
     QVWidgets::CssEditor::install();
 
     OrvantaCreator::initSupportData();

@@ -6,7 +6,7 @@
 // RSI 7, ADX 8, MFI 10, CCI 12, Stochastic 12). Names the table does not
 // know are skipped.
 
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 
 #include "chart/IndicatorLayer.h"
 
@@ -67,7 +67,11 @@ void OnePassSum(benchmark::State &state)
 // What every indicator pays first: the closes read out of the bars.
 void CloseSeries(benchmark::State &state)
 {
-    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(QStringLiteral("SMA")));
+    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(QStringLiteral("SMA")));
+    if (!indicator) {
+        state.SkipWithError("no indicator SMA");
+        return;
+    }
     indicator->setReader(series());
     for (auto _ : state)
         benchmark::DoNotOptimize(indicator->close());
@@ -76,7 +80,11 @@ void CloseSeries(benchmark::State &state)
 
 void Indicator(benchmark::State &state, const QString &name)
 {
-    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+    if (!indicator) {
+        state.SkipWithError("no such indicator");
+        return;
+    }
     indicator->setReader(series());
     indicator->init();
     for (auto _ : state) {
@@ -94,7 +102,7 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("OnePassSum", OnePassSum)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CloseSeries", CloseSeries)->Unit(benchmark::kMillisecond);
-    const QStringList known = QVBexorView::BuiltinIndicators::names();
+    const QStringList known = QVBexorView::IndicatorFactory::builtinNames();
     for (const char *name : {"SMA", "EMA", "MACD", "BollingerBands", "ATR", "RSI", "ADX", "MFI", "CCI", "Stochastic"}) {
         if (known.contains(QLatin1String(name)))
             benchmark::RegisterBenchmark(name, Indicator, QString::fromLatin1(name))->Unit(benchmark::kMillisecond);

@@ -14,12 +14,17 @@ namespace {
 
 QImage load(const char *path)
 {
-    static const bool registered = (initChartResources(), true);
-    Q_UNUSED(registered)
+    ChartResources::registerResources();
     return QImage(QString::fromLatin1(path));
 }
 
 } // namespace
+
+void ChartResources::registerResources()
+{
+    static const bool registered = (initChartResources(), true);
+    Q_UNUSED(registered)
+}
 
 const QImage &ChartResources::marker()
 {

@@ -1,4 +1,5 @@
-// QVBexorView::ChartResources: the pictures compiled into the chart library.
+// QVBexorView::ChartResources: the pictures and predefined chart templates
+// compiled into the chart library.
 #pragma once
 
 #include <QImage>
@@ -9,6 +10,10 @@ class ChartResources
 {
 public:
     ChartResources() = delete;
+
+    // Makes the library's resources readable by path (":/Templates/...");
+    // the accessors below do it themselves.
+    static void registerResources();
 
     // ":/pix/marker.png", the 16 x 16 pointer-information marker; loaded once.
     static const QImage &marker();

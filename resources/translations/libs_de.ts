@@ -335,6 +335,198 @@
         <source>London Stock Exchange</source>
         <translation>Börse London</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+    <message>
+        <source>Relative Strength Index</source>
+        <translation>Relative-Stärke-Index</translation>
+    </message>
+    <message>
+        <source>Exponential Moving Average</source>
+        <translation>Exponentieller gleitender Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Weighted Moving Average</source>
+        <translation>Gewichteter gleitender Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Simple Moving Average</source>
+        <translation>Einfacher gleitender Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Smoothed Moving Average</source>
+        <translation>Geglätteter gleitender Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Moving Average Convergence/Divergence</source>
+        <translation>Konvergenz/Divergenz gleitender Durchschnitte</translation>
+    </message>
+    <message>
+        <source>Force Index</source>
+        <translation>Force-Index</translation>
+    </message>
+    <message>
+        <source>Oscillator Moving Average</source>
+        <translation>Oszillator gleitender Durchschnitte</translation>
+    </message>
+    <message>
+        <source>Accumulation/Distribution</source>
+        <translation>Akkumulation/Distribution</translation>
+    </message>
+    <message>
+        <source>On Balance Volume</source>
+        <translation>On-Balance-Volumen</translation>
+    </message>
+    <message>
+        <source>Price Rate of Change</source>
+        <translation>Kursänderungsrate</translation>
+    </message>
+    <message>
+        <source>Volume Rate of Change</source>
+        <translation>Volumenänderungsrate</translation>
+    </message>
+    <message>
+        <source>Average True Range</source>
+        <translation>Durchschnittliche wahre Spanne</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Momentum</translation>
+    </message>
+    <message>
+        <source>Chaikin Oscillator</source>
+        <translation>Chaikin-Oszillator</translation>
+    </message>
+    <message>
+        <source>Chaikin Volatility</source>
+        <translation>Chaikin-Volatilität</translation>
+    </message>
+    <message>
+        <source>Commodity Channel Index</source>
+        <translation>Commodity-Channel-Index</translation>
+    </message>
+    <message>
+        <source>Median Price</source>
+        <translation>Mittlerer Kurs</translation>
+    </message>
+    <message>
+        <source>Awesome Oscillator</source>
+        <translation>Awesome-Oszillator</translation>
+    </message>
+    <message>
+        <source>Acceleration/Deceleration</source>
+        <translation>Beschleunigung/Verzögerung</translation>
+    </message>
+    <message>
+        <source>Bears Power</source>
+        <translation>Bärenkraft</translation>
+    </message>
+    <message>
+        <source>Bulls Power</source>
+        <translation>Bullenkraft</translation>
+    </message>
+    <message>
+        <source>DeMarker</source>
+        <translation>DeMarker</translation>
+    </message>
+    <message>
+        <source>Money Facilitation Index</source>
+        <translation>Market-Facilitation-Index</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>Standardabweichung</translation>
+    </message>
+    <message>
+        <source>Williams %R</source>
+        <translation>Williams %R</translation>
+    </message>
+    <message>
+        <source>Relative Vigor Index</source>
+        <translation>Relative-Vigor-Index</translation>
+    </message>
+    <message>
+        <source>Money Flow Index</source>
+        <translation>Geldfluss-Index</translation>
+    </message>
+    <message>
+        <source>Stochastic Oscillator</source>
+        <translation>Stochastik-Oszillator</translation>
+    </message>
+    <message>
+        <source>Orvanta Volatility</source>
+        <translation>Orvanta-Volatilität</translation>
+    </message>
+    <message>
+        <source>Orvanta Price Change</source>
+        <translation>Orvanta-Kursänderung</translation>
+    </message>
+    <message>
+        <source>Impuls System</source>
+        <translation>Impulssystem</translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation>Hüllkurven</translation>
+    </message>
+    <message>
+        <source>Bollinger Bands</source>
+        <translation>Bollinger-Bänder</translation>
+    </message>
+    <message>
+        <source>Detrended Price Oscillator</source>
+        <translation>Trendbereinigter Kursoszillator</translation>
+    </message>
+    <message>
+        <source>Directional Index</source>
+        <translation>Richtungsindex</translation>
+    </message>
+    <message>
+        <source>Average Directional Movement</source>
+        <translation>Durchschnittliche Richtungsbewegung</translation>
+    </message>
+    <message>
+        <source>Consolidation</source>
+        <translation>Konsolidierung</translation>
+    </message>
+    <message>
+        <source>Alligator</source>
+        <translation>Alligator</translation>
+    </message>
+    <message>
+        <source>Fractals</source>
+        <translation>Fraktale</translation>
+    </message>
+    <message>
+        <source>Gator Oscillator</source>
+        <translation>Gator-Oszillator</translation>
+    </message>
+    <message>
+        <source>Williams Bull &amp; Bear Bars</source>
+        <translation>Williams-Bullen- und Bärenbalken</translation>
+    </message>
+    <message>
+        <source>Orvanta Zelnar</source>
+        <translation>Orvanta Zelnar</translation>
+    </message>
+    <message>
+        <source>Orvanta Zelnar %</source>
+        <translation>Orvanta Zelnar %</translation>
+    </message>
+    <message>
+        <source>Orvanta Price Change Oscillator</source>
+        <translation>Orvanta-Kursänderungsoszillator</translation>
+    </message>
+    <message>
+        <source>Orvanta Price Change Bulls Only</source>
+        <translation>Orvanta-Kursänderung, nur Bullen</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DatMwdExpert</name>
@@ -638,6 +830,181 @@ Tief:	%4</translation>
     <message>
         <source>&amp;Grid</source>
         <translation>&amp;Gitter</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ViewOperationsPanel</name>
+    <message>
+        <source>Template</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Day Time Frame</source>
+        <translation>Tageszeitrahmen</translation>
+    </message>
+    <message>
+        <source>Week Time Frame</source>
+        <translation>Wochenzeitrahmen</translation>
+    </message>
+    <message>
+        <source>Month Time Frame</source>
+        <translation>Monatszeitrahmen</translation>
+    </message>
+    <message>
+        <source>Quartal Time Frame</source>
+        <translation>Quartalszeitrahmen</translation>
+    </message>
+    <message>
+        <source>Year Time Frame</source>
+        <translation>Jahreszeitrahmen</translation>
+    </message>
+    <message>
+        <source>Week Separators</source>
+        <translation>Wochentrenner</translation>
+    </message>
+    <message>
+        <source>Month Separators</source>
+        <translation>Monatstrenner</translation>
+    </message>
+    <message>
+        <source>Quartal Separators</source>
+        <translation>Quartalstrenner</translation>
+    </message>
+    <message>
+        <source>Year Separators</source>
+        <translation>Jahrestrenner</translation>
+    </message>
+    <message>
+        <source>No Separators</source>
+        <translation>Keine Trenner</translation>
+    </message>
+    <message>
+        <source>Line Chart</source>
+        <translation>Liniendiagramm</translation>
+    </message>
+    <message>
+        <source>Candle Chart</source>
+        <translation>Kerzendiagramm</translation>
+    </message>
+    <message>
+        <source>Bar Chart</source>
+        <translation>Balkendiagramm</translation>
+    </message>
+    <message>
+        <source>No Chart</source>
+        <translation>Kein Diagramm</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Ray</source>
+        <translation>Strahl</translation>
+    </message>
+    <message>
+        <source>Pointer Mode</source>
+        <translation>Zeigermodus</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>CRP(Current Price)/EOD(End Of Day) View Mode</source>
+        <translation>Ansicht: aktueller Kurs (CRP) / Tagesschluss (EOD)</translation>
+    </message>
+    <message>
+        <source>Web Information</source>
+        <translation>Web-Informationen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Bildschirmfoto</translation>
+    </message>
+    <message>
+        <source>Save for Excel</source>
+        <translation>Für Excel speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Templates</source>
+        <translation>&amp;Vorlagen</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;FONT COLOR=#CFCFCF&gt;Delay&lt;br&gt;at least 15min.&lt;/FONT&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;FONT COLOR=#CFCFCF&gt;Verzögert&lt;br&gt;mindestens 15 Min.&lt;/FONT&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Predefined Templates</source>
+        <translation>&amp;Vordefinierte Vorlagen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Template</source>
+        <translation>Vorlage &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Template</source>
+        <translation>Vorlage &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The template %1 can not be read: %2</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Save template</source>
+        <translation>Vorlage speichern</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Name der Vorlage</translation>
+    </message>
+    <message>
+        <source>Remove &quot;</source>
+        <translation>Vorlage &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; template?</source>
+        <translation>&quot; entfernen?</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; can not be deleted: %2</source>
+        <translation>Die Vorlage &quot;%1&quot; kann nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +2090,21 @@ Möchten Sie die Änderungen speichern?</translation>
     <message>
         <source>Print Document</source>
         <translation>Dokument drucken</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>Can not create the template without name</source>
+        <translation>Eine Vorlage ohne Namen kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>A template name can not hold &quot;/&quot;, &quot;\&quot; or &quot;..&quot;</source>
+        <translation>Ein Vorlagenname darf kein &quot;/&quot;, &quot;\&quot; oder &quot;..&quot; enthalten</translation>
+    </message>
+    <message>
+        <source>A template name can not hold control characters</source>
+        <translation>Ein Vorlagenname darf keine Steuerzeichen enthalten</translation>
     </message>
 </context>
 </TS>

@@ -335,6 +335,198 @@
         <source>London Stock Exchange</source>
         <translation>Лондонская фондовая биржа</translation>
     </message>
+    <message>
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+    <message>
+        <source>Relative Strength Index</source>
+        <translation>Индекс относительной силы</translation>
+    </message>
+    <message>
+        <source>Exponential Moving Average</source>
+        <translation>Экспоненциальное скользящее среднее</translation>
+    </message>
+    <message>
+        <source>Weighted Moving Average</source>
+        <translation>Взвешенное скользящее среднее</translation>
+    </message>
+    <message>
+        <source>Simple Moving Average</source>
+        <translation>Простое скользящее среднее</translation>
+    </message>
+    <message>
+        <source>Smoothed Moving Average</source>
+        <translation>Сглаженное скользящее среднее</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Медиана</translation>
+    </message>
+    <message>
+        <source>Moving Average Convergence/Divergence</source>
+        <translation>Схождение/расхождение скользящих средних</translation>
+    </message>
+    <message>
+        <source>Force Index</source>
+        <translation>Индекс силы</translation>
+    </message>
+    <message>
+        <source>Oscillator Moving Average</source>
+        <translation>Осциллятор скользящих средних</translation>
+    </message>
+    <message>
+        <source>Accumulation/Distribution</source>
+        <translation>Накопление/распределение</translation>
+    </message>
+    <message>
+        <source>On Balance Volume</source>
+        <translation>Балансовый объём</translation>
+    </message>
+    <message>
+        <source>Price Rate of Change</source>
+        <translation>Скорость изменения цены</translation>
+    </message>
+    <message>
+        <source>Volume Rate of Change</source>
+        <translation>Скорость изменения объёма</translation>
+    </message>
+    <message>
+        <source>Average True Range</source>
+        <translation>Средний истинный диапазон</translation>
+    </message>
+    <message>
+        <source>Momentum</source>
+        <translation>Моментум</translation>
+    </message>
+    <message>
+        <source>Chaikin Oscillator</source>
+        <translation>Осциллятор Чайкина</translation>
+    </message>
+    <message>
+        <source>Chaikin Volatility</source>
+        <translation>Волатильность Чайкина</translation>
+    </message>
+    <message>
+        <source>Commodity Channel Index</source>
+        <translation>Индекс товарного канала</translation>
+    </message>
+    <message>
+        <source>Median Price</source>
+        <translation>Медианная цена</translation>
+    </message>
+    <message>
+        <source>Awesome Oscillator</source>
+        <translation>Чудесный осциллятор</translation>
+    </message>
+    <message>
+        <source>Acceleration/Deceleration</source>
+        <translation>Ускорение/замедление</translation>
+    </message>
+    <message>
+        <source>Bears Power</source>
+        <translation>Сила медведей</translation>
+    </message>
+    <message>
+        <source>Bulls Power</source>
+        <translation>Сила быков</translation>
+    </message>
+    <message>
+        <source>DeMarker</source>
+        <translation>ДеМаркер</translation>
+    </message>
+    <message>
+        <source>Money Facilitation Index</source>
+        <translation>Индекс облегчения рынка</translation>
+    </message>
+    <message>
+        <source>Standard Deviation</source>
+        <translation>Стандартное отклонение</translation>
+    </message>
+    <message>
+        <source>Williams %R</source>
+        <translation>Процентный диапазон Уильямса</translation>
+    </message>
+    <message>
+        <source>Relative Vigor Index</source>
+        <translation>Индекс относительной бодрости</translation>
+    </message>
+    <message>
+        <source>Money Flow Index</source>
+        <translation>Индекс денежного потока</translation>
+    </message>
+    <message>
+        <source>Stochastic Oscillator</source>
+        <translation>Стохастический осциллятор</translation>
+    </message>
+    <message>
+        <source>Orvanta Volatility</source>
+        <translation>Волатильность Orvanta</translation>
+    </message>
+    <message>
+        <source>Orvanta Price Change</source>
+        <translation>Изменение цены Orvanta</translation>
+    </message>
+    <message>
+        <source>Impuls System</source>
+        <translation>Система импульса</translation>
+    </message>
+    <message>
+        <source>Envelopes</source>
+        <translation>Конверты</translation>
+    </message>
+    <message>
+        <source>Bollinger Bands</source>
+        <translation>Полосы Боллинджера</translation>
+    </message>
+    <message>
+        <source>Detrended Price Oscillator</source>
+        <translation>Осциллятор цены без тренда</translation>
+    </message>
+    <message>
+        <source>Directional Index</source>
+        <translation>Индекс направленности</translation>
+    </message>
+    <message>
+        <source>Average Directional Movement</source>
+        <translation>Среднее направленное движение</translation>
+    </message>
+    <message>
+        <source>Consolidation</source>
+        <translation>Консолидация</translation>
+    </message>
+    <message>
+        <source>Alligator</source>
+        <translation>Аллигатор</translation>
+    </message>
+    <message>
+        <source>Fractals</source>
+        <translation>Фракталы</translation>
+    </message>
+    <message>
+        <source>Gator Oscillator</source>
+        <translation>Осциллятор Гатор</translation>
+    </message>
+    <message>
+        <source>Williams Bull &amp; Bear Bars</source>
+        <translation>Бычьи и медвежьи бары Уильямса</translation>
+    </message>
+    <message>
+        <source>Orvanta Zelnar</source>
+        <translation>Orvanta Zelnar</translation>
+    </message>
+    <message>
+        <source>Orvanta Zelnar %</source>
+        <translation>Orvanta Zelnar %</translation>
+    </message>
+    <message>
+        <source>Orvanta Price Change Oscillator</source>
+        <translation>Осциллятор изменения цены Orvanta</translation>
+    </message>
+    <message>
+        <source>Orvanta Price Change Bulls Only</source>
+        <translation>Изменение цены Orvanta, только быки</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DatMwdExpert</name>
@@ -638,6 +830,181 @@ low:	%4</source>
     <message>
         <source>&amp;Grid</source>
         <translation>&amp;Сетка</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ViewOperationsPanel</name>
+    <message>
+        <source>Template</source>
+        <translation>Шаблон</translation>
+    </message>
+    <message>
+        <source>Day Time Frame</source>
+        <translation>Дневной период</translation>
+    </message>
+    <message>
+        <source>Week Time Frame</source>
+        <translation>Недельный период</translation>
+    </message>
+    <message>
+        <source>Month Time Frame</source>
+        <translation>Месячный период</translation>
+    </message>
+    <message>
+        <source>Quartal Time Frame</source>
+        <translation>Квартальный период</translation>
+    </message>
+    <message>
+        <source>Year Time Frame</source>
+        <translation>Годовой период</translation>
+    </message>
+    <message>
+        <source>Week Separators</source>
+        <translation>Разделители недель</translation>
+    </message>
+    <message>
+        <source>Month Separators</source>
+        <translation>Разделители месяцев</translation>
+    </message>
+    <message>
+        <source>Quartal Separators</source>
+        <translation>Разделители кварталов</translation>
+    </message>
+    <message>
+        <source>Year Separators</source>
+        <translation>Разделители лет</translation>
+    </message>
+    <message>
+        <source>No Separators</source>
+        <translation>Без разделителей</translation>
+    </message>
+    <message>
+        <source>Line Chart</source>
+        <translation>Линейный график</translation>
+    </message>
+    <message>
+        <source>Candle Chart</source>
+        <translation>Свечной график</translation>
+    </message>
+    <message>
+        <source>Bar Chart</source>
+        <translation>Барный график</translation>
+    </message>
+    <message>
+        <source>No Chart</source>
+        <translation>Без графика</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <translation>Рисование</translation>
+    </message>
+    <message>
+        <source>Rect</source>
+        <translation>Прямоугольник</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Дуга</translation>
+    </message>
+    <message>
+        <source>Ellipse</source>
+        <translation>Эллипс</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Линия</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Треугольник</translation>
+    </message>
+    <message>
+        <source>Ray</source>
+        <translation>Луч</translation>
+    </message>
+    <message>
+        <source>Pointer Mode</source>
+        <translation>Режим указателя</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>CRP(Current Price)/EOD(End Of Day) View Mode</source>
+        <translation>Режим: текущая цена (CRP) / конец дня (EOD)</translation>
+    </message>
+    <message>
+        <source>Web Information</source>
+        <translation>Информация из сети</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Screenshot</source>
+        <translation>Снимок экрана</translation>
+    </message>
+    <message>
+        <source>Save for Excel</source>
+        <translation>Сохранить для Excel</translation>
+    </message>
+    <message>
+        <source>&amp;Templates</source>
+        <translation>&amp;Шаблоны</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;&lt;FONT COLOR=#CFCFCF&gt;Delay&lt;br&gt;at least 15min.&lt;/FONT&gt;&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;&lt;FONT COLOR=#CFCFCF&gt;Задержка&lt;br&gt;не менее 15 мин.&lt;/FONT&gt;&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Predefined Templates</source>
+        <translation>&amp;Готовые шаблоны</translation>
+    </message>
+    <message>
+        <source>&amp;Save Template</source>
+        <translation>&amp;Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Template</source>
+        <translation>&amp;Удалить шаблон</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The template %1 can not be read: %2</source>
+        <translation>Шаблон %1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>Save template</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Имя шаблона</translation>
+    </message>
+    <message>
+        <source>Remove &quot;</source>
+        <translation>Удалить шаблон &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; template?</source>
+        <translation>&quot;?</translation>
+    </message>
+    <message>
+        <source>The template &quot;%1&quot; can not be deleted: %2</source>
+        <translation>Шаблон &quot;%1&quot; не удаётся удалить: %2</translation>
     </message>
 </context>
 <context>
@@ -1723,6 +2090,21 @@ Do you want to save your changes?</source>
     <message>
         <source>Print Document</source>
         <translation>Печать документа</translation>
+    </message>
+</context>
+<context>
+    <name>UserTemplates</name>
+    <message>
+        <source>Can not create the template without name</source>
+        <translation>Нельзя создать шаблон без имени</translation>
+    </message>
+    <message>
+        <source>A template name can not hold &quot;/&quot;, &quot;\&quot; or &quot;..&quot;</source>
+        <translation>Имя шаблона не может содержать &quot;/&quot;, &quot;\&quot; или &quot;..&quot;</translation>
+    </message>
+    <message>
+        <source>A template name can not hold control characters</source>
+        <translation>Имя шаблона не может содержать управляющие символы</translation>
     </message>
 </context>
 </TS>

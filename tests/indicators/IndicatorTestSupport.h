@@ -4,7 +4,7 @@
 // a float result with an independent double-precision computation.
 #pragma once
 
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 
 #include "chart/IndicatorLayer.h"
 
@@ -67,7 +67,7 @@ inline QVBexorData::ReaderH realReader()
 inline std::unique_ptr<QVBexorView::IndicatorLayer> run(const QString &name, const QVBexorData::ReaderH &reader,
                                                         const QMap<QString, float> &parameters = {})
 {
-    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
     if (!indicator)
         return indicator;
     for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it)

@@ -5,7 +5,7 @@
 #include "BarsFixture.h"
 
 #include "indicators/BollingerBands.h"
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 #include "indicators/DPO.h"
 #include "indicators/Envelopes.h"
 
@@ -36,7 +36,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Parameters, parameters);
         QFETCH(QString, label);
-        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
         QVERIFY(indicator);
         QCOMPARE(indicator->name(), name);
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
@@ -95,7 +95,8 @@ private slots:
         QFETCH(Parameters, parameters);
         QFETCH(QString, buffer);
         QFETCH(QVector<float>, expected);
-        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+        QVERIFY(indicator);
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             indicator->setParameter(it.key(), it.value());
         indicator->setReader(flatBars(closes));
@@ -158,7 +159,8 @@ private slots:
     {
         for (const char *name : {"Envelopes", "BollingerBands", "DPO"}) {
             for (float period : {0.0f, -1.0f, -4.0f, -7.0f}) {
-                std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+                std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+                QVERIFY2(indicator, qPrintable(name));
                 indicator->setParameter("Period", period);
                 indicator->setReader(flatBars({1, 2, 3, 4, 5}));
                 indicator->start();

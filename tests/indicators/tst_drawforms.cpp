@@ -10,7 +10,7 @@
 
 #include "chart/CommonData.h"
 #include "indicators/AO.h"
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 #include "indicators/DPO.h"
 #include "indicators/DeMarker.h"
 #include "indicators/MedianPrice.h"
@@ -87,7 +87,8 @@ private slots:
             CommonData common;
             ChartTest::FixedView pane(&common, false);
             pane.setRange(-150.0f, 150.0f);
-            std::unique_ptr<IndicatorLayer> layer(QVBexorView::BuiltinIndicators::create(name));
+            std::unique_ptr<IndicatorLayer> layer(QVBexorView::IndicatorFactory::create(name));
+            QVERIFY2(layer, qPrintable(name));
             layer->setParent(&pane);
             layOut(*layer, common, master);
             ChartTest::RecordingDevice device(QSize(Width, Height));
@@ -124,7 +125,8 @@ private slots:
         QFETCH(float, max);
         QFETCH(float, min);
         CommonData common;
-        std::unique_ptr<IndicatorLayer> layer(QVBexorView::BuiltinIndicators::create(name));
+        std::unique_ptr<IndicatorLayer> layer(QVBexorView::IndicatorFactory::create(name));
+        QVERIFY2(layer, qPrintable(name));
         layOut(*layer, common, true);
         const QImage image = render(*layer);
         QCOMPARE(layer->max(), max);

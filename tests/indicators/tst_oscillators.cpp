@@ -7,7 +7,7 @@
 #include "BarsFixture.h"
 
 #include "indicators/BuiltinIndicator.h"
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 #include "indicators/Intrinsic.h"
 #include "indicators/Stochastic.h"
 
@@ -31,7 +31,7 @@ const float NaN = std::numeric_limits<float>::quiet_NaN();
 std::unique_ptr<IndicatorLayer> create(const QString &name, const QVBexorData::ReaderH &reader,
                                        const Parameters &parameters)
 {
-    std::unique_ptr<IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+    std::unique_ptr<IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
     if (!indicator)
         return indicator;
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Parameters, parameters);
         QFETCH(QString, label);
-        std::unique_ptr<IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+        std::unique_ptr<IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
         QVERIFY(indicator);
         QCOMPARE(indicator->name(), name);
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
@@ -360,7 +360,8 @@ private slots:
         const QStringList names{"ROC", "Momentum", "CCI", "DeMarker", "StdDev", "MedianPrice",
                                 "Bears", "Bulls", "WilliamsPR", "RVI", "Stochastic"};
         for (const QString &name : names) {
-            std::unique_ptr<IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+            std::unique_ptr<IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+            QVERIFY2(indicator, qPrintable(name));
             indicator->setReader(realBars());
             indicator->init();
             indicator->start();

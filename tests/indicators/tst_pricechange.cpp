@@ -5,7 +5,7 @@
 
 #include "BarsFixture.h"
 
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 #include "indicators/OVPriceChange.h"
 #include "indicators/OVVolatility.h"
 #include "indicators/OVZelnar.h"
@@ -66,7 +66,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(Parameters, parameters);
         QFETCH(QString, label);
-        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
         QVERIFY(indicator);
         QCOMPARE(indicator->name(), name);
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
@@ -145,7 +145,8 @@ private slots:
         QFETCH(Parameters, parameters);
         QFETCH(QString, buffer);
         QFETCH(QVector<float>, expected);
-        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+        QVERIFY(indicator);
         for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
             indicator->setParameter(it.key(), it.value());
         indicator->setReader(readerOf(bars));
@@ -210,10 +211,11 @@ private slots:
     {
         // The filters read the newest entry as the newest bar's.
         const QVBexorData::ReaderH reader = realBars();
-        for (const QString &name : QVBexorView::BuiltinIndicators::names()) {
+        for (const QString &name : QVBexorView::IndicatorFactory::builtinNames()) {
             if (!name.startsWith(QLatin1String("OV")))
                 continue;
-            std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+            std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+            QVERIFY2(indicator, qPrintable(name));
             indicator->setReader(reader);
             indicator->start();
             for (auto it = indicator->buffers().cbegin(); it != indicator->buffers().cend(); ++it)

@@ -13,7 +13,7 @@
 #include "indicators/AC.h"
 #include "indicators/AO.h"
 #include "indicators/Alligator.h"
-#include "indicators/BuiltinIndicators.h"
+#include "indicators/IndicatorFactory.h"
 #include "indicators/Fractals.h"
 #include "indicators/Gator.h"
 #include "indicators/WilliamsBars.h"
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, label);
-        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::BuiltinIndicators::create(name));
+        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
         QVERIFY(indicator);
         QCOMPARE(indicator->name(), name);
         indicator->init();

@@ -17,6 +17,9 @@
 #include "widgets/SettingsDialog.h"
 #include "widgets/TopWidget.h"
 
+#include "chart/CommonData.h"
+#include "chart/ViewOperationsPanel.h"
+
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 #include "app/WebBrowser.h"
@@ -161,6 +164,45 @@ private slots:
         QVERIFY2(percent >= 2.0, qPrintable(QStringLiteral("%1 is one flat colour (%2% of it differs)")
                                                 .arg(name)
                                                 .arg(percent, 0, 'f', 1)));
+    }
+
+    // The chart tool bar's faces, in and out of the choosers' popups; a
+    // checkable button looks different while checked.
+    void chartToolBarButtonsShowPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name :
+             {"MenuPanelTemplate", "OperationsPanelD", "OperationsPanelW", "OperationsPanelM", "OperationsPanelQ",
+              "OperationsPanelY", "OperationsPanelWS", "OperationsPanelMS", "OperationsPanelQS", "OperationsPanelYS",
+              "OperationsPanelNS", "OperationsPanelL", "OperationsPanelC", "OperationsPanelB", "OperationsPanelN",
+              "MenuPanelDraw", "MenuPanelRect", "MenuPanelArc", "MenuPanelEllipse", "MenuPanelLine",
+              "MenuPanelTriangle", "MenuPanelRay", "OperationsPanelPointer", "OperationsPanelGrid",
+              "OperationsPanelCPR", "OperationsPanelWI", "OperationsPanelZI", "OperationsPanelZO", "ScriptEditorEdit"})
+            QTest::newRow(name) << QString(name);
+    }
+    void chartToolBarButtonsShowPictures()
+    {
+        QFETCH(QString, name);
+        QVBexorView::CommonData common;
+        QVBexorView::ViewOperationsPanel panel(&common);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        auto *button = panel.findChild<QAbstractButton *>(name);
+        QVERIFY2(button, qPrintable(name));
+        auto render = [button] {
+            QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            button->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+            return image;
+        };
+        const bool checkable = button->isCheckable();
+        button->setChecked(false);
+        const QImage normal = render();
+        QVERIFY2(percentOffTheCommonColour(normal) >= 2.0, qPrintable(name + " is one flat colour"));
+        if (checkable) {
+            button->setChecked(true);
+            QVERIFY2(render() != normal, qPrintable(name + " looks the same checked"));
+        }
     }
 
     void menuWordIsWrittenUnderThePicture_data()

@@ -1,0 +1,273 @@
+// The indicator factory's name table and the listings of the script folders;
+// see IndicatorFactory.h.
+
+#include "indicators/IndicatorFactory.h"
+
+#include "chart/IndicatorLayer.h"
+#include "chart/IndicatorRegistry.h"
+
+#include "indicators/AC.h"
+#include "indicators/AD.h"
+#include "indicators/ADX.h"
+#include "indicators/Alligator.h"
+#include "indicators/AO.h"
+#include "indicators/ATR.h"
+#include "indicators/Bears.h"
+#include "indicators/BollingerBands.h"
+#include "indicators/Bulls.h"
+#include "indicators/CCI.h"
+#include "indicators/CHO.h"
+#include "indicators/CHV.h"
+#include "indicators/Consolidation.h"
+#include "indicators/DeMarker.h"
+#include "indicators/DI.h"
+#include "indicators/DPO.h"
+#include "indicators/EMA.h"
+#include "indicators/Envelopes.h"
+#include "indicators/Fractals.h"
+#include "indicators/FRC.h"
+#include "indicators/Gator.h"
+#include "indicators/Impuls.h"
+#include "indicators/MACD.h"
+#include "indicators/Median.h"
+#include "indicators/MedianPrice.h"
+#include "indicators/MFaI.h"
+#include "indicators/MFI.h"
+#include "indicators/Momentum.h"
+#include "indicators/OBV.h"
+#include "indicators/OsMA.h"
+#include "indicators/OVPriceChange.h"
+#include "indicators/OVPriceChangeBulls.h"
+#include "indicators/OVPriceChangeO.h"
+#include "indicators/OVVolatility.h"
+#include "indicators/OVZelnar.h"
+#include "indicators/OVZelnarPR.h"
+#include "indicators/ROC.h"
+#include "indicators/RSI.h"
+#include "indicators/RVI.h"
+#include "indicators/SMA.h"
+#include "indicators/SMMA.h"
+#include "indicators/StdDev.h"
+#include "indicators/Stochastic.h"
+#include "indicators/Volume.h"
+#include "indicators/VROC.h"
+#include "indicators/WilliamsBars.h"
+#include "indicators/WilliamsPR.h"
+#include "indicators/WMA.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMap>
+
+#include <algorithm>
+
+namespace QVBexorView {
+
+namespace {
+
+template<class Indicator>
+IndicatorLayer *make()
+{
+    return new Indicator;
+}
+
+enum Offer { Offered, ByNameOnly };
+
+struct Builtin
+{
+    const char *name;
+    Offer offer;
+    const char *fullName; // translated in the context "QObject"
+    IndicatorLayer *(*create)();
+};
+
+// The library lists the offered rows in this order; the last nine rows are
+// made by name only (templates, scripts, the browser's filters).
+const Builtin builtins[] = {
+    {"Volume", Offered, QT_TRANSLATE_NOOP("QObject", "Volume"), &make<Volume>},
+    {"RSI", Offered, QT_TRANSLATE_NOOP("QObject", "Relative Strength Index"), &make<RSI>},
+    {"EMA", Offered, QT_TRANSLATE_NOOP("QObject", "Exponential Moving Average"), &make<EMA>},
+    {"WMA", Offered, QT_TRANSLATE_NOOP("QObject", "Weighted Moving Average"), &make<WMA>},
+    {"SMA", Offered, QT_TRANSLATE_NOOP("QObject", "Simple Moving Average"), &make<SMA>},
+    {"SMMA", Offered, QT_TRANSLATE_NOOP("QObject", "Smoothed Moving Average"), &make<SMMA>},
+    {"Median", Offered, QT_TRANSLATE_NOOP("QObject", "Median"), &make<Median>},
+    {"MACD", Offered, QT_TRANSLATE_NOOP("QObject", "Moving Average Convergence/Divergence"), &make<MACD>},
+    {"FRC", Offered, QT_TRANSLATE_NOOP("QObject", "Force Index"), &make<FRC>},
+    {"OsMA", Offered, QT_TRANSLATE_NOOP("QObject", "Oscillator Moving Average"), &make<OsMA>},
+    {"AD", Offered, QT_TRANSLATE_NOOP("QObject", "Accumulation/Distribution"), &make<AD>},
+    {"OBV", Offered, QT_TRANSLATE_NOOP("QObject", "On Balance Volume"), &make<OBV>},
+    {"ROC", Offered, QT_TRANSLATE_NOOP("QObject", "Price Rate of Change"), &make<ROC>},
+    {"VROC", Offered, QT_TRANSLATE_NOOP("QObject", "Volume Rate of Change"), &make<VROC>},
+    {"ATR", Offered, QT_TRANSLATE_NOOP("QObject", "Average True Range"), &make<ATR>},
+    {"Momentum", Offered, QT_TRANSLATE_NOOP("QObject", "Momentum"), &make<Momentum>},
+    {"CHO", Offered, QT_TRANSLATE_NOOP("QObject", "Chaikin Oscillator"), &make<CHO>},
+    {"CHV", Offered, QT_TRANSLATE_NOOP("QObject", "Chaikin Volatility"), &make<CHV>},
+    {"CCI", Offered, QT_TRANSLATE_NOOP("QObject", "Commodity Channel Index"), &make<CCI>},
+    {"MedianPrice", Offered, QT_TRANSLATE_NOOP("QObject", "Median Price"), &make<MedianPrice>},
+    {"AO", Offered, QT_TRANSLATE_NOOP("QObject", "Awesome Oscillator"), &make<AO>},
+    {"AC", Offered, QT_TRANSLATE_NOOP("QObject", "Acceleration/Deceleration"), &make<AC>},
+    {"Bears", Offered, QT_TRANSLATE_NOOP("QObject", "Bears Power"), &make<Bears>},
+    {"Bulls", Offered, QT_TRANSLATE_NOOP("QObject", "Bulls Power"), &make<Bulls>},
+    {"DeMarker", Offered, QT_TRANSLATE_NOOP("QObject", "DeMarker"), &make<DeMarker>},
+    {"MFaI", Offered, QT_TRANSLATE_NOOP("QObject", "Money Facilitation Index"), &make<MFaI>},
+    {"StdDev", Offered, QT_TRANSLATE_NOOP("QObject", "Standard Deviation"), &make<StdDev>},
+    {"WilliamsPR", Offered, QT_TRANSLATE_NOOP("QObject", "Williams %R"), &make<WilliamsPR>},
+    {"RVI", Offered, QT_TRANSLATE_NOOP("QObject", "Relative Vigor Index"), &make<RVI>},
+    {"MFI", Offered, QT_TRANSLATE_NOOP("QObject", "Money Flow Index"), &make<MFI>},
+    {"Stochastic", Offered, QT_TRANSLATE_NOOP("QObject", "Stochastic Oscillator"), &make<Stochastic>},
+    {"OVVolatility", Offered, QT_TRANSLATE_NOOP("QObject", "Orvanta Volatility"), &make<OVVolatility>},
+    {"OVPriceChange", Offered, QT_TRANSLATE_NOOP("QObject", "Orvanta Price Change"), &make<OVPriceChange>},
+    {"Impuls", Offered, QT_TRANSLATE_NOOP("QObject", "Impuls System"), &make<Impuls>},
+    {"Envelopes", Offered, QT_TRANSLATE_NOOP("QObject", "Envelopes"), &make<Envelopes>},
+    {"BollingerBands", Offered, QT_TRANSLATE_NOOP("QObject", "Bollinger Bands"), &make<BollingerBands>},
+    {"DPO", Offered, QT_TRANSLATE_NOOP("QObject", "Detrended Price Oscillator"), &make<DPO>},
+    {"DI", Offered, QT_TRANSLATE_NOOP("QObject", "Directional Index"), &make<DI>},
+    {"ADX", Offered, QT_TRANSLATE_NOOP("QObject", "Average Directional Movement"), &make<ADX>},
+    {"Consolidation", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Consolidation"), &make<Consolidation>},
+    {"Alligator", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Alligator"), &make<Alligator>},
+    {"Fractals", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Fractals"), &make<Fractals>},
+    {"Gator", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Gator Oscillator"), &make<Gator>},
+    {"WilliamsBars", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Williams Bull & Bear Bars"), &make<WilliamsBars>},
+    {"OVZelnar", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Orvanta Zelnar"), &make<OVZelnar>},
+    {"OVZelnarPR", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Orvanta Zelnar %"), &make<OVZelnarPR>},
+    {"OVPriceChangeO", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Orvanta Price Change Oscillator"), &make<OVPriceChangeO>},
+    {"OVPriceChangeBulls", ByNameOnly, QT_TRANSLATE_NOOP("QObject", "Orvanta Price Change Bulls Only"), &make<OVPriceChangeBulls>},
+};
+
+const Builtin *findBuiltin(const QString &name)
+{
+    for (const Builtin &builtin : builtins) {
+        if (name == QLatin1String(builtin.name))
+            return &builtin;
+    }
+    return nullptr;
+}
+
+// What the last listings found; see IndicatorFactory.h.
+struct ScriptListings
+{
+    IndicatorFactory::ScriptSupport support;
+    QStringList indicators;
+    QStringList experts;
+    // Display names of every script listed since the support was installed;
+    // a deleted script keeps its entry, which is harmless as create() and
+    // the library go by the lists.
+    QMap<QString, QString> fullNames;
+};
+
+ScriptListings &listings()
+{
+    static ScriptListings state;
+    return state;
+}
+
+// The script files of `folder`, "*.js" and "*.bin" in any letter case. The
+// folder's own order is whatever the file system yields, so the names are
+// sorted ignoring case, to show the library in the same order every time.
+QStringList scriptFiles(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    QStringList files = QDir(folder).entryList({QStringLiteral("*.js"), QStringLiteral("*.bin")},
+                                               QDir::Files, QDir::Unsorted);
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        const int order = QString::compare(a, b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return files;
+}
+
+QStringList listScripts(const std::function<QString()> &location, QStringList *list)
+{
+    ScriptListings &state = listings();
+    const QString folder = location ? location() : QString();
+    *list = scriptFiles(folder);
+    for (const QString &file : qAsConst(*list))
+        state.fullNames.insert(file, acquireFullName(folder, file));
+    return *list;
+}
+
+} // namespace
+
+void IndicatorFactory::installScriptSupport(ScriptSupport support)
+{
+    ScriptListings &state = listings();
+    state = ScriptListings();
+    state.support = std::move(support);
+}
+
+IndicatorLayer *IndicatorFactory::create(const QString &name)
+{
+    if (const Builtin *builtin = findBuiltin(name))
+        return builtin->create();
+    // A name in both script folders is the indicator's, never the expert's.
+    const ScriptListings &state = listings();
+    if (state.indicators.contains(name))
+        return state.support.createIndicator ? state.support.createIndicator(name) : nullptr;
+    if (state.experts.contains(name))
+        return state.support.createExpert ? state.support.createExpert(name) : nullptr;
+    return nullptr;
+}
+
+QStringList IndicatorFactory::availableIndicators()
+{
+    QStringList names;
+    for (const Builtin &builtin : builtins) {
+        if (builtin.offer == Offered)
+            names << QLatin1String(builtin.name);
+    }
+    ScriptListings &state = listings();
+    return names + listScripts(state.support.indicatorsLocation, &state.indicators);
+}
+
+QStringList IndicatorFactory::availableExperts()
+{
+    ScriptListings &state = listings();
+    return listScripts(state.support.expertsLocation, &state.experts);
+}
+
+QString IndicatorFactory::fullName(const QString &name)
+{
+    if (const Builtin *builtin = findBuiltin(name))
+        return QCoreApplication::translate("QObject", builtin->fullName);
+    return listings().fullNames.value(name);
+}
+
+QStringList IndicatorFactory::builtinNames()
+{
+    QStringList names;
+    for (const Builtin &builtin : builtins)
+        names << QLatin1String(builtin.name);
+    return names;
+}
+
+void IndicatorFactory::install()
+{
+    IndicatorRegistry::install(&IndicatorFactory::create, &IndicatorFactory::fullName);
+}
+
+QString fullNameInSource(const QString &source)
+{
+    const int word = source.indexOf(QLatin1String("fullName"));
+    if (word < 0)
+        return QString();
+    const int doubleQuote = source.indexOf(QLatin1Char('"'), word);
+    const int singleQuote = source.indexOf(QLatin1Char('\''), word);
+    int open = doubleQuote;
+    if (open < 0 || (singleQuote >= 0 && singleQuote < open))
+        open = singleQuote;
+    if (open < 0)
+        return QString();
+    const int close = source.indexOf(source.at(open), open + 1);
+    return close < 0 ? source.mid(open + 1) : source.mid(open + 1, close - open - 1);
+}
+
+QString acquireFullName(const QString &folder, const QString &fileName)
+{
+    const IndicatorFactory::ScriptSupport &support = listings().support;
+    if (!support.sourceCode)
+        return QString();
+    return fullNameInSource(support.sourceCode(folder, fileName));
+}
+
+} // namespace QVBexorView

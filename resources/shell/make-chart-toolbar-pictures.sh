@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Draws the faces of the chart tool bar's buttons; run by hand after a
+# change, the results are kept in OVStyle/ beside the style sheet, which
+# gives each button (by object name) its face and the face's states:
+#   <name>.png      normal: a white glyph on a dark blue rounded square
+#   <name>_h.png    under the mouse: brighter
+#   <name>_c.png    pressed or checked: the glyph on teal
+#   <name>_ch.png   checked and under the mouse: brighter teal
+#   <name>_d.png    disabled: faded grey
+# Faces are 32 x 32, the size of the tool bar's buttons. Needs ImageMagick
+# and the DejaVu fonts; time stamps are left out, so a run that changes
+# nothing leaves the repository unchanged.
+set -euo pipefail
+cd "$(dirname "$0")/OVStyle"
+font=DejaVu-Sans-Bold
+normal='#24476b'
+checked='#2a9d8f'
+
+save() { # everything but the last argument: the drawing; last: the file name
+  convert "${@:1:$#-1}" +set date:create +set date:modify -define png:exclude-chunks=date,time \
+    -strip "${@: -1}"
+}
+
+face() { # name, glyph primitives (white, 32-pixel design)
+  local name=$1
+  shift
+  for state in normal checked; do
+    local colour=$normal file="$name.png"
+    if [[ $state == checked ]]; then colour=$checked; file="${name}_c.png"; fi
+    save -size 32x32 xc:none -fill "$colour" -draw 'roundrectangle 1,1 30,30 6,6' \
+      -fill white -stroke white -strokewidth 1 "$@" "$file"
+  done
+  save "$name.png" -modulate 125 "${name}_h.png"
+  save "${name}_c.png" -modulate 125 "${name}_ch.png"
+  save "$name.png" -colorspace Gray -channel A -evaluate multiply 0.45 +channel "${name}_d.png"
+}
+
+letter() { # name, letter: the time frames
+  face "$1" -stroke none -font "$font" -pointsize 17 -gravity center -annotate +0+0 "$2"
+}
+letter OPD D
+letter OPW W
+letter OPM M
+letter OPQ Q
+letter OPY Y
+
+# Separators: the period lines with the period's letter; none: crossed out.
+face OPWBlik -fill none -strokewidth 1.5 -draw 'line 8,5 8,27' -draw 'line 24,5 24,27' \
+  -stroke none -fill white -font "$font" -pointsize 11 -gravity center -annotate +0+0 W
+face OPMBlik -fill none -strokewidth 1.5 -draw 'line 8,5 8,27' -draw 'line 24,5 24,27' \
+  -stroke none -fill white -font "$font" -pointsize 11 -gravity center -annotate +0+0 M
+face OPQBlik -fill none -strokewidth 1.5 -draw 'line 8,5 8,27' -draw 'line 24,5 24,27' \
+  -stroke none -fill white -font "$font" -pointsize 11 -gravity center -annotate +0+0 Q
+face OPYBlik -fill none -strokewidth 1.5 -draw 'line 8,5 8,27' -draw 'line 24,5 24,27' \
+  -stroke none -fill white -font "$font" -pointsize 11 -gravity center -annotate +0+0 Y
+face OPNBlik -fill none -strokewidth 1.5 -draw 'line 8,5 8,27' -draw 'line 24,5 24,27' \
+  -stroke '#e63946' -strokewidth 2.5 -draw 'line 6,26 26,6'
+
+# Chart types: a line, two candles, two price bars, nothing.
+face OPLiniar -fill none -strokewidth 2 -draw 'polyline 5,23 11,15 16,19 22,9 27,12'
+face OPCandl -strokewidth 1 -draw 'line 11,5 11,27' -draw 'rectangle 8,10 14,21' \
+  -fill none -draw 'line 21,7 21,25' -draw 'rectangle 18,11 24,20'
+face OPBar -fill none -strokewidth 2 -draw 'line 11,6 11,26' -draw 'line 7,10 11,10' -draw 'line 11,21 15,21' \
+  -draw 'line 21,8 21,24' -draw 'line 17,19 21,19' -draw 'line 21,12 25,12'
+face OPNone -fill none -strokewidth 1.5 -draw 'rectangle 7,7 25,25' \
+  -stroke '#e63946' -strokewidth 2.5 -draw 'line 6,26 26,6'
+
+# Drawing tools: a pencil, then each shape.
+face MPDraw -strokewidth 1 -draw 'polygon 8,24 10,18 22,6 26,10 14,22' \
+  -fill "$normal" -stroke "$normal" -draw 'line 11,19 13,21'
+face MPRect -fill none -strokewidth 2 -draw 'rectangle 7,9 25,23'
+face MPArc -fill none -strokewidth 2 -draw 'arc 6,8 26,28 180,360'
+face MPEllipse -fill none -strokewidth 2 -draw 'ellipse 16,16 10,7 0,360'
+face MPLine -fill none -strokewidth 2 -draw 'line 6,25 26,7'
+face MPTriangle -fill none -strokewidth 2 -draw 'polygon 16,6 26,25 6,25'
+face MPRay -fill none -strokewidth 2 -draw 'line 7,24 26,8' -stroke none -fill white -draw 'circle 7,24 7,21'
+
+# Toggles: pointer information, grid, current price, web information.
+face OPPointerMode -fill none -strokewidth 1.5 -draw 'line 16,5 16,27' -draw 'line 5,16 27,16' \
+  -draw 'circle 16,16 16,11'
+face OPGrid -fill none -strokewidth 1.5 -draw 'rectangle 6,6 26,26' -draw 'line 12.7,6 12.7,26' \
+  -draw 'line 19.3,6 19.3,26' -draw 'line 6,12.7 26,12.7' -draw 'line 6,19.3 26,19.3'
+face OPCPR_Button -fill none -strokewidth 2 -draw 'circle 16,16 16,6' -draw 'line 16,16 16,10' \
+  -draw 'line 16,16 21,19'
+face OPWeb -fill none -strokewidth 1.5 -draw 'circle 16,16 16,6' -draw 'ellipse 16,16 4,10 0,360' \
+  -draw 'line 6,16 26,16' -draw 'line 8,11 24,11' -draw 'line 8,21 24,21'
+
+# Zoom: a magnifier with plus and minus.
+face OPZoomIn -fill none -strokewidth 2 -draw 'circle 14,14 14,7' -strokewidth 3 -draw 'line 19,19 26,26' \
+  -strokewidth 2 -draw 'line 10,14 18,14' -draw 'line 14,10 14,18'
+face OPZoomOut -fill none -strokewidth 2 -draw 'circle 14,14 14,7' -strokewidth 3 -draw 'line 19,19 26,26' \
+  -strokewidth 2 -draw 'line 10,14 18,14'
+
+# Tools: three sliders. Template: a page with a folded corner over lines.
+face SEEdit -fill none -strokewidth 1.5 -draw 'line 7,10 25,10' -draw 'line 7,16 25,16' -draw 'line 7,22 25,22' \
+  -fill white -draw 'rectangle 11,8 14,12' -draw 'rectangle 19,14 22,18' -draw 'rectangle 9,20 12,24'
+face MPTemplate -fill none -strokewidth 1.5 -draw 'polygon 9,6 20,6 24,10 24,26 9,26' \
+  -draw 'polyline 20,6 20,10 24,10' -draw 'line 12,14 21,14' -draw 'line 12,18 21,18' -draw 'line 12,22 18,22'
