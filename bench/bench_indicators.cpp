@@ -1,6 +1,9 @@
 // The built-in indicators' start() over 1,000,000 daily bars at their
 // default parameters, created by name as the chart creates them, beside a
-// one-pass sum over the same closes in the same run. The counter
+// one-pass sum over the same closes in the same run. The columns of the
+// bars an indicator reads are taken out once per change of the bars and
+// shared by every indicator of the chart, so start() finds them ready;
+// "CloseColumn" shows what taking one out costs. The counter
 // "per_bar" of each gives its time per bar; the goal of each indicator is
 // a small multiple of the sum's (SMA 2, EMA 3, MACD 3, BollingerBands 3, ATR 3,
 // RSI 7, ADX 8, MFI 10, CCI 12, Stochastic 12). Names the table does not
@@ -64,17 +67,17 @@ void OnePassSum(benchmark::State &state)
     perBar(state);
 }
 
-// What every indicator pays first: the closes read out of the bars.
-void CloseSeries(benchmark::State &state)
+// What the indicators of a chart pay once after each change of the bars:
+// the closes taken out of the bars. (Changing one bar makes the reader
+// forget the columns it took out.)
+void CloseColumn(benchmark::State &state)
 {
-    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(QStringLiteral("SMA")));
-    if (!indicator) {
-        state.SkipWithError("no indicator SMA");
-        return;
+    QVBexorData::Reader &reader = *series();
+    const QVBexorData::Quote first = reader.quote(0);
+    for (auto _ : state) {
+        reader.setQuote(0, first);
+        benchmark::DoNotOptimize(reader.column(QVBexorData::Reader::Column::Close));
     }
-    indicator->setReader(series());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(indicator->close());
     perBar(state);
 }
 
@@ -101,7 +104,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("OnePassSum", OnePassSum)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CloseSeries", CloseSeries)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CloseColumn", CloseColumn)->Unit(benchmark::kMillisecond);
     const QStringList known = QVBexorView::IndicatorFactory::builtinNames();
     for (const char *name : {"SMA", "EMA", "MACD", "BollingerBands", "ATR", "RSI", "ADX", "MFI", "CCI", "Stochastic"}) {
         if (known.contains(QLatin1String(name)))

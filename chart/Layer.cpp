@@ -97,54 +97,14 @@ int Layer::numberOfQuotes() const
     return bars().numberOfQuotes();
 }
 
-template<typename Pick>
-QVector<float> Layer::series(Pick pick) const
-{
-    const QVBexorData::Reader &reader = bars();
-    const int count = reader.numberOfQuotes();
-    // Written through a pointer: append() checks sharing and room at every
-    // value, which on long series costs more than the indicators' sums.
-    QVector<float> values(count);
-    float *out = values.data();
-    for (int i = 0; i < count; ++i)
-        out[i] = pick(reader.quoteRef(i));
-    return values;
-}
-
-QVector<float> Layer::close() const
-{
-    return series([](const QVBexorData::Quote &q) { return q.close(); });
-}
-
-QVector<float> Layer::open() const
-{
-    return series([](const QVBexorData::Quote &q) { return q.open(); });
-}
-
-QVector<float> Layer::low() const
-{
-    return series([](const QVBexorData::Quote &q) { return q.low(); });
-}
-
-QVector<float> Layer::high() const
-{
-    return series([](const QVBexorData::Quote &q) { return q.high(); });
-}
-
-QVector<float> Layer::volume() const
-{
-    return series([](const QVBexorData::Quote &q) { return float(q.volume()); });
-}
-
-QVector<float> Layer::median() const
-{
-    return series([](const QVBexorData::Quote &q) { return (q.high() + q.low()) * 0.5f; });
-}
-
-QVector<float> Layer::typical() const
-{
-    return series([](const QVBexorData::Quote &q) { return (q.high() + q.low() + q.close()) / 3.0f; });
-}
+// The reader takes each column out of its bars once and shares it.
+QVector<float> Layer::close() const { return bars().column(QVBexorData::Reader::Column::Close); }
+QVector<float> Layer::open() const { return bars().column(QVBexorData::Reader::Column::Open); }
+QVector<float> Layer::low() const { return bars().column(QVBexorData::Reader::Column::Low); }
+QVector<float> Layer::high() const { return bars().column(QVBexorData::Reader::Column::High); }
+QVector<float> Layer::volume() const { return bars().column(QVBexorData::Reader::Column::Volume); }
+QVector<float> Layer::median() const { return bars().column(QVBexorData::Reader::Column::Median); }
+QVector<float> Layer::typical() const { return bars().column(QVBexorData::Reader::Column::Typical); }
 
 void Layer::drawScaleNumbers(QPainter *painter, char format, int precision)
 {

@@ -122,9 +122,6 @@ protected:
     CommonData *m_pCommonData = nullptr;
 
 private:
-    template<typename Pick>
-    QVector<float> series(Pick pick) const;
-
     QPointer<View> m_pView;
     bool m_bViewTaken = false;
     QVBexorData::ReaderH m_reader;

@@ -325,13 +325,67 @@ void Reader::setQuote(int index, const Quote &quote)
     if (index < 0 || index >= m_quotes.size())
         return;
     m_quotes[index] = quote;
+    barsChanged();
     emit dataChanged();
 }
 
 void Reader::appendQuote(const Quote &quote)
 {
     m_quotes.append(quote);
+    barsChanged();
     emit dataChanged();
+}
+
+QVector<float> Reader::column(Column which) const
+{
+    QMutexLocker lock(&m_columnsLock);
+    QVector<float> &values = m_columns[int(which)];
+    if (values.size() == m_quotes.size())
+        return values;
+    // Written through a pointer: append() checks sharing and room at every
+    // value, which on long series costs more than the indicators' sums.
+    values.resize(m_quotes.size());
+    float *out = values.data();
+    const Quote *bar = m_quotes.constData();
+    const int count = m_quotes.size();
+    switch (which) {
+    case Column::Open:
+        for (int i = 0; i < count; ++i)
+            out[i] = bar[i].open();
+        break;
+    case Column::High:
+        for (int i = 0; i < count; ++i)
+            out[i] = bar[i].high();
+        break;
+    case Column::Low:
+        for (int i = 0; i < count; ++i)
+            out[i] = bar[i].low();
+        break;
+    case Column::Close:
+        for (int i = 0; i < count; ++i)
+            out[i] = bar[i].close();
+        break;
+    case Column::Volume:
+        for (int i = 0; i < count; ++i)
+            out[i] = float(bar[i].volume());
+        break;
+    case Column::Median:
+        for (int i = 0; i < count; ++i)
+            out[i] = (bar[i].high() + bar[i].low()) * 0.5f;
+        break;
+    case Column::Typical:
+        for (int i = 0; i < count; ++i)
+            out[i] = (bar[i].high() + bar[i].low() + bar[i].close()) / 3.0f;
+        break;
+    }
+    return values;
+}
+
+void Reader::barsChanged()
+{
+    QMutexLocker lock(&m_columnsLock);
+    for (QVector<float> &values : m_columns)
+        values.clear();
 }
 
 QDate Reader::firstDate() const
@@ -389,8 +443,10 @@ qint64 Reader::calculateMaxVolume(int first, int count) const
 
 void Reader::adoptSymbol(const QString &symbol)
 {
-    if (symbol != m_symbol)
+    if (symbol != m_symbol) {
         m_quotes.clear();
+        barsChanged();
+    }
     m_symbol = symbol;
 }
 
@@ -423,6 +479,7 @@ void Reader::takeNewestFirst(Quotes &&newestFirst)
     if (m_nDaysLimit > 0 && m_nDaysLimit < newestFirst.size())
         newestFirst.resize(m_nDaysLimit);
     m_quotes = std::move(newestFirst);
+    barsChanged();
 }
 
 bool Reader::load(const QString &symbol)
@@ -602,6 +659,7 @@ void Reader::convertTo(TimeFrameMode mode)
     if (m_timeFrameMode != Day)
         fetchChartData(m_symbol);
     m_quotes = TimeFrames::aggregate(m_quotes, mode);
+    barsChanged();
 }
 
 int Reader::quartalNumber(const QDate &date)
@@ -633,6 +691,7 @@ void Reader::mergeQuote(const Quote &quote)
                 mergeWithLast(quote);
         }
     }
+    barsChanged();
     emit dataChanged();
 }
 
@@ -652,6 +711,7 @@ void Reader::mergeWithLast(const Quote &quote)
     if (quote.low() < bar.low())
         bar.setLow(quote.low());
     m_quotes.last() = bar;
+    barsChanged();
 }
 
 // ---------------------------------------------------------------------------

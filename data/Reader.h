@@ -22,8 +22,10 @@
 #include "VTools/Handle.h"
 
 #include <QDate>
+#include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 class QIODevice;
 
@@ -55,6 +57,13 @@ public:
     void setQuote(int index, const Quote &quote);
     // Appends `quote` as the newest bar, untested, and emits dataChanged().
     void appendQuote(const Quote &quote);
+
+    // One value of every bar, oldest first: what the indicators read. A
+    // column is taken out of the bars once and then shared (copying the
+    // vector is free) until the bars change, so the indicators of one chart
+    // do not each walk the whole series for the same closes.
+    enum class Column { Open, High, Low, Close, Volume, Median, Typical };
+    QVector<float> column(Column which) const;
 
     // The dates of the oldest and the newest bar; null for an empty series.
     QDate firstDate() const;
@@ -159,8 +168,15 @@ private:
     void adoptSymbol(const QString &symbol);
     // Sets bars read newest first: reversed, cut to the days limit.
     void takeNewestFirst(Quotes &&newestFirst);
+    // Forgets the columns taken out of bars that are no longer held; every
+    // change of m_quotes calls it.
+    void barsChanged();
 
     Quotes m_quotes;
+    // Columns already taken out, empty until asked for. The lock lets
+    // threads that only read a series share it.
+    mutable QMutex m_columnsLock;
+    mutable QVector<float> m_columns[int(Column::Typical) + 1];
     DataUpdater *m_updater;
     QString m_symbol;
     TimeFrameMode m_timeFrameMode = Day;

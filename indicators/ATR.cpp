@@ -21,16 +21,17 @@ void ATR::init()
 
 void ATR::start()
 {
-    const int n = numberOfQuotes();
+    const QVector<float> highs = high();
+    const QVector<float> lows = low();
+    const QVector<float> closes = close();
+    const float *h = highs.constData();
+    const float *l = lows.constData();
+    const float *c = closes.constData();
+    const int n = closes.size();
     QVector<float> ranges(n);
     float *tr = ranges.data();
-    float previousClose = 0.0f;
-    for (int i = 0; i < n; ++i) {
-        const QVBexorData::Quote &bar = bars().quote(i);
-        tr[i] = i == 0 ? bar.high() - bar.low()
-                       : std::max(bar.high(), previousClose) - std::min(bar.low(), previousClose);
-        previousClose = bar.close();
-    }
+    for (int i = 0; i < n; ++i)
+        tr[i] = i == 0 ? h[i] - l[i] : std::max(h[i], c[i - 1]) - std::min(l[i], c[i - 1]);
     // A simple average of the true range, where the textbook smooths it
     // the way Wilder does.
     buffer(QStringLiteral("ATR")).data = Intrinsic::sma(BuiltinIndicator::period(*this, "Period"), ranges);

@@ -3,6 +3,7 @@
 #include "indicators/BollingerBands.h"
 
 #include "indicators/BuiltinIndicator.h"
+#include "indicators/LaneWindows.h"
 
 #include <cmath>
 
@@ -43,21 +44,23 @@ void BollingerBands::start()
     }
     // Unlike the textbook bands, the average and the deviation are those of
     // the Period bars before bar i; bar i itself is not in its own window.
-    middle.reserve(qMax(n, period));
-    for (int i = period; period >= 1 && i < n; ++i) {
-        float sum = 0.0f;
-        for (int j = i - period; j < i; ++j)
-            sum += c[j];
-        middle.append(sum / float(period));
-    }
-    for (int i = period; period >= 1 && i < n; ++i) {
-        const float mid = middle.at(i);
-        float squares = 0.0f;
-        for (int j = i - period; j < i; ++j)
-            squares += (c[j] - mid) * (c[j] - mid);
-        const double sd = std::sqrt(double(squares / float(period)));
-        upper.append(float(double(mid) + double(deviation) * sd));
-        lower.append(float(double(mid) - double(deviation) * sd));
+    if (period >= 1 && n > period) {
+        middle.resize(n);
+        upper.resize(n);
+        lower.resize(n);
+        float *mid = middle.data();
+        LaneWindows::sums(c, mid, period, n, period);
+        for (int i = period; i < n; ++i)
+            mid[i] /= float(period);
+        // The upper band holds the sums of squares until it gets its values.
+        float *up = upper.data();
+        float *low = lower.data();
+        LaneWindows::squares(c, mid, up, period, n, period);
+        for (int i = period; i < n; ++i) {
+            const double sd = std::sqrt(double(up[i] / float(period)));
+            up[i] = float(double(mid[i]) + double(deviation) * sd);
+            low[i] = float(double(mid[i]) - double(deviation) * sd);
+        }
     }
     buffer(QStringLiteral("BollingerBandsMiddle")).data = middle;
     buffer(QStringLiteral("BollingerBandsUpper")).data = upper;

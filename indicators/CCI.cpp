@@ -3,6 +3,7 @@
 #include "indicators/CCI.h"
 
 #include "indicators/BuiltinIndicator.h"
+#include "indicators/LaneWindows.h"
 #include "indicators/Intrinsic.h"
 
 #include <cmath>
@@ -32,17 +33,19 @@ void CCI::start()
     const int n = typicals.size();
     const QVector<float> average = Intrinsic::sma(period, typicals);
     QVector<float> cci(n, 0.0f);
-    if (period >= 1) {
+    if (period >= 1 && n > period) {
         const float factor = 0.015f / period;
+        const float *typ = typicals.constData();
+        const float *avg = average.constData();
+        float *out = cci.data();
+        // Unlike the textbook index, the deviation is taken over the Period
+        // bars before bar i, around the average ending at bar i. Its sums
+        // wait in the result until each gives way to the index.
+        LaneWindows::distances(typ, avg, out, period, n, period);
         for (int i = period; i < n; ++i) {
-            // Unlike the textbook index, the deviation is taken over the
-            // Period bars before bar i, around the average ending at bar i.
-            float sum = 0.0f;
-            for (int k = i - period; k < i; ++k)
-                sum += std::fabs(average.at(i) - typicals.at(k));
-            const float deviation = sum * factor;
-            const float difference = typicals.at(i) - average.at(i);
-            cci[i] = deviation != 0.0f ? difference / deviation : 0.0f;
+            const float deviation = out[i] * factor;
+            const float difference = typ[i] - avg[i];
+            out[i] = deviation != 0.0f ? difference / deviation : 0.0f;
         }
     }
     buffer(QStringLiteral("CCI")).data = cci;

@@ -22,20 +22,22 @@ void DI::init()
 
 void DI::calculateDIs()
 {
-    const int n = numberOfQuotes();
+    const QVector<float> highs = high();
+    const QVector<float> lows = low();
+    const QVector<float> closes = close();
+    const float *h = highs.constData();
+    const float *l = lows.constData();
+    const float *c = closes.constData();
+    const int n = closes.size();
     // Unlike the textbook, the ratios are taken bar by bar and then smoothed
     // by an exponential average, and stay between 0 and 1 (no factor 100).
     QVector<float> p(qMax(n, 1), 0.0f);
     QVector<float> m(qMax(n, 1), 0.0f);
     float *plus = p.data();
     float *minus = m.data();
-    float highBefore = n > 0 ? bars().quote(0).high() : 0.0f;
-    float lowBefore = n > 0 ? bars().quote(0).low() : 0.0f;
-    float closeBefore = n > 0 ? bars().quote(0).close() : 0.0f;
     for (int i = 1; i < n; ++i) {
-        const QVBexorData::Quote &bar = bars().quote(i);
-        const float up = bar.high() - highBefore;
-        const float down = lowBefore - bar.low();
+        const float up = h[i] - h[i - 1];
+        const float down = l[i - 1] - l[i];
         // Only the larger movement counts, neither when they are equal.
         // Written as selections, not branches, which rising and falling
         // bars would mispredict.
@@ -43,11 +45,7 @@ void DI::calculateDIs()
         const float downMove = down >= 0.0f ? down : 0.0f;
         const float pdm = upMove > downMove ? upMove : 0.0f;
         const float mdm = downMove > upMove ? downMove : 0.0f;
-        const float tr = std::max({std::fabs(bar.high() - bar.low()), std::fabs(bar.high() - closeBefore),
-                                   std::fabs(bar.low() - closeBefore)});
-        highBefore = bar.high();
-        lowBefore = bar.low();
-        closeBefore = bar.close();
+        const float tr = std::max({std::fabs(h[i] - l[i]), std::fabs(h[i] - c[i - 1]), std::fabs(l[i] - c[i - 1])});
         // No range, no ratio.
         plus[i] = tr != 0.0f ? pdm / tr : 0.0f;
         minus[i] = tr != 0.0f ? mdm / tr : 0.0f;

@@ -3,6 +3,7 @@
 #include "indicators/Stochastic.h"
 
 #include "indicators/BuiltinIndicator.h"
+#include "indicators/LaneWindows.h"
 #include "indicators/Intrinsic.h"
 
 namespace QVBexorView {
@@ -32,37 +33,39 @@ void Stochastic::start()
     const int kPeriod = qMax(0, BuiltinIndicator::period(*this, "KPeriod"));
     const int dPeriod = BuiltinIndicator::period(*this, "DPeriod");
     const int slowing = qMax(0, BuiltinIndicator::period(*this, "Slowing"));
-    const QVector<float> h = high();
-    const QVector<float> l = low();
-    const QVector<float> c = close();
-    const int n = c.size();
+    const QVector<float> highs = high();
+    const QVector<float> lows = low();
+    const QVector<float> closes = close();
+    const float *h = highs.constData();
+    const float *l = lows.constData();
+    const float *c = closes.constData();
+    const int n = closes.size();
     QVector<float> k(n, 0.0f);
     QVector<float> lowest(n, 0.0f);
     QVector<float> highest(n, 0.0f);
     // The range is that of the KPeriod bars before each bar, not including it.
-    for (int i = kPeriod; i < n; ++i) {
-        float value = 1000000.0f;
-        for (int j = i - kPeriod; j < i; ++j)
-            value = qMin(value, l.at(j));
-        lowest[i] = value;
-    }
-    for (int i = kPeriod; i < n; ++i) {
-        float value = -1000000.0f;
-        for (int j = i - kPeriod; j < i; ++j)
-            value = qMax(value, h.at(j));
-        highest[i] = value;
-    }
+    LaneWindows::lowest(l, lowest.data(), kPeriod, n, kPeriod, 1000000.0f);
+    LaneWindows::highest(h, highest.data(), kPeriod, n, kPeriod, -1000000.0f);
     // The slowing window also ends at the bar before. Its first windows still
     // hold the zero ranges of the bars before KPeriod, which gives 100 and,
     // just after KPeriod, values far above 100: kept as they come out.
+    QVector<float> aboveLowest(n);
+    QVector<float> range(n);
+    float *above = aboveLowest.data();
+    float *width = range.data();
+    for (int j = 0; j < n; ++j) {
+        above[j] = c[j] - lowest.at(j);
+        width[j] = highest.at(j) - lowest.at(j);
+    }
+    QVector<float> numerators(n, 0.0f);
+    QVector<float> denominators(n, 0.0f);
+    LaneWindows::sums(aboveLowest.constData(), numerators.data(), slowing, n, slowing);
+    LaneWindows::sums(range.constData(), denominators.data(), slowing, n, slowing);
+    float *out = k.data();
     for (int i = slowing; i < n; ++i) {
-        float numerator = 0.0f;
-        float denominator = 0.0f;
-        for (int j = i - slowing; j < i; ++j) {
-            numerator += c.at(j) - lowest.at(j);
-            denominator += highest.at(j) - lowest.at(j);
-        }
-        k[i] = denominator != 0.0f ? numerator / denominator * 100.0f : 100.0f;
+        const float numerator = numerators.at(i);
+        const float denominator = denominators.at(i);
+        out[i] = denominator != 0.0f ? numerator / denominator * 100.0f : 100.0f;
     }
     buffer(QStringLiteral("K")).data = k;
     buffer(QStringLiteral("D")).data = Intrinsic::sma(dPeriod, k);

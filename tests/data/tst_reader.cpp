@@ -68,6 +68,33 @@ bool same(float a, float b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Every column of the reader, value for value, as its bars give it now.
+bool columnsMatch(const Reader &reader)
+{
+    using Column = Reader::Column;
+    const QVector<float> open = reader.column(Column::Open);
+    const QVector<float> high = reader.column(Column::High);
+    const QVector<float> low = reader.column(Column::Low);
+    const QVector<float> close = reader.column(Column::Close);
+    const QVector<float> volume = reader.column(Column::Volume);
+    const QVector<float> median = reader.column(Column::Median);
+    const QVector<float> typical = reader.column(Column::Typical);
+    const int n = reader.numberOfQuotes();
+    for (const QVector<float> *column : {&open, &high, &low, &close, &volume, &median, &typical}) {
+        if (column->size() != n)
+            return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        const Quote &q = reader.quote(i);
+        if (!same(open[i], q.open()) || !same(high[i], q.high()) || !same(low[i], q.low())
+            || !same(close[i], q.close()) || !same(volume[i], float(q.volume()))
+            || !same(median[i], (q.high() + q.low()) * 0.5f)
+            || !same(typical[i], (q.high() + q.low() + q.close()) / 3.0f))
+            return false;
+    }
+    return true;
+}
+
 bool same(const Quote &a, const Quote &b)
 {
     return a.datetime() == b.datetime() && a.datetime().isValid() == b.datetime().isValid()
@@ -761,6 +788,42 @@ private slots:
         QCOMPARE(reader.positionToDate(0), QDate(2012, 9, 26));
         QCOMPARE(reader.dateToPosition(QDate(2012, 9, 25)), -1);
         QCOMPARE(reader.dateToPosition(QDate(2013, 1, 1)), 0);
+    }
+
+    // The columns the indicators read follow every change of the bars,
+    // also one that keeps their number.
+    void columnsFollowTheBars_data()
+    {
+        QTest::addColumn<QString>("change");
+        for (const char *change : {"set", "append", "merge same day", "merge in week", "week frame", "load other"})
+            QTest::newRow(change) << QString::fromLatin1(change);
+    }
+
+    void columnsFollowTheBars()
+    {
+        QFETCH(QString, change);
+        store("COLS", storedRows(12));
+        store("OTHER", storedRows(12).replace("10", "90"));
+        Reader reader;
+        QVERIFY(reader.load("COLS"));
+        QVERIFY(columnsMatch(reader));
+        const Quote live(QDateTime(reader.lastDate(), QTime(16, 0)), 30, 40, 5, 35, 99999);
+        if (change == QLatin1String("set")) {
+            reader.setQuote(3, Quote(midnight(2012, 9, 13), 50, 60, 40, 55, 7));
+        } else if (change == QLatin1String("append")) {
+            reader.appendQuote(Quote(midnight(2012, 10, 1), 50, 60, 40, 55, 7));
+        } else if (change == QLatin1String("merge same day")) {
+            reader.mergeQuote(live);
+        } else if (change == QLatin1String("merge in week")) {
+            reader.setTimeFrameMode(Reader::Week);
+            QVERIFY(columnsMatch(reader));
+            reader.mergeQuote(live);
+        } else if (change == QLatin1String("week frame")) {
+            reader.setTimeFrameMode(Reader::Week);
+        } else {
+            QVERIFY(reader.load("OTHER"));
+        }
+        QVERIFY(columnsMatch(reader));
     }
 
     void handleOwnsTheReader()
