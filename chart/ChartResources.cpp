@@ -21,6 +21,12 @@ QImage load(const char *path)
 
 } // namespace
 
+const QImage &ChartResources::closeButton()
+{
+    static const QImage image = load(":/pix/close.png");
+    return image;
+}
+
 const QImage &ChartResources::marker()
 {
     static const QImage image = load(":/pix/marker.png");

@@ -10,6 +10,8 @@ class ChartResources
 public:
     ChartResources() = delete;
 
+    // ":/pix/close.png", the 48 x 48 close button of an indicator pane.
+    static const QImage &closeButton();
     // ":/pix/marker.png", the 16 x 16 pointer-information marker; loaded once.
     static const QImage &marker();
     // ":/pix/indicator.bmp", the 14 x 14 icon of an indicator row.

@@ -11,3 +11,9 @@ convert -size 16x16 xc:none -fill none -stroke '#ffd700' -strokewidth 2 \
 #   indicator.bmp   the 14 x 14 icon of an indicator row: a rising blue line
 convert -size 14x14 xc:'#203040' -fill none -stroke '#00bfff' -draw 'polyline 1,11 4,7 7,9 12,2' \
   BMP3:indicator.bmp
+#   close.png   the 48 x 48 close button of an indicator pane: a white cross
+#               on a dark red disc (the pane shows it at half size)
+convert -size 48x48 xc:none -fill '#a01818' -stroke '#ffffff' -strokewidth 3 \
+  -draw 'circle 23.5,23.5 23.5,2' -stroke '#ffffff' -strokewidth 6 \
+  -draw 'line 15,15 32,32' -draw 'line 32,15 15,32' \
+  PNG32:close.png
