@@ -26,6 +26,12 @@ void ChartResources::registerResources()
     Q_UNUSED(registered)
 }
 
+const QImage &ChartResources::closeButton()
+{
+    static const QImage image = load(":/pix/close.png");
+    return image;
+}
+
 const QImage &ChartResources::marker()
 {
     static const QImage image = load(":/pix/marker.png");

@@ -15,6 +15,8 @@ public:
     // the accessors below do it themselves.
     static void registerResources();
 
+    // ":/pix/close.png", the 48 x 48 close button of an indicator pane.
+    static const QImage &closeButton();
     // ":/pix/marker.png", the 16 x 16 pointer-information marker; loaded once.
     static const QImage &marker();
     // ":/pix/indicator.bmp", the 14 x 14 icon of an indicator row.

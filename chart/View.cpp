@@ -7,6 +7,8 @@
 #include "chart/CommonData.h"
 #include "chart/DrawObjectsDialog.h"
 #include "chart/Ellipse.h"
+#include "chart/Guarded.h"
+#include "chart/IndicatorDialog.h"
 #include "chart/IndicatorLayer.h"
 #include "chart/IndicatorLayerRemoveDialog.h"
 #include "chart/IndicatorRegistry.h"
@@ -21,6 +23,7 @@
 #include <QAction>
 #include <QDataStream>
 #include <QDebug>
+#include <QDomElement>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenu>
@@ -28,30 +31,9 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <exception>
 #include <memory>
 
 namespace QVBexorView {
-
-namespace {
-
-// Runs `step`; an exception is reported and goes no further, since it must
-// not cross an event handler or slot.
-template<typename Step>
-void guarded(const char *where, Step step)
-{
-    try {
-        step();
-    } catch (const VTools::Error &error) {
-        qWarning() << "View:" << where << "failed:" << error.message().c_str();
-    } catch (const std::exception &error) {
-        qWarning() << "View:" << where << "failed:" << error.what();
-    } catch (...) {
-        qWarning() << "View:" << where << "failed";
-    }
-}
-
-} // namespace
 
 QString View::indicatorDragFormat()
 {
@@ -202,6 +184,27 @@ void View::addIndicatorLayer(IndicatorLayer *layer)
     connect(layer, &QObject::destroyed, this, &View::slotLayerDestroyed);
     layer->init();
     addIndicatorProperty(layer->name(), layer);
+}
+
+void View::appendIndicatorElements(QDomDocument &document, QDomElement &element) const
+{
+    for (IndicatorLayer *layer : m_layers) {
+        if (layer)
+            element.appendChild(layer->domTemplateElement(document));
+    }
+}
+
+IndicatorLayer *View::addTemplateIndicator(const QDomElement &element)
+{
+    std::unique_ptr<IndicatorLayer> created(IndicatorRegistry::create(element.attribute(QStringLiteral("name"))));
+    if (!created)
+        return nullptr;
+    IndicatorLayer *layer = created.get();
+    layer->setCommonData(m_pCommonData);
+    layer->setReader(m_reader);
+    addIndicatorLayer(created.release());
+    layer->setDomTemplate(element);
+    return layer;
 }
 
 void View::removeIndicatorLayer(IndicatorLayer *layer)
@@ -556,11 +559,19 @@ void View::slotDrawObjects()
 
 void View::slotIndicatorPropertyClicked()
 {
-    // The properties dialog of the chart opens here for the entry's layer;
-    // until it is part of the chart library, an entry only names its layer.
     auto *action = qobject_cast<QAction *>(sender());
-    if (!action || !m_actionMap.contains(action))
+    IndicatorLayer *layer = action ? m_actionMap.value(action) : nullptr;
+    if (!layer)
         return;
+    guarded("indicator properties", [&] {
+        // Not modal: the user goes on working with the chart while the
+        // dialog applies each change; it deletes itself when closed.
+        auto *dialog = new IndicatorDialog(layer, this);
+        connect(dialog, &IndicatorDialog::refresh, this, &View::slotRefresh);
+        QVWidgets::Common::setChartDialogOpacity(dialog);
+        dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowStaysOnTopHint);
+        dialog->show();
+    });
 }
 
 void View::slotGrid()

@@ -25,6 +25,7 @@
 // Exceptions (an empty reader handle) never leave an event handler or slot.
 #pragma once
 
+#include "chart/DrawObject.h"
 #include "chart/GridLayer.h"
 
 #include "data/Reader.h"
@@ -38,13 +39,14 @@
 #include <QWidget>
 
 class QAction;
+class QDomDocument;
+class QDomElement;
 class QMenu;
 class QMimeData;
 
 namespace QVBexorView {
 
 class CommonData;
-class DrawObject;
 class IndicatorLayer;
 
 class View : public QWidget
@@ -88,6 +90,10 @@ public:
     float valueOnPosition(int y) const;
     int numberOfVisibleQuotes() const;
     int rightMargin() const { return m_nRightMargin; }
+    // Where the last mouse press and the last mouse move were; the move
+    // position is (-1, -1) until the first move and after each drawing.
+    QPoint pressPosition() const { return m_pressPosition; }
+    QPoint movePosition() const { return m_movePosition; }
     // Scrolls the whole work area to bar `index` when it is a bar of the
     // series; other values are ignored. Throws VTools::Error without a reader.
     void setPosition(int index);
@@ -151,6 +157,14 @@ protected:
     // Hands `layer` the view's size, margin and visible bar count (cut to the
     // bars from the first visible one) before it draws.
     void layOutIndicatorLayer(IndicatorLayer *layer);
+
+    // Appends the template element of each indicator layer, in list order.
+    void appendIndicatorElements(QDomDocument &document, QDomElement &element) const;
+    // Creates the indicator an "Indicator" element of a template names,
+    // hands it the shared state and the series (its init() may read them),
+    // adds it and applies the element's parameters and colours. A name the
+    // indicator factory does not know is skipped: null.
+    IndicatorLayer *addTemplateIndicator(const QDomElement &element);
 
     GridLayer m_gridLayer;
 

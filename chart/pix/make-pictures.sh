@@ -16,3 +16,9 @@ convert -size 14x14 xc:'#203040' -fill none -stroke '#00bfff' -draw 'polyline 1,
 #                 black so it shows on the axis's gray gradient
 convert -size 16x16 xc:none -fill white -stroke black -strokewidth 1 \
   -draw 'polygon 1.5,1.5 14.5,1.5 8,12.5' PNG32:pointer.png
+#   close.png   the 48 x 48 close button of an indicator pane: a white cross
+#               on a dark red disc (the pane shows it at half size)
+convert -size 48x48 xc:none -fill '#a01818' -stroke '#ffffff' -strokewidth 3 \
+  -draw 'circle 23.5,23.5 23.5,2' -stroke '#ffffff' -strokewidth 6 \
+  -draw 'line 15,15 32,32' -draw 'line 32,15 15,32' \
+  PNG32:close.png

@@ -771,6 +771,25 @@
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartDialog</name>
+    <message>
+        <source>&amp;3D</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
+        <source>&amp;Colored</source>
+        <translation>&amp;Farbig</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ChartLayer</name>
     <message>
         <source>high:	%1
@@ -781,6 +800,27 @@ low:	%4</source>
 Eröffnung:	%2
 Schluss:	%3
 Tief:	%4</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ChartView</name>
+    <message>
+        <source>Price: %1
+Date: %2</source>
+        <translation>Preis: %1
+Datum: %2</translation>
+    </message>
+    <message>
+        <source>Price:	%1
+Difference:	%2
+Profit:	%3%
+Quotes:	%4
+Date:	%5</source>
+        <translation>Preis:	%1
+Differenz:	%2
+Gewinn:	%3%
+Kurse:	%4
+Datum:	%5</translation>
     </message>
 </context>
 <context>
@@ -799,6 +839,13 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::IndicatorDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::IndicatorLayerRemoveDialog</name>
     <message>
         <source>Remove Indicator(s)</source>
@@ -811,6 +858,13 @@ Tief:	%4</translation>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::IndicatorView</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>

@@ -771,6 +771,25 @@
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartDialog</name>
+    <message>
+        <source>&amp;3D</source>
+        <translation>&amp;3D</translation>
+    </message>
+    <message>
+        <source>&amp;Colored</source>
+        <translation>&amp;Цветной</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ChartLayer</name>
     <message>
         <source>high:	%1
@@ -781,6 +800,27 @@ low:	%4</source>
 откр.:	%2
 закр.:	%3
 мин.:	%4</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ChartView</name>
+    <message>
+        <source>Price: %1
+Date: %2</source>
+        <translation>Цена: %1
+Дата: %2</translation>
+    </message>
+    <message>
+        <source>Price:	%1
+Difference:	%2
+Profit:	%3%
+Quotes:	%4
+Date:	%5</source>
+        <translation>Цена:	%1
+Разница:	%2
+Прибыль:	%3%
+Котировки:	%4
+Дата:	%5</translation>
     </message>
 </context>
 <context>
@@ -799,6 +839,13 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::IndicatorDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::IndicatorLayerRemoveDialog</name>
     <message>
         <source>Remove Indicator(s)</source>
@@ -811,6 +858,13 @@ low:	%4</source>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::IndicatorView</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
     </message>
 </context>
 <context>

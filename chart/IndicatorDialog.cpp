@@ -1,0 +1,119 @@
+// The indicator's live property dialog; see IndicatorDialog.h.
+
+#include "chart/IndicatorDialog.h"
+
+#include "chart/Guarded.h"
+#include "chart/IndicatorLayer.h"
+
+#include "widgets/ColorWidget.h"
+#include "widgets/Common.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace QVBexorView {
+
+namespace {
+
+// The fewest decimals, from two to six, with which `value` shows so that it
+// reads back as the same float.
+int decimalsFor(float value)
+{
+    for (int decimals = 2; decimals < 6; ++decimals) {
+        if (float(QString::number(double(value), 'f', decimals).toDouble()) == value)
+            return decimals;
+    }
+    return 6;
+}
+
+// A parameter field that holds `value` as it is: levels are often negative
+// (CCI -100, Williams %R -80) and factors fractional.
+QDoubleSpinBox *parameterField(const QString &name, float value)
+{
+    auto *field = new QDoubleSpinBox;
+    const double bound = std::isfinite(value) ? qMax(1.0e6, std::ceil(std::fabs(double(value)))) : 1.0e6;
+    field->setRange(-bound, bound);
+    field->setDecimals(decimalsFor(value));
+    field->setValue(double(value));
+    field->setMaximumWidth(60);
+    field->setObjectName(name);
+    return field;
+}
+
+} // namespace
+
+IndicatorDialog::IndicatorDialog(IndicatorLayer *layer, QWidget *parent)
+    : QDialog(parent)
+    , m_pIndicator(layer)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(layer->name());
+    setWindowOpacity(0.6);
+    // The dialog writes into the indicator; once that is gone there is
+    // nothing left to edit.
+    connect(layer, &QObject::destroyed, this, &QWidget::close);
+
+    m_pClose = new QPushButton(tr("&Close"));
+    QVWidgets::Common::applyPushButtonDetails(m_pClose);
+    connect(m_pClose, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *inner = new QGridLayout;
+    int row = 0;
+    const QMap<QString, float> &parameters = layer->parameters();
+    for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it, ++row) {
+        QDoubleSpinBox *field = parameterField(it.key(), it.value());
+        inner->addWidget(new QLabel(it.key()), row, 0);
+        inner->addWidget(field, row, 1);
+        m_parameterFields.append(field);
+    }
+    const QMap<QString, Buffer> &buffers = layer->buffers();
+    for (auto it = buffers.constBegin(); it != buffers.constEnd(); ++it, ++row) {
+        auto *swatch = new QVWidgets::ColorWidget;
+        swatch->setColor(it.value().color);
+        swatch->setMaximumWidth(60);
+        swatch->setObjectName(it.key());
+        inner->addWidget(new QLabel(it.key()), row, 0);
+        inner->addWidget(swatch, row, 1);
+        m_colorSwatches.append(swatch);
+    }
+
+    // Connected only now that every field shows its value, so building the
+    // dialog writes nothing into the indicator.
+    for (QDoubleSpinBox *field : qAsConst(m_parameterFields))
+        connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &IndicatorDialog::slotAccept);
+    for (QVWidgets::ColorWidget *swatch : qAsConst(m_colorSwatches))
+        connect(swatch, &QVWidgets::ColorWidget::colorChanged, this, &IndicatorDialog::slotAccept);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_pClose);
+    buttons->addStretch();
+
+    auto *grid = new QGridLayout(this);
+    grid->addLayout(inner, 0, 0, 1, 2);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+}
+
+void IndicatorDialog::slotAccept()
+{
+    if (!m_pIndicator)
+        return;
+    guarded("indicator properties", [&] {
+        IndicatorLayer *layer = m_pIndicator;
+        for (QDoubleSpinBox *field : qAsConst(m_parameterFields))
+            layer->parameters()[field->objectName()] = float(field->value());
+        for (QVWidgets::ColorWidget *swatch : qAsConst(m_colorSwatches))
+            layer->setColor(swatch->objectName(), swatch->color());
+        layer->init();
+        layer->start();
+    });
+    // The view shows what was written even when the computation failed.
+    emit refresh();
+}
+
+} // namespace QVBexorView

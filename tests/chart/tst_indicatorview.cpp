@@ -1,0 +1,292 @@
+// The indicator pane: its master scale and labels, the guide of the price
+// view's measuring tool, the close button and the pane's template element.
+
+#include "widgets/App.h"
+
+#include "chart/ChartResources.h"
+#include "chart/IndicatorView.h"
+
+#include "ChartTestSupport.h"
+#include "ProbeIndicator.h"
+
+#include "support/TestMain.h"
+
+#include <QDomDocument>
+#include <QMenu>
+
+using namespace QVBexorView;
+using namespace ChartTest;
+
+namespace {
+
+QStringList indicatorNames(const View &view)
+{
+    QStringList names;
+    for (IndicatorLayer *layer : view.indicatorLayers())
+        names << layer->name();
+    return names;
+}
+
+// A series indicator whose one buffer holds `values`, labelled `label`.
+StubSeries *series(const QVector<float> &values, const QString &label)
+{
+    auto *layer = new StubSeries;
+    layer->buffer("S").data = values;
+    layer->setLabel(label);
+    return layer;
+}
+
+// The vertical lines painted over the whole height of a pane `height` high.
+QList<int> fullHeightColumns(const RecordingDevice &device, int height)
+{
+    QList<int> columns;
+    for (const QLineF &line : device.lines) {
+        if (line.x1() == line.x2() && qRound(qMin(line.y1(), line.y2())) == 0 &&
+            qRound(qMax(line.y1(), line.y2())) == height)
+            columns << qRound(line.x1());
+    }
+    return columns;
+}
+
+} // namespace
+
+class TestIndicatorView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { installProbeFactory(); }
+    void cleanup() { IndicatorRegistry::install({}, {}); }
+
+    void closeButtonAnswersInItsSquare_data()
+    {
+        QTest::addColumn<QPoint>("press");
+        QTest::addColumn<bool>("closes");
+        // W = 300; the drawn icon is 24 pixels wide, the square that answers 48.
+        QTest::newRow("left of the drawn icon") << QPoint(270, 10) << true;
+        QTest::newRow("on the drawn icon") << QPoint(290, 5) << true;
+        QTest::newRow("on the square's left edge") << QPoint(252, 10) << false;
+        QTest::newRow("just inside the left edge") << QPoint(253, 10) << true;
+        QTest::newRow("top row") << QPoint(270, 0) << false;
+        QTest::newRow("bottom edge") << QPoint(270, 48) << false;
+        QTest::newRow("just above the bottom edge") << QPoint(270, 47) << true;
+        QTest::newRow("middle of the pane") << QPoint(150, 50) << false;
+    }
+
+    void closeButtonAnswersInItsSquare()
+    {
+        QFETCH(QPoint, press);
+        QFETCH(bool, closes);
+        QCOMPARE(ChartResources::closeButton().size(), QSize(48, 48));
+        CommonData common;
+        QWidget workArea;
+        QPointer<IndicatorView> pane = new IndicatorView(&common, &workArea);
+        pane->resize(300, 100);
+        workArea.show();
+        QVERIFY(pane->isVisible());
+
+        QTest::mouseClick(pane, Qt::LeftButton, Qt::NoModifier, press);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (closes) {
+            QVERIFY2(pane.isNull(), "the pane is deleted once back in the event loop");
+        } else {
+            QVERIFY(pane);
+            QCOMPARE(pane->parentWidget(), &workArea);
+            QVERIFY(pane->isVisible());
+            delete pane;
+        }
+    }
+
+    void contextMenuClosesThePane()
+    {
+        CommonData common;
+        QWidget workArea;
+        QPointer<IndicatorView> pane = new IndicatorView(&common, &workArea);
+        const QList<QAction *> actions = pane->contextMenu()->actions();
+        QVERIFY(!actions.isEmpty());
+        QCOMPARE(actions.last(), pane->closeAction());
+        QCOMPARE(pane->closeAction()->text(), QString("&Close"));
+        QVERIFY(pane->closeAction()->shortcut().isEmpty());
+        QCOMPARE(actions.at(actions.size() - 2)->menu(), pane->propertiesMenu());
+        pane->closeAction()->trigger();
+        QCOMPARE(pane->parentWidget(), nullptr);
+        QVERIFY(pane->isHidden());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pane.isNull());
+    }
+
+    void closeButtonShowsUnderThePointer()
+    {
+        CommonData common;
+        common.setMarginBackgroundColor(Qt::blue);
+        common.setMarginBackground2Color(Qt::blue);
+        IndicatorView pane(&common);
+        pane.resize(300, 100);
+        pane.setReader(dailyReader(20));
+        auto redAt = [&](const QPoint &at) {
+            QImage image(pane.size(), QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            pane.render(&image);
+            const QColor colour = image.pixelColor(at);
+            // The icon's dark red, drawn at opacity 0.8 over the blue margin.
+            return colour.red() > 100 && colour.green() < 60 && colour.blue() < colour.red();
+        };
+        // The disc of the icon, drawn at half size into the top-right corner.
+        const QPoint disc(300 - 12 + 6, 12);
+        QVERIFY(!redAt(disc));
+        pane.setAttribute(Qt::WA_UnderMouse, true);
+        QVERIFY(redAt(disc));
+        QVERIFY2(!redAt(QPoint(300 - 30, 12)), "the icon is drawn 24 pixels wide");
+    }
+
+    void secondIndicatorDrawsOnTheMasterScale()
+    {
+        CommonData common;
+        common.setZoom(10);
+        IndicatorView pane(&common);
+        pane.resize(245, 120); // 20 bars
+        pane.setReader(dailyReader(20));
+        QVector<float> rising(20);
+        QVector<float> small(20);
+        for (int i = 0; i < 20; ++i) {
+            rising[i] = 100.0f + i;
+            small[i] = 1.0f;
+        }
+        StubSeries *master = series(rising, "First(1)");
+        StubSeries *second = series(small, "Second(2)");
+        pane.addIndicatorLayer(master);
+        pane.addIndicatorLayer(second);
+        pane.addIndicatorLayer(series(small, QString())); // no label, no text
+        QVERIFY(master->isMaster());
+        QVERIFY(!second->isMaster());
+        QCOMPARE(pane.masterMax(), 0.0f);
+
+        RecordingDevice device(pane.size());
+        pane.render(&device);
+        QCOMPARE(pane.masterMin(), 100.0f);
+        QCOMPARE(pane.masterMax(), 119.0f);
+        QCOMPARE(second->min(), 100.0f);
+        QCOMPARE(second->max(), 119.0f);
+
+        QStringList labels;
+        QList<int> columns;
+        for (const RecordingDevice::Text &text : device.texts) {
+            if (text.text.endsWith("; ")) {
+                labels << text.text;
+                columns << qRound(text.at.x());
+                QCOMPARE(qRound(text.at.y()), 20);
+            }
+        }
+        QCOMPARE(labels, (QStringList{"First(1); ", "Second(2); "}));
+        QCOMPARE(columns, (QList<int>{10, 10 + QFontMetrics(common.font()).horizontalAdvance("First(1); ")}));
+    }
+
+    void withoutReaderOnlyTheBaseViewPaints()
+    {
+        CommonData common;
+        common.setCrossMode(true);
+        common.setMousePosition(QPoint(40, 10));
+        IndicatorView pane(&common);
+        pane.resize(300, 100);
+        pane.addIndicatorLayer(series({1, 2, 3}, "Label"));
+        RecordingDevice device(pane.size());
+        pane.render(&device);
+        QVERIFY(device.texts.isEmpty());
+        QVERIFY(fullHeightColumns(device, 100).isEmpty());
+    }
+
+    void measuringGuideFollowsTheSharedPointer()
+    {
+        CommonData common;
+        IndicatorView pane(&common);
+        pane.resize(300, 100);
+        pane.setReader(dailyReader(20));
+        common.setMousePosition(QPoint(77, 40));
+        RecordingDevice idle(pane.size());
+        pane.render(&idle);
+        QVERIFY(!fullHeightColumns(idle, 100).contains(77));
+
+        common.setCrossMode(true);
+        RecordingDevice measuring(pane.size());
+        pane.render(&measuring);
+        QVERIFY(fullHeightColumns(measuring, 100).contains(77));
+    }
+
+    void templateRoundTripKeepsOrderAndMaster()
+    {
+        CommonData common;
+        IndicatorView written(&common);
+        auto *first = new StubMA;
+        first->parameters()["Period"] = 7.0f;
+        written.addIndicatorLayer(first);
+        written.addIndicatorLayer(new Probe);
+        written.addIndicatorLayer(new StubMA);
+        QDomDocument document;
+        document.appendChild(written.domTemplateElement(document));
+        QCOMPARE(document.documentElement().tagName(), QString("IndicatorView"));
+
+        IndicatorView read(&common);
+        read.setReader(dailyReader(10));
+        read.setDomTemplate(document.documentElement());
+        QCOMPARE(indicatorNames(read), (QStringList{"StubMA", "Probe", "StubMA"}));
+        QVERIFY(read.indicatorLayers().at(0)->isMaster());
+        QVERIFY(!read.indicatorLayers().at(1)->isMaster());
+        QCOMPARE(read.indicatorLayers().at(0)->parameters().value("Period"), 7.0f);
+        QCOMPARE(read.indicatorLayers().at(0)->label(), QString("MA(7)"));
+        QDomDocument again;
+        again.appendChild(read.domTemplateElement(again));
+        QCOMPARE(again.toString(), document.toString());
+    }
+
+    void templateReadingSkipsWhatItDoesNotKnow_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QStringList>("indicators");
+        QTest::newRow("unknown between known")
+            << "<IndicatorView><Indicator name=\"StubMA\"/><Indicator name=\"RSI\"/>"
+               "<Indicator name=\"Probe\"/></IndicatorView>"
+            << QStringList{"StubMA", "Probe"};
+        QTest::newRow("only unknown: an empty pane")
+            << "<IndicatorView><Indicator name=\"Nope\"/><Indicator/></IndicatorView>" << QStringList{};
+        QTest::newRow("other elements and text")
+            << "<IndicatorView><Type>Candle</Type>text<!-- note --><Indicator name=\"Probe\"/></IndicatorView>"
+            << QStringList{"Probe"};
+    }
+
+    void templateReadingSkipsWhatItDoesNotKnow()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QStringList, indicators);
+        QDomDocument document;
+        QVERIFY(document.setContent(xml));
+        CommonData common;
+        IndicatorView pane(&common);
+        pane.setDomTemplate(document.documentElement());
+        QCOMPARE(indicatorNames(pane), indicators);
+        QCOMPARE(pane.propertiesMenu()->actions().size(), indicators.size());
+    }
+
+    void templateIndicatorsSeeTheSharedStateWhenInitialised()
+    {
+        QDomDocument document;
+        QVERIFY(document.setContent(QString("<IndicatorView><Indicator name=\"Probe\">"
+                                            "<Parameter name=\"Level\">12.5</Parameter></Indicator>"
+                                            "</IndicatorView>")));
+        CommonData common;
+        IndicatorView pane(&common);
+        pane.setReader(dailyReader(10));
+        pane.setDomTemplate(document.documentElement());
+        auto *probe = qobject_cast<Probe *>(pane.indicatorLayers().value(0));
+        QVERIFY(probe);
+        QVERIFY(!probe->sights.isEmpty());
+        for (const Probe::Sight &sight : probe->sights) {
+            QVERIFY2(sight.sharedState, "init() ran before the shared state was set");
+            QVERIFY2(sight.reader, "init() ran before the series was set");
+        }
+        QVERIFY(probe->isMaster());
+        QCOMPARE(probe->label(), QString("Probe(12.5)"));
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestIndicatorView)
+#include "tst_indicatorview.moc"
