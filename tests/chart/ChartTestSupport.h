@@ -213,7 +213,8 @@ private:
     float m_fMin = 0.0f;
 };
 
-// Records the texts and lines painted on it; draws nothing.
+// Records the texts and lines painted on it, each line with the colour of
+// the pen that drew it; draws nothing.
 class RecordingDevice : public QPaintDevice
 {
 public:
@@ -232,6 +233,18 @@ public:
 
     QList<Text> texts;
     QList<QLineF> lines;
+    QList<QColor> lineColours; // one per line
+
+    // The lines drawn in `colour`.
+    QList<QLineF> linesIn(const QColor &colour) const
+    {
+        QList<QLineF> found;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lineColours.at(i) == colour)
+                found << lines.at(i);
+        }
+        return found;
+    }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -268,7 +281,11 @@ private:
         }
         bool begin(QPaintDevice *) override { return true; }
         bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
+        void updateState(const QPaintEngineState &state) override
+        {
+            if (state.state() & QPaintEngine::DirtyPen)
+                m_pen = state.pen().color();
+        }
         void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
         void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath &) override {}
@@ -278,18 +295,23 @@ private:
         }
         void drawLines(const QLineF *lines, int count) override
         {
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i) {
                 m_pDevice->lines.append(lines[i]);
+                m_pDevice->lineColours.append(m_pen);
+            }
         }
         void drawLines(const QLine *lines, int count) override
         {
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count; ++i) {
                 m_pDevice->lines.append(QLineF(lines[i]));
+                m_pDevice->lineColours.append(m_pen);
+            }
         }
         Type type() const override { return QPaintEngine::User; }
 
     private:
         RecordingDevice *m_pDevice;
+        QColor m_pen;
     };
 
     QSize m_size;

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QMouseEvent>
 
+#include <memory>
+
 using namespace QVBexorView;
 using namespace ChartTest;
 
@@ -29,98 +31,6 @@ QVBexorData::ReaderH spacedReader(int count, const QDate &first, int step, float
     return QVBexorData::ReaderH(reader);
 }
 
-// Records the lines painted on it with their pen colours; draws nothing.
-class PenRecorder : public QPaintDevice
-{
-public:
-    struct Line
-    {
-        QLineF line;
-        QColor colour;
-    };
-
-    explicit PenRecorder(const QSize &size)
-        : m_size(size)
-        , m_engine(this)
-    {
-    }
-    QPaintEngine *paintEngine() const override { return const_cast<Engine *>(&m_engine); }
-
-    QList<Line> lines;
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-        case PdmWidth:
-            return m_size.width();
-        case PdmHeight:
-            return m_size.height();
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 1;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        explicit Engine(PenRecorder *device)
-            : QPaintEngine(QPaintEngine::AllFeatures)
-            , m_pDevice(device)
-        {
-        }
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &state) override
-        {
-            if (state.state() & QPaintEngine::DirtyPen)
-                m_pen = state.pen().color();
-        }
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        void drawPath(const QPainterPath &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &) override {}
-        void drawLines(const QLineF *lines, int count) override
-        {
-            for (int i = 0; i < count; ++i)
-                m_pDevice->lines.append({lines[i], m_pen});
-        }
-        void drawLines(const QLine *lines, int count) override
-        {
-            for (int i = 0; i < count; ++i)
-                m_pDevice->lines.append({QLineF(lines[i]), m_pen});
-        }
-        Type type() const override { return QPaintEngine::User; }
-
-    private:
-        PenRecorder *m_pDevice;
-        QColor m_pen;
-    };
-
-    QSize m_size;
-    Engine m_engine;
-};
-
-// The lines of `lines` drawn in `colour`.
-QList<QLineF> linesIn(const QList<PenRecorder::Line> &lines, const QColor &colour)
-{
-    QList<QLineF> found;
-    for (const PenRecorder::Line &line : lines) {
-        if (line.colour == colour)
-            found << line.line;
-    }
-    return found;
-}
 
 // An overview bar `width` pixels wide over `reader`, painted once (which
 // works out its x factor), in a work area that records what it asks.
@@ -147,11 +57,11 @@ struct Bar
     }
 
     // The lines of one paint with their pen colours.
-    QList<PenRecorder::Line> pens()
+    std::unique_ptr<RecordingDevice> pens()
     {
-        PenRecorder device(view.size());
-        view.render(&device);
-        return device.lines;
+        auto device = std::make_unique<RecordingDevice>(view.size());
+        view.render(device.get());
+        return device;
     }
 
     void send(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons)
@@ -456,7 +366,7 @@ private slots:
         QFETCH(int, firstTop);
         QFETCH(int, lastTop);
         Bar bar(width, flat ? spacedReader(bars, QDate(2024, 1, 1), 1, 5.0f) : dailyReader(bars));
-        const QList<QLineF> lines = linesIn(bar.pens(), QColor(0, 191, 255));
+        const QList<QLineF> lines = bar.pens()->linesIn(QColor(0, 191, 255));
         QCOMPARE(lines.size(), columns);
         for (int i = 0; i < lines.size(); ++i) {
             QCOMPARE(lines.at(i).x1(), 20.0 + i);
@@ -487,11 +397,11 @@ private slots:
         QFETCH(bool, minusGray);
         Bar bar(540, dailyReader(1000), zoom, 100);
         const int L = bar.view.windowLeft();
-        QVERIFY(linesIn(bar.pens(), QColor(160, 160, 164)).isEmpty()); // no marks without the mouse
+        QVERIFY(bar.pens()->linesIn(QColor(160, 160, 164)).isEmpty()); // no marks without the mouse
         bar.hover(300);
-        const QList<PenRecorder::Line> pens = bar.pens();
-        const QList<QLineF> gray = linesIn(pens, QColor(160, 160, 164));
-        const QList<QLineF> white = linesIn(pens, Qt::white);
+        const std::unique_ptr<RecordingDevice> pens = bar.pens();
+        const QList<QLineF> gray = pens->linesIn(QColor(160, 160, 164));
+        const QList<QLineF> white = pens->linesIn(Qt::white);
         const QLineF plusArm(L + 1, 6, L + 9, 6);
         const QLineF minus(L + 2, 37, L + 9, 37);
         QCOMPARE(gray.contains(plusArm), plusGray);
@@ -511,7 +421,7 @@ private slots:
         // The grips run over the middle third of the window.
         const int L = bar.view.windowLeft();
         const int R = bar.view.windowRight();
-        const QList<QLineF> grips = linesIn(bar.pens(), Qt::black);
+        const QList<QLineF> grips = bar.pens()->linesIn(Qt::black);
         QVERIFY(std::any_of(grips.begin(), grips.end(), [&](const QLineF &line) {
             return line.x1() == L + (R - L) / 3 && line.y1() == 16 && line.y2() == 27;
         }));
