@@ -59,9 +59,9 @@ QMap<QString, BarsByDate> rowsOf(const QByteArray &input)
 {
     QMap<QString, BarsByDate> rows;
     Column column;
-    // A byte-order mark is no part of the first line (see the check below).
-    const QByteArray text =
-        input.startsWith(Fuzz::utf8Bom()) ? input.mid(Fuzz::utf8Bom().size()) : input;
+    // Byte-order marks, however many an editor put there, are no part of
+    // the first line (see the check below).
+    const QByteArray text = Reader::withoutByteOrderMark(input);
     for (QString line : QString::fromLatin1(text).split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
