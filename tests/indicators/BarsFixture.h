@@ -6,6 +6,7 @@
 
 #include "chart/IndicatorLayer.h"
 #include "data/Reader.h"
+#include "indicators/IndicatorFactory.h"
 #include "support/TestSupport.h"
 
 #include <QtTest>
@@ -77,6 +78,22 @@ template<class Indicator>
 std::unique_ptr<Indicator> run(const QVBexorData::ReaderH &reader, const QMap<QString, float> &parameters = {})
 {
     auto indicator = std::make_unique<Indicator>();
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        indicator->setParameter(it.key(), it.value());
+    indicator->setReader(reader);
+    indicator->init();
+    indicator->start();
+    return indicator;
+}
+
+// A new indicator named `name` over `reader` with the given parameters,
+// initialised and started, as the chart makes it; null for an unknown name.
+inline std::unique_ptr<QVBexorView::IndicatorLayer> run(const QString &name, const QVBexorData::ReaderH &reader,
+                                                        const QMap<QString, float> &parameters = {})
+{
+    std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+    if (!indicator)
+        return indicator;
     for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
         indicator->setParameter(it.key(), it.value());
     indicator->setReader(reader);

@@ -28,20 +28,6 @@ namespace {
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();
 
-std::unique_ptr<IndicatorLayer> create(const QString &name, const QVBexorData::ReaderH &reader,
-                                       const Parameters &parameters)
-{
-    std::unique_ptr<IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
-    if (!indicator)
-        return indicator;
-    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
-        indicator->setParameter(it.key(), it.value());
-    indicator->setReader(reader);
-    indicator->init();
-    indicator->start();
-    return indicator;
-}
-
 // Highest high and lowest low of the p bars before bar i.
 double highestBefore(const Series &s, int i, int p)
 {
@@ -201,7 +187,7 @@ private slots:
         QFETCH(Parameters, parameters);
         QFETCH(QString, buffer);
         QFETCH(QVector<float>, expected);
-        const auto indicator = create(name, readerOf(bars), parameters);
+        const auto indicator = run(name, readerOf(bars), parameters);
         QVERIFY(indicator);
         QVERIFY(sameValues(indicator->buffer(buffer).data, expected));
     }
@@ -333,7 +319,7 @@ private slots:
         const QVBexorData::ReaderH reader = realBars();
         QCOMPARE(reader->numberOfQuotes(), 753);
         QVERIFY(reader->quote(0).datetime() < reader->quote(1).datetime());
-        const auto indicator = create(name, reader, parameters);
+        const auto indicator = run(name, reader, parameters);
         QVERIFY(matches(indicator->buffer(buffer).data, plain(Series(reader)), first, scale));
     }
 
@@ -388,7 +374,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, parameter);
         for (float value : {0.0f, -1.0f, -7.0f, 1e30f}) {
-            const auto indicator = create(name, flatBars({1, 2, 3, 4, 5}), Parameters{{parameter, value}});
+            const auto indicator = run(name, flatBars({1, 2, 3, 4, 5}), Parameters{{parameter, value}});
             for (const QVBexorView::Buffer &buffer : indicator->buffers())
                 QVERIFY(buffer.data.size() <= QVBexorView::BuiltinIndicator::maxPeriod);
         }

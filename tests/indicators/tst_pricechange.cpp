@@ -145,13 +145,8 @@ private slots:
         QFETCH(Parameters, parameters);
         QFETCH(QString, buffer);
         QFETCH(QVector<float>, expected);
-        std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
+        const auto indicator = run(name, readerOf(bars), parameters);
         QVERIFY(indicator);
-        for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
-            indicator->setParameter(it.key(), it.value());
-        indicator->setReader(readerOf(bars));
-        indicator->init();
-        indicator->start();
         QVERIFY(sameValues(indicator->buffer(buffer).data, expected));
     }
 
