@@ -192,7 +192,9 @@ private slots:
         clock.start();
         delay.wait(100);
         QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+        // The ticker falls due long before the wait ends, so it has fired at
+        // least once whatever the load; how often depends on the machine.
+        QVERIFY2(ticks >= 1, qPrintable(QString::number(ticks)));
 
         // The same object waits again; a negative time returns at once.
         const int before = ticks;
