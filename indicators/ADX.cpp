@@ -1,9 +1,6 @@
 #include "indicators/ADX.h"
 
 #include "indicators/BuiltinIndicator.h"
-#include "indicators/Intrinsic.h"
-
-#include <cmath>
 
 namespace QVBexorView {
 
@@ -19,25 +16,13 @@ void ADX::init()
     BuiltinIndicator::setLabelAndScale(*this, QStringLiteral("ADX(%1)"), {"Period"}, 100.0f, 0.0f);
 }
 
-float ADX::directionalIndex(float plus, float minus)
-{
-    const float sum = std::fabs(plus + minus);
-    return sum != 0.0f ? std::fabs(plus - minus) / sum * 100.0f : 0.0f;
-}
-
 void ADX::start()
 {
-    calculateDIs();
-    const QVector<float> &plus = plusDI();
-    const QVector<float> &minus = minusDI();
-    const int n = numberOfQuotes();
-    QVector<float> dx(n);
-    float *out = dx.data();
-    for (int i = 0; i < n; ++i)
-        out[i] = directionalIndex(plus[i], minus[i]);
     // The same period smooths the ratios and DX: an exponential average
     // where the textbook takes Wilder's.
-    buffer(QStringLiteral("ADX")).data = Intrinsic::ema(BuiltinIndicator::period(*this, "Period"), dx);
+    QVector<float> adx;
+    calculateDIs(&adx);
+    buffer(QStringLiteral("ADX")).data = adx;
 }
 
 void ADX::deinit() {}

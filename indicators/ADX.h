@@ -17,10 +17,6 @@ public:
     using IndicatorLayer::draw;
     void draw(QPainter *painter) override;
 
-    // DX in percent: how far the two directional values lie apart in
-    // proportion to their sum; 0 where both are 0.
-    static float directionalIndex(float plus, float minus);
-
 public slots:
     void init() override;
     void start() override;

@@ -69,14 +69,11 @@ void MFI::init()
 void MFI::start()
 {
     const int p = BuiltinIndicator::period(*this, "Period");
-    const int n = numberOfQuotes();
-    QVector<float> typicals(n);
-    QVector<float> volumes(n);
-    for (int i = 0; i < n; ++i) {
-        const QVBexorData::Quote &bar = bars().quote(i);
-        typicals[i] = (bar.high() + bar.low() + bar.close()) / 3.0f;
-        volumes[i] = float(bar.volume());
-    }
+    // The typical prices (high + low + close) / 3 and the volumes as floats,
+    // taken out of the bars once and shared with the chart's other layers.
+    const QVector<float> typicals = typical();
+    const QVector<float> volumes = volume();
+    const int n = typicals.size();
     const float *tp = typicals.constData();
     const float *vol = volumes.constData();
     QVector<float> r(n, 0.0f);

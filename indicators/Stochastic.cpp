@@ -40,33 +40,31 @@ void Stochastic::start()
     const float *l = lows.constData();
     const float *c = closes.constData();
     const int n = closes.size();
-    QVector<float> k(n, 0.0f);
-    QVector<float> lowest(n, 0.0f);
-    QVector<float> highest(n, 0.0f);
+    // Every column is a pass over memory, so the passes share four of them:
+    // the lowest and highest become the close above the lowest and the
+    // range in place, and K takes the numerators' sums in place.
+    QVector<float> aboveLowest(n, 0.0f);
+    QVector<float> range(n, 0.0f);
+    float *above = aboveLowest.data();
+    float *width = range.data();
     // The range is that of the KPeriod bars before each bar, not including it.
-    LaneWindows::lowest(l, lowest.data(), kPeriod, n, kPeriod, 1000000.0f);
-    LaneWindows::highest(h, highest.data(), kPeriod, n, kPeriod, -1000000.0f);
+    LaneWindows::lowest(l, above, kPeriod, n, kPeriod, 1000000.0f);
+    LaneWindows::highest(h, width, kPeriod, n, kPeriod, -1000000.0f);
     // The slowing window also ends at the bar before. Its first windows still
     // hold the zero ranges of the bars before KPeriod, which gives 100 and,
     // just after KPeriod, values far above 100: kept as they come out.
-    QVector<float> aboveLowest(n);
-    QVector<float> range(n);
-    float *above = aboveLowest.data();
-    float *width = range.data();
     for (int j = 0; j < n; ++j) {
-        above[j] = c[j] - lowest.at(j);
-        width[j] = highest.at(j) - lowest.at(j);
+        width[j] -= above[j];
+        above[j] = c[j] - above[j];
     }
-    QVector<float> numerators(n, 0.0f);
+    QVector<float> k(n, 0.0f);
     QVector<float> denominators(n, 0.0f);
-    LaneWindows::sums(aboveLowest.constData(), numerators.data(), slowing, n, slowing);
-    LaneWindows::sums(range.constData(), denominators.data(), slowing, n, slowing);
     float *out = k.data();
-    for (int i = slowing; i < n; ++i) {
-        const float numerator = numerators.at(i);
-        const float denominator = denominators.at(i);
-        out[i] = denominator != 0.0f ? numerator / denominator * 100.0f : 100.0f;
-    }
+    const float *denominator = denominators.constData();
+    LaneWindows::sums(above, out, slowing, n, slowing);
+    LaneWindows::sums(width, denominators.data(), slowing, n, slowing);
+    for (int i = slowing; i < n; ++i)
+        out[i] = denominator[i] != 0.0f ? out[i] / denominator[i] * 100.0f : 100.0f;
     buffer(QStringLiteral("K")).data = k;
     buffer(QStringLiteral("D")).data = Intrinsic::sma(dPeriod, k);
 }
