@@ -1,9 +1,10 @@
 #include "indicators/Intrinsic.h"
 
+#include "indicators/LaneKernels.h"
+#include "indicators/WideLanes.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include <emmintrin.h>
 
 namespace QVBexorView {
 
@@ -16,75 +17,20 @@ bool noFullWindow(int period, const QVector<float> &series)
     return period < 1 || series.size() <= period;
 }
 
-// The window sums run several windows at once, one per vector lane, each
-// lane adding its own window's terms in exactly the order of the scalar
-// loop: the same float operations in the same order give the same bits,
-// and no running sum is needed for speed. Eight vectors of four lanes keep
-// enough independent additions in flight to hide their latency; the windows
-// left over at the end take the scalar loop.
-constexpr int Lanes = 4;
-constexpr int Vectors = 8;
-constexpr int Block = Lanes * Vectors;
-
-// out[i] = (sum over j = 0 .. period - 1 of weight(j) * v[i - j]) / divisor
-// for the windows i = first ... while a whole block fits; returns the first
-// window not done. `weighted` false adds v[i - j] itself.
+// The windows of whole blocks take the vector lanes (LaneKernels.h), the
+// widest the processor has; the plain loops do the rest.
 int windowSums(const float *v, float *out, int first, int size, int period, float divisor, bool weighted)
 {
-    const __m128 div = _mm_set1_ps(divisor);
-    int i = first;
-    for (; i + Block <= size; i += Block) {
-        __m128 acc[Vectors];
-#pragma GCC unroll 8
-        for (int b = 0; b < Vectors; ++b)
-            acc[b] = _mm_setzero_ps();
-        for (int j = 0; j < period; ++j) {
-            const float *base = v + i - j;
-            if (weighted) {
-                const __m128 w = _mm_set1_ps(float(period - j));
-#pragma GCC unroll 8
-                for (int b = 0; b < Vectors; ++b)
-                    acc[b] = _mm_add_ps(acc[b], _mm_mul_ps(w, _mm_loadu_ps(base + Lanes * b)));
-            } else {
-#pragma GCC unroll 8
-                for (int b = 0; b < Vectors; ++b)
-                    acc[b] = _mm_add_ps(acc[b], _mm_loadu_ps(base + Lanes * b));
-            }
-        }
-#pragma GCC unroll 8
-        for (int b = 0; b < Vectors; ++b)
-            _mm_storeu_ps(out + i + Lanes * b, _mm_div_ps(acc[b], div));
-    }
-    return i;
+    if (WideLanes::available())
+        first = WideLanes::newestFirstSums(v, out, first, size, period, divisor, weighted);
+    return LaneKernels::newestFirstSums<LaneKernels::Sse>(v, out, first, size, period, divisor, weighted);
 }
 
-// out[i] = sqrt((sum over k = i - period ... i - 1 of (v[k] - mean[i])^2) / divisor),
-// oldest first, for the windows from `first` while a whole block fits.
 int squareSums(const float *v, const float *mean, float *out, int first, int size, int period, float divisor)
 {
-    const __m128 div = _mm_set1_ps(divisor);
-    int i = first;
-    for (; i + Block <= size; i += Block) {
-        __m128 acc[Vectors];
-        __m128 m[Vectors];
-#pragma GCC unroll 8
-        for (int b = 0; b < Vectors; ++b) {
-            acc[b] = _mm_setzero_ps();
-            m[b] = _mm_loadu_ps(mean + i + Lanes * b);
-        }
-        for (int j = 0; j < period; ++j) {
-            const float *base = v + i - period + j;
-#pragma GCC unroll 8
-            for (int b = 0; b < Vectors; ++b) {
-                const __m128 d = _mm_sub_ps(_mm_loadu_ps(base + Lanes * b), m[b]);
-                acc[b] = _mm_add_ps(acc[b], _mm_mul_ps(d, d));
-            }
-        }
-#pragma GCC unroll 8
-        for (int b = 0; b < Vectors; ++b)
-            _mm_storeu_ps(out + i + Lanes * b, _mm_sqrt_ps(_mm_div_ps(acc[b], div)));
-    }
-    return i;
+    if (WideLanes::available())
+        first = WideLanes::deviations(v, mean, out, first, size, period, divisor);
+    return LaneKernels::deviations<LaneKernels::Sse>(v, mean, out, first, size, period, divisor);
 }
 
 } // namespace
