@@ -1,6 +1,7 @@
 #include "app/OVWebView.h"
 
 #include <QVBoxLayout>
+#include <QWebSettings>
 #include <QWebView>
 
 OVWebView::OVWebView(QWidget *parent)
@@ -29,4 +30,9 @@ void OVWebView::loadTranslated(const QString &url, const QString &sourceLanguage
 QWidget *OVWebView::cloneObj()
 {
     return new OVWebView;
+}
+
+void OVWebView::setPluginsEnabled(bool on)
+{
+    m_pView->settings()->setAttribute(QWebSettings::PluginsEnabled, on);
 }

@@ -19,6 +19,7 @@ public:
     void loadTranslated(const QString &url, const QString &sourceLanguage,
                         const QString &targetLanguage) override;
     QWidget *cloneObj() override;
+    void setPluginsEnabled(bool on) override;
 
     QWebView *view() const { return m_pView; }
 

@@ -10,6 +10,9 @@
 #include "app/StartUp.h"
 #include "app/WebDialog.h"
 
+#include "chart/TransparencySettings.h"
+#include "chart/ViewSettings.h"
+
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"
 #include "widgets/Common.h"

@@ -175,16 +175,6 @@ QDomElement StandInSettingsPage::domTemplateElement(QDomDocument &document) cons
     return document.createElement(m_strTag);
 }
 
-ViewSettings::ViewSettings(QWidget *parent)
-    : StandInSettingsPage(QStringLiteral("View"), parent)
-{
-}
-
-TransparencySettings::TransparencySettings(QWidget *parent)
-    : StandInSettingsPage(QStringLiteral("Transparency"), parent)
-{
-}
-
 ScriptEditorSettings::ScriptEditorSettings(QWidget *parent)
     : StandInSettingsPage(QStringLiteral("ScriptEditor"), parent)
 {

@@ -153,23 +153,6 @@ private:
     QString m_strTag;
 };
 
-// The settings pages "View" and "Transparency" of the chart.
-class ViewSettings : public StandInSettingsPage
-{
-    Q_OBJECT
-
-public:
-    explicit ViewSettings(QWidget *parent = nullptr);
-};
-
-class TransparencySettings : public StandInSettingsPage
-{
-    Q_OBJECT
-
-public:
-    explicit TransparencySettings(QWidget *parent = nullptr);
-};
-
 // The script editor's settings page.
 class ScriptEditorSettings : public StandInSettingsPage
 {

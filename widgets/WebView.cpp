@@ -5,6 +5,7 @@
 #include "data/Informator.h"
 
 #include <QUrl>
+#include <QWebSettings>
 #include <QVBoxLayout>
 
 namespace QVWidgets {
@@ -55,6 +56,11 @@ void NativeWebView::loadTranslated(const QString &url, const QString &source, co
 QWidget *NativeWebView::cloneObj()
 {
     return new NativeWebView(nullptr);
+}
+
+void NativeWebView::setPluginsEnabled(bool on)
+{
+    m_pInternal->settings()->setAttribute(QWebSettings::PluginsEnabled, on);
 }
 
 QWidget *NativeWebView::internalView() const

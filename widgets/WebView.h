@@ -20,6 +20,9 @@ public:
     virtual void loadTranslated(const QString &url, const QString &source, const QString &target) = 0;
     // A new, empty view of the same class, without parent; the caller owns it.
     virtual QWidget *cloneObj() = 0;
+    // Switches the view's own plug-ins on or off, whatever the engine's
+    // global default; a view that runs no plug-ins ignores it.
+    virtual void setPluginsEnabled(bool on) { Q_UNUSED(on) }
 
     // The translation service's "/translate" page for `url`, with the keys
     // hl, u, sl and tl in this order. The page address is percent-encoded, so
@@ -60,6 +63,7 @@ public:
     void loadTranslated(const QString &url, const QString &source, const QString &target) override;
     // Nothing of this view (page, size, settings) is copied.
     QWidget *cloneObj() override;
+    void setPluginsEnabled(bool on) override;
 
     // The engine's own widget, filling this one.
     QWidget *internalView() const;

@@ -868,6 +868,33 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::TransparencyParameters</name>
+    <message>
+        <source>Predefined Transparencies</source>
+        <translation>Vordefinierte Transparenzen</translation>
+    </message>
+    <message>
+        <source> Transparency(default)</source>
+        <translation> Transparenz (Standard)</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Debugger</translation>
+    </message>
+    <message>
+        <source>Context Menus</source>
+        <translation>Kontextmenüs</translation>
+    </message>
+    <message>
+        <source>UltraRadioBox Popups</source>
+        <translation>UltraRadioBox-Aufklappfenster</translation>
+    </message>
+    <message>
+        <source>Chart Dialogs</source>
+        <translation>Chart-Dialoge</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::View</name>
     <message>
         <source>Remove Indicator...</source>

@@ -868,6 +868,33 @@ Date:	%5</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::TransparencyParameters</name>
+    <message>
+        <source>Predefined Transparencies</source>
+        <translation>Предустановленная прозрачность</translation>
+    </message>
+    <message>
+        <source> Transparency(default)</source>
+        <translation> прозрачность (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Debugger</source>
+        <translation>Отладчик</translation>
+    </message>
+    <message>
+        <source>Context Menus</source>
+        <translation>Контекстные меню</translation>
+    </message>
+    <message>
+        <source>UltraRadioBox Popups</source>
+        <translation>Всплывающие окна UltraRadioBox</translation>
+    </message>
+    <message>
+        <source>Chart Dialogs</source>
+        <translation>Диалоги графика</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::View</name>
     <message>
         <source>Remove Indicator...</source>

@@ -24,6 +24,7 @@
 #include <QWebFrame>
 #include <QWebHistory>
 #include <QWebPage>
+#include <QWebSettings>
 #include <QWebView>
 
 using QVWeb::FeedbackButton;
@@ -287,6 +288,20 @@ private slots:
         prototype.loadTranslated("http://127.0.0.1:1/b", "", "de");
         QCOMPARE(prototype.view()->page()->mainFrame()->requestedUrl().path(), QStringLiteral("/translate"));
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
+    }
+
+    void ovWebViewSwitchesItsOwnPluginsOff()
+    {
+        QWebSettings::globalSettings()->setAttribute(QWebSettings::PluginsEnabled, true);
+        OVWebView view;
+        QVERIFY(view.view()->settings()->testAttribute(QWebSettings::PluginsEnabled));
+        view.setPluginsEnabled(false);
+        QVERIFY(!view.view()->settings()->testAttribute(QWebSettings::PluginsEnabled));
+        QScopedPointer<QWidget> clone(view.cloneObj());
+        // A clone starts from the engine's defaults, like every new view.
+        auto *fresh = qobject_cast<OVWebView *>(clone.data());
+        QVERIFY(fresh->view()->settings()->testAttribute(QWebSettings::PluginsEnabled));
+        QWebSettings::globalSettings()->setAttribute(QWebSettings::PluginsEnabled, false);
     }
 };
 
