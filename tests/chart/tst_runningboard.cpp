@@ -26,10 +26,6 @@
 #include <QTcpSocket>
 #include <QTreeWidget>
 
-// The spies hold the emitted handles as QVariants.
-Q_DECLARE_METATYPE(QVBexorData::ReaderH)
-Q_DECLARE_METATYPE(Qt::MouseButton)
-
 using QVBexorData::Informator;
 using QVBexorData::ReaderH;
 using QVBexorView::QuoteBoardItem;
@@ -94,17 +90,28 @@ void storeOldSeries(const QString &symbol)
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
 }
 
-// Every reader the board emitted holds bars.
-int emittedWithoutBars(const QSignalSpy &spy)
+// The readers a board or container emitted, in order.
+struct Emitted
 {
-    int empty = 0;
-    for (const QList<QVariant> &arguments : spy) {
-        const ReaderH reader = arguments.at(0).value<ReaderH>();
-        if (reader.isNull() || reader->numberOfQuotes() == 0)
-            ++empty;
+    QList<ReaderH> readers;
+
+    template <typename Sender>
+    explicit Emitted(Sender *sender)
+    {
+        QObject::connect(sender, &Sender::chartItemSeletected, sender,
+                         [this](ReaderH reader) { readers << reader; });
     }
-    return empty;
-}
+    int count() const { return readers.size(); }
+    int withoutBars() const
+    {
+        int empty = 0;
+        for (const ReaderH &reader : readers) {
+            if (reader.isNull() || reader->numberOfQuotes() == 0)
+                ++empty;
+        }
+        return empty;
+    }
+};
 
 } // namespace
 
@@ -113,7 +120,6 @@ class TestRunningBoard : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { qRegisterMetaType<QVBexorData::ReaderH>(); }
     void init();
     void cleanup();
 
@@ -329,21 +335,21 @@ void TestRunningBoard::quoteItemRefresh()
 
 void TestRunningBoard::closeBoxAndClick_data()
 {
-    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("button");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("removals");
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("close box") << Qt::LeftButton << QPoint(110, 5) << 1 << 0;
-    QTest::newRow("close box corner") << Qt::LeftButton << QPoint(105, 15) << 1 << 0;
-    QTest::newRow("below the close box") << Qt::LeftButton << QPoint(110, 20) << 0 << 1;
-    QTest::newRow("left of the close box") << Qt::LeftButton << QPoint(104, 5) << 0 << 1;
-    QTest::newRow("right button") << Qt::RightButton << QPoint(110, 5) << 0 << 0;
+    QTest::newRow("close box") << int(Qt::LeftButton) << QPoint(110, 5) << 1 << 0;
+    QTest::newRow("close box corner") << int(Qt::LeftButton) << QPoint(105, 15) << 1 << 0;
+    QTest::newRow("below the close box") << int(Qt::LeftButton) << QPoint(110, 20) << 0 << 1;
+    QTest::newRow("left of the close box") << int(Qt::LeftButton) << QPoint(104, 5) << 0 << 1;
+    QTest::newRow("right button") << int(Qt::RightButton) << QPoint(110, 5) << 0 << 0;
 }
 
 void TestRunningBoard::closeBoxAndClick()
 {
-    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, button);
     QFETCH(QPoint, at);
     QFETCH(int, removals);
     QFETCH(int, clicks);
@@ -352,7 +358,7 @@ void TestRunningBoard::closeBoxAndClick()
     item.show();
     QSignalSpy removed(&item, &RunningBoardItem::removeMe);
     QSignalSpy clicked(&item, &RunningBoardItem::clicked);
-    QTest::mousePress(&item, button, {}, at);
+    QTest::mousePress(&item, Qt::MouseButton(button), {}, at);
     QCOMPARE(removed.count(), removals);
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(item.isVisible(), removals == 0);
@@ -413,16 +419,16 @@ void TestRunningBoard::clickEmissions()
 
     VTools::SettingsStore::setValue(kItemsKey, QString());
     RunningBoard board;
-    QSignalSpy emitted(&board, &RunningBoard::chartItemSeletected);
+    Emitted emitted(&board);
     QSignalSpy accepted(board.busyIndicator(), &QDialog::accepted);
     board.slotItemClicked(symbol);
 
     QCOMPARE(emitted.count(), emissions);
-    QCOMPARE(emittedWithoutBars(emitted), 0);
+    QCOMPARE(emitted.withoutBars(), 0);
     QCOMPARE(accepted.count(), indicatorShown ? 1 : 0);
     QCOMPARE(board.busyIndicator()->text().contains(symbol), indicatorShown);
     QVERIFY(!board.busyIndicator()->isVisible());
-    const ReaderH last = emitted.last().first().value<ReaderH>();
+    const ReaderH last = emitted.readers.last();
     QCOMPARE(last->symbol(), symbol);
     QCOMPARE(&*board.reader(), &*last);
 }
@@ -431,7 +437,7 @@ void TestRunningBoard::failedUpdateEmitsNoEmptySeries()
 {
     QVERIFY(startService());
     RunningBoard board;
-    QSignalSpy emitted(&board, &RunningBoard::chartItemSeletected);
+    Emitted emitted(&board);
     QSignalSpy failed(&board, &RunningBoard::updateFailed);
     board.slotItemClicked(QStringLiteral("NOPE"));
     QCOMPARE(emitted.count(), 0);
@@ -443,7 +449,7 @@ void TestRunningBoard::failedUpdateEmitsNoEmptySeries()
     storeOldSeries(QStringLiteral("OLD"));
     board.slotItemClicked(QStringLiteral("OLD"));
     QCOMPARE(emitted.count(), 2);
-    QCOMPARE(emittedWithoutBars(emitted), 0);
+    QCOMPARE(emitted.withoutBars(), 0);
 }
 
 void TestRunningBoard::busyTextEscapesTheSymbol()
@@ -476,7 +482,7 @@ void TestRunningBoard::oneClickOneEmissionAfterCrossings()
             board.slotMoveOneStep();
         board.slotMoveOneStep();
     }
-    QSignalSpy emitted(&board, &RunningBoard::chartItemSeletected);
+    Emitted emitted(&board);
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(30, 20));
     QTRY_COMPARE(emitted.count(), 1);
     QTest::qWait(100);
@@ -599,12 +605,12 @@ void TestRunningBoard::containerRelaysTheReader()
     QVERIFY(startService());
     VTools::SettingsStore::setValue(kItemsKey, QString());
     RunningBoardContainer container;
-    QSignalSpy relayed(&container, &RunningBoardContainer::chartItemSeletected);
-    QSignalSpy emitted(container.board(), &RunningBoard::chartItemSeletected);
+    Emitted relayed(&container);
+    Emitted emitted(container.board());
     container.board()->slotItemClicked(QStringLiteral("AAPL"));
     QCOMPARE(relayed.count(), 1);
-    QCOMPARE(&*relayed.first().first().value<ReaderH>(), &*emitted.first().first().value<ReaderH>());
-    QVERIFY(relayed.first().first().value<ReaderH>()->numberOfQuotes() > 0);
+    QCOMPARE(&*relayed.readers.first(), &*emitted.readers.first());
+    QVERIFY(relayed.readers.first()->numberOfQuotes() > 0);
 }
 
 ORVANTA_APP_TEST_MAIN(TestRunningBoard)
