@@ -131,6 +131,8 @@ private slots:
     void droppedRowsEnterFirstInReverse();
     void dragsOnlyFromTheStockList();
     void quoteItemRefresh();
+    void quoteItemColours_data();
+    void quoteItemColours();
     void closeBoxAndClick_data();
     void closeBoxAndClick();
     void logoHomePage_data();
@@ -164,6 +166,9 @@ bool TestRunningBoard::startService()
     if (history.isEmpty())
         return false;
     m_data.setHistory(QStringLiteral("AAPL"), history);
+    m_data.setHistory(QStringLiteral("DOWN"), "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                              "2014-01-31,10,11,9,9.8,100,9.8\n"
+                                              "2014-01-30,10,11,9,10.0,100,10.0\n");
     m_data.setHistory(QStringLiteral("FOO"), "Date,Open,High,Low,Close,Volume,Adj Close\n"
                                              "2014-01-31,10,11,9,10.2,100,10.2\n"
                                              "2014-01-30,10,11,9,10.0,100,10.0\n");
@@ -331,6 +336,58 @@ void TestRunningBoard::quoteItemRefresh()
     item.slotActualize();
     QCOMPARE(item.caption(), QStringLiteral("Foo, Inc."));
     QCOMPARE(item.change(), 2.0f);
+}
+
+// Pixels of `area` in `image` whose colour is near `colour`.
+int pixelsNear(const QImage &image, const QRect &area, const QColor &colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) < 40 && qAbs(pixel.green() - colour.green()) < 40
+                && qAbs(pixel.blue() - colour.blue()) < 40)
+                ++count;
+        }
+    }
+    return count;
+}
+
+void TestRunningBoard::quoteItemColours_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QColor>("arrow");
+    QTest::addColumn<QColor>("text");
+
+    QTest::newRow("rise") << "FOO" << QColor(0x00, 0xbf, 0xff) << QColor(0, 191, 255);
+    QTest::newRow("fall") << "DOWN" << QColor(0xe0, 0x20, 0x20) << QColor(Qt::red);
+    QTest::newRow("no change") << "NOPE" << QColor() << QColor(Qt::gray);
+}
+
+void TestRunningBoard::quoteItemColours()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QColor, arrow);
+    QFETCH(QColor, text);
+
+    QVERIFY(startService());
+    QuoteBoardItem item(symbol);
+    item.slotActualize();
+    const QImage image = item.grab().toImage();
+    QCOMPARE(image.size(), QSize(120, 32));
+
+    const QRect arrowBox(60, 4, 20, 10);
+    const QRect changeBox(80, 2, 40, 16);
+    const QColor blue(0, 191, 255);
+    if (arrow.isValid())
+        QVERIFY(pixelsNear(image, arrowBox, arrow) > 20);
+    else
+        QCOMPARE(pixelsNear(image, arrowBox, blue) + pixelsNear(image, arrowBox, QColor(0xe0, 0x20, 0x20)), 0);
+    QVERIFY(pixelsNear(image, changeBox, text) > 5);
+    for (const QColor &other : {blue, QColor(Qt::red)}) {
+        if (other != text)
+            QCOMPARE(pixelsNear(image, changeBox, other), 0);
+    }
 }
 
 void TestRunningBoard::closeBoxAndClick_data()
