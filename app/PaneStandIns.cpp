@@ -152,13 +152,6 @@ CandlesExpertPanel::CandlesExpertPanel(QWidget *parent)
     putNotice(this, tr("Candle patterns"));
 }
 
-RunningBoardContainer::RunningBoardContainer(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("RunningBoardContainer"));
-    setMaximumHeight(32);
-}
-
 StandInSettingsPage::StandInSettingsPage(const QString &tag, QWidget *parent)
     : QVWidgets::SettingsWidget(parent)
     , m_strTag(tag)

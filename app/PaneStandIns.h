@@ -125,18 +125,6 @@ signals:
     void showCandlePatterns(bool on);
 };
 
-// The running quote board at the end of the menu panel's row.
-class RunningBoardContainer : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit RunningBoardContainer(QWidget *parent = nullptr);
-
-signals:
-    void chartItemSeletected(QVBexorData::ReaderH reader);
-};
-
 // A settings page with nothing to set yet.
 class StandInSettingsPage : public QVWidgets::SettingsWidget
 {

@@ -824,6 +824,68 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::DataEditor</name>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Eröffnung</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Tief</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schluss</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volumen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::DataEditorDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Open:</source>
+        <translation>Eröffnung:</translation>
+    </message>
+    <message>
+        <source>High:</source>
+        <translation>Hoch:</translation>
+    </message>
+    <message>
+        <source>Low:</source>
+        <translation>Tief:</translation>
+    </message>
+    <message>
+        <source>Close:</source>
+        <translation>Schluss:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volumen:</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::DrawObjectsDialog</name>
     <message>
         <source>&amp;Show</source>
@@ -865,6 +927,36 @@ Datum:	%5</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::RunningBoard</name>
+    <message>
+        <source>Remove All Items</source>
+        <translation>Alle Einträge entfernen</translation>
+    </message>
+    <message>
+        <source>Reset Default Items</source>
+        <translation>Standardeinträge wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Please, wait. Updating of the &quot;</source>
+        <translation>Bitte warten. &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; is in progress.</source>
+        <translation>&quot; wird aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Running Board</source>
+        <translation>Kurslaufband</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::RunningBoardContainer</name>
+    <message>
+        <source>Running Board On/Off</source>
+        <translation>Kurslaufband ein/aus</translation>
     </message>
 </context>
 <context>

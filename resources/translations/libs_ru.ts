@@ -824,6 +824,68 @@ Date:	%5</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::DataEditor</name>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открытие</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Максимум</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Минимум</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрытие</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Объём</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::DataEditorDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Open:</source>
+        <translation>Открытие:</translation>
+    </message>
+    <message>
+        <source>High:</source>
+        <translation>Максимум:</translation>
+    </message>
+    <message>
+        <source>Low:</source>
+        <translation>Минимум:</translation>
+    </message>
+    <message>
+        <source>Close:</source>
+        <translation>Закрытие:</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Объём:</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::DrawObjectsDialog</name>
     <message>
         <source>&amp;Show</source>
@@ -865,6 +927,36 @@ Date:	%5</source>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::RunningBoard</name>
+    <message>
+        <source>Remove All Items</source>
+        <translation>Удалить все элементы</translation>
+    </message>
+    <message>
+        <source>Reset Default Items</source>
+        <translation>Восстановить элементы по умолчанию</translation>
+    </message>
+    <message>
+        <source>Please, wait. Updating of the &quot;</source>
+        <translation>Пожалуйста, подождите. Обновление &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; is in progress.</source>
+        <translation>&quot; выполняется.</translation>
+    </message>
+    <message>
+        <source>Running Board</source>
+        <translation>Бегущая строка</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::RunningBoardContainer</name>
+    <message>
+        <source>Running Board On/Off</source>
+        <translation>Бегущая строка вкл/выкл</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include "app/PaneStandIns.h"
 #include "app/WebDialog.h"
 
+#include "chart/RunningBoardContainer.h"
+
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
 
