@@ -10,6 +10,8 @@
 #include "app/StartUp.h"
 #include "app/WebDialog.h"
 
+#include "chart/ViewsContainer.h"
+
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"
 #include "widgets/Common.h"
@@ -231,6 +233,7 @@ void Orvanta::createWorkArea()
     m_firstReader = QVBexorData::ReaderH(new QVBexorData::Reader);
     m_pViewsContainer->setReader(m_firstReader);
     m_pViewsContainer->hideTestWidgets();
+    QVBexorView::ViewSettings::setView(m_pViewsContainer);
 }
 
 void Orvanta::connectPanes()

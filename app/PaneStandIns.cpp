@@ -24,116 +24,6 @@ void putNotice(QWidget *pane, const QString &text)
 
 namespace QVBexorView {
 
-ViewsContainer::ViewsContainer(QWidget *parent)
-    : QWidget(parent)
-{
-    setObjectName(QStringLiteral("ViewsContainer"));
-    putNotice(this, tr("Chart work area"));
-}
-
-void ViewsContainer::note(const QString &call)
-{
-    record(call);
-    emit reached(call);
-}
-
-void ViewsContainer::setReader(QVBexorData::ReaderH reader)
-{
-    if (reader.isNull())
-        return;
-    m_reader = reader;
-}
-
-void ViewsContainer::hideTestWidgets()
-{
-}
-
-void ViewsContainer::load(const QString &path)
-{
-    note(QStringLiteral("load ") + path);
-}
-
-void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
-{
-    setReader(reader);
-    note(QStringLiteral("slotSetReader"));
-}
-
-void ViewsContainer::slotUpdate()
-{
-    note(QStringLiteral("slotUpdate"));
-}
-
-void ViewsContainer::slotEnablePriceUpdates(bool on)
-{
-    note(QStringLiteral("slotEnablePriceUpdates %1").arg(on));
-}
-
-void ViewsContainer::slotTriggerNewIndicatorView(const QStringList &names)
-{
-    note(QStringLiteral("slotTriggerNewIndicatorView ") + names.join(','));
-}
-
-void ViewsContainer::slotTriggerChartIndicators(const QStringList &names)
-{
-    note(QStringLiteral("slotTriggerChartIndicators ") + names.join(','));
-}
-
-void ViewsContainer::slotDebugChartIndicator(const QString &script, const QString &name)
-{
-    note(QStringLiteral("slotDebugChartIndicator %1 %2").arg(script, name));
-}
-
-void ViewsContainer::slotDebugIndicator(const QString &script, const QString &name)
-{
-    note(QStringLiteral("slotDebugIndicator %1 %2").arg(script, name));
-}
-
-void ViewsContainer::slotDebugChartExpert(const QString &script, const QString &name)
-{
-    note(QStringLiteral("slotDebugChartExpert %1 %2").arg(script, name));
-}
-
-void ViewsContainer::slotDebugExpert(const QString &script, const QString &name)
-{
-    note(QStringLiteral("slotDebugExpert %1 %2").arg(script, name));
-}
-
-void ViewsContainer::slotSetCandlePatternRequirments(const QList<CandlePattern::Pattern> &patterns)
-{
-    note(QStringLiteral("slotSetCandlePatternRequirments %1").arg(patterns.size()));
-}
-
-void ViewsContainer::slotSetCandlePatternStrength(int strength)
-{
-    note(QStringLiteral("slotSetCandlePatternStrength %1").arg(strength));
-}
-
-void ViewsContainer::slotSetCandlePatternBlending(bool on)
-{
-    note(QStringLiteral("slotSetCandlePatternBlending %1").arg(on));
-}
-
-void ViewsContainer::slotShowCandlePatterns(bool on)
-{
-    note(QStringLiteral("slotShowCandlePatterns %1").arg(on));
-}
-
-void ViewsContainer::slotLoadTemplate()
-{
-    note(QStringLiteral("slotLoadTemplate"));
-}
-
-void ViewsContainer::slotSaveTemplate()
-{
-    note(QStringLiteral("slotSaveTemplate"));
-}
-
-void ViewsContainer::slotSetTemplate(const QString &xml)
-{
-    note(QStringLiteral("slotSetTemplate ") + xml);
-}
-
 IndicatorFactoryWidget::IndicatorFactoryWidget(const QString &folder, QWidget *parent)
     : QWidget(parent)
 {
@@ -174,6 +64,8 @@ QDomElement StandInSettingsPage::domTemplateElement(QDomDocument &document) cons
 {
     return document.createElement(m_strTag);
 }
+
+ViewsContainer *ViewSettings::m_pView = nullptr;
 
 ViewSettings::ViewSettings(QWidget *parent)
     : StandInSettingsPage(QStringLiteral("View"), parent)
