@@ -1,6 +1,7 @@
 // The chart work area; see ViewsContainer.h.
 #include "chart/ViewsContainer.h"
 
+#include "chart/ChartTemplate.h"
 #include "chart/ChartView.h"
 #include "chart/DateTimeView.h"
 #include "chart/Guarded.h"
@@ -36,37 +37,6 @@ namespace QVBexorView {
 namespace {
 
 const QLatin1String templateSuffix(".tt");
-
-// Time frames as a template names them.
-QString timeFrameText(QVBexorData::Reader::TimeFrameMode mode)
-{
-    switch (mode) {
-    case QVBexorData::Reader::Week:
-        return QStringLiteral("WEEK");
-    case QVBexorData::Reader::Month:
-        return QStringLiteral("MONTH");
-    case QVBexorData::Reader::Quarter:
-        return QStringLiteral("QUARTAL");
-    case QVBexorData::Reader::Year:
-        return QStringLiteral("YEAR");
-    default:
-        return QStringLiteral("DAY");
-    }
-}
-
-// Any text but the four others, in any other letter case too, is the day.
-QVBexorData::Reader::TimeFrameMode timeFrameFromText(const QString &text)
-{
-    if (text == QLatin1String("YEAR"))
-        return QVBexorData::Reader::Year;
-    if (text == QLatin1String("QUARTAL"))
-        return QVBexorData::Reader::Quarter;
-    if (text == QLatin1String("MONTH"))
-        return QVBexorData::Reader::Month;
-    if (text == QLatin1String("WEEK"))
-        return QVBexorData::Reader::Week;
-    return QVBexorData::Reader::Day;
-}
 
 QVBexorData::Reader *readerObject(const QVBexorData::ReaderH &handle)
 {
@@ -670,7 +640,7 @@ QDomDocument ViewsContainer::templateDocument() const
         element.appendChild(document.createTextNode(text));
         return element;
     };
-    root.appendChild(textElement(QStringLiteral("TimeFrame"), timeFrameText(m_timeFrame)));
+    root.appendChild(textElement(QStringLiteral("TimeFrame"), ChartTemplate::timeFrameText(m_timeFrame)));
     root.appendChild(textElement(QStringLiteral("Zoom"), QString::number(m_commonData.zoom())));
     root.appendChild(m_pChartView->domTemplateElement(document));
     for (IndicatorView *pane : indicatorViews())
@@ -722,14 +692,8 @@ bool ViewsContainer::applyTemplate(const QString &xml, QString *error)
 {
     // Parsed before anything is closed: a broken file leaves the chart as it was.
     QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(xml, false, &message, &line, &column)) {
-        if (error)
-            *error = tr("not a template (line %1, column %2: %3)").arg(line).arg(column).arg(message);
+    if (!ChartTemplate::parse(xml, &document, error))
         return false;
-    }
     m_pSplitter->setUpdatesEnabled(false);
     closeIndicators();
     guarded("applying a template", [&] { processDomRoot(document.documentElement()); });
@@ -746,37 +710,28 @@ bool ViewsContainer::applyTemplate(const QString &xml, QString *error)
 
 void ViewsContainer::processDomRoot(const QDomNode &root)
 {
-    m_splitterSizes.clear();
-    for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        const QDomElement element = child.toElement();
-        if (element.isNull())
-            continue;
-        const QString tag = element.tagName();
-        if (tag == QLatin1String("TimeFrame")) {
-            const QVBexorData::Reader::TimeFrameMode mode = timeFrameFromText(element.text());
+    const QList<ChartTemplate::Step> steps = ChartTemplate::steps(root, &m_splitterSizes);
+    for (const ChartTemplate::Step &step : steps) {
+        switch (step.kind) {
+        case ChartTemplate::Kind::TimeFrame: {
+            const auto mode = QVBexorData::Reader::TimeFrameMode(step.value);
             setTimeFrame(mode);
             m_pToolBar->setTimeFrame(mode);
-        } else if (tag == QLatin1String("Zoom")) {
-            bool ok = false;
-            const int zoom = element.text().toInt(&ok, 10);
-            // The views divide by the zoom.
-            if (ok && zoom >= 1)
-                m_commonData.setZoom(zoom);
-        } else if (tag == QLatin1String("ChartView")) {
-            m_pChartView->setDomTemplate(element);
-        } else if (tag == QLatin1String("IndicatorView")) {
+            break;
+        }
+        case ChartTemplate::Kind::Zoom:
+            m_commonData.setZoom(step.value);
+            break;
+        case ChartTemplate::Kind::ChartView:
+            m_pChartView->setDomTemplate(step.element);
+            break;
+        case ChartTemplate::Kind::IndicatorView: {
             auto *pane = new IndicatorView(&m_commonData);
             m_pSplitter->addWidget(pane);
             pane->setReader(m_reader);
-            pane->setDomTemplate(element);
-        } else if (tag == QLatin1String("Splitter")) {
-            for (QDomNode value = element.firstChild(); !value.isNull(); value = value.nextSibling()) {
-                const QDomElement size = value.toElement();
-                bool ok = false;
-                const int height = size.text().toInt(&ok, 10);
-                if (!size.isNull() && size.tagName() == QLatin1String("value") && ok)
-                    m_splitterSizes << height;
-            }
+            pane->setDomTemplate(step.element);
+            break;
+        }
         }
     }
 }

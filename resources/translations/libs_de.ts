@@ -803,6 +803,13 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartTemplate</name>
+    <message>
+        <source>not a template (line %1, column %2: %3)</source>
+        <translation>keine Vorlage (Zeile %1, Spalte %2: %3)</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ChartView</name>
     <message>
         <source>Price: %1
@@ -1157,10 +1164,6 @@ Datum:	%5</translation>
     <message>
         <source>The template %1 can not be used: %2</source>
         <translation>Die Vorlage %1 kann nicht verwendet werden: %2</translation>
-    </message>
-    <message>
-        <source>not a template (line %1, column %2: %3)</source>
-        <translation>keine Vorlage (Zeile %1, Spalte %2: %3)</translation>
     </message>
     <message>
         <source>The template can not be used: %1</source>

@@ -803,6 +803,13 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartTemplate</name>
+    <message>
+        <source>not a template (line %1, column %2: %3)</source>
+        <translation>это не шаблон (строка %1, столбец %2: %3)</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ChartView</name>
     <message>
         <source>Price: %1
@@ -1157,10 +1164,6 @@ Date:	%5</source>
     <message>
         <source>The template %1 can not be used: %2</source>
         <translation>Шаблон %1 не удаётся применить: %2</translation>
-    </message>
-    <message>
-        <source>not a template (line %1, column %2: %3)</source>
-        <translation>это не шаблон (строка %1, столбец %2: %3)</translation>
     </message>
     <message>
         <source>The template can not be used: %1</source>
