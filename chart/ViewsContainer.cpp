@@ -63,6 +63,9 @@ ViewsContainer::ViewsContainer(QWidget *parent)
     m_pSplitter->setHandleWidth(2);
     m_pSplitter->addWidget(m_pChartView);
     m_pToolBar = new ViewOperationsPanel(&m_commonData);
+    // The row of tools is wide; a narrow window cuts it off on the right
+    // rather than growing past the screen's or the user's choice.
+    m_pToolBar->setSizePolicy(QSizePolicy::Ignored, m_pToolBar->sizePolicy().verticalPolicy());
 
     ViewOperationsPanel *bar = m_pToolBar;
     connect(m_pChartView, &View::drawFinished, bar, &ViewOperationsPanel::slotResetDrawButton);
