@@ -678,7 +678,7 @@ bool ViewsContainer::loadTemplate(const QString &fileName, QString *error)
         return false;
     }
     QByteArray bytes = file.readAll();
-    // Text ends at a NUL byte, as it always did.
+    // The text ends at the first NUL byte; what follows is no template.
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);

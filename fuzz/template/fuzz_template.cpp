@@ -1,5 +1,5 @@
 // A chart template: the bytes are a template file, read as the work area
-// reads one (Latin-1 up to the first NUL byte, then ChartTemplate).
+// reads one (UTF-8 up to the first NUL byte, then ChartTemplate).
 //
 // Must hold on any input: text that is not well-formed XML is refused with a
 // reason; of a template that is read, every time frame lies from day (0) to
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int nul = input.indexOf('\0');
     if (nul >= 0)
         input.truncate(nul);
-    const QString text = QString::fromLatin1(input);
+    const QString text = QString::fromUtf8(input);
 
     QDomDocument document;
     QString error;
