@@ -13,6 +13,7 @@
 #include "chart/RunningBoardContainer.h"
 #include "chart/TransparencySettings.h"
 #include "chart/ViewSettings.h"
+#include "chart/ViewsContainer.h"
 
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"
@@ -235,6 +236,7 @@ void Orvanta::createWorkArea()
     m_firstReader = QVBexorData::ReaderH(new QVBexorData::Reader);
     m_pViewsContainer->setReader(m_firstReader);
     m_pViewsContainer->hideTestWidgets();
+    QVBexorView::ViewSettings::setView(m_pViewsContainer, m_pViewsContainer->commonData());
 }
 
 void Orvanta::connectPanes()

@@ -9,6 +9,7 @@
 // includes the real header instead; nothing else in the shell changes.
 #pragma once
 
+#include "chart/CandlePattern.h"
 #include "data/Reader.h"
 #include "widgets/SettingsWidget.h"
 
@@ -19,6 +20,10 @@
 
 namespace QVBexorBrowser {
 class CompositeBrowser;
+}
+
+namespace QVBexorView {
+class ViewsContainer;
 }
 
 // The record every stand-in keeps of the slots reached on it.
@@ -35,55 +40,6 @@ private:
 };
 
 namespace QVBexorView {
-
-// The value type of the candle-pattern recogniser.
-class CandlePattern
-{
-public:
-    enum Pattern { None = 0 };
-};
-
-// The chart work area.
-class ViewsContainer : public QWidget, public StandInRecord
-{
-    Q_OBJECT
-
-public:
-    explicit ViewsContainer(QWidget *parent = nullptr);
-
-    void setReader(QVBexorData::ReaderH reader);
-    QVBexorData::ReaderH reader() const { return m_reader; }
-    void hideTestWidgets();
-    virtual void load(const QString &path);
-
-signals:
-    void templateChanged();
-    // Stand-in only: announces each slot reached, for the tests' spies.
-    void reached(const QString &call);
-
-public slots:
-    void slotSetReader(QVBexorData::ReaderH reader);
-    void slotUpdate();
-    void slotEnablePriceUpdates(bool on);
-    void slotTriggerNewIndicatorView(const QStringList &names);
-    void slotTriggerChartIndicators(const QStringList &names);
-    void slotDebugChartIndicator(const QString &script, const QString &name);
-    void slotDebugIndicator(const QString &script, const QString &name);
-    void slotDebugChartExpert(const QString &script, const QString &name);
-    void slotDebugExpert(const QString &script, const QString &name);
-    void slotSetCandlePatternRequirments(const QList<QVBexorView::CandlePattern::Pattern> &patterns);
-    void slotSetCandlePatternStrength(int strength);
-    void slotSetCandlePatternBlending(bool on);
-    void slotShowCandlePatterns(bool on);
-    void slotLoadTemplate();
-    void slotSaveTemplate();
-    void slotSetTemplate(const QString &xml);
-
-private:
-    void note(const QString &call);
-
-    QVBexorData::ReaderH m_reader;
-};
 
 // The indicator library window over a folder of script indicators.
 class IndicatorFactoryWidget : public QWidget

@@ -8,13 +8,26 @@
 // a small multiple of the sum's (SMA 2, EMA 3, MACD 3, BollingerBands 3, ATR 3,
 // RSI 7, ADX 8, MFI 10, CCI 12, Stochastic 12). Names the table does not
 // know are skipped.
+//
+// "TimeFrameSwitch" is the chart work area switching a stored series of
+// 10,000 day bars to weeks and back, with five indicators on the chart (two
+// on the prices, three in panes) recomputed at each step; the goal is under
+// 50 ms for the pair. It runs in a temporary home, with history downloads
+// switched off, so the day bars come from the stored file alone.
 
 #include "indicators/IndicatorFactory.h"
 
 #include "chart/IndicatorLayer.h"
+#include "chart/ViewsContainer.h"
 
-#include <QCoreApplication>
+#include "data/Informator.h"
+#include "VTools/SettingsStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -97,12 +110,71 @@ void Indicator(benchmark::State &state, const QString &name)
     perBar(state);
 }
 
+void TimeFrameSwitch(benchmark::State &state)
+{
+    const int days = 10000;
+    QRandomGenerator random(2004);
+    QVBexorData::Reader bars;
+    QDateTime date(QDate(1985, 1, 1), QTime(0, 0));
+    float close = 40.0f;
+    for (int i = 0; i < days; ++i) {
+        const float open = close * float(1.0 + (random.generateDouble() - 0.5) * 0.02);
+        close = open * float(1.0 + (random.generateDouble() - 0.5) * 0.04);
+        const float high = qMax(open, close) * float(1.0 + random.generateDouble() * 0.01);
+        const float low = qMin(open, close) * float(1.0 - random.generateDouble() * 0.01);
+        bars.appendQuote(QVBexorData::Quote(date, open, high, low, close, qint64(100000 + random.bounded(900000))));
+        date = date.addDays(1);
+    }
+    QDir().mkpath(QVBexorData::Informator::storagePath());
+    if (!bars.exportToFile(QVBexorData::Informator::storagePath() + QStringLiteral("BENCH.csv"))) {
+        state.SkipWithError("the series could not be stored");
+        return;
+    }
+    QVBexorView::ViewsContainer area;
+    area.resize(1280, 800);
+    QVBexorData::ReaderH reader(new QVBexorData::Reader);
+    if (!reader->load(QStringLiteral("BENCH")) || reader->numberOfQuotes() != days) {
+        state.SkipWithError("the stored series did not load");
+        return;
+    }
+    area.setReader(reader);
+    area.slotTriggerChartIndicators({"EMA", "BollingerBands"});
+    area.slotTriggerNewIndicatorView({"RSI", "MACD", "ADX"});
+    area.slotSetWeekFrameMode();
+    state.counters["week_bars"] = reader->numberOfQuotes();
+    area.slotSetDayFrameMode();
+    for (auto _ : state) {
+        area.slotSetWeekFrameMode();
+        area.slotSetDayFrameMode();
+    }
+    if (reader->numberOfQuotes() != days)
+        state.SkipWithError("the day bars did not come back");
+    state.counters["day_bars"] = reader->numberOfQuotes();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvanta2"));
+    // The indicators make their "Calibrator" folder here, and the marker
+    // keeps the day bars from being fetched.
+    QDir::setCurrent(home.path());
+    QFile marker(QStringLiteral("noyahoo"));
+    marker.open(QIODevice::WriteOnly);
+    marker.close();
+    for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
+        VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+    QVBexorView::IndicatorFactory::install();
     benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("TimeFrameSwitch", TimeFrameSwitch)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OnePassSum", OnePassSum)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("CloseColumn", CloseColumn)->Unit(benchmark::kMillisecond);
     const QStringList known = QVBexorView::IndicatorFactory::builtinNames();

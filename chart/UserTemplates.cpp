@@ -42,7 +42,12 @@ QStringList UserTemplates::names()
 
 QString UserTemplates::normalized(const QString &name)
 {
-    return name.endsWith(suffix) ? name.left(name.size() - suffix.size()) : name;
+    // Every trailing suffix goes: a name listed from "x.tt.tt" would
+    // otherwise lose one more on its way back to a file, and never be found.
+    QString stored = name;
+    while (stored.endsWith(suffix))
+        stored.chop(suffix.size());
+    return stored;
 }
 
 QString UserTemplates::checkName(const QString &name)

@@ -6,10 +6,11 @@
 // bar's templates menu can be built before any work area is shown; writing
 // and reading a template's content stay with the work area.
 //
-// A name is what the user typed, with a trailing ".tt" dropped ("Week.tt"
-// and "Week" are one template; "a.tt.b" stays as it is). Since it becomes
-// a file name, a name holding "/", "\", "..", or a control character is
-// refused; so is a name that is empty once the suffix is dropped.
+// A name is what the user typed, with trailing ".tt" dropped ("Week.tt",
+// "Week.tt.tt" and "Week" are one template; "a.tt.b" stays as it is).
+// Since it becomes a file name, a name holding "/", "\", "..", or a
+// control character is refused; so is a name that is empty once the
+// suffixes are dropped.
 #pragma once
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ public:
     static QString directory();
     // The names of the "*.tt" files of the folder, sorted ignoring case.
     static QStringList names();
-    // The name as stored: without a trailing ".tt".
+    // The name as stored: without any trailing ".tt".
     static QString normalized(const QString &name);
     // Empty when `name` can name a template, else the reason, for the user.
     static QString checkName(const QString &name);

@@ -1,5 +1,5 @@
 // QVBexorView::WorkArea: what the views need of the chart work area that
-// holds them.
+// holds them (ViewsContainer).
 //
 // All views of one work area share its first visible bar; a view that wants
 // to scroll asks the work area, which stores the position in the shared
@@ -21,8 +21,5 @@ public:
     // Repaints every view of the work area at once.
     virtual void repaintViews() = 0;
 };
-
-// The work area's class; CommonData names its work area by this type.
-using ViewsContainer = WorkArea;
 
 } // namespace QVBexorView

@@ -295,13 +295,6 @@ Um die Änderungen zu sehen, starten Sie bitte neu: </translation>
     </message>
 </context>
 <context>
-    <name>QVBexorView::ViewsContainer</name>
-    <message>
-        <source>Chart work area</source>
-        <translation>Chart-Arbeitsbereich</translation>
-    </message>
-</context>
-<context>
     <name>QVWeb::FeedbackButton</name>
     <message>
         <source>Feedback</source>

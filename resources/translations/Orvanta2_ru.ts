@@ -295,13 +295,6 @@ In order to see the changes, please restart the </source>
     </message>
 </context>
 <context>
-    <name>QVBexorView::ViewsContainer</name>
-    <message>
-        <source>Chart work area</source>
-        <translation>Рабочая область графика</translation>
-    </message>
-</context>
-<context>
     <name>QVWeb::FeedbackButton</name>
     <message>
         <source>Feedback</source>

@@ -803,6 +803,13 @@ Tief:	%4</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartTemplate</name>
+    <message>
+        <source>not a template (line %1, column %2: %3)</source>
+        <translation>keine Vorlage (Zeile %1, Spalte %2: %3)</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ChartView</name>
     <message>
         <source>Price: %1
@@ -1241,6 +1248,49 @@ Datum:	%5</translation>
     <message>
         <source>Down Candle Border</source>
         <translation>Rand fallender Kerzen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ViewsContainer</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The screenshot can not be saved to %1: %2</source>
+        <translation>Das Bildschirmfoto kann nicht unter %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The chart data can not be saved to %1</source>
+        <translation>Die Chartdaten können nicht unter %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Save Screenshot</source>
+        <translation>Bildschirmfoto speichern</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>The template can not be saved to %1: %2</source>
+        <translation>Die Vorlage kann nicht unter %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The template %1 can not be read: %2</source>
+        <translation>Die Vorlage %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The template %1 can not be used: %2</source>
+        <translation>Die Vorlage %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>The template can not be used: %1</source>
+        <translation>Die Vorlage kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Vorlage speichern</translation>
     </message>
 </context>
 <context>

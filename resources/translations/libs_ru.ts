@@ -803,6 +803,13 @@ low:	%4</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::ChartTemplate</name>
+    <message>
+        <source>not a template (line %1, column %2: %3)</source>
+        <translation>это не шаблон (строка %1, столбец %2: %3)</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ChartView</name>
     <message>
         <source>Price: %1
@@ -1241,6 +1248,49 @@ Date:	%5</source>
     <message>
         <source>Down Candle Border</source>
         <translation>Контур падающей свечи</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ViewsContainer</name>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The screenshot can not be saved to %1: %2</source>
+        <translation>Снимок экрана не удаётся сохранить в %1: %2</translation>
+    </message>
+    <message>
+        <source>The chart data can not be saved to %1</source>
+        <translation>Данные графика не удаётся сохранить в %1</translation>
+    </message>
+    <message>
+        <source>Save Screenshot</source>
+        <translation>Сохранить снимок экрана</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Сохранить CSV</translation>
+    </message>
+    <message>
+        <source>The template can not be saved to %1: %2</source>
+        <translation>Шаблон не удаётся сохранить в %1: %2</translation>
+    </message>
+    <message>
+        <source>The template %1 can not be read: %2</source>
+        <translation>Шаблон %1 не удаётся прочитать: %2</translation>
+    </message>
+    <message>
+        <source>The template %1 can not be used: %2</source>
+        <translation>Шаблон %1 не удаётся применить: %2</translation>
+    </message>
+    <message>
+        <source>The template can not be used: %1</source>
+        <translation>Шаблон не удаётся применить: %1</translation>
+    </message>
+    <message>
+        <source>Save Template</source>
+        <translation>Сохранить шаблон</translation>
     </message>
 </context>
 <context>

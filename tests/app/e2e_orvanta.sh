@@ -3,7 +3,9 @@
 # fresh home, waits for its window, checks its size and that it shows
 # something (the menu panel row above the dock and the chart area), then asks
 # the program to quit (SIGTERM, as a logout does) and expects a clean exit
-# with the window state stored and the sample storage in place. A second run
+# with the window state stored, the chart arrangement of the last run
+# (candles and an RSI pane) restored and stored again, and the sample
+# storage in place. A second run
 # must reopen at the stored geometry and leave a changed sample alone.
 set -euo pipefail
 
@@ -57,7 +59,27 @@ shows_content() {
   awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }'
 }
 
-# First start: a fresh home.
+# First start: a fresh home, but for the chart arrangement of a last run:
+# candles and an RSI pane.
+mkdir -p "$support"
+cat > "$support/lasttemplate.tt" <<'TEMPLATE'
+<Template>
+ <TimeFrame>DAY</TimeFrame>
+ <Zoom>8</Zoom>
+ <ChartView>
+  <Type>Candle</Type>
+ </ChartView>
+ <IndicatorView>
+  <Indicator name="RSI">
+   <Parameter name="Period">14</Parameter>
+  </Indicator>
+ </IndicatorView>
+ <Splitter>
+  <value>300</value>
+  <value>100</value>
+ </Splitter>
+</Template>
+TEMPLATE
 start
 [[ "$(size)" == "800x600" ]] || { echo "first window is $(size), not 800x600"; exit 1; }
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }')"
@@ -75,6 +97,11 @@ for sample in _meta.tdb AAPL.csv ADS.DE.csv MAN.DE.csv MSFT.csv UTX.csv; do
   cmp -s "$SAMPLES/$sample" "$support/Storage/$sample" || { echo "sample $sample missing or changed"; exit 1; }
 done
 [[ -d "$support/UserIndicators" && -d "$support/UserExperts" ]] || { echo "no script folders"; exit 1; }
+# The arrangement was restored at start and stored again on quit.
+last="$support/lasttemplate.tt"
+grep -q '<Type>Candle</Type>' "$last" && grep -q '<Indicator name="RSI">' "$last" \
+  && grep -q '<Parameter name="Period">14</Parameter>' "$last" \
+  || { echo "the chart arrangement did not survive a run"; cat "$last"; exit 1; }
 
 # Second start: a stored size, a changed sample and a deleted one.
 sed -i 's/^Width=.*/Width=900/; s/^Height=.*/Height=640/' "$settings"

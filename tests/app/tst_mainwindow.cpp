@@ -1,5 +1,5 @@
 // The main window: its widget tree, menu panel row, dock and tabs, actions
-// and menus, the connections between the panes (seen on the stand-in panes),
+// and menus, the connections between the panes (seen in the work area's state),
 // the settings dialog built once, the language switch and the commands that
 // open windows or pages.
 
@@ -10,7 +10,14 @@
 #include "app/PaneStandIns.h"
 #include "app/WebDialog.h"
 
+#include "chart/ChartResources.h"
+#include "chart/ChartView.h"
+#include "chart/IndicatorLayer.h"
+#include "chart/IndicatorView.h"
 #include "chart/RunningBoardContainer.h"
+#include "chart/ViewsContainer.h"
+#include "data/Informator.h"
+#include "indicators/IndicatorFactory.h"
 
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
@@ -22,7 +29,9 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
@@ -70,6 +79,8 @@ private:
 private slots:
     void initTestCase()
     {
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
         for (const char *scheme : {"http", "https", "mailto", "file"})
             QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_catcher, "open");
         m_pMain = new MainWidget;
@@ -300,11 +311,27 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
-    // Every connection between the panes, by sending each signal once.
+    static QStringList layerNames(const QVBexorView::View *view)
+    {
+        QStringList names;
+        for (const QVBexorView::IndicatorLayer *layer : view->indicatorLayers())
+            names << layer->name();
+        return names;
+    }
+    static QStringList paneNames(const QVBexorView::ViewsContainer *area)
+    {
+        QStringList names;
+        for (const QVBexorView::IndicatorView *pane : area->indicatorViews())
+            names << layerNames(pane).join('+');
+        return names;
+    }
+
+    // Every connection between the panes, by sending each signal once and
+    // looking at what the work area then shows.
     void paneConnectionsReachTheWorkArea()
     {
         QVBexorView::ViewsContainer *area = m_pWindow->workArea();
-        QSignalSpy reached(area, &QVBexorView::ViewsContainer::reached);
+        area->closeIndicators();
         QSignalSpy templateChanged(area, &QVBexorView::ViewsContainer::templateChanged);
         auto *indicators = m_pWindow->indicatorLibrary();
         auto *experts = m_pWindow->expertLibrary();
@@ -313,51 +340,93 @@ private slots:
         auto *board = m_pWindow->runningBoard();
         QVBexorData::ReaderH fromBrowser(new QVBexorData::Reader);
         QVBexorData::ReaderH fromBoard(new QVBexorData::Reader);
+        QVBexorView::CandlesPatternLayer *patterns = area->chartView()->candlesPatternLayer();
 
-        emit area->templateChanged(); // 1: to the main window, which does nothing
+        emit area->templateChanged(); // to the main window, which does nothing
         emit indicators->addIndicators({"RSI", "EMA"});
         emit indicators->addChartIndicators({"SMA"});
-        emit indicators->debugChartIndicator("script", "A.js");
-        emit indicators->debugIndicator("script", "B.js");
         emit experts->addIndicators({"MACD"});
         emit experts->addChartIndicators({"WMA"});
+        QCOMPARE(paneNames(area), QStringList({"RSI", "EMA", "MACD"}));
+        QCOMPARE(layerNames(area->chartView()), QStringList({"SMA", "WMA"}));
+        // Script indicators are not there yet: a debug request changes nothing.
+        emit indicators->debugChartIndicator("script", "A.js");
+        emit indicators->debugIndicator("script", "B.js");
         emit experts->debugChartIndicator("script", "C.js");
         emit experts->debugIndicator("script", "D.js");
+        QCOMPARE(paneNames(area), QStringList({"RSI", "EMA", "MACD"}));
+        QCOMPARE(layerNames(area->chartView()), QStringList({"SMA", "WMA"}));
+
         emit panel->required({QVBexorView::CandlePattern::None});
+        QCOMPARE(patterns->patternRequirements(), QList<QVBexorView::CandlePattern::Pattern>({QVBexorView::CandlePattern::None}));
         emit panel->strengthChanged(5);
+        QCOMPARE(patterns->strength(), 5);
         emit panel->blendingChanged(true);
+        QVERIFY(patterns->blending());
+        emit panel->showCandlePatterns(true);
+        QVERIFY(area->chartView()->showsCandlePatterns());
         emit panel->showCandlePatterns(false);
+        QVERIFY(!area->chartView()->showsCandlePatterns());
+
         emit browser->chartItemSeletected(fromBrowser);
         QCOMPARE(&*area->reader(), &*fromBrowser);
+        // The new series reaches the indicators too.
+        QCOMPARE(&*area->indicatorViews().first()->reader(), &*fromBrowser);
         emit browser->simulatorOff(false);
+        QVERIFY(!area->priceUpdatesEnabled());
+        emit browser->simulatorOff(true);
+        QVERIFY(area->priceUpdatesEnabled());
         emit board->chartItemSeletected(fromBoard);
         QCOMPARE(&*area->reader(), &*fromBoard);
         emit browser->itemsUpdated();
-
-        QStringList calls;
-        for (const QList<QVariant> &arguments : reached)
-            calls << arguments.at(0).toString();
+        QCOMPARE(&*area->reader(), &*fromBoard);
         QCOMPARE(templateChanged.count(), 1);
-        QCOMPARE(calls, QStringList({"slotTriggerNewIndicatorView RSI,EMA",
-                                     "slotTriggerChartIndicators SMA",
-                                     "slotDebugChartIndicator script A.js",
-                                     "slotDebugIndicator script B.js",
-                                     "slotTriggerNewIndicatorView MACD",
-                                     "slotTriggerChartIndicators WMA",
-                                     "slotDebugChartExpert script C.js",
-                                     "slotDebugExpert script D.js",
-                                     "slotSetCandlePatternRequirments 1",
-                                     "slotSetCandlePatternStrength 5",
-                                     "slotSetCandlePatternBlending 1",
-                                     "slotShowCandlePatterns 0",
-                                     "slotSetReader",
-                                     "slotEnablePriceUpdates 0",
-                                     "slotSetReader",
-                                     "slotUpdate"}));
         // The first reader outlives the replacement: only the main window
         // holds it (and this test's copy).
         const QVBexorData::ReaderH first = m_pWindow->firstReader();
         QCOMPARE(first.count(), 2);
+        area->closeIndicators();
+    }
+
+    // The road of a symbol: the browser hands over the stored series of
+    // AAPL, and the price view draws its candles.
+    void browserSeriesIsDrawnOnTheChart()
+    {
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(QDir().mkpath(storage));
+        QFile::remove(storage + QStringLiteral("AAPL.csv"));
+        QVERIFY(QFile::copy(TestSupport::sourcePath(QStringLiteral("resources/storage/AAPL.csv")),
+                            storage + QStringLiteral("AAPL.csv")));
+        QVBexorView::ViewsContainer *area = m_pWindow->workArea();
+        area->closeIndicators();
+        area->commonData()->setThreeD(false);
+        area->commonData()->setZoom(8);
+        area->slotSetCandle();
+        QVBexorData::ReaderH aapl(new QVBexorData::Reader);
+        QVERIFY(aapl->load(QStringLiteral("AAPL")));
+        emit m_pWindow->browser()->chartItemSeletected(aapl);
+        QCOMPARE(&*area->reader(), &*aapl);
+        // The newest bars in view.
+        area->slotSetDayFrameMode();
+        QVERIFY(area->commonData()->position() > 0);
+
+        QVBexorView::ChartView *view = area->chartView();
+        QVERIFY(view->width() > 100 && view->height() > 100);
+        const QImage image = view->grab().toImage();
+        int up = 0;
+        int down = 0;
+        const QRgb upColor = area->commonData()->upCandleColor().rgb();
+        const QRgb downColor = area->commonData()->downCandleColor().rgb();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+                up += pixel == (upColor | 0xff000000u);
+                down += pixel == (downColor | 0xff000000u);
+            }
+        }
+        QVERIFY2(up > 20 && down > 20, qPrintable(QStringLiteral("%1 rising, %2 falling candle pixels").arg(up).arg(down)));
+        area->commonData()->setThreeD(true);
+        area->commonData()->setZoom(1);
     }
 
     void templateEntriesAreKnownByTheirData_data()
@@ -397,9 +466,9 @@ private slots:
                                          ":/Templates/WorkTemplate.tt", ":/Templates/ElderRays.tt",
                                          ":/Templates/BollingerBands.tt"}));
         // Not an action: nothing happens.
-        QSignalSpy reached(m_pWindow->workArea(), &QVBexorView::ViewsContainer::reached);
+        QSignalSpy applied(m_pWindow->workArea(), &QVBexorView::ViewsContainer::templateChanged);
         m_pWindow->slotSetTemplate();
-        QCOMPARE(reached.count(), 0);
+        QCOMPARE(applied.count(), 0);
     }
 
     void settingsDialogIsBuiltOnceAndShownAt600By450()
@@ -560,18 +629,22 @@ private slots:
 
     void loadHandsTheChosenFileToTheWorkArea()
     {
-        QSignalSpy reached(m_pWindow->workArea(), &QVBexorView::ViewsContainer::reached);
+        QVBexorView::ViewsContainer *area = m_pWindow->workArea();
+        const QVBexorData::Reader *before = &*area->reader();
         {
             TestSupport::DialogAnswers answers({QString()});
             m_pWindow->slotLoad();
         }
-        QCOMPARE(reached.count(), 0);
-        TestSupport::DialogAnswers answers({QStringLiteral("/tmp/series/ABC.csv")});
-        TestSupport::MessageLog log;
+        QCOMPARE(&*area->reader(), before);
+        const QString path = QDir::currentPath() + QStringLiteral("/series/ABC.csv");
+        QVERIFY(TestSupport::writeFile(path, "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                             "2024-01-03,11,12,10,11.5,200,0.00\n"
+                                             "2024-01-02,10,11,9,10.5,100,0.00"));
+        TestSupport::DialogAnswers answers({path});
         m_pWindow->slotLoad();
-        QCOMPARE(log.texts(QtDebugMsg), QStringList());
-        QCOMPARE(reached.count(), 1);
-        QCOMPARE(reached.first().at(0).toString(), QStringLiteral("load /tmp/series/ABC.csv"));
+        QVERIFY(&*area->reader() != before);
+        QCOMPARE(area->reader()->numberOfQuotes(), 2);
+        QCOMPARE(area->reader()->symbol(), QStringLiteral("ABC"));
     }
 
     void migrationGetsTheBrowser()

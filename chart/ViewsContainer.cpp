@@ -1,0 +1,879 @@
+// The chart work area; see ViewsContainer.h.
+#include "chart/ViewsContainer.h"
+
+#include "chart/ChartTemplate.h"
+#include "chart/ChartView.h"
+#include "chart/DateTimeView.h"
+#include "chart/Guarded.h"
+#include "chart/IndicatorLayer.h"
+#include "chart/IndicatorRegistry.h"
+#include "chart/IndicatorView.h"
+#include "chart/ScrollBarView.h"
+#include "chart/UserTemplates.h"
+#include "chart/ViewOperationsPanel.h"
+
+#include "data/Informator.h"
+#include "widgets/App.h"
+#include "widgets/FileDialog.h"
+#include "widgets/MessageBox.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSplitter>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace QVBexorView {
+
+namespace {
+
+const QLatin1String templateSuffix(".tt");
+
+QVBexorData::Reader *readerObject(const QVBexorData::ReaderH &handle)
+{
+    return handle.isNull() ? nullptr : &*handle;
+}
+
+} // namespace
+
+ViewsContainer::ViewsContainer(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ViewsContainer"));
+    resize(400, 300);
+    QPalette black = palette();
+    black.setBrush(backgroundRole(), QBrush(Qt::black));
+    setPalette(black);
+
+    QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
+
+    m_pChartView = new ChartView(&m_commonData);
+    m_pDateTimeView = new DateTimeView(&m_commonData);
+    m_pScrollBarView = new ScrollBarView(&m_commonData);
+    m_pSplitter = new QSplitter(Qt::Vertical);
+    m_pSplitter->setHandleWidth(2);
+    m_pSplitter->addWidget(m_pChartView);
+    m_pToolBar = new ViewOperationsPanel(&m_commonData);
+    // The row of tools is wide; a narrow window cuts it off on the right
+    // rather than growing past the screen's or the user's choice.
+    m_pToolBar->setSizePolicy(QSizePolicy::Ignored, m_pToolBar->sizePolicy().verticalPolicy());
+
+    ViewOperationsPanel *bar = m_pToolBar;
+    connect(m_pChartView, &View::drawFinished, bar, &ViewOperationsPanel::slotResetDrawButton);
+    connect(bar, &ViewOperationsPanel::dayFrameMode, this, &ViewsContainer::slotSetDayFrameMode);
+    connect(bar, &ViewOperationsPanel::weekFrameMode, this, &ViewsContainer::slotSetWeekFrameMode);
+    connect(bar, &ViewOperationsPanel::monthFrameMode, this, &ViewsContainer::slotSetMonthFrameMode);
+    connect(bar, &ViewOperationsPanel::quartalFrameMode, this, &ViewsContainer::slotSetQuartalFrameMode);
+    connect(bar, &ViewOperationsPanel::yearFrameMode, this, &ViewsContainer::slotSetYearFrameMode);
+    connect(bar, &ViewOperationsPanel::candleChart, this, &ViewsContainer::slotSetCandle);
+    connect(bar, &ViewOperationsPanel::lineChart, this, &ViewsContainer::slotSetLine);
+    connect(bar, &ViewOperationsPanel::barChart, this, &ViewsContainer::slotSetBar);
+    connect(bar, &ViewOperationsPanel::emptyChart, this, &ViewsContainer::slotSetEmpty);
+    connect(bar, &ViewOperationsPanel::grid, this, &ViewsContainer::slotGrid);
+    connect(bar, &ViewOperationsPanel::cpr, this, &ViewsContainer::slotCpr);
+    connect(bar, &ViewOperationsPanel::pointerMode, this, &ViewsContainer::slotTriggerPointerInfoMode);
+    connect(bar, &ViewOperationsPanel::noneSeparator, this, &ViewsContainer::slotNonSeparatorMode);
+    connect(bar, &ViewOperationsPanel::weekSeparator, this, &ViewsContainer::slotWeekSeparatorMode);
+    connect(bar, &ViewOperationsPanel::monthSeparator, this, &ViewsContainer::slotMonthSeparatorMode);
+    connect(bar, &ViewOperationsPanel::quartalSeparator, this, &ViewsContainer::slotQuartalSeparatorMode);
+    connect(bar, &ViewOperationsPanel::yearSeparator, this, &ViewsContainer::slotYearSeparatorMode);
+    connect(bar, &ViewOperationsPanel::zoomIn, this, &ViewsContainer::slotZoomIn);
+    connect(bar, &ViewOperationsPanel::zoomOut, this, &ViewsContainer::slotZoomOut);
+    connect(bar, &ViewOperationsPanel::drawModeClicked, this, &ViewsContainer::slotDraw);
+    connect(bar, &ViewOperationsPanel::takePicture, this, &ViewsContainer::slotTakePicture);
+    connect(bar, &ViewOperationsPanel::saveCsv, this, &ViewsContainer::slotSaveCsv);
+    connect(bar, &ViewOperationsPanel::setTemplate, this, &ViewsContainer::slotSetTemplate);
+    connect(bar, &ViewOperationsPanel::storeUserTemplate, this, &ViewsContainer::slotStoreUserTemplate);
+    connect(bar, &ViewOperationsPanel::restoreUserTemplate, this, &ViewsContainer::slotRestoreUserTemplate);
+    if (qApp)
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &ViewsContainer::slotAboutToQuit);
+
+    // No parent: the area's destructor deletes it, after any fetch is over.
+    m_pLivePriceTimer = new QTimer;
+    m_pLivePriceTimer->setInterval(5000);
+    m_pLivePriceTimer->start();
+    connect(m_pLivePriceTimer, &QTimer::timeout, this, &ViewsContainer::slotUpdateCurrentPrice);
+
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_pToolBar);
+    layout->addWidget(m_pSplitter);
+    layout->addWidget(m_pDateTimeView);
+    layout->addWidget(m_pScrollBarView);
+    setLayout(layout);
+    addTestWidgets();
+}
+
+ViewsContainer::~ViewsContainer()
+{
+    delete m_pLivePriceTimer;
+    if (m_commonData.viewsContainer() == this)
+        m_commonData.setViewsContainer(nullptr);
+}
+
+void ViewsContainer::addTestWidgets()
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    auto button = [&](const char *label, auto slot) {
+        auto *push = new QPushButton(QString::fromLatin1(label), this);
+        push->setFlat(true);
+        push->setFixedWidth(30);
+        connect(push, &QPushButton::clicked, this, slot);
+        row->addWidget(push);
+        m_testWidgets << push;
+        return push;
+    };
+    button("Zoom&In", &ViewsContainer::slotZoomIn);
+    button("Zoom&Out", &ViewsContainer::slotZoomOut);
+    button("&Line", &ViewsContainer::slotSetLine);
+    button("&Candle", &ViewsContainer::slotSetCandle);
+    button("&Bar", &ViewsContainer::slotSetBar);
+    button("&Empty", &ViewsContainer::slotSetEmpty);
+    m_pSymbolEdit = new QLineEdit(this);
+    row->addWidget(m_pSymbolEdit);
+    m_testWidgets << m_pSymbolEdit;
+    button("F&etch", static_cast<void (ViewsContainer::*)()>(&ViewsContainer::slotFetchChartData));
+    button("&PointerInfo", &ViewsContainer::slotTriggerPointerInfoMode);
+    button("&D", &ViewsContainer::slotSetDayFrameMode);
+    button("&W", &ViewsContainer::slotSetWeekFrameMode);
+    button("&M", &ViewsContainer::slotSetMonthFrameMode);
+    auto *patterns = new QPushButton(QStringLiteral("P&atterns"), this);
+    patterns->setFlat(true);
+    patterns->setFixedWidth(30);
+    patterns->setCheckable(true);
+    connect(patterns, &QPushButton::clicked, this, &ViewsContainer::slotShowCandlePatterns);
+    row->addWidget(patterns);
+    m_testWidgets << patterns;
+    button("&LoadT", &ViewsContainer::slotLoadTemplate);
+    button("&SaveT", &ViewsContainer::slotSaveTemplate);
+    button("Draw", &ViewsContainer::slotDrawLine);
+    static_cast<QVBoxLayout *>(layout())->addLayout(row);
+}
+
+void ViewsContainer::hideTestWidgets()
+{
+    for (QWidget *widget : qAsConst(m_testWidgets))
+        widget->hide();
+}
+
+void ViewsContainer::warn(const QString &text)
+{
+    qWarning() << "Chart work area:" << text;
+    QVWidgets::MessageBox::warning(this, tr("Warning"), text, QVWidgets::MessageBox::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Views.
+
+QList<View *> ViewsContainer::views() const
+{
+    QList<View *> list;
+    for (int i = 0; i < m_pSplitter->count(); ++i) {
+        if (auto *view = qobject_cast<View *>(m_pSplitter->widget(i)))
+            list << view;
+    }
+    list << m_pDateTimeView << m_pScrollBarView;
+    return list;
+}
+
+QList<IndicatorView *> ViewsContainer::indicatorViews() const
+{
+    QList<IndicatorView *> list;
+    for (int i = 0; i < m_pSplitter->count(); ++i) {
+        if (auto *pane = qobject_cast<IndicatorView *>(m_pSplitter->widget(i)))
+            list << pane;
+    }
+    return list;
+}
+
+void ViewsContainer::repaintViews()
+{
+    for (View *view : views())
+        view->repaint();
+}
+
+void ViewsContainer::startIndicators()
+{
+    for (View *view : views())
+        guarded("starting the indicators", [view] { view->startIndicators(); });
+}
+
+void ViewsContainer::closeIndicators()
+{
+    for (View *view : views()) {
+        if (qobject_cast<IndicatorView *>(view))
+            view->slotClose();
+        else if (view == m_pChartView)
+            view->removeAllIndicatorLayers();
+    }
+}
+
+IndicatorView *ViewsContainer::addIndicatorView(IndicatorLayer *layer)
+{
+    if (!layer)
+        return nullptr;
+    layer->init();
+    auto *pane = new IndicatorView(&m_commonData);
+    layer->setCommonData(&m_commonData);
+    pane->addIndicatorLayer(layer);
+    m_pSplitter->addWidget(pane);
+    return pane;
+}
+
+// ---------------------------------------------------------------------------
+// The series.
+
+void ViewsContainer::setReader(QVBexorData::ReaderH reader)
+{
+    if (reader.isNull())
+        return;
+    if (QVBexorData::Reader *old = readerObject(m_reader)) {
+        disconnect(old, &QVBexorData::Reader::done, this, &ViewsContainer::slotUpdate);
+        disconnect(old, &QVBexorData::Reader::dataChanged, this, &ViewsContainer::slotReaderDataChanged);
+    }
+    m_reader = reader;
+    m_reader->setTimeFrameMode(m_timeFrame);
+    connect(&*m_reader, &QVBexorData::Reader::done, this, &ViewsContainer::slotUpdate);
+    connect(&*m_reader, &QVBexorData::Reader::dataChanged, this, &ViewsContainer::slotReaderDataChanged);
+    for (View *view : views())
+        view->setReader(m_reader);
+}
+
+void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
+{
+    // The browser always sends a series; an empty handle keeps the shown one.
+    if (reader.isNull())
+        return;
+    guarded("showing a series", [&] {
+        if (!m_reader.isNull() && m_reader->numberOfQuotes() != 0) {
+            if (readerObject(reader) != readerObject(m_reader)) {
+                setReader(reader);
+                if (!m_commonData.dateLocked())
+                    setToActualDataPosition();
+            }
+        } else {
+            setReader(reader);
+        }
+        const QString symbol = m_reader->symbol();
+        if (!symbol.isEmpty()) {
+            m_metaData.setSymbol(symbol);
+            m_pChartView->setName(m_metaData.name());
+        }
+    });
+    startIndicators();
+    repaintViews();
+}
+
+bool ViewsContainer::load(const QString &symbol)
+{
+    QVBexorData::ReaderH reader(new QVBexorData::Reader);
+    bool loaded = false;
+    guarded("loading a series", [&] {
+        // The main window's Load hands over a file chosen anywhere; a bare
+        // name is a stored symbol.
+        if (symbol.contains(QLatin1Char('/'))) {
+            QFile file(symbol);
+            if (file.open(QIODevice::ReadOnly)) {
+                loaded = reader->loadFromString(QString::fromLatin1(QVBexorData::Reader::withoutByteOrderMark(file.readAll())));
+                if (loaded)
+                    reader->setSymbol(QVBexorData::Informator::locationToSymbol(symbol));
+            }
+        } else {
+            loaded = reader->load(symbol);
+        }
+    });
+    // A file without bars leaves the shown series in place.
+    if (loaded)
+        slotSetReader(reader);
+    return loaded;
+}
+
+void ViewsContainer::slotFetchChartData(const QString &symbol)
+{
+    guarded("fetching a series", [&] { m_reader->fetchChartData(symbol); });
+}
+
+void ViewsContainer::slotFetchChartData()
+{
+    slotFetchChartData(m_pSymbolEdit->text());
+}
+
+void ViewsContainer::slotReaderDataChanged()
+{
+    startIndicators();
+    repaintViews();
+}
+
+void ViewsContainer::setTimeFrame(QVBexorData::Reader::TimeFrameMode mode)
+{
+    m_timeFrame = mode;
+    if (m_reader.isNull())
+        return;
+    {
+        // The area restarts and repaints once itself, below.
+        const QSignalBlocker blocker(&*m_reader);
+        guarded("changing the time frame", [&] { m_reader->setTimeFrameMode(mode); });
+    }
+    guarded("scrolling to the newest bars", [&] { setToActualDataPosition(); });
+    startIndicators();
+    repaintViews();
+}
+
+void ViewsContainer::slotSetDayFrameMode() { setTimeFrame(QVBexorData::Reader::Day); }
+void ViewsContainer::slotSetWeekFrameMode() { setTimeFrame(QVBexorData::Reader::Week); }
+void ViewsContainer::slotSetMonthFrameMode() { setTimeFrame(QVBexorData::Reader::Month); }
+void ViewsContainer::slotSetQuartalFrameMode() { setTimeFrame(QVBexorData::Reader::Quarter); }
+void ViewsContainer::slotSetYearFrameMode() { setTimeFrame(QVBexorData::Reader::Year); }
+
+// ---------------------------------------------------------------------------
+// Shared state.
+
+void ViewsContainer::setToActualDataPosition()
+{
+    // The right edge less the 45 columns of the value margin.
+    const int fitting = int(float(width() - 45) / float(m_commonData.zoom()));
+    m_commonData.setPosition(m_reader->numberOfQuotes() + 14 - fitting);
+}
+
+void ViewsContainer::slotZoomIn()
+{
+    if (m_commonData.zoom() > 99)
+        return;
+    m_commonData.setZoom(m_commonData.zoom() * 2);
+    repaintViews();
+}
+
+void ViewsContainer::slotZoomOut()
+{
+    if (m_commonData.zoom() < 2)
+        return;
+    m_commonData.setZoom(m_commonData.zoom() / 2);
+    repaintViews();
+}
+
+void ViewsContainer::slotSetPosition(int position)
+{
+    m_commonData.setPosition(position);
+    repaintViews();
+}
+
+void ViewsContainer::slotGrid()
+{
+    m_commonData.setGrid(!m_commonData.grid());
+    repaintViews();
+}
+
+void ViewsContainer::slotTriggerPointerInfoMode()
+{
+    m_commonData.setPointerInfoMode(!m_commonData.pointerInfoMode());
+    repaintViews();
+}
+
+void ViewsContainer::slotNonSeparatorMode()
+{
+    m_commonData.setTimeSeparator(View::NoSeparator);
+    repaintViews();
+}
+
+void ViewsContainer::slotWeekSeparatorMode()
+{
+    m_commonData.setTimeSeparator(View::WeekSeparator);
+    repaintViews();
+}
+
+void ViewsContainer::slotMonthSeparatorMode()
+{
+    m_commonData.setTimeSeparator(View::MonthSeparator);
+    repaintViews();
+}
+
+void ViewsContainer::slotQuartalSeparatorMode()
+{
+    m_commonData.setTimeSeparator(View::QuarterSeparator);
+    repaintViews();
+}
+
+void ViewsContainer::slotYearSeparatorMode()
+{
+    m_commonData.setTimeSeparator(View::YearSeparator);
+    repaintViews();
+}
+
+void ViewsContainer::slotDraw(DrawObject::Type mode)
+{
+    setDrawMode(mode);
+}
+
+void ViewsContainer::setDrawMode(DrawObject::Type mode)
+{
+    m_commonData.setDrawMode(mode);
+}
+
+void ViewsContainer::slotDrawLine()
+{
+    setDrawMode(DrawObject::RayMode);
+}
+
+// ---------------------------------------------------------------------------
+// The price view's own settings, passed on.
+
+void ViewsContainer::slotSetCandle() { m_pChartView->slotSetCandle(); }
+void ViewsContainer::slotSetLine() { m_pChartView->slotSetLine(); }
+void ViewsContainer::slotSetBar() { m_pChartView->slotSetBar(); }
+void ViewsContainer::slotSetEmpty() { m_pChartView->slotSetEmpty(); }
+void ViewsContainer::slotShowCandlePatterns(bool on) { m_pChartView->slotShowCandlePatterns(on); }
+
+void ViewsContainer::slotSetCandlePatternRequirments(const QList<CandlePattern::Pattern> &patterns)
+{
+    m_pChartView->slotSetCandlePatternRequirments(patterns);
+}
+
+void ViewsContainer::slotSetCandlePatternStrength(int strength)
+{
+    m_pChartView->slotSetCandlePatternStrength(strength);
+}
+
+void ViewsContainer::slotSetCandlePatternBlending(bool on)
+{
+    m_pChartView->slotSetCandlePatternBlending(on);
+}
+
+// ---------------------------------------------------------------------------
+// Indicators.
+
+void ViewsContainer::slotTriggerChartIndicators(const QStringList &names)
+{
+    for (const QString &name : names) {
+        IndicatorLayer *layer = IndicatorRegistry::create(name);
+        if (!layer)
+            continue;
+        layer->setCommonData(&m_commonData);
+        layer->setReader(m_reader);
+        m_pChartView->addIndicatorLayer(layer);
+        layer->setMaster(false);
+    }
+    startIndicators();
+    repaintViews();
+}
+
+void ViewsContainer::slotTriggerNewIndicatorView(const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (IndicatorView *pane = addIndicatorView(IndicatorRegistry::create(name)))
+            pane->setReader(m_reader);
+    }
+    startIndicators();
+    repaintViews();
+}
+
+// Script indicators and experts run in the scripting library, which sits
+// above the chart and is not built yet; until it installs them, a debug
+// request has nothing to run and changes nothing.
+void ViewsContainer::slotDebugChartIndicator(const QString &scriptText, const QString &scriptName)
+{
+    Q_UNUSED(scriptText)
+    Q_UNUSED(scriptName)
+}
+
+void ViewsContainer::slotDebugChartExpert(const QString &scriptText, const QString &scriptName)
+{
+    Q_UNUSED(scriptText)
+    Q_UNUSED(scriptName)
+}
+
+void ViewsContainer::slotDebugIndicator(const QString &scriptText, const QString &scriptName)
+{
+    Q_UNUSED(scriptText)
+    Q_UNUSED(scriptName)
+}
+
+void ViewsContainer::slotDebugExpert(const QString &scriptText, const QString &scriptName)
+{
+    Q_UNUSED(scriptText)
+    Q_UNUSED(scriptName)
+}
+
+// ---------------------------------------------------------------------------
+// The live price.
+
+void ViewsContainer::slotUpdateCurrentPrice()
+{
+    // A tick during a fetch would start a second one inside the first's
+    // event loop; the next free tick asks again.
+    if (m_bFetchingPrice)
+        return;
+    if (!isVisible() || !isEnabled() || !m_bPriceUpdates || !m_bCurrentPriceMode || m_reader.isNull())
+        return;
+    const QString symbol = m_reader->symbol();
+    // Imported series have no quotes at the service.
+    if (symbol.isEmpty() || symbol.toUpper().endsWith(QLatin1String(".IMP")))
+        return;
+    // The bar goes to the series it was asked for, even if another one is
+    // shown by the time the reply is in.
+    const QVBexorData::ReaderH fetchedFor = m_reader;
+    m_bFetchingPrice = true;
+    guarded("fetching the live price", [&] {
+        QVBexorData::Informator informator;
+        const QVBexorData::Quote quote = informator.currentDayQuote(symbol);
+        fetchedFor->mergeQuote(quote);
+    });
+    m_bFetchingPrice = false;
+}
+
+void ViewsContainer::slotEnablePriceUpdates(bool on)
+{
+    m_bPriceUpdates = on;
+}
+
+void ViewsContainer::slotCpr(bool checked)
+{
+    m_bCurrentPriceMode = !checked;
+    guarded("updating the series", [&] {
+        const QString symbol = m_reader->symbol();
+        if (!symbol.isEmpty())
+            m_reader->updateChartData(symbol);
+    });
+    update();
+}
+
+// ---------------------------------------------------------------------------
+// Snapshots.
+
+QPixmap ViewsContainer::screenshot()
+{
+    QPixmap picture = grab();
+    QPainter painter(&picture);
+    const int w = width();
+    const int h = height();
+    const int third = w / 3;
+    const QRect box(third, h - 40, third, 30);
+    const QColor pen(0, 191, 255);
+    painter.fillRect(box, QColor(0, 0, 0, 127));
+    painter.setPen(pen);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    const QUrl site(QVBexorData::Informator::makerSiteUrl());
+    const QString address = site.port() > 0 ? site.host() + QLatin1Char(':') + QString::number(site.port()) : site.host();
+    painter.drawText(box, Qt::AlignCenter, address);
+    return picture;
+}
+
+bool ViewsContainer::saveScreenshot(const QString &path, QString *error)
+{
+    const QPixmap picture = screenshot();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = tr("The screenshot can not be saved to %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!picture.save(&file, "PNG")) {
+        file.cancelWriting();
+        if (error)
+            *error = tr("The screenshot can not be saved to %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = tr("The screenshot can not be saved to %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool ViewsContainer::saveCsv(const QString &path, QString *error)
+{
+    bool saved = false;
+    guarded("exporting the series", [&] { saved = m_reader->exportToFile(path); });
+    if (!saved && error) {
+        QFileInfo target(path);
+        *error = tr("The chart data can not be saved to %1").arg(target.absoluteFilePath());
+    }
+    return saved;
+}
+
+void ViewsContainer::slotTakePicture()
+{
+    const QString path = QVWidgets::FileDialog::getSaveFileName(this, tr("Save Screenshot"),
+                                                                QStringLiteral("Screenshot"), QStringLiteral("*.png"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveScreenshot(path, &error))
+        warn(error);
+}
+
+void ViewsContainer::slotSaveCsv()
+{
+    const QString path = QVWidgets::FileDialog::getSaveFileName(this, tr("Save CSV"), QStringLiteral("File.csv"),
+                                                                QStringLiteral("*.csv"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveCsv(path, &error))
+        warn(error);
+}
+
+// ---------------------------------------------------------------------------
+// Templates.
+
+QDomDocument ViewsContainer::templateDocument() const
+{
+    QDomDocument document(QString{});
+    QDomElement root = document.createElement(QStringLiteral("Template"));
+    document.appendChild(root);
+    auto textElement = [&](const QString &tag, const QString &text) {
+        QDomElement element = document.createElement(tag);
+        element.appendChild(document.createTextNode(text));
+        return element;
+    };
+    root.appendChild(textElement(QStringLiteral("TimeFrame"), ChartTemplate::timeFrameText(m_timeFrame)));
+    root.appendChild(textElement(QStringLiteral("Zoom"), QString::number(m_commonData.zoom())));
+    root.appendChild(m_pChartView->domTemplateElement(document));
+    for (IndicatorView *pane : indicatorViews())
+        root.appendChild(pane->domTemplateElement(document));
+    QDomElement sizes = document.createElement(QStringLiteral("Splitter"));
+    for (const int size : m_pSplitter->sizes())
+        sizes.appendChild(textElement(QStringLiteral("value"), QString::number(size)));
+    root.appendChild(sizes);
+    return document;
+}
+
+bool ViewsContainer::saveTemplate(const QString &fileName, QString *error)
+{
+    const QString path = fileName.endsWith(templateSuffix) ? fileName : fileName + templateSuffix;
+    const QByteArray bytes = templateDocument().toString(1).toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (error)
+            *error = tr("The template can not be saved to %1: %2").arg(path, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool ViewsContainer::loadTemplate(const QString &fileName, QString *error)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = tr("The template %1 can not be read: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    // The text ends at the first NUL byte; what follows is no template.
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    QString reason;
+    if (!applyTemplate(QString::fromUtf8(bytes), &reason)) {
+        if (error)
+            *error = tr("The template %1 can not be used: %2").arg(fileName, reason);
+        return false;
+    }
+    return true;
+}
+
+bool ViewsContainer::applyTemplate(const QString &xml, QString *error)
+{
+    // Parsed before anything is closed: a broken file leaves the chart as it was.
+    QDomDocument document;
+    if (!ChartTemplate::parse(xml, &document, error))
+        return false;
+    m_pSplitter->setUpdatesEnabled(false);
+    closeIndicators();
+    guarded("applying a template", [&] { processDomRoot(document.documentElement()); });
+    for (View *view : views())
+        view->setReader(m_reader);
+    startIndicators();
+    repaintViews();
+    m_pSplitter->setSizes(m_splitterSizes);
+    m_pSplitter->setUpdatesEnabled(true);
+    m_bKeepLastTemplate = false;
+    emit templateChanged();
+    return true;
+}
+
+void ViewsContainer::processDomRoot(const QDomNode &root)
+{
+    const QList<ChartTemplate::Step> steps = ChartTemplate::steps(root, &m_splitterSizes);
+    for (const ChartTemplate::Step &step : steps) {
+        switch (step.kind) {
+        case ChartTemplate::Kind::TimeFrame: {
+            const auto mode = QVBexorData::Reader::TimeFrameMode(step.value);
+            setTimeFrame(mode);
+            m_pToolBar->setTimeFrame(mode);
+            break;
+        }
+        case ChartTemplate::Kind::Zoom:
+            m_commonData.setZoom(step.value);
+            break;
+        case ChartTemplate::Kind::ChartView:
+            m_pChartView->setDomTemplate(step.element);
+            break;
+        case ChartTemplate::Kind::IndicatorView: {
+            auto *pane = new IndicatorView(&m_commonData);
+            m_pSplitter->addWidget(pane);
+            pane->setReader(m_reader);
+            pane->setDomTemplate(step.element);
+            break;
+        }
+        }
+    }
+}
+
+QString ViewsContainer::userTemplateDirectory()
+{
+    return UserTemplates::directory();
+}
+
+QStringList ViewsContainer::userTemplateFiles()
+{
+    QStringList files;
+    const QStringList all = QDir(userTemplateDirectory()).entryList({QStringLiteral("*.tt")}, QDir::Files);
+    for (const QString &file : all) {
+        if (file.endsWith(templateSuffix))
+            files << file;
+    }
+    return files;
+}
+
+QStringList ViewsContainer::userTemplates()
+{
+    return UserTemplates::names();
+}
+
+bool ViewsContainer::storeUserTemplate(const QString &name, QString *error)
+{
+    const QString refused = UserTemplates::checkName(name);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
+    return saveTemplate(UserTemplates::filePath(name), error);
+}
+
+bool ViewsContainer::restoreUserTemplate(const QString &name, QString *error)
+{
+    const QString refused = UserTemplates::checkName(name);
+    if (!refused.isEmpty()) {
+        if (error)
+            *error = refused;
+        return false;
+    }
+    const QString path = UserTemplates::filePath(name);
+    // A template deleted meanwhile: the arrangement stays.
+    if (!QFile::exists(path))
+        return false;
+    return loadTemplate(path, error);
+}
+
+bool ViewsContainer::deleteUserTemplate(const QString &name, QString *error)
+{
+    return UserTemplates::remove(name, error);
+}
+
+QString ViewsContainer::lastTemplatePath()
+{
+    return QVWidgets::App::supportDirectory() + QStringLiteral("lasttemplate.tt");
+}
+
+bool ViewsContainer::saveLastKnownTemplate()
+{
+    if (m_bKeepLastTemplate) {
+        qWarning() << "Chart work area: the unreadable" << lastTemplatePath() << "is kept";
+        return false;
+    }
+    QString error;
+    if (!saveTemplate(lastTemplatePath(), &error)) {
+        qWarning() << "Chart work area:" << error;
+        return false;
+    }
+    return true;
+}
+
+void ViewsContainer::loadLastKnownTemplate()
+{
+    if (!QFile::exists(lastTemplatePath()))
+        return;
+    QString error;
+    if (!loadTemplate(lastTemplatePath(), &error)) {
+        // Quitting must not replace the user's last arrangement with the
+        // empty chart this start ended up with.
+        m_bKeepLastTemplate = true;
+        qWarning() << "Chart work area:" << error;
+    }
+}
+
+void ViewsContainer::slotSetTemplate(const QString &xml)
+{
+    QString error;
+    if (!applyTemplate(xml, &error))
+        warn(tr("The template can not be used: %1").arg(error));
+}
+
+void ViewsContainer::slotLoadTemplate()
+{
+    const QString path = QVWidgets::FileDialog::getOpenFileName(this, QStringLiteral("Load Template"), QString(),
+                                                                QStringLiteral("*.tt"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!loadTemplate(path, &error))
+        warn(error);
+}
+
+void ViewsContainer::slotSaveTemplate()
+{
+    const QString path = QVWidgets::FileDialog::getSaveFileName(this, tr("Save Template"), QString(),
+                                                                QStringLiteral("*.tt"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!saveTemplate(path, &error))
+        warn(error);
+}
+
+void ViewsContainer::slotStoreUserTemplate(const QString &name)
+{
+    QString error;
+    if (!storeUserTemplate(name, &error))
+        warn(error);
+}
+
+void ViewsContainer::slotRestoreUserTemplate(const QString &name)
+{
+    QString error;
+    if (!restoreUserTemplate(name, &error) && !error.isEmpty())
+        warn(error);
+}
+
+void ViewsContainer::slotAboutToQuit()
+{
+    saveLastKnownTemplate();
+}
+
+void ViewsContainer::showEvent(QShowEvent *event)
+{
+    m_commonData.setViewsContainer(this);
+    QWidget::showEvent(event);
+    if (!m_bLastTemplateRestored) {
+        m_bLastTemplateRestored = true;
+        loadLastKnownTemplate();
+    }
+}
+
+} // namespace QVBexorView

@@ -1,0 +1,508 @@
+// The chart work area: scrolling to the newest bars and zoom steps, the
+// series hand-over, indicators by name, the CSV export and screenshot, the
+// live price against the loopback quotes service, closing panes, and chart
+// templates (a golden file, the predefined ones, user template names, and
+// text that is no template).
+
+#include "widgets/App.h"
+
+#include "chart/ChartResources.h"
+#include "chart/ChartView.h"
+#include "chart/IndicatorLayer.h"
+#include "chart/IndicatorView.h"
+#include "chart/ViewsContainer.h"
+#include "indicators/IndicatorFactory.h"
+
+#include "ChartTestSupport.h"
+
+#include "support/DialogAnswers.h"
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include "widgets/MessageBox.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTimer>
+
+#include <memory>
+
+using QVBexorView::ViewsContainer;
+
+namespace {
+
+QStringList layerNames(const QVBexorView::View *view)
+{
+    QStringList names;
+    for (const QVBexorView::IndicatorLayer *layer : view->indicatorLayers())
+        names << layer->name();
+    return names;
+}
+
+// Each pane as its indicators' names joined by "+", top to bottom.
+QStringList paneNames(const ViewsContainer &area)
+{
+    QStringList names;
+    for (const QVBexorView::IndicatorView *pane : area.indicatorViews())
+        names << layerNames(pane).join(QLatin1Char('+'));
+    return names;
+}
+
+QString chartType(ViewsContainer &area)
+{
+    QVBexorView::ChartView *view = area.chartView();
+    if (view->chartLayer() == view->candleChartLayer())
+        return QStringLiteral("Candle");
+    if (view->chartLayer() == view->barChartLayer())
+        return QStringLiteral("Bar");
+    if (view->chartLayer() == view->lineChartLayer())
+        return QStringLiteral("Line");
+    return QStringLiteral("Empty");
+}
+
+QVBexorData::Quote bar(const QDate &date, float open, float high, float low, float close, qint64 volume)
+{
+    return QVBexorData::Quote(QDateTime(date, QTime(0, 0)), open, high, low, close, volume);
+}
+
+// Two bars a week apart in the week frame, from four day bars.
+QVBexorData::ReaderH twoWeeks()
+{
+    auto *reader = new QVBexorData::Reader;
+    reader->appendQuote(bar(QDate(2024, 1, 1), 10, 12, 9, 11, 100));
+    reader->appendQuote(bar(QDate(2024, 1, 3), 11, 13.5f, 10.25f, 12.75f, 200));
+    reader->appendQuote(bar(QDate(2024, 1, 8), 13, 14, 12, 13.5f, 300));
+    reader->appendQuote(bar(QDate(2024, 1, 10), 13.5f, 15.125f, 13, 14.875f, 400));
+    return QVBexorData::ReaderH(reader);
+}
+
+QByteArray fixture(const QString &name)
+{
+    return TestSupport::readFile(TestSupport::sourcePath(QStringLiteral("tests/chart/fixtures/") + name));
+}
+
+} // namespace
+
+class TestViewsContainer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+    }
+
+    void init()
+    {
+        QFile::remove(ViewsContainer::lastTemplatePath());
+        QDir(ViewsContainer::userTemplateDirectory()).removeRecursively();
+    }
+
+    // --- Position and zoom -------------------------------------------------
+
+    void newSeriesScrollsToItsNewestBars_data()
+    {
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<int>("position");
+        // 845 - 45 columns hold 100 bars of 8 pixels; 14 bars of room after the newest.
+        QTest::newRow("1000 bars") << 1000 << 914;
+        QTest::newRow("20 bars, start of the series") << 20 << 0;
+    }
+
+    void newSeriesScrollsToItsNewestBars()
+    {
+        QFETCH(int, bars);
+        QFETCH(int, position);
+        ViewsContainer area;
+        area.resize(845, 500);
+        area.commonData()->setZoom(8);
+        area.setReader(ChartTest::dailyReader(5));
+        area.commonData()->setPosition(3);
+        area.slotSetReader(ChartTest::dailyReader(bars));
+        QCOMPARE(area.commonData()->position(), position);
+    }
+
+    void scrollingKeepsTheDateWhereItShould()
+    {
+        ViewsContainer area;
+        area.resize(845, 500);
+        area.commonData()->setZoom(8);
+        // The main window's empty first series: the next one is not scrolled.
+        area.setReader(QVBexorData::ReaderH(new QVBexorData::Reader));
+        area.slotSetReader(ChartTest::dailyReader(1000));
+        QCOMPARE(area.commonData()->position(), 0);
+        // A locked date keeps the position on a new symbol ...
+        area.commonData()->setDateLocked(true);
+        area.slotSetReader(ChartTest::dailyReader(1000));
+        QCOMPARE(area.commonData()->position(), 0);
+        // ... but a time frame step scrolls all the same.
+        area.slotSetDayFrameMode();
+        QCOMPARE(area.commonData()->position(), 914);
+        // An empty handle keeps the series.
+        const QVBexorData::Reader *shown = &*area.reader();
+        area.slotSetReader(QVBexorData::ReaderH());
+        QCOMPARE(&*area.reader(), shown);
+    }
+
+    void zoomStepsStopAt128AndAt1()
+    {
+        ViewsContainer area;
+        QList<int> in;
+        for (int i = 0; i < 8; ++i) {
+            area.slotZoomIn();
+            in << area.commonData()->zoom();
+        }
+        QCOMPARE(in, QList<int>({2, 4, 8, 16, 32, 64, 128, 128}));
+        QList<int> out;
+        for (int i = 0; i < 8; ++i) {
+            area.slotZoomOut();
+            out << area.commonData()->zoom();
+        }
+        QCOMPARE(out, QList<int>({64, 32, 16, 8, 4, 2, 1, 1}));
+        area.commonData()->setZoom(3);
+        area.slotZoomOut();
+        QCOMPARE(area.commonData()->zoom(), 1);
+    }
+
+    // --- Indicators by name ------------------------------------------------
+
+    void unknownNamesAreSkippedOnEveryRoad()
+    {
+        ViewsContainer area;
+        area.setReader(ChartTest::dailyReader(60));
+        area.slotTriggerChartIndicators({"NoSuchIndicator", "EMA"});
+        area.slotTriggerNewIndicatorView({"NoSuchIndicator", "RSI"});
+        QVERIFY(!area.addIndicatorView(nullptr));
+        QCOMPARE(layerNames(area.chartView()), QStringList({"EMA"}));
+        QCOMPARE(paneNames(area), QStringList({"RSI"}));
+        // Started on the shown bars.
+        const QVBexorView::IndicatorLayer *rsi = area.indicatorViews().first()->indicatorLayers().first();
+        QCOMPARE(const_cast<QVBexorView::IndicatorLayer *>(rsi)->bufferData(QStringLiteral("RSI")).size(), 60);
+        // A template naming an unknown indicator keeps its pane, empty.
+        QVERIFY(area.applyTemplate(QStringLiteral("<Template><ChartView><Indicator name=\"Nope\"/></ChartView>"
+                                                  "<IndicatorView><Indicator name=\"Nope\"/></IndicatorView></Template>")));
+        QCOMPARE(layerNames(area.chartView()), QStringList());
+        QCOMPARE(paneNames(area), QStringList({""}));
+    }
+
+    void closedPaneLeavesTheViewsAndTheSavedState()
+    {
+        ViewsContainer area;
+        area.setReader(ChartTest::dailyReader(60));
+        area.slotTriggerNewIndicatorView({"RSI", "MACD"});
+        QCOMPARE(area.views().size(), 5);
+        QPointer<QVBexorView::IndicatorView> rsi = area.indicatorViews().first();
+        rsi->closeAction()->trigger();
+        QCOMPARE(paneNames(area), QStringList({"MACD"}));
+        QVERIFY(!area.views().contains(rsi.data()));
+        QCOMPARE(area.views().size(), 4);
+        const QString saved = area.templateDocument().toString();
+        QVERIFY(!saved.contains(QLatin1String("\"RSI\"")));
+        QVERIFY(saved.contains(QLatin1String("\"MACD\"")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(rsi.isNull());
+        // Repainting and restarting skip it too.
+        area.repaintViews();
+        area.startIndicators();
+    }
+
+    // --- CSV export and screenshot ----------------------------------------
+
+    void csvExportOfWeeklyBars()
+    {
+        ViewsContainer area;
+        area.setReader(twoWeeks());
+        area.slotSetWeekFrameMode();
+        const QString path = QDir::currentPath() + QStringLiteral("/weeks.csv");
+        TestSupport::DialogAnswers answers({path});
+        area.slotSaveCsv();
+        QCOMPARE(answers.asked(), QStringList({"Save CSV"}));
+        QCOMPARE(TestSupport::readFile(path), QByteArray("Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                                         "2024-01-10,13,15.125,12,14.875,700,0.00\n"
+                                                         "2024-01-03,10,13.5,9,12.75,300,0.00"));
+    }
+
+    void unwritableSnapshotsSaySo_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("screenshot") << "png";
+    }
+
+    void unwritableSnapshotsSaySo()
+    {
+        QFETCH(QString, what);
+        ViewsContainer area;
+        area.resize(300, 200);
+        area.setReader(twoWeeks());
+        const QString path = QDir::currentPath() + QStringLiteral("/missing-folder/file.") + what;
+        TestSupport::DialogAnswers answers({path, int(QVWidgets::MessageBox::Ok)});
+        if (what == QLatin1String("csv"))
+            area.slotSaveCsv();
+        else
+            area.slotTakePicture();
+        QCOMPARE(answers.asked().size(), 2);
+        QVERIFY2(answers.asked().at(1).contains(QLatin1String("missing-folder")), qPrintable(answers.asked().at(1)));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void screenshotIsAPngWithTheCaptionBox()
+    {
+        ViewsContainer area;
+        area.resize(300, 200);
+        area.setReader(ChartTest::dailyReader(30));
+        const QString path = QDir::currentPath() + QStringLiteral("/shot.png");
+        QString error;
+        QVERIFY2(area.saveScreenshot(path, &error), qPrintable(error));
+        QImage image;
+        QVERIFY(image.load(path, "PNG"));
+        QCOMPARE(image.size(), area.size());
+        // The outline of the caption box: a third of the way in, 40 rows up.
+        QCOMPARE(image.pixelColor(area.width() / 3, area.height() - 40), QColor(0, 191, 255));
+        QCOMPARE(image.pixelColor(2 * (area.width() / 3) - 1, area.height() - 11), QColor(0, 191, 255));
+    }
+
+    // --- Live price ----------------------------------------------------------
+
+    void livePriceAsksOnlyWhenItMay_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("shown") << "^GDAXI" << "" << 1;
+        QTest::newRow("hidden") << "^GDAXI" << "hidden" << 0;
+        QTest::newRow("disabled") << "^GDAXI" << "disabled" << 0;
+        QTest::newRow("updates off") << "^GDAXI" << "updates off" << 0;
+        QTest::newRow("end-of-day mode") << "^GDAXI" << "cpr" << 0;
+        QTest::newRow("imported series") << "bmw.Imp" << "" << 0;
+    }
+
+    void livePriceAsksOnlyWhenItMay()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, state);
+        QFETCH(int, requests);
+        TestSupport::LoopbackService service;
+        QVERIFY2(service.start(), qPrintable(service.errorString()));
+        service.useAsService();
+        ViewsContainer area;
+        QCOMPARE(area.livePriceTimer()->interval(), 5000);
+        QVERIFY(area.livePriceTimer()->isActive());
+        area.livePriceTimer()->stop();
+        QVBexorData::ReaderH reader = ChartTest::dailyReader(10);
+        reader->setSymbol(symbol);
+        area.setReader(reader);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        if (state == QLatin1String("hidden"))
+            area.hide();
+        else if (state == QLatin1String("disabled"))
+            area.setEnabled(false);
+        else if (state == QLatin1String("updates off"))
+            area.slotEnablePriceUpdates(false);
+        else if (state == QLatin1String("cpr"))
+            area.slotCpr(true);
+        service.clearRequests();
+        area.slotUpdateCurrentPrice();
+        if (requests > 0) {
+            QVERIFY(service.waitForRequests(requests));
+            QCOMPARE(service.requests().size(), requests);
+            QVERIFY2(service.requests().first().startsWith(QLatin1String("GET /d/quotes.csv?s=%5EGDAXI&")),
+                     qPrintable(service.requests().first()));
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(service.requests(), QStringList());
+        }
+    }
+
+    // --- Templates -----------------------------------------------------------
+
+    void goldenTemplateRoundTrips()
+    {
+        ViewsContainer area;
+        area.setReader(ChartTest::dailyReader(80));
+        area.slotTriggerNewIndicatorView({"Volume", "ATR", "CCI"});
+        area.slotTriggerChartIndicators({"SMA"});
+        const QString path = TestSupport::sourcePath(QStringLiteral("tests/chart/fixtures/twopanes.tt"));
+        QSignalSpy applied(&area, &ViewsContainer::templateChanged);
+        QString error;
+        QVERIFY2(area.loadTemplate(path, &error), qPrintable(error));
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(area.timeFrameMode(), QVBexorData::Reader::Week);
+        QCOMPARE(area.commonData()->zoom(), 4);
+        QCOMPARE(chartType(area), QStringLiteral("Candle"));
+        QCOMPARE(layerNames(area.chartView()), QStringList({"EMA"}));
+        QCOMPARE(paneNames(area), QStringList({"RSI", "MACD+OsMA"}));
+        QCOMPARE(area.templateSplitterSizes(), QList<int>({300, 100, 120}));
+        QVBexorView::IndicatorLayer *ema = area.chartView()->indicatorLayers().first();
+        QCOMPARE(ema->parameters().value(QStringLiteral("Period")), 8.5f);
+        // Written back, it is the same file but for the heights the window gives.
+        const QString copy = QDir::currentPath() + QStringLiteral("/copy");
+        QVERIFY2(area.saveTemplate(copy, &error), qPrintable(error));
+        QByteArray written = TestSupport::readFile(copy + QStringLiteral(".tt"));
+        QByteArray golden = fixture(QStringLiteral("twopanes.tt"));
+        written.truncate(written.indexOf("<Splitter>"));
+        golden.truncate(golden.indexOf("<Splitter>"));
+        QCOMPARE(QString::fromUtf8(written), QString::fromUtf8(golden));
+    }
+
+    void predefinedTemplatesYieldTheirPanes_data()
+    {
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("onPrices");
+        QTest::addColumn<QStringList>("panes");
+        QTest::addColumn<QString>("parameter"); // pane/layer/name=value
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("TrawlerWeek") << "TrawlerWeek" << 1 << "Candle" << QStringList()
+                                     << QStringList({"Volume", "MACD+OsMA", "ADX+DI"}) << "1/0/SlowEMA=26"
+                                     << QList<int>({510, 66, 94, 83});
+        QTest::newRow("TrawlerDay") << "TrawlerDay" << 0 << "Candle" << QStringList() << QStringList({"RSI", "MFI"})
+                                    << "0/0/Period=7" << QList<int>({314, 80, 83});
+        QTest::newRow("WorkTemplate") << "WorkTemplate" << 1 << "Candle" << QStringList({"EMA"})
+                                      << QStringList({"Volume", "MACD+OsMA", "ADX+DI"}) << "-1/0/Period=32"
+                                      << QList<int>({254, 33, 61, 72, 53});
+        QTest::newRow("ElderRays") << "ElderRays" << 0 << "Candle" << QStringList({"EMA"})
+                                   << QStringList({"Bears", "Bulls"}) << "1/0/Period=13" << QList<int>({519, 121, 115});
+        QTest::newRow("BollingerBands") << "BollingerBands" << 0 << "Candle" << QStringList({"BollingerBands"})
+                                        << QStringList({"StdDev", "ATR"}) << "-1/0/Deviation=2"
+                                        << QList<int>({375, 111, 95});
+        QTest::newRow("Williams") << "Williams" << 0 << "Bar" << QStringList({"Alligator", "WilliamsBars", "Fractals"})
+                                  << QStringList({"AO", "AC", "Gator"}) << "2/0/Teeth Shift=5"
+                                  << QList<int>({264, 72, 66, 73});
+    }
+
+    void predefinedTemplatesYieldTheirPanes()
+    {
+        QFETCH(QString, resource);
+        QFETCH(int, frame);
+        QFETCH(QString, type);
+        QFETCH(QStringList, onPrices);
+        QFETCH(QStringList, panes);
+        QFETCH(QString, parameter);
+        QFETCH(QList<int>, sizes);
+        ViewsContainer area;
+        area.setReader(ChartTest::dailyReader(120));
+        area.slotSetMonthFrameMode();
+        area.slotTriggerNewIndicatorView({"CCI"});
+        QVERIFY(area.loadTemplate(QStringLiteral(":/Templates/") + resource + QStringLiteral(".tt")));
+        QCOMPARE(int(area.timeFrameMode()), frame);
+        QCOMPARE(area.commonData()->zoom(), 8);
+        QCOMPARE(chartType(area), type);
+        QCOMPARE(layerNames(area.chartView()), onPrices);
+        QCOMPARE(paneNames(area), panes);
+        QCOMPARE(area.templateSplitterSizes(), sizes);
+        const QStringList where = parameter.section(QLatin1Char('='), 0, 0).split(QLatin1Char('/'));
+        const int paneIndex = where.at(0).toInt();
+        const QVBexorView::View *view = paneIndex < 0 ? static_cast<QVBexorView::View *>(area.chartView())
+                                                      : area.indicatorViews().at(paneIndex);
+        QVBexorView::IndicatorLayer *layer = view->indicatorLayers().at(where.at(1).toInt());
+        QCOMPARE(layer->parameters().value(where.at(2), -1.0f), parameter.section(QLatin1Char('='), 1).toFloat());
+    }
+
+    void userTemplateNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file"); // empty: refused
+        QTest::addColumn<QString>("listed");
+        QTest::newRow("plain") << "Week" << "Week.tt" << "Week";
+        QTest::newRow("suffix typed") << "Week.tt" << "Week.tt" << "Week";
+        QTest::newRow(".tt inside") << "a.tt.b" << "a.tt.b.tt" << "a.tt.b";
+        QTest::newRow("suffix twice") << "x.tt.tt" << "x.tt" << "x";
+        QTest::newRow("slash") << "a/b" << "" << "";
+        QTest::newRow("backslash") << "a\\b" << "" << "";
+        QTest::newRow("parent folder") << "../lasttemplate" << "" << "";
+        QTest::newRow("dots alone") << ".." << "" << "";
+    }
+
+    void userTemplateNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(QString, listed);
+        ViewsContainer area;
+        area.setReader(ChartTest::dailyReader(60));
+        area.slotTriggerNewIndicatorView({"RSI"});
+        QString error;
+        const bool stored = area.storeUserTemplate(name, &error);
+        QCOMPARE(stored, !file.isEmpty());
+        if (!stored) {
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(QDir(ViewsContainer::userTemplateDirectory()).entryList(QDir::Files), QStringList());
+            QVERIFY(!QFile::exists(ViewsContainer::lastTemplatePath()));
+            // Neither restored nor deleted outside the folder.
+            QVERIFY(!area.restoreUserTemplate(name));
+            QVERIFY(!ViewsContainer::deleteUserTemplate(name));
+            return;
+        }
+        QCOMPARE(ViewsContainer::userTemplateFiles(), QStringList({file}));
+        QCOMPARE(ViewsContainer::userTemplates(), QStringList({listed}));
+        area.closeIndicators();
+        QVERIFY2(area.restoreUserTemplate(listed, &error), qPrintable(error));
+        QCOMPARE(paneNames(area), QStringList({"RSI"}));
+        QVERIFY(ViewsContainer::deleteUserTemplate(listed));
+        QCOMPARE(ViewsContainer::userTemplates(), QStringList());
+    }
+
+    void templateThatIsNotXmlIsRefusedBeforeAnythingCloses()
+    {
+        QByteArray last;
+        {
+            ViewsContainer area;
+            area.setReader(ChartTest::dailyReader(60));
+            area.slotTriggerNewIndicatorView({"RSI"});
+            area.slotTriggerChartIndicators({"EMA"});
+            QVERIFY(area.saveLastKnownTemplate());
+            last = TestSupport::readFile(ViewsContainer::lastTemplatePath());
+            QSignalSpy applied(&area, &ViewsContainer::templateChanged);
+            TestSupport::DialogAnswers answers({int(QVWidgets::MessageBox::Ok)});
+            area.slotSetTemplate(QStringLiteral("<Template><Zoom>4</Zoom>"));
+            QCOMPARE(answers.asked().size(), 1);
+            QCOMPARE(applied.count(), 0);
+            QCOMPARE(paneNames(area), QStringList({"RSI"}));
+            QCOMPARE(layerNames(area.chartView()), QStringList({"EMA"}));
+            QCOMPARE(area.commonData()->zoom(), 1);
+            area.slotAboutToQuit();
+            QCOMPARE(TestSupport::readFile(ViewsContainer::lastTemplatePath()), last);
+        }
+        // A last template that cannot be read at start is kept at quit.
+        const QByteArray broken("<Template><ChartView>");
+        QVERIFY(TestSupport::writeFile(ViewsContainer::lastTemplatePath(), broken));
+        ViewsContainer area;
+        area.setReader(ChartTest::dailyReader(60));
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        area.slotAboutToQuit();
+        QCOMPARE(TestSupport::readFile(ViewsContainer::lastTemplatePath()), broken);
+    }
+
+    void lastTemplateIsRestoredOnTheFirstShow()
+    {
+        {
+            ViewsContainer area;
+            area.setReader(ChartTest::dailyReader(60));
+            area.slotTriggerNewIndicatorView({"RSI"});
+            area.slotSetWeekFrameMode();
+            area.slotAboutToQuit();
+        }
+        ViewsContainer area;
+        area.setReader(ChartTest::dailyReader(60));
+        QCOMPARE(paneNames(area), QStringList());
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(paneNames(area), QStringList({"RSI"}));
+        QCOMPARE(area.timeFrameMode(), QVBexorData::Reader::Week);
+        QCOMPARE(area.commonData()->viewsContainer(), static_cast<QVBexorView::WorkArea *>(&area));
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestViewsContainer)
+#include "tst_viewscontainer.moc"
