@@ -10,6 +10,8 @@
 #include "app/StartUp.h"
 #include "app/WebDialog.h"
 
+#include "chart/CandlesExpertPanel.h"
+
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"
 #include "widgets/Common.h"

@@ -146,12 +146,6 @@ ExpertsWidget::ExpertsWidget(const QString &folder, QWidget *parent)
 {
 }
 
-CandlesExpertPanel::CandlesExpertPanel(QWidget *parent)
-    : QWidget(parent)
-{
-    putNotice(this, tr("Candle patterns"));
-}
-
 RunningBoardContainer::RunningBoardContainer(QWidget *parent)
     : QWidget(parent)
 {

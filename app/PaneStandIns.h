@@ -9,6 +9,7 @@
 // includes the real header instead; nothing else in the shell changes.
 #pragma once
 
+#include "chart/CandlePattern.h"
 #include "data/Reader.h"
 #include "widgets/SettingsWidget.h"
 
@@ -35,13 +36,6 @@ private:
 };
 
 namespace QVBexorView {
-
-// The value type of the candle-pattern recogniser.
-class CandlePattern
-{
-public:
-    enum Pattern { None = 0 };
-};
 
 // The chart work area.
 class ViewsContainer : public QWidget, public StandInRecord
@@ -108,21 +102,6 @@ class ExpertsWidget : public IndicatorFactoryWidget
 
 public:
     explicit ExpertsWidget(const QString &folder, QWidget *parent = nullptr);
-};
-
-// The candle-pattern panel.
-class CandlesExpertPanel : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit CandlesExpertPanel(QWidget *parent = nullptr);
-
-signals:
-    void required(const QList<QVBexorView::CandlePattern::Pattern> &patterns);
-    void strengthChanged(int strength);
-    void blendingChanged(bool on);
-    void showCandlePatterns(bool on);
 };
 
 // The running quote board at the end of the menu panel's row.

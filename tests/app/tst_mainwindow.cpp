@@ -9,6 +9,7 @@
 #include "app/Orvanta.h"
 #include "app/PaneStandIns.h"
 #include "app/WebDialog.h"
+#include "chart/CandlesExpertPanel.h"
 
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
