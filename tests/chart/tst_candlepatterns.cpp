@@ -431,16 +431,20 @@ private slots:
         QTest::addColumn<QStringList>("required");
         QTest::addColumn<int>("position");
         QTest::addColumn<QStringList>("boxes");
-        // 20 bars: bars 17 and 18 a harami, bar 19 a doji.
-        const int N = CandlePattern::Normal;
+        // 20 bars: bars 17 and 18 a harami, bars 18 and 19 a harami cross,
+        // bar 19 a doji.
+        const int S = CandlePattern::Strong, N = CandlePattern::Normal;
         QTest::newRow("doji on the newest bar, alone")
             << QStringList{"Doji"} << 0 << QStringList{box(19, 1, N, "Doji")};
         QTest::newRow("pair before the newest bar")
             << QStringList{"Harami"} << 0 << QStringList{box(17, 2, N, "Harami")};
+        QTest::newRow("pair ending on the newest bar")
+            << QStringList{"HaramiCross"} << 0 << QStringList{box(18, 2, S, "HaramiCross")};
         QTest::newRow("scrolled: the same bars at visible places")
             << QStringList{"Harami", "Doji"} << 15 << QStringList{box(2, 2, N, "Harami"), box(4, 1, N, "Doji")};
-        QTest::newRow("only the two newest bars visible: the pair is still tested")
-            << QStringList{"Harami", "Doji"} << 18 << QStringList{box(1, 1, N, "Doji")};
+        QTest::newRow("only the two newest bars visible: both alone and as a pair")
+            << QStringList{"HaramiCross", "Doji"} << 18
+            << QStringList{box(0, 2, S, "HaramiCross"), box(1, 1, N, "Doji")};
         QTest::newRow("a single visible bar is not tested") << QStringList{"Doji"} << 19 << QStringList{};
         QTest::newRow("first visible bar past the series") << QStringList{"Doji"} << 25 << QStringList{};
     }
@@ -459,7 +463,7 @@ private slots:
         // it, so the market counts as falling there, and a bullish inside
         // bar at 18.
         layer.setReader(seriesWith(20, {{17, "27 27.2 23.8 24"}, {18, "24.5 25.6 24.4 25.5"},
-                                        {19, "30 31 29 30.05"}}));
+                                        {19, "25 25.5 24.5 25.01"}}));
         layer.setPatternRequirements(expertRequiring(required).currentPatternMapState().keys(true));
         QImage image(400, 100, QImage::Format_ARGB32);
         QPainter painter(&image);
