@@ -10,6 +10,7 @@
 #include "app/StartUp.h"
 #include "app/WebDialog.h"
 
+#include "chart/CandlesExpertPanel.h"
 #include "chart/RunningBoardContainer.h"
 #include "chart/TransparencySettings.h"
 #include "chart/ViewSettings.h"

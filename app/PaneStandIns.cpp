@@ -36,12 +36,6 @@ ExpertsWidget::ExpertsWidget(const QString &folder, QWidget *parent)
 {
 }
 
-CandlesExpertPanel::CandlesExpertPanel(QWidget *parent)
-    : QWidget(parent)
-{
-    putNotice(this, tr("Candle patterns"));
-}
-
 StandInSettingsPage::StandInSettingsPage(const QString &tag, QWidget *parent)
     : QVWidgets::SettingsWidget(parent)
     , m_strTag(tag)

@@ -3,13 +3,12 @@
 //
 // Each carries the name, the constructor and the signals and slots through
 // which the main window builds and joins it, and nothing else: it shows a
-// short notice in its place and records every slot that is reached, so the
-// main window's connections can be checked now. When a library brings the
-// real pane, its stand-in is removed from this file and the main window
-// includes the real header instead; nothing else in the shell changes.
+// short notice in its place, so the main window can be built and its
+// connections checked now. When a library brings the real pane, its
+// stand-in is removed from this file and the main window includes the real
+// header instead; nothing else in the shell changes.
 #pragma once
 
-#include "chart/CandlePattern.h"
 #include "data/Reader.h"
 #include "widgets/SettingsWidget.h"
 
@@ -21,23 +20,6 @@
 namespace QVBexorBrowser {
 class CompositeBrowser;
 }
-
-namespace QVBexorView {
-class ViewsContainer;
-}
-
-// The record every stand-in keeps of the slots reached on it.
-class StandInRecord
-{
-public:
-    const QStringList &calls() const { return m_calls; }
-
-protected:
-    void record(const QString &call) { m_calls << call; }
-
-private:
-    QStringList m_calls;
-};
 
 namespace QVBexorView {
 
@@ -64,21 +46,6 @@ class ExpertsWidget : public IndicatorFactoryWidget
 
 public:
     explicit ExpertsWidget(const QString &folder, QWidget *parent = nullptr);
-};
-
-// The candle-pattern panel.
-class CandlesExpertPanel : public QWidget
-{
-    Q_OBJECT
-
-public:
-    explicit CandlesExpertPanel(QWidget *parent = nullptr);
-
-signals:
-    void required(const QList<QVBexorView::CandlePattern::Pattern> &patterns);
-    void strengthChanged(int strength);
-    void blendingChanged(bool on);
-    void showCandlePatterns(bool on);
 };
 
 // A settings page with nothing to set yet.

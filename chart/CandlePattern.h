@@ -7,6 +7,8 @@
 // strength.
 #pragma once
 
+#include <QMetaType>
+
 namespace QVBexorView {
 
 class CandlePattern
@@ -55,3 +57,6 @@ private:
 };
 
 } // namespace QVBexorView
+
+// Carried by signals (the panel's selection) and kept in QVariants by spies.
+Q_DECLARE_METATYPE(QVBexorView::CandlePattern::Pattern)

@@ -1,13 +1,17 @@
 // QVBexorView::CandlesPatternLayer: the price view's layer that marks
 // recognised candlestick patterns.
 //
-// This form keeps the settings the candle-pattern panel passes on (the
-// patterns asked for, the admitted strengths, blending) and draws nothing:
-// the recogniser that finds the patterns is not part of the chart library
-// yet. The price view already feeds it every setting and draws it when the
-// patterns are switched on, so the recogniser slots in here alone.
+// For every visible bar it asks its recogniser whether the bar alone, the
+// bar with the next one, or the bar with the next two form a required
+// pattern, and draws a translucent box over those bars in the colour of the
+// pattern's strength, captioned with the pattern's name. Only bars that are
+// both visible and in the series take part: the newest visible bar is tested
+// alone, the one before it alone and in a pair. The settings come from the
+// candle-pattern panel through the price view and take effect at the next
+// paint; nothing is kept between paints.
 #pragma once
 
+#include "chart/CandelsExpert.h"
 #include "chart/CandlePattern.h"
 #include "chart/ChartLayer.h"
 
@@ -22,21 +26,29 @@ class CandlesPatternLayer : public ChartLayer
 public:
     explicit CandlesPatternLayer(QObject *parent = nullptr);
 
-    void setPatternRequirements(const QList<CandlePattern::Pattern> &patterns) { m_requirements = patterns; }
+    void setPatternRequirements(const QList<CandlePattern::Pattern> &patterns)
+    {
+        m_expert.setPatternRequirements(patterns);
+    }
     // A sum of CandlePattern::Strength bits; 7 admits all three.
-    void setStrength(int mask) { m_nStrength = mask; }
-    void setBlending(bool on) { m_bBlending = on; }
+    void setStrength(int mask) { m_expert.setStrength(mask); }
+    void setBlending(bool on) { m_expert.setBlending(on); }
 
-    const QList<CandlePattern::Pattern> &patternRequirements() const { return m_requirements; }
-    int strength() const { return m_nStrength; }
-    bool blending() const { return m_bBlending; }
+    // The required patterns in ascending value.
+    QList<CandlePattern::Pattern> patternRequirements() const;
+    int strength() const { return m_expert.strength(); }
+    bool blending() const { return m_expert.blending(); }
+    const CandelsExpert &expert() const { return m_expert; }
 
     void draw(QPainter *painter, const QSize &size) override;
 
+    // Whether the market counts as rising at bar `b`: its close above the
+    // mean of its own and the five closes before it. Bars before the twelfth
+    // never count as rising.
+    bool upTrendAt(int b) const;
+
 private:
-    QList<CandlePattern::Pattern> m_requirements;
-    int m_nStrength = CandlePattern::Strong | CandlePattern::Normal | CandlePattern::Low;
-    bool m_bBlending = false;
+    CandelsExpert m_expert;
 };
 
 } // namespace QVBexorView

@@ -274,13 +274,6 @@ Um die Änderungen zu sehen, starten Sie bitte neu: </translation>
     </message>
 </context>
 <context>
-    <name>QVBexorView::CandlesExpertPanel</name>
-    <message>
-        <source>Candle patterns</source>
-        <translation>Kerzenmuster</translation>
-    </message>
-</context>
-<context>
     <name>QVBexorView::IndicatorFactoryWidget</name>
     <message>
         <source>Indicator library</source>

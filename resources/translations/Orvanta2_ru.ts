@@ -274,13 +274,6 @@ In order to see the changes, please restart the </source>
     </message>
 </context>
 <context>
-    <name>QVBexorView::CandlesExpertPanel</name>
-    <message>
-        <source>Candle patterns</source>
-        <translation>Свечные модели</translation>
-    </message>
-</context>
-<context>
     <name>QVBexorView::IndicatorFactoryWidget</name>
     <message>
         <source>Indicator library</source>

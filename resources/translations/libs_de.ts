@@ -527,6 +527,98 @@
         <source>Orvanta Price Change Bulls Only</source>
         <translation>Orvanta-Kursänderung, nur Bullen</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Doji</source>
+        <translation>Doji</translation>
+    </message>
+    <message>
+        <source>Riksha</source>
+        <translation>Rikscha</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Drachen</translation>
+    </message>
+    <message>
+        <source>Gravestone</source>
+        <translation>Grabstein</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <source>HangingMan</source>
+        <translation>Hängender Mann</translation>
+    </message>
+    <message>
+        <source>BeltHold</source>
+        <translation>Gürtelhalter</translation>
+    </message>
+    <message>
+        <source>Engulfing</source>
+        <translation>Umhüllende</translation>
+    </message>
+    <message>
+        <source>EngulfingCross</source>
+        <translation>Umhüllendes Kreuz</translation>
+    </message>
+    <message>
+        <source>Harami</source>
+        <translation>Harami</translation>
+    </message>
+    <message>
+        <source>HaramiCross</source>
+        <translation>Harami-Kreuz</translation>
+    </message>
+    <message>
+        <source>PiercingLine</source>
+        <translation>Durchdringende Linie</translation>
+    </message>
+    <message>
+        <source>DarkCloudCover</source>
+        <translation>Dunkle Wolkendecke</translation>
+    </message>
+    <message>
+        <source>MorningStar</source>
+        <translation>Morgenstern</translation>
+    </message>
+    <message>
+        <source>EveningStar</source>
+        <translation>Abendstern</translation>
+    </message>
+    <message>
+        <source>MorningDojiStar</source>
+        <translation>Morgen-Doji-Stern</translation>
+    </message>
+    <message>
+        <source>EveningDojiStar</source>
+        <translation>Abend-Doji-Stern</translation>
+    </message>
+    <message>
+        <source>TriStar</source>
+        <translation>Dreifachstern</translation>
+    </message>
+    <message>
+        <source>AbandonedBaby</source>
+        <translation>Verlassenes Baby</translation>
+    </message>
+    <message>
+        <source>ThreeWhiteSoldiers</source>
+        <translation>Drei weiße Soldaten</translation>
+    </message>
+    <message>
+        <source>ThreeBlackCrows</source>
+        <translation>Drei schwarze Krähen</translation>
+    </message>
+    <message>
+        <source>ThreeIdenticalCrows</source>
+        <translation>Drei identische Krähen</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DatMwdExpert</name>
@@ -768,6 +860,33 @@
     <message>
         <source>it contains an invisible or broken character</source>
         <translation>es enthält ein unsichtbares oder ungültiges Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::CandlesExpertPanel</name>
+    <message>
+        <source>Pattern Name</source>
+        <translation>Mustername</translation>
+    </message>
+    <message>
+        <source>Activate Guru</source>
+        <translation>Guru einschalten</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Schwach</translation>
     </message>
 </context>
 <context>

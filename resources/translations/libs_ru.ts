@@ -527,6 +527,98 @@
         <source>Orvanta Price Change Bulls Only</source>
         <translation>Изменение цены Orvanta, только быки</translation>
     </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Doji</source>
+        <translation>Доджи</translation>
+    </message>
+    <message>
+        <source>Riksha</source>
+        <translation>Рикша</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Дракон</translation>
+    </message>
+    <message>
+        <source>Gravestone</source>
+        <translation>Надгробие</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Молот</translation>
+    </message>
+    <message>
+        <source>HangingMan</source>
+        <translation>Повешенный</translation>
+    </message>
+    <message>
+        <source>BeltHold</source>
+        <translation>Захват за пояс</translation>
+    </message>
+    <message>
+        <source>Engulfing</source>
+        <translation>Поглощение</translation>
+    </message>
+    <message>
+        <source>EngulfingCross</source>
+        <translation>Крест поглощения</translation>
+    </message>
+    <message>
+        <source>Harami</source>
+        <translation>Харами</translation>
+    </message>
+    <message>
+        <source>HaramiCross</source>
+        <translation>Крест харами</translation>
+    </message>
+    <message>
+        <source>PiercingLine</source>
+        <translation>Просвет в облаках</translation>
+    </message>
+    <message>
+        <source>DarkCloudCover</source>
+        <translation>Завеса из тёмных облаков</translation>
+    </message>
+    <message>
+        <source>MorningStar</source>
+        <translation>Утренняя звезда</translation>
+    </message>
+    <message>
+        <source>EveningStar</source>
+        <translation>Вечерняя звезда</translation>
+    </message>
+    <message>
+        <source>MorningDojiStar</source>
+        <translation>Утренняя звезда доджи</translation>
+    </message>
+    <message>
+        <source>EveningDojiStar</source>
+        <translation>Вечерняя звезда доджи</translation>
+    </message>
+    <message>
+        <source>TriStar</source>
+        <translation>Тройная звезда</translation>
+    </message>
+    <message>
+        <source>AbandonedBaby</source>
+        <translation>Брошенный младенец</translation>
+    </message>
+    <message>
+        <source>ThreeWhiteSoldiers</source>
+        <translation>Три белых солдата</translation>
+    </message>
+    <message>
+        <source>ThreeBlackCrows</source>
+        <translation>Три чёрные вороны</translation>
+    </message>
+    <message>
+        <source>ThreeIdenticalCrows</source>
+        <translation>Три одинаковые вороны</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DatMwdExpert</name>
@@ -768,6 +860,33 @@
     <message>
         <source>it contains an invisible or broken character</source>
         <translation>он содержит невидимый или недопустимый символ</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::CandlesExpertPanel</name>
+    <message>
+        <source>Pattern Name</source>
+        <translation>Название модели</translation>
+    </message>
+    <message>
+        <source>Activate Guru</source>
+        <translation>Включить гуру</translation>
+    </message>
+    <message>
+        <source>Blending</source>
+        <translation>Слияние</translation>
+    </message>
+    <message>
+        <source>Strong</source>
+        <translation>Сильные</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Обычные</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Слабые</translation>
     </message>
 </context>
 <context>

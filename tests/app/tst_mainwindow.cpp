@@ -10,6 +10,7 @@
 #include "app/PaneStandIns.h"
 #include "app/WebDialog.h"
 
+#include "chart/CandlesExpertPanel.h"
 #include "chart/ChartResources.h"
 #include "chart/ChartView.h"
 #include "chart/IndicatorLayer.h"
