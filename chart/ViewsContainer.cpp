@@ -8,9 +8,11 @@
 #include "chart/IndicatorLayer.h"
 #include "chart/IndicatorRegistry.h"
 #include "chart/IndicatorView.h"
+#include "chart/MoveFilter.h"
 #include "chart/ScrollBarView.h"
 #include "chart/UserTemplates.h"
 #include "chart/ViewOperationsPanel.h"
+#include "chart/WebInfoWidget.h"
 
 #include "data/Informator.h"
 #include "widgets/App.h"
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QSaveFile>
 #include <QSplitter>
 #include <QTimer>
@@ -69,6 +72,7 @@ ViewsContainer::ViewsContainer(QWidget *parent)
 
     ViewOperationsPanel *bar = m_pToolBar;
     connect(m_pChartView, &View::drawFinished, bar, &ViewOperationsPanel::slotResetDrawButton);
+    connect(bar, &ViewOperationsPanel::showWebInfo, this, &ViewsContainer::slotShowWebInfo);
     connect(bar, &ViewOperationsPanel::dayFrameMode, this, &ViewsContainer::slotSetDayFrameMode);
     connect(bar, &ViewOperationsPanel::weekFrameMode, this, &ViewsContainer::slotSetWeekFrameMode);
     connect(bar, &ViewOperationsPanel::monthFrameMode, this, &ViewsContainer::slotSetMonthFrameMode);
@@ -267,6 +271,8 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
             setReader(reader);
         }
         const QString symbol = m_reader->symbol();
+        if (m_pWebInfo && m_pWebInfo->isVisible())
+            m_pWebInfo->slotSetSymbol(symbol);
         if (!symbol.isEmpty()) {
             m_metaData.setSymbol(symbol);
             m_pChartView->setName(m_metaData.name());
@@ -864,6 +870,42 @@ void ViewsContainer::slotRestoreUserTemplate(const QString &name)
 void ViewsContainer::slotAboutToQuit()
 {
     saveLastKnownTemplate();
+}
+
+// ---------------------------------------------------------------------------
+// The web information pane, laid over everything below the tool bar.
+
+void ViewsContainer::slotShowWebInfo(bool show)
+{
+    if (!m_pWebInfo) {
+        // Whoever keeps something in step with the window can listen here.
+        window()->installEventFilter(new MoveFilter(this));
+        m_pWebInfo = new WebInfoWidget(this);
+    }
+    if (m_pWebInfo->isVisible() || !show) {
+        m_pWebInfo->hide();
+        return;
+    }
+    placeWebInfo(size());
+    const QString symbol = m_reader.isNull() ? QString() : m_reader->symbol();
+    if (m_pWebInfo->symbol() != symbol)
+        m_pWebInfo->slotSetSymbol(symbol);
+    m_pWebInfo->show();
+    m_pWebInfo->raise();
+}
+
+void ViewsContainer::placeWebInfo(const QSize &area)
+{
+    const int top = m_pToolBar->height();
+    m_pWebInfo->move(0, top);
+    m_pWebInfo->setFixedSize(area.width(), qMax(0, area.height() - top));
+}
+
+void ViewsContainer::resizeEvent(QResizeEvent *event)
+{
+    if (m_pWebInfo)
+        placeWebInfo(event->size());
+    QWidget::resizeEvent(event);
 }
 
 void ViewsContainer::showEvent(QShowEvent *event)

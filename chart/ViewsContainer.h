@@ -59,6 +59,7 @@ class IndicatorView;
 class ScrollBarView;
 class View;
 class ViewOperationsPanel;
+class WebInfoWidget;
 
 class ViewsContainer : public QWidget, public WorkArea
 {
@@ -201,14 +202,20 @@ public slots:
     void slotStoreUserTemplate(const QString &name);
     void slotRestoreUserTemplate(const QString &name);
     void slotAboutToQuit();
+    // Shows the web information pane over everything below the tool bar,
+    // or hides it when it is on view or `show` is false.
+    void slotShowWebInfo(bool show);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void setTimeFrame(QVBexorData::Reader::TimeFrameMode mode);
     void addTestWidgets();
     void warn(const QString &text);
+    // Covers `area` below the tool bar with the web information pane.
+    void placeWebInfo(const QSize &area);
 
     CommonData m_commonData;
     QVBexorData::ReaderH m_reader;
@@ -231,6 +238,8 @@ private:
     bool m_bFetchingPrice = false;
     QList<QWidget *> m_testWidgets;
     QLineEdit *m_pSymbolEdit = nullptr;
+    // Made the first time the tool bar asks for it.
+    WebInfoWidget *m_pWebInfo = nullptr;
 };
 
 } // namespace QVBexorView

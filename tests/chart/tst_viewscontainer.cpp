@@ -10,7 +10,9 @@
 #include "chart/ChartView.h"
 #include "chart/IndicatorLayer.h"
 #include "chart/IndicatorView.h"
+#include "chart/ViewOperationsPanel.h"
 #include "chart/ViewsContainer.h"
+#include "chart/WebInfoWidget.h"
 #include "indicators/IndicatorFactory.h"
 
 #include "ChartTestSupport.h"
@@ -482,6 +484,50 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         area.slotAboutToQuit();
         QCOMPARE(TestSupport::readFile(ViewsContainer::lastTemplatePath()), broken);
+    }
+
+    // --- Web information pane ----------------------------------------------
+
+    void webInfoPaneCoversTheViewsAndFollowsTheSymbol()
+    {
+        const auto series = [](const QString &symbol) {
+            QVBexorData::ReaderH reader = ChartTest::dailyReader(30);
+            reader->setSymbol(symbol);
+            return reader;
+        };
+        ViewsContainer area;
+        area.resize(845, 500);
+        area.setReader(series(QStringLiteral("AAPL")));
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        auto *toolBar = area.findChild<QVBexorView::ViewOperationsPanel *>();
+        QVERIFY(toolBar);
+        QVERIFY(!area.findChild<QVBexorView::WebInfoWidget *>());
+
+        emit toolBar->showWebInfo(true);
+        auto *pane = area.findChild<QVBexorView::WebInfoWidget *>();
+        QVERIFY(pane);
+        QVERIFY(pane->isVisible());
+        const int top = toolBar->height();
+        QCOMPARE(pane->geometry(), QRect(0, top, 845, 500 - top));
+        QCOMPARE(pane->symbol(), QStringLiteral("AAPL"));
+
+        area.slotSetReader(series(QStringLiteral("MSFT")));
+        QCOMPARE(pane->symbol(), QStringLiteral("MSFT"));
+        area.resize(900, 600);
+        QCOMPARE(pane->geometry(), QRect(0, top, 900, 600 - top));
+
+        // The button toggles; a hidden pane is told the symbol when shown again.
+        emit toolBar->showWebInfo(true);
+        QVERIFY(!pane->isVisible());
+        area.slotSetReader(series(QStringLiteral("IBM")));
+        QCOMPARE(pane->symbol(), QStringLiteral("MSFT"));
+        area.slotShowWebInfo(true);
+        QVERIFY(pane->isVisible());
+        QCOMPARE(pane->symbol(), QStringLiteral("IBM"));
+        area.slotShowWebInfo(false);
+        QVERIFY(!pane->isVisible());
+        QCOMPARE(area.findChildren<QVBexorView::WebInfoWidget *>().size(), 1);
     }
 
     void lastTemplateIsRestoredOnTheFirstShow()
