@@ -96,6 +96,9 @@ class CompositeBrowser : public QWidget
     Q_OBJECT
 
 public:
+    // As the browser does with its first row, opens the first stored symbol
+    // (in name order) once the event loop runs: the series is loaded from
+    // its file, not updated, and handed on with chartItemSeletected().
     explicit CompositeBrowser(QWidget *parent = nullptr);
 
 signals:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program as a person would: under a virtual X display with a
 # fresh home, waits for its window, checks its size and that it shows
-# something (the menu panel row above the dock and the chart area), then asks
+# something (the menu panel row above the dock, and the chart area with the
+# sample series in candles over an RSI pane, from the picture), then asks
 # the program to quit (SIGTERM, as a logout does) and expects a clean exit
 # with the window state stored, the chart arrangement of the last run
 # (candles and an RSI pane) restored and stored again, and the sample
@@ -33,7 +34,9 @@ start() {
   pid=$!
   window=""
   for _ in $(seq 1 200); do
-    window=$(xwininfo -root -tree | awk '/"Orvanta"/ { print $1; exit }')
+    # A window that appears while xwininfo walks the tree can make it fail
+    # once; the next round asks again.
+    window=$(xwininfo -root -tree 2>/dev/null | awk '/"Orvanta"/ { print $1; exit }' || true)
     if [[ -n "$window" ]]; then break; fi
     if ! kill -0 "$pid" 2>/dev/null; then echo "orvanta ended before showing its window"; cat orvanta.log; exit 1; fi
     sleep 0.2
@@ -59,9 +62,27 @@ shows_content() {
   awk -v s="$spread" 'BEGIN { exit !(s > 0.01) }'
 }
 
-# First start: a fresh home, but for the chart arrangement of a last run:
-# candles and an RSI pane.
+# Counts in a part of the screenshot (geometry WxH+X+Y) the pixels of a
+# rising candle (blue over red), of a falling one (red over blue and green)
+# and of the RSI line (dark to full red); prints "rising falling line rows
+# columns", the last two being how many rows and columns the line's pixels
+# reach.
+census() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p' \
+    | awk '{ x = $1; y = $2; r = $3; g = $4; b = $5
+             if (b >= 140 && r <= 130 && b - r >= 40) rising++
+             if (r >= 140 && g <= 130 && b <= 130 && r - g >= 40) falling++
+             if (r >= 100 && g < 60 && b < 60) { line++; rows[y] = 1; columns[x] = 1 } }
+           END { n = 0; for (k in rows) n++; m = 0; for (k in columns) m++
+                 print rising + 0, falling + 0, line + 0, n, m }'
+}
+
+# First start: a fresh home, but for the chart arrangement of a last run
+# (candles and an RSI pane) and the welcome slides turned off, which would
+# cover the chart in the screenshot.
 mkdir -p "$support"
+printf '[Orvanta2]\nNeverShowItAgain=true\n' > "$settings"
 cat > "$support/lasttemplate.tt" <<'TEMPLATE'
 <Template>
  <TimeFrame>DAY</TimeFrame>
@@ -87,6 +108,15 @@ import -window root screenshot.png
 shows_content "800x600+$x+$y" || { echo "the window is blank"; exit 1; }
 shows_content "260x32+$x+$y" || { echo "the menu panel row is blank"; exit 1; }
 shows_content "380x400+$x+$((y + 40))" || { echo "the dock is blank"; exit 1; }
+# The stock browser opened the first stored series (AAPL) at start, and the
+# chart shows it as the last run left it: candles of both colours in the
+# price view, and an RSI pane below whose line rises and falls.
+read -r rising falling _ _ _ < <(census "360x340+$((x + 390))+$((y + 70))")
+(( rising >= 200 && falling >= 200 )) \
+  || { echo "no candles of both colours in the price view ($rising rising, $falling falling pixels)"; exit 1; }
+read -r _ _ line rows columns < <(census "360x100+$((x + 390))+$((y + 425))")
+(( line >= 100 && rows >= 10 && columns >= 100 )) \
+  || { echo "no RSI line in the pane ($line pixels over $rows rows and $columns columns)"; exit 1; }
 quit
 
 for key in Width=800 Height=600 FullScreen=false; do
