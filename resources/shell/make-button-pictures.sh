@@ -29,10 +29,7 @@ red='#e63946'
 teal='#2a9d8f'
 grey='#8c9aa8'
 
-save() { # everything but the last argument: the drawing; last: the file name
-  convert "${@:1:$#-1}" +set date:create +set date:modify -define png:exclude-chunks=date,time \
-    -strip "${@: -1}"
-}
+source "../picture-kit.sh"
 hover() { # a brighter copy for the mouse-over state
   save "$1.png" -modulate 120 "$1_h.png"
 }

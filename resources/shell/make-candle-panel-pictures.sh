@@ -17,24 +17,8 @@ font=DejaVu-Sans-Bold
 normal='#24476b'
 checked='#2a9d8f'
 
-save() { # everything but the last argument: the drawing; last: the file name
-  convert "${@:1:$#-1}" +set date:create +set date:modify -define png:exclude-chunks=date,time \
-    -strip "${@: -1}"
-}
-
-face() { # name, glyph primitives (32-pixel design)
-  local name=$1
-  shift
-  for state in normal checked; do
-    local colour=$normal file="$name.png"
-    if [[ $state == checked ]]; then colour=$checked; file="${name}_chk.png"; fi
-    save -size 32x32 xc:none -fill "$colour" -draw 'roundrectangle 1,1 30,30 6,6' \
-      -fill white -stroke white -strokewidth 1 "$@" "$file"
-  done
-  save "$name.png" -modulate 125 "${name}_hvr.png"
-  save "${name}_chk.png" -modulate 125 "${name}_chk_hvr.png"
-  save "$name.png" -colorspace Gray -channel A -evaluate multiply 0.45 +channel "${name}_disabled.png"
-}
+source "../picture-kit.sh"
+checked_suffix=_chk hover_suffix=_hvr checked_hover_suffix=_chk_hvr disabled_suffix=_disabled
 
 strength() { # name, box colour, letter
   face "$1" -stroke "$2" -fill "$2" -draw 'roundrectangle 7,7 24,24 3,3' \

@@ -16,24 +16,8 @@ font=DejaVu-Sans-Bold
 normal='#24476b'
 checked='#2a9d8f'
 
-save() { # everything but the last argument: the drawing; last: the file name
-  convert "${@:1:$#-1}" +set date:create +set date:modify -define png:exclude-chunks=date,time \
-    -strip "${@: -1}"
-}
-
-face() { # name, glyph primitives (white, 32-pixel design)
-  local name=$1
-  shift
-  for state in normal checked; do
-    local colour=$normal file="$name.png"
-    if [[ $state == checked ]]; then colour=$checked; file="${name}_c.png"; fi
-    save -size 32x32 xc:none -fill "$colour" -draw 'roundrectangle 1,1 30,30 6,6' \
-      -fill white -stroke white -strokewidth 1 "$@" "$file"
-  done
-  save "$name.png" -modulate 125 "${name}_h.png"
-  save "${name}_c.png" -modulate 125 "${name}_ch.png"
-  save "$name.png" -colorspace Gray -channel A -evaluate multiply 0.45 +channel "${name}_d.png"
-}
+source "../picture-kit.sh"
+checked_suffix=_c hover_suffix=_h checked_hover_suffix=_ch disabled_suffix=_d
 
 letter() { # name, letter: the time frames
   face "$1" -stroke none -font "$font" -pointsize 17 -gravity center -annotate +0+0 "$2"
