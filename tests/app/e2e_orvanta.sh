@@ -110,11 +110,17 @@ shows_content "260x32+$x+$y" || { echo "the menu panel row is blank"; exit 1; }
 shows_content "380x400+$x+$((y + 40))" || { echo "the dock is blank"; exit 1; }
 # The stock browser opened the first stored series (AAPL) at start, and the
 # chart shows it as the last run left it: candles of both colours in the
-# price view, and an RSI pane below whose line rises and falls.
-read -r rising falling _ _ _ < <(census "360x340+$((x + 390))+$((y + 70))")
+# price view, and an RSI pane below whose line rises and falls. A slow
+# machine may still be drawing it, so the picture is taken again for a while.
+for _ in $(seq 1 20); do
+  read -r rising falling _ _ _ < <(census "360x340+$((x + 390))+$((y + 70))")
+  read -r _ _ line rows columns < <(census "360x100+$((x + 390))+$((y + 425))")
+  if (( rising >= 200 && falling >= 200 && line >= 100 && rows >= 10 && columns >= 100 )); then break; fi
+  sleep 0.5
+  import -window root screenshot.png
+done
 (( rising >= 200 && falling >= 200 )) \
   || { echo "no candles of both colours in the price view ($rising rising, $falling falling pixels)"; exit 1; }
-read -r _ _ line rows columns < <(census "360x100+$((x + 390))+$((y + 425))")
 (( line >= 100 && rows >= 10 && columns >= 100 )) \
   || { echo "no RSI line in the pane ($line pixels over $rows rows and $columns columns)"; exit 1; }
 quit
