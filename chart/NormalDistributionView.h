@@ -1,29 +1,21 @@
 // QVBexorView::NormalDistributionView: a place kept for a view of the distribution of the price changes.
 //
-// Nothing builds it yet. It is a black strip 22 pixels high that draws
-// nothing and handles no input beyond what QWidget does; it takes the work
-// area's shared state like every view, but does not keep it.
+// Nothing builds it yet. It takes the work area's shared state like every
+// view, but does not keep it.
 #pragma once
 
-#include <QWidget>
+#include "chart/PlaceholderView.h"
 
 namespace QVBexorView {
 
 class CommonData;
 
-class NormalDistributionView : public QWidget
+class NormalDistributionView : public PlaceholderView
 {
     Q_OBJECT
 
 public:
     explicit NormalDistributionView(QVBexorView::CommonData *commonData, QWidget *parent = nullptr);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace QVBexorView
