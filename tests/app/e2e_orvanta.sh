@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program as a person would: under a virtual X display with a
 # fresh home, waits for its window, checks its size and that it shows
-# something (the menu panel row above the dock, and the chart area with the
-# sample series in candles over an RSI pane, from the picture), then asks
+# something (the menu panel row above the dock, the chart area with the
+# sample series in candles over an RSI pane, and, after a click on its tab,
+# the candle-pattern panel, from the picture), then asks
 # the program to quit (SIGTERM, as a logout does) and expects a clean exit
 # with the window state stored, the chart arrangement of the last run
 # (candles and an RSI pane) restored and stored again, and the sample
@@ -123,6 +124,22 @@ done
   || { echo "no candles of both colours in the price view ($rising rising, $falling falling pixels)"; exit 1; }
 (( line >= 100 && rows >= 10 && columns >= 100 )) \
   || { echo "no RSI line in the pane ($line pixels over $rows rows and $columns columns)"; exit 1; }
+# The dock's third tab, "Dazevu Duro", holds the candle-pattern panel: a
+# click on it shows the list of pattern names in place of the browser.
+convert screenshot.png -crop "330x350+$((x + 20))+$((y + 135))" +repage before.png
+xdotool mousemove $((x + 224)) $((y + 66)) click 1
+for _ in $(seq 1 20); do
+  sleep 0.3
+  import -window root screenshot.png
+  convert screenshot.png -crop "330x350+$((x + 20))+$((y + 135))" +repage after.png
+  changed=$(compare -metric AE -fuzz 5% before.png after.png null: 2>&1 || true)
+  names=$(convert after.png -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' \
+    | awk '$1 == $2 && $2 == $3 && $1 >= 150 && $1 <= 215 { n++ } END { print n + 0 }')
+  if (( ${changed%.*} >= 3000 && names >= 1500 )); then break; fi
+done
+(( ${changed%.*} >= 3000 && names >= 1500 )) \
+  || { echo "the candle-pattern panel did not show ($changed pixels changed, $names of pattern names)"; exit 1; }
 quit
 
 for key in Width=800 Height=600 FullScreen=false; do
