@@ -273,6 +273,10 @@ void Orvanta::connectReaders()
     connect(m_pBrowser, &Browser::simulatorOff, area, &ViewsContainer::slotEnablePriceUpdates);
     connect(m_pBoard, &QVBexorView::RunningBoardContainer::chartItemSeletected, area,
             &ViewsContainer::slotSetReader);
+    // The failure arrives inside the board's wait for the quotes service;
+    // the box opens once that wait is over.
+    connect(m_pBoard, &QVBexorView::RunningBoardContainer::updateFailed, this,
+            &Orvanta::slotBoardUpdateFailed, Qt::QueuedConnection);
     connect(m_pBrowser, &Browser::itemsUpdated, area, &ViewsContainer::slotUpdate);
 }
 
@@ -594,6 +598,13 @@ void Orvanta::slotLanguageChanged()
         this, name + tr(" Information"),
         QStringLiteral("<img border=0 src=\":/pix/f%1.bmp\"><BR>").arg(code)
             + tr("The Language is changed now.\nIn order to see the changes, please restart the ") + name);
+}
+
+void Orvanta::slotBoardUpdateFailed(const QString &symbol, const QString &reason)
+{
+    QVWidgets::MessageBox::warning(this, tr("Running Board"),
+                                   tr("The quotes of \"%1\" could not be updated.").arg(symbol.toHtmlEscaped())
+                                       + QStringLiteral("<BR>") + reason.toHtmlEscaped());
 }
 
 void Orvanta::slotGotoDataFolder()

@@ -97,6 +97,7 @@ public slots:
     void slotShowTutoarialDialog();
     void slotGotoDataFolder();
     void slotOV1Migration();
+    void slotBoardUpdateFailed(const QString &symbol, const QString &reason);
 
 private:
     struct Buttons;

@@ -260,6 +260,11 @@ void RunningBoard::slotItemClicked(QString symbol)
     reader->fetchChartData(symbol);
     if (!self)
         return;
+    if (reader->numberOfQuotes() == 0) {
+        emit updateFailed(symbol, tr("No quotes of \"%1\" are stored, and none could be downloaded.")
+                                      .arg(symbol));
+        return;
+    }
     emitWithBars(reader);
 
     // One on-demand update at a time: a click during another's update gets

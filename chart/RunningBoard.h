@@ -18,8 +18,9 @@
 // series still needs an update afterwards (and "noautoupdate" does not lie
 // in the current folder) an on-demand update runs behind a busy indicator
 // and the updated series is emitted a second time. Only readers that hold
-// bars are emitted: a failed update sends updateFailed(symbol, reason)
-// instead of an empty series.
+// bars are emitted: a failed update, or a first download that brought
+// nothing for a symbol without stored quotes, sends updateFailed(symbol,
+// reason) instead of an empty series.
 //
 // Refreshes, clicks and updates wait for the quotes service in nested event
 // loops. Meanwhile a scroll step is skipped, not nested, and an item removed

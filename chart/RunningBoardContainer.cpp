@@ -57,6 +57,7 @@ RunningBoardContainer::RunningBoardContainer(QWidget *parent)
     m_pFiller->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_pBoard, &RunningBoard::chartItemSeletected, this,
             &RunningBoardContainer::chartItemSeletected);
+    connect(m_pBoard, &RunningBoard::updateFailed, this, &RunningBoardContainer::updateFailed);
 
     const bool boardOff =
         QVWidgets::App::theApp()->settingsValue(QLatin1String(settingsKey), false).toBool();

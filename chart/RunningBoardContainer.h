@@ -43,6 +43,8 @@ public:
 
 signals:
     void chartItemSeletected(QVBexorData::ReaderH reader);
+    // The board's updateFailed(), passed on for the main window to show.
+    void updateFailed(QString symbol, QString reason);
 
 public slots:
     void slotExpandClicked();

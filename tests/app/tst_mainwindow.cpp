@@ -25,6 +25,8 @@
 
 #include "WebFixtureServer.h"
 #include "support/DialogAnswers.h"
+
+#include <QMessageBox>
 #include "support/MessageLog.h"
 #include "support/TestMain.h"
 
@@ -387,6 +389,18 @@ private slots:
         const QVBexorData::ReaderH first = m_pWindow->firstReader();
         QCOMPARE(first.count(), 2);
         area->closeIndicators();
+    }
+
+    // A quote-board update that failed is told in a box once the board's
+    // wait is over; the symbol is shown as text, not markup.
+    void boardFailureIsShown()
+    {
+        TestSupport::DialogAnswers answers({QMessageBox::Ok});
+        emit m_pWindow->runningBoard()->updateFailed("<b>X</b>", "The service did not answer.");
+        QCOMPARE(answers.asked().size(), 0);
+        QTRY_COMPARE(answers.asked().size(), 1);
+        QVERIFY(answers.asked().first().contains("&lt;b&gt;X&lt;/b&gt;"));
+        QVERIFY(answers.asked().first().contains("The service did not answer."));
     }
 
     // The road of a symbol: the browser hands over the stored series of

@@ -502,6 +502,16 @@ void TestRunningBoard::failedUpdateEmitsNoEmptySeries()
     QCOMPARE(failed.first().at(0).toString(), QStringLiteral("NOPE"));
     QVERIFY(!failed.first().at(1).toString().isEmpty());
 
+    // Without on-demand updates the failed first download is still reported,
+    // and the container passes the report on.
+    QVERIFY(TestSupport::writeFile(QStringLiteral("noautoupdate"), ""));
+    RunningBoardContainer container;
+    QSignalSpy relayed(&container, &RunningBoardContainer::updateFailed);
+    container.board()->slotItemClicked(QStringLiteral("NOPE"));
+    QCOMPARE(relayed.count(), 1);
+    QCOMPARE(relayed.first().at(0).toString(), QStringLiteral("NOPE"));
+    QFile::remove(QStringLiteral("noautoupdate"));
+
     // A failed update of a symbol with stored bars still shows those bars.
     storeOldSeries(QStringLiteral("OLD"));
     board.slotItemClicked(QStringLiteral("OLD"));
