@@ -1,0 +1,1 @@
+orvanta_add_test(tst_symbolgenerator SOURCES tst_symbolgenerator.cpp LIBS orvanta_browser)
