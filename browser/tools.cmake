@@ -1,4 +1,8 @@
 # The browser's tool windows and what they run on.
 list(APPEND BROWSER_SOURCES
+  ObserverItem.cpp ObserverItem.h
+  ObserverList.cpp ObserverList.h
+  ObserverWindow.cpp ObserverWindow.h
   Scanner.cpp Scanner.h
-  SymbolGenerator.cpp SymbolGenerator.h)
+  SymbolGenerator.cpp SymbolGenerator.h
+  browsertools.qrc)

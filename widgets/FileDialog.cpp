@@ -63,6 +63,13 @@ QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, con
     return files.isEmpty() ? QString() : files.first();
 }
 
+QString FileDialog::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                         Options options)
+{
+    const QStringList folders = choose(parent, caption, dir, QString(), options, Directory, false);
+    return folders.isEmpty() ? QString() : folders.first();
+}
+
 QString FileDialog::getSaveFileNameWithExtension(QWidget *parent, const QString &caption,
                                                  const QString &dir, const QString &filter,
                                                  const QString &extension)

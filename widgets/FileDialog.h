@@ -1,7 +1,7 @@
 // QVWidgets::FileDialog: every choice of a file to open or save goes here.
 //
-// The three static functions have the argument lists and results of the
-// toolkit's own. With a parent the toolkit's (non-native) dialog opens
+// The static choosers have the argument lists and results of the toolkit's
+// own. With a parent the toolkit's (non-native) dialog opens
 // window-modally over the parent and is waited for in a local event loop, so
 // the rest of the program keeps running; without a parent it runs
 // application-modally. The choosers remember nothing: callers pass the
@@ -34,6 +34,9 @@ public:
     static QString getSaveFileName(QWidget *parent = nullptr, const QString &caption = QString(),
                                    const QString &dir = QString(), const QString &filter = QString(),
                                    QString *selectedFilter = nullptr, Options options = Options());
+
+    static QString getExistingDirectory(QWidget *parent = nullptr, const QString &caption = QString(),
+                                        const QString &dir = QString(), Options options = ShowDirsOnly);
 
     // A save choice that must end in `extension` (".ovsettings"): the
     // extension is added to the chosen name first, and only then is the user
