@@ -4,5 +4,6 @@ list(APPEND BROWSER_SOURCES
   ObserverList.cpp ObserverList.h
   ObserverWindow.cpp ObserverWindow.h
   Scanner.cpp Scanner.h
+  Simulator.cpp Simulator.h
   SymbolGenerator.cpp SymbolGenerator.h
   browsertools.qrc)
