@@ -29,6 +29,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+// A static library's resources are registered only when something asks.
+static void initIndicatorResources()
+{
+    Q_INIT_RESOURCE(indicators);
+}
+
 namespace QVBexorView {
 
 namespace {
@@ -90,6 +96,8 @@ IndicatorFactoryWidget::IndicatorFactoryWidget(const QString &location, QWidget 
     : QMainWindow(parent)
     , m_strLocation(location)
 {
+    static const bool resources = (initIndicatorResources(), true);
+    Q_UNUSED(resources)
     while (m_strLocation.size() > 1 && m_strLocation.endsWith(QLatin1Char('/')))
         m_strLocation.chop(1);
     if (!QDir(m_strLocation).exists())

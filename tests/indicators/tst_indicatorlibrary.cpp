@@ -247,6 +247,23 @@ private slots:
                                        "A&dd to price view / chart", "&Delete", "&Refresh"}));
     }
 
+    void rowIcons()
+    {
+        auto window = makeWindow();
+        const auto picture = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32); };
+        const auto resource = [&](const char *path) { return picture(QIcon(QString::fromLatin1(path))); };
+        for (const char *path : {":/pix/indicator_js.png", ":/pix/indicator_locked.png", ":/pix/indicator.png"})
+            QVERIFY2(!QImage(QString::fromLatin1(path)).isNull(), path);
+        QVERIFY(resource(":/pix/indicator_js.png") != resource(":/pix/indicator.png"));
+        // The extension tests are case-sensitive: "UPPER.JS" looks built in.
+        const QList<QPair<QString, const char *>> rows = {{"Moon.js", ":/pix/indicator_js.png"},
+                                                          {"Old.bin", ":/pix/indicator_locked.png"},
+                                                          {"DPO", ":/pix/indicator.png"},
+                                                          {"UPPER.JS", ":/pix/indicator.png"}};
+        for (const auto &expected : rows)
+            QCOMPARE(picture(row(window->list(), expected.first)->icon(0)), resource(expected.second));
+    }
+
     void enablingRules_data()
     {
         QTest::addColumn<QStringList>("selection");
