@@ -153,6 +153,29 @@ private slots:
         QVERIFY(std::isnan(RSI::summarize(closes, {}).dayProfit));
     }
 
+    void calibrationFindsTheTrade()
+    {
+        // A long fall holds the RSI at 0; a purchase at 100 and, five bars
+        // later after a climb, a sale at 110 on the last bar. Some pairs see
+        // exactly that trade: 10 / 110 = 9.09091 %, 1.81818 % per bar held.
+        QVector<float> closes;
+        for (int i = 0; i < 60; ++i)
+            closes.append(300.0f - 3.5f * i);
+        closes += QVector<float>{100, 115, 120, 125, 130, 110};
+        QVBexorData::ReaderH bars = IndicatorTest::flatBars(closes);
+        bars->setSymbol(QStringLiteral("RISE"));
+        RSI rsi;
+        rsi.setReader(bars);
+        rsi.init();
+        rsi.calibrate(7, 0);
+        const QStringList lines = reportLines(QStringLiteral("Calibrator/RSI_RISE_7.csv"));
+        QVERIFY(lines.size() > 2);
+        bool found = false;
+        for (const QString &line : lines)
+            found = found || line.endsWith(QLatin1String(",1,1.81818,5,9.09091"));
+        QVERIFY2(found, qPrintable(lines.join('\n')));
+    }
+
     void reportedRows_data()
     {
         QTest::addColumn<float>("dayProfit");
