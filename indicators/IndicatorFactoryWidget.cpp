@@ -65,9 +65,10 @@ bool isBinScript(const QString &name)
     return name.contains(QLatin1String(".bin"));
 }
 
-// Words a script identifier may not be: the script language's own and the
-// names the template itself uses (its two functions, its locals and the
-// objects it calls), any of which would break the new script.
+// Words a script identifier may not be: the script language's own, the names
+// the language keeps for itself, and the names the template itself uses (its
+// two functions, its locals and the objects it calls); any of them would
+// break the new script.
 bool isReservedWord(const QString &word)
 {
     static const QStringList reserved = {
@@ -80,8 +81,10 @@ bool isReservedWord(const QString &word)
         "extends", "final", "float", "goto", "implements", "import", "int", "interface", "let",
         "long", "native", "package", "private", "protected", "public", "short", "static", "super",
         "synchronized", "throws", "transient", "volatile", "yield",
+        // names a function or the global object already holds for itself
+        "arguments", "eval", "undefined", "NaN", "Infinity",
         // what the template names
-        "init", "start", "num", "i", "Shared", "DrawStyle", "Array", "undefined", "NaN", "Infinity"};
+        "init", "start", "num", "i", "Shared", "DrawStyle", "Array"};
     return reserved.contains(word);
 }
 

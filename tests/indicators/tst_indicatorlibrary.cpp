@@ -384,6 +384,47 @@ private slots:
         QVERIFY(!IndicatorFactoryWidget::jsTemplate().contains('\t'));
     }
 
+    // Every name the window accepts gives a script that compiles and runs:
+    // here over stand-ins of the objects the script engine offers, with a
+    // global object of the script's name as the engine gives it.
+    void acceptedNamesRun_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"NewIndicator", "$x", "_y", "Moon2", "iBuf", "numbers", "Share", "Math", "class",
+                                 "enum", "let", "yield", "static", "int", "await", "of", "get", "set", "async",
+                                 "eval", "arguments", "undefined", "NaN", "Infinity", "Object", "String",
+                                 "Number", "label", "parameter", "createBuffer", "setBufferData", "XXX", "XXXBuf",
+                                 "prototype", "constructor", "toString", "valueOf", "hasOwnProperty", "this",
+                                 "null", "true", "function", "debugger", "implements", "package", "Array",
+                                 "Shared", "DrawStyle", "init", "start", "num", "i"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void acceptedNamesRun()
+    {
+        QFETCH(QString, name);
+        if (!IndicatorFactoryWidget::scriptNameProblem(name + ".js").isEmpty())
+            return; // refused: the user never gets such a script
+        QScriptEngine engine;
+        const QString stand_ins = QStringLiteral(
+            "var %1 = { createBuffer: function(n) { this.buffer = n; }, setBufferColor: function() {},"
+            "  setBufferDrawStyle: function(n, s) { this.style = s; }, setAutoChangeMaxMin: function() {},"
+            "  createParameter: function(n, v) { this.period = v; }, parameter: function(n) { return this.period; },"
+            "  setBufferData: function(n, d) { this.data = d.join(','); } };"
+            "var Shared = { numberOfQuotes: function() { return 3; }, close: function(i) { return i + 1.5; } };"
+            "var DrawStyle = { LINE: 0, HISTOGRAM: 1 };").arg(name);
+        engine.evaluate(stand_ins);
+        QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+        engine.evaluate(IndicatorFactoryWidget::jsTemplate().replace("XXX", name));
+        QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+        engine.evaluate("init(); start();");
+        QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+        const QScriptValue layer = engine.globalObject().property(name);
+        QCOMPARE(layer.property("buffer").toString(), name);
+        QCOMPARE(layer.property("label").toString(), name + " (75)");
+        QCOMPARE(layer.property("data").toString(), QStringLiteral("1.5,2.5,3.5"));
+    }
+
     void refusedNames_data()
     {
         QTest::addColumn<QString>("typed");

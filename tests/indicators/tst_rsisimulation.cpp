@@ -183,6 +183,7 @@ private slots:
         QTest::addColumn<bool>("reported");
         QTest::newRow("first profitable row") << 1.81818f << 0.0f << true;
         QTest::newRow("equal to the row before") << 1.81818f << 1.81818f << false;
+        QTest::newRow("equal to an earlier row only") << 1.81818f << 2.5f << true;
         QTest::newRow("the float nearest 0.3 lies above it") << 0.3f << 0.0f << true;
         QTest::newRow("below") << 0.29f << 0.0f << false;
         QTest::newRow("loss") << -2.0f << 0.0f << false;
