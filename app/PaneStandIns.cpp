@@ -28,18 +28,6 @@ void putNotice(QWidget *pane, const QString &text)
 
 namespace QVBexorView {
 
-IndicatorFactoryWidget::IndicatorFactoryWidget(const QString &folder, QWidget *parent)
-    : QWidget(parent)
-{
-    QDir().mkpath(folder);
-    putNotice(this, tr("Indicator library"));
-}
-
-ExpertsWidget::ExpertsWidget(const QString &folder, QWidget *parent)
-    : IndicatorFactoryWidget(folder, parent)
-{
-}
-
 StandInSettingsPage::StandInSettingsPage(const QString &tag, QWidget *parent)
     : QVWidgets::SettingsWidget(parent)
     , m_strTag(tag)

@@ -1,5 +1,5 @@
-// Stand-ins for the panes of the chart, indicator, scripting and browser
-// libraries, which are still being written.
+// Stand-ins for the panes of the scripting and browser libraries, which are
+// still being written.
 //
 // Each carries the name, the constructor and the signals and slots through
 // which the main window builds and joins it, and nothing else: it shows a
@@ -22,31 +22,6 @@ class CompositeBrowser;
 }
 
 namespace QVBexorView {
-
-// The indicator library window over a folder of script indicators.
-class IndicatorFactoryWidget : public QWidget
-{
-    Q_OBJECT
-
-public:
-    // Creates `folder` when it is missing.
-    explicit IndicatorFactoryWidget(const QString &folder, QWidget *parent = nullptr);
-
-signals:
-    void addIndicators(const QStringList &names);
-    void addChartIndicators(const QStringList &names);
-    void debugChartIndicator(const QString &script, const QString &name);
-    void debugIndicator(const QString &script, const QString &name);
-};
-
-// The expert library window: the indicator library over the experts' folder.
-class ExpertsWidget : public IndicatorFactoryWidget
-{
-    Q_OBJECT
-
-public:
-    explicit ExpertsWidget(const QString &folder, QWidget *parent = nullptr);
-};
 
 // A settings page with nothing to set yet.
 class StandInSettingsPage : public QVWidgets::SettingsWidget

@@ -2,6 +2,13 @@
 
 #include "indicators/BuiltinIndicator.h"
 
+#include "data/SymbolCheck.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QSaveFile>
+#include <QTextStream>
+
 namespace QVBexorView {
 
 RSI::RSI(QObject *parent)
@@ -67,6 +74,153 @@ void RSI::deinit() {}
 void RSI::draw(QPainter *painter)
 {
     BuiltinIndicator::drawLevels(*this, painter, {"LevelUp", "LevelDown"});
+}
+
+QVector<BayAndSale> RSI::simulate(int bars, int period, int low, int high)
+{
+    if (float(period) != parameters().value(QStringLiteral("Period"))) {
+        setParameter(QStringLiteral("Period"), float(period));
+        start();
+    }
+    QVector<BayAndSale> trades;
+    const QVector<float> rsi = buffer(QStringLiteral("RSI")).data;
+    const int n = rsi.size();
+    if (bars <= 0)
+        return trades;
+    // The bars before the first RSI value hold 0 for want of a value. They are
+    // no reading of the market: taken as one, that 0 would count as having
+    // been below the low level and make a purchase on the first real value.
+    // So the window starts at the first value, whatever the bars asked for.
+    const int p = BuiltinIndicator::period(*this, "Period");
+    if (p < 1)
+        return trades;
+    const int first = qMax(n - bars, p);
+
+    const float lowLevel = float(low);
+    const float highLevel = float(high);
+    bool holding = false;
+    int bought = 0;
+    bool wasLow = false;
+    bool wasHigh = false;
+    for (int i = first; i < n; ++i) {
+        const float r = rsi.at(i);
+        if (wasLow && !holding && r > lowLevel) {
+            holding = true;
+            bought = i;
+        } else if (wasHigh && holding && r < highLevel) {
+            trades.append(BayAndSale(bought, i));
+            holding = false;
+        }
+        if (r <= lowLevel) {
+            wasLow = true;
+        } else if (r < highLevel) {
+            wasLow = false;
+            wasHigh = false;
+        } else {
+            wasHigh = true;
+        }
+    }
+    return trades;
+}
+
+QString RSI::reportPath(const QString &folder, const QString &symbol, int bars)
+{
+    return folder + QStringLiteral("/RSI_") + symbol + QLatin1Char('_') + QString::number(bars)
+           + QStringLiteral(".csv");
+}
+
+QString RSI::reportHeader()
+{
+    return QStringLiteral("Period,LowLevel,HighLevel,Trades,DayProfit, Days, TotalProfit");
+}
+
+RSI::TradeSummary RSI::summarize(const QVector<float> &closes, const QVector<BayAndSale> &trades)
+{
+    TradeSummary summary;
+    summary.trades = trades.size();
+    for (const BayAndSale &trade : trades) {
+        const float bought = closes.value(trade.bay());
+        const float sold = closes.value(trade.sale());
+        // The gain in percent of the sale's close, not of the purchase's.
+        summary.total += (sold - bought) / sold * 100.0f;
+        summary.days += trade.sale() - trade.bay();
+    }
+    // Without a trade this is 0 / 0, which no comparison passes.
+    summary.dayProfit = summary.total / float(summary.days);
+    return summary;
+}
+
+bool RSI::isReported(float dayProfit, float last)
+{
+    return double(dayProfit) > 0.3 && dayProfit != last;
+}
+
+QString RSI::reportRow(int period, int low, int high, const TradeSummary &summary)
+{
+    QString row;
+    QTextStream out(&row);
+    out << period << ',' << low << ',' << high << ',' << summary.trades << ',' << summary.dayProfit << ','
+        << summary.days << ',' << summary.total;
+    out.flush();
+    return row;
+}
+
+void RSI::failCalibration(const QString &reason)
+{
+    m_strCalibrationError = reason;
+    qWarning() << "RSI calibration:" << reason;
+    emit calibrationFailed(reason);
+}
+
+void RSI::calibrate(int bars, int unused)
+{
+    Q_UNUSED(unused)
+    qDebug() << "RSI::calibrate()";
+    m_strCalibrationError.clear();
+    if (reader().isNull()) {
+        failCalibration(tr("There is no series to calibrate."));
+        return;
+    }
+    // The symbol names the report, so it passes the same gate as a stored file.
+    const QString symbol = reader()->symbol();
+    QString reason;
+    if (!QVBexorData::SymbolCheck::isValid(symbol, &reason)) {
+        failCalibration(reason);
+        return;
+    }
+    QDir().mkpath(calibrationDirectory());
+    const QString path = reportPath(calibrationDirectory(), symbol, bars);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        failCalibration(tr("The report \"%1\" cannot be written: %2").arg(path, file.errorString()));
+        return;
+    }
+    QTextStream out(&file);
+    out << reportHeader() << '\n';
+
+    const QVector<float> closes = close();
+    // The search recomputes the RSI only when the period changes; a buffer
+    // that is not the RSI of these bars yet is made so first.
+    if (buffer(QStringLiteral("RSI")).data.size() != closes.size())
+        start();
+    float last = 0.0f;
+    for (int period = 2; period <= 99; ++period) {
+        emit progress(period);
+        for (int high = 2; high <= 98; ++high) {
+            for (int low = 1; low < high; ++low) {
+                if (high - low < 33)
+                    continue;
+                const TradeSummary summary = summarize(closes, simulate(bars, period, low, high));
+                if (isReported(summary.dayProfit, last)) {
+                    out << reportRow(period, low, high, summary) << '\n';
+                    last = summary.dayProfit;
+                }
+            }
+        }
+    }
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit())
+        failCalibration(tr("The report \"%1\" could not be written: %2").arg(path, file.errorString()));
 }
 
 } // namespace QVBexorView

@@ -19,6 +19,7 @@
 #include "chart/ViewsContainer.h"
 #include "data/Informator.h"
 #include "indicators/IndicatorFactory.h"
+#include "indicators/IndicatorFactoryWidget.h"
 
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
