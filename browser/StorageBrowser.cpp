@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -39,6 +40,14 @@ using QVWidgets::App;
 namespace {
 
 constexpr Qt::ItemFlags plainRowFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled;
+
+// Messages name files and symbols that came from outside; the message box
+// would take text with tags in it for rich text, so it gets the text as
+// rich text that shows exactly these characters.
+void warn(QWidget *parent, const QString &title, const QString &text)
+{
+    QVWidgets::MessageBox::warning(parent, title, Qt::convertFromPlainText(text));
+}
 
 } // namespace
 
@@ -335,7 +344,7 @@ void StorageBrowser::slotFetchChartData()
             if (!text.isEmpty())
                 m_lstMissingSymbols.append(text);
         } else if (m_nListLoads == 0 && !text.isEmpty()) {
-            QVWidgets::MessageBox::warning(this, tr("Symbol"), reason);
+            warn(this, tr("Symbol"), reason);
         } else if (!text.isEmpty()) {
             qWarning() << "StorageBrowser: symbol refused:" << reason;
         }
@@ -510,7 +519,7 @@ void StorageBrowser::slotSaveSymbols()
     const QString path = SymbolListFile::withExtension(chosen);
     QString error;
     if (!SymbolListFile::write(path, symbols(), &error))
-        QVWidgets::MessageBox::warning(this, tr("Save Browser Symbols"), error);
+        warn(this, tr("Save Browser Symbols"), error);
     app->setSaveDirPath(path);
 }
 
@@ -526,7 +535,7 @@ void StorageBrowser::slotLoadSymbols()
     QStringList list;
     QString error;
     if (!SymbolListFile::read(path, &list, &error)) {
-        QVWidgets::MessageBox::warning(this, tr("Load Browser Symbols"), error);
+        warn(this, tr("Load Browser Symbols"), error);
         return;
     }
     slotClear();
@@ -603,7 +612,7 @@ void StorageBrowser::importFiles(const QStringList &paths,
             failures.append(m_pLoadingUpdater->importError());
     }
     if (!failures.isEmpty())
-        QVWidgets::MessageBox::warning(this, tr("Import"), failures.join(QLatin1Char('\n')));
+        warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
 }
 
 void StorageBrowser::importWithChooser(const QString &caption,
@@ -659,7 +668,7 @@ void StorageBrowser::slotImportRBKFilesMerge()
             slotDone(symbol);
     }
     if (!failures.isEmpty())
-        QVWidgets::MessageBox::warning(this, tr("Import"), failures.join(QLatin1Char('\n')));
+        warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
 }
 
 void StorageBrowser::slotImportMetaStockOverwrite()
@@ -714,7 +723,7 @@ void StorageBrowser::slotImportMetaStockOverwrite()
             slotDone(m_pLoadingUpdater->currentSymbol());
     }
     if (!failures.isEmpty())
-        QVWidgets::MessageBox::warning(this, tr("Import"), failures.join(QLatin1Char('\n')));
+        warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
 }
 
 } // namespace QVBexorBrowser

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using QVBexorBrowser::StockList;
 using QVBexorBrowser::StorageBrowser;
@@ -70,6 +71,7 @@ public:
     using StorageBrowser::slotImportOrvantaFilesOverwrite;
     using StorageBrowser::slotImportOrvantaFilesMerge;
     using StorageBrowser::slotImportMetaTraderFilesMerge;
+    using StorageBrowser::slotImportMetaStockOverwrite;
 
     bool accept = false;
     QStringList answer;
@@ -107,6 +109,22 @@ void clickRow(StockList *list, int row, int column)
 }
 
 } // namespace
+
+// The list with its index dialog answered by the test.
+class IndexList : public StockList
+{
+public:
+    bool accept = false;
+    QStringList asked;
+
+protected:
+    bool showIndexExpansion(const QString &index, QStringList *chosen) override
+    {
+        asked.append(index);
+        *chosen = QStringList{"MMM", "AXP"};
+        return accept;
+    }
+};
 
 class TestStorageBrowser : public QObject
 {
@@ -238,6 +256,30 @@ private slots:
         QCOMPARE(pane.symbols(), QStringList({"MSFT"}));
         QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
         QVERIFY(QFile::exists(storage() + "AAPL.csv"));
+    }
+
+    void expandIndexSendsTheChosenMembers()
+    {
+        IndexList list;
+        QSignalSpy members(&list, &StockList::addIndexSymbols);
+        QAction *expand = nullptr;
+        for (QAction *action : list.contextMenu()->actions())
+            if (action->text() == "&Expand Index")
+                expand = action;
+        QVERIFY(expand);
+        list.slotContextMenuActivated(expand);
+        QVERIFY(list.asked.isEmpty());
+
+        QTreeWidgetItem *row = list.createItem();
+        row->setText(StockList::SymbolColumn, "^DJI");
+        list.setCurrentItem(row);
+        list.slotContextMenuActivated(expand);
+        QCOMPARE(list.asked, QStringList({"^DJI"}));
+        QCOMPARE(members.count(), 0);
+        list.accept = true;
+        list.slotContextMenuActivated(expand);
+        QCOMPARE(members.count(), 1);
+        QCOMPARE(members.first().first().toStringList(), QStringList({"MMM", "AXP"}));
     }
 
     // Start-up reads the last list and sends nothing; the first show opens
@@ -446,6 +488,71 @@ private slots:
         pane.slotImportMetaTraderFilesMerge();
         QCOMPARE(storedDates("EURUSD.IMP").size(), 3);
         QCOMPARE(pane.symbols(), QStringList({"EURUSD.IMP"}));
+    }
+
+    // "Import All" stores every MASTER entry as "<symbol>.IMP", named as the
+    // MASTER file names it; "Cancel" imports nothing.
+    void metaStockImport()
+    {
+        seedLastList("");
+        Pane pane;
+        const QString master = TestSupport::sourcePath("tests/data/fixtures/metastock/MASTER");
+        ModalAnswers::push(master);
+        ModalAnswers::push(int(QDialog::Rejected));
+        pane.slotImportMetaStockOverwrite();
+        QCOMPARE(pane.symbols(), QStringList());
+        QVERIFY(!QFile::exists(storage() + "ACME.IMP.csv"));
+
+        ModalAnswers::push(master);
+        ModalAnswers::push(int(QDialog::Accepted));
+        pane.slotImportMetaStockOverwrite();
+        QCOMPARE(ModalAnswers::asked().last(), QStringLiteral("MetaStock MASTER-File import"));
+        QCOMPARE(pane.symbols(), QStringList({"ACME.IMP", "GLBX.IMP"}));
+        QTreeWidgetItem *acme = pane.stockList()->topLevelItem(0);
+        QVERIFY2(acme->text(StockList::NameColumn).startsWith("ACME CORP"),
+                 qPrintable(acme->text(StockList::NameColumn)));
+        QCOMPARE(acme->text(StockList::ExchangeColumn), QStringLiteral("Imported"));
+        QCOMPARE(storedDates("ACME.IMP").size(), 4);
+    }
+
+    // Failure messages show names from outside as they are, never as markup.
+    void messagesShowOutsideTextAsText()
+    {
+        seedLastList("");
+        Pane pane;
+        const QString odd = m_files.filePath("<b>BOLD</b>.csv");
+        QVERIFY(TestSupport::writeFile(odd, "no prices\n"));
+        ModalAnswers::push(QStringList{odd});
+        ModalAnswers::push(0);
+        pane.slotImportOrvantaFilesOverwrite();
+        const QString shown = ModalAnswers::asked().last();
+        QVERIFY2(shown.contains("&lt;b&gt;BOLD&lt;/b&gt;.csv"), qPrintable(shown));
+    }
+
+    void markerColumnOpensTheMenuOnly()
+    {
+        seedLastList("AAPL;MSFT");
+        Pane pane;
+        pane.show();
+        const int openings = pane.opened.size();
+        QSignalSpy changed(&pane, &StorageBrowser::itemChanged);
+        bool menuShown = false;
+        QTimer::singleShot(50, &pane, [&menuShown] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                menuShown = true;
+                menu->close();
+            }
+        });
+        pane.stockList()->clearSelection();
+        pane.slotChartItemActivated(pane.stockList()->topLevelItem(1), StockList::MarkerColumn);
+        QVERIFY(menuShown);
+        QCOMPARE(pane.opened.size(), openings);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!pane.stockList()->topLevelItem(1)->icon(StockList::MarkerColumn).isNull());
+
+        // The members of an expanded index come in through the list's signal.
+        emit pane.stockList()->addIndexSymbols({"UTX"});
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT", "UTX"}));
     }
 
     void compositeBrowserPassesThePaneOn()
