@@ -4,11 +4,13 @@
 #include "data/DataUpdater.h"
 #include "widgets/Common.h"
 #include "widgets/EditCsvDialog.h"
+#include "widgets/MessageBox.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QTextDocument>
 
 namespace QVBexorBrowser {
 
@@ -17,6 +19,12 @@ StockList::StockList(QWidget *parent)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_pListUpdater = new QVBexorData::DataUpdater(this);
+    // "&Update" is the user's own command: when it could not do its work,
+    // the user is told why (the stored bars stay as they were).
+    connect(m_pListUpdater, &QVBexorData::DataUpdater::failed, this,
+            [this](const QString &, const QString &reason) {
+                QVWidgets::MessageBox::warning(this, tr("Update"), Qt::convertFromPlainText(reason));
+            });
     m_pContextMenu = new QMenu(this);
     m_pEditAction = m_pContextMenu->addAction(tr("&Edit"));
     m_pExpandIndexAction = m_pContextMenu->addAction(tr("&Expand Index"));

@@ -14,7 +14,7 @@
 // an index symbol to add and sends them with addIndexSymbols(), "&Info"
 // shows a symbol's fundamentals, "&Hide" takes rows out of the list (the
 // stored data stay) and "&Update" brings each selected symbol's stored
-// series up to date, one after the other.
+// series up to date, one after the other, and says why when it could not.
 #pragma once
 
 #include <QStringList>

@@ -282,6 +282,29 @@ private slots:
         QCOMPARE(members.first().first().toStringList(), QStringList({"MMM", "AXP"}));
     }
 
+    void updateEntryBringsTheRowUpToDate()
+    {
+        seedLastList("AAPL;ZZZQ");
+        Pane pane;
+        QAction *update = nullptr;
+        for (QAction *action : pane.stockList()->contextMenu()->actions())
+            if (action->text() == "&Update")
+                update = action;
+        QVERIFY(update);
+        newRequests();
+        pane.stockList()->setCurrentItem(pane.stockList()->topLevelItem(0));
+        pane.stockList()->slotContextMenuActivated(update);
+        QVERIFY(!newRequests().filter("/table.csv?s=AAPL&").isEmpty());
+        QVERIFY(ModalAnswers::asked().isEmpty());
+
+        // A symbol the service does not know: the user is told.
+        ModalAnswers::push(0);
+        pane.stockList()->setCurrentItem(pane.stockList()->topLevelItem(1));
+        pane.stockList()->slotContextMenuActivated(update);
+        QCOMPARE(ModalAnswers::asked().size(), 1);
+        QVERIFY2(ModalAnswers::asked().first().contains("ZZZQ"), qPrintable(ModalAnswers::asked().first()));
+    }
+
     // Start-up reads the last list and sends nothing; the first show opens
     // the remembered row from its file; later openings update first.
     void startsQuietlyAndOpensTheRememberedRow()
