@@ -152,7 +152,7 @@ void StorageBrowser::buildLayout()
 
 QHBoxLayout *StorageBrowser::addTools()
 {
-    auto button = [this](const char *name, const QString &toolTip) {
+    auto button = [](const char *name, const QString &toolTip) {
         auto *b = new QPushButton;
         QVWidgets::Common::applyToolButtonDetails(b);
         QVWidgets::Common::extend(b, QLatin1String(name), toolTip);
@@ -599,6 +599,12 @@ void StorageBrowser::showEvent(QShowEvent *event)
 // ---------------------------------------------------------------------------
 // Imports.
 
+QString StorageBrowser::importFailure(const QString &path) const
+{
+    const QString why = m_pLoadingUpdater->importError();
+    return why.isEmpty() ? tr("The file %1 could not be imported.").arg(QDir::toNativeSeparators(path)) : why;
+}
+
 void StorageBrowser::importFiles(const QStringList &paths,
                                  const std::function<bool(DataUpdater *, const QString &)> &import)
 {
@@ -609,7 +615,7 @@ void StorageBrowser::importFiles(const QStringList &paths,
         if (import(m_pLoadingUpdater, path))
             slotDone(m_pLoadingUpdater->currentSymbol());
         else
-            failures.append(m_pLoadingUpdater->importError());
+            failures.append(importFailure(path));
     }
     if (!failures.isEmpty())
         warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
@@ -663,7 +669,7 @@ void StorageBrowser::slotImportRBKFilesMerge()
         if (path.isEmpty())
             continue;
         if (!m_pLoadingUpdater->importRBKFile(path))
-            failures.append(m_pLoadingUpdater->importError());
+            failures.append(importFailure(path));
         for (const QString &symbol : m_pLoadingUpdater->importedSymbols())
             slotDone(symbol);
     }
@@ -716,7 +722,7 @@ void StorageBrowser::slotImportMetaStockOverwrite()
     for (int i = 0; i < count; ++i) {
         const bool imported = m_pLoadingUpdater->importMetaStockFile(master.filePathAndName(i), master.symbol(i));
         if (!imported)
-            failures.append(m_pLoadingUpdater->importError());
+            failures.append(importFailure(master.filePathAndName(i)));
         m_metaData.setKnownName(master.name(i));
         m_metaData.setSymbol(master.symbol(i));
         if (imported)

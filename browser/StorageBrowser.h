@@ -176,6 +176,8 @@ private:
     // each series stored; names the files that failed to the user.
     void importFiles(const QStringList &paths,
                      const std::function<bool(QVBexorData::DataUpdater *, const QString &)> &import);
+    // Why the import of `path` stored nothing, for the user.
+    QString importFailure(const QString &path) const;
     void importWithChooser(const QString &caption,
                            const std::function<bool(QVBexorData::DataUpdater *, const QString &)> &import);
 
