@@ -9,6 +9,7 @@
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 #include "app/WebDialog.h"
+#include "browser/CompositeBrowser.h"
 
 #include "chart/CandlesExpertPanel.h"
 #include "chart/RunningBoardContainer.h"

@@ -1,14 +1,10 @@
 #include "app/PaneStandIns.h"
 
-#include "data/Informator.h"
-
 #include "widgets/App.h"
 #include "widgets/ModalAnswers.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,25 +56,6 @@ QString UserExpert::expertsLocation()
 }
 
 } // namespace QVBexorView
-
-namespace QVBexorBrowser {
-
-CompositeBrowser::CompositeBrowser(QWidget *parent)
-    : QWidget(parent)
-{
-    putNotice(this, tr("Stock browser"));
-    QTimer::singleShot(0, this, [this] {
-        const QStringList files = QDir(QVBexorData::Informator::storagePath())
-                                      .entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
-        if (files.isEmpty())
-            return;
-        QVBexorData::ReaderH reader(new QVBexorData::Reader);
-        if (reader->load(QFileInfo(files.first()).completeBaseName()))
-            emit chartItemSeletected(reader);
-    });
-}
-
-} // namespace QVBexorBrowser
 
 OV1MigrationDlg::OV1MigrationDlg(QWidget *parent)
     : QDialog(parent)

@@ -63,26 +63,6 @@ public:
 
 } // namespace QVBexorView
 
-namespace QVBexorBrowser {
-
-// The composite stock browser.
-class CompositeBrowser : public QWidget
-{
-    Q_OBJECT
-
-public:
-    // As the browser does with its first row, opens the first stored symbol
-    // (in name order) once the event loop runs: the series is loaded from
-    // its file, not updated, and handed on with chartItemSeletected().
-    explicit CompositeBrowser(QWidget *parent = nullptr);
-
-signals:
-    void chartItemSeletected(QVBexorData::ReaderH reader);
-    void simulatorOff(bool off);
-    void itemsUpdated();
-};
-
-} // namespace QVBexorBrowser
 
 // The migration of the first version's data.
 class OV1MigrationDlg : public QDialog

@@ -6,6 +6,7 @@
 #include "data/MetaData.h"
 #include "data/Quote.h"
 #include "data/SymbolCheck.h"
+#include "data/SymbolLock.h"
 
 #include "VTools/Clock.h"
 
@@ -15,6 +16,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 
 namespace QVBexorData {
 
@@ -241,6 +243,10 @@ void DataManager::update(const QString &symbol, bool save)
     m_storedNewest = QDate();
     m_strError.clear();
 
+    // The stored file is read and written back under the symbol's lock,
+    // which is let go before done() is sent: whoever listens may rewrite
+    // the symbol in turn.
+    auto rewrite = std::make_unique<SymbolLock>(symbol);
     try {
         // What can be decided from the name and the newest stored date comes
         // first: a series that is current costs one read of its file's head,
@@ -248,7 +254,11 @@ void DataManager::update(const QString &symbol, bool save)
         // is due (it names the exchange, which may rule the download out).
         const bool imported = symbol.toUpper().endsWith(DataUpdater::importExtension());
         QString refusal;
-        if (!SymbolCheck::isValid(symbol, &refusal)) {
+        if (!rewrite->isLocked()) {
+            m_strError = tr("The prices of %1 were not updated: its stored file is being rewritten "
+                            "already.")
+                             .arg(symbol);
+        } else if (!SymbolCheck::isValid(symbol, &refusal)) {
             m_strError = refusal;
         } else if (!imported) {
             const QDate newest = storedNewestDate(symbol);
@@ -275,6 +285,7 @@ void DataManager::update(const QString &symbol, bool save)
         qWarning() << "History update of" << symbol << "ended early";
         m_strError = tr("The update of %1 ended early.").arg(symbol);
     }
+    rewrite.reset();
     if (!m_strError.isEmpty())
         emit failed(symbol, m_strError);
     emit done(symbol);

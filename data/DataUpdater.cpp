@@ -124,6 +124,7 @@ bool DataUpdater::runImport(const std::function<bool(QuoteImporter &)> &import)
     if (stored)
         m_strCurrentSymbol = importer.currentSymbol();
     m_strImportError = importer.errorString();
+    m_lstImportedSymbols = importer.storedSymbols();
     return stored;
 }
 
@@ -135,6 +136,16 @@ bool DataUpdater::importMetaTraderFile(const QString &path)
 bool DataUpdater::importOrvantaFile(const QString &path)
 {
     return runImport([&](QuoteImporter &importer) { return importer.importOrvantaFile(path); });
+}
+
+bool DataUpdater::mergeMetaTraderFile(const QString &path)
+{
+    return runImport([&](QuoteImporter &importer) { return importer.mergeMetaTraderFile(path); });
+}
+
+bool DataUpdater::mergeOrvantaFile(const QString &path)
+{
+    return runImport([&](QuoteImporter &importer) { return importer.mergeOrvantaFile(path); });
 }
 
 bool DataUpdater::importRBKFile(const QString &path)

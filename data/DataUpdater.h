@@ -23,6 +23,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -69,6 +70,10 @@ public:
     bool importMetaTraderFile(const QString &path);
     // A file in the store's own format, as "<file name without its suffix>".
     bool importOrvantaFile(const QString &path);
+    // The same two, merged into a stored series of the same symbol: every
+    // stored bar stays, the file's bars on missing dates are added.
+    bool mergeMetaTraderFile(const QString &path);
+    bool mergeOrvantaFile(const QString &path);
     // A multi-symbol export, merged into "<ticker>.IMP" for each ticker.
     bool importRBKFile(const QString &path);
     // A MetaStock price file, as "<symbol>.IMP".
@@ -76,6 +81,8 @@ public:
     // Why the last import stored nothing (or not everything); empty after
     // a full success.
     QString importError() const { return m_strImportError; }
+    // Every symbol the last import stored, in the order of its source.
+    QStringList importedSymbols() const { return m_lstImportedSymbols; }
 
     // The stored row of one MetaTrader line; empty when the line is no bar.
     static QString metaTraderRowToYahoo(const QString &row);
@@ -104,6 +111,7 @@ private:
     QString m_strError;
     bool m_bFailureSent = false;
     QString m_strImportError;
+    QStringList m_lstImportedSymbols;
 };
 
 } // namespace QVBexorData

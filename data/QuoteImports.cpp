@@ -5,6 +5,7 @@
 #include "data/Quote.h"
 #include "data/Reader.h"
 #include "data/SymbolCheck.h"
+#include "data/SymbolLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,7 +203,7 @@ bool QuoteImporter::readText(const QString &path, QString *text)
     return true;
 }
 
-bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes)
+bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes, StoreMode mode)
 {
     QString reason;
     if (!SymbolCheck::isValid(symbol, &reason))
@@ -210,8 +211,25 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes)
     const QString path = m_pathOfSymbol(symbol);
     if (path.isEmpty())
         return fail(tr("The symbol \"%1\" cannot be stored.").arg(symbol));
+    // The read of the series to merge with and the write are one rewrite.
+    const SymbolLock rewrite(symbol);
+    if (!rewrite.isLocked())
+        return fail(tr("The stored file of %1 is being rewritten already; import it again when "
+                       "that has ended.")
+                        .arg(symbol));
+    QByteArray written = bytes;
+    if (mode == StoreMode::Merge) {
+        QFile present(path);
+        if (present.open(QIODevice::ReadOnly)) {
+            written = mergeData(QString::fromLatin1(present.readAll()), QString::fromLatin1(bytes)).toLatin1();
+        } else if (present.exists()) {
+            // Written without the stored bars, the file would lose them.
+            return fail(tr("The stored file %1 cannot be read: %2")
+                            .arg(QDir::toNativeSeparators(path), present.errorString()));
+        }
+    }
     QString why;
-    if (!writeStoredFile(path, bytes, &why))
+    if (!writeStoredFile(path, written, &why))
         return fail(tr("The stored file %1 could not be written: %2")
                         .arg(QDir::toNativeSeparators(path), why));
     m_strCurrentSymbol = symbol;
@@ -301,7 +319,7 @@ bool QuoteImporter::importMetaTraderFile(const QString &path)
     const QString symbol = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0)
                            + DataUpdater::importExtension();
     const QString stored = QLatin1String(Quotes::header()) + QLatin1Char('\n') + rows.join(QString());
-    return store(symbol, stored.toLatin1());
+    return store(symbol, stored.toLatin1(), m_storeMode);
 }
 
 // ---------------------------------------------------------------------------
@@ -349,7 +367,23 @@ bool QuoteImporter::importOrvantaFile(const QString &path)
     }
     if (!anyValid)
         return fail(tr("The file %1 holds no price bars.").arg(file));
-    return store(QFileInfo(path).completeBaseName(), text.toLatin1());
+    return store(QFileInfo(path).completeBaseName(), text.toLatin1(), m_storeMode);
+}
+
+bool QuoteImporter::mergeMetaTraderFile(const QString &path)
+{
+    m_storeMode = StoreMode::Merge;
+    const bool stored = importMetaTraderFile(path);
+    m_storeMode = StoreMode::Replace;
+    return stored;
+}
+
+bool QuoteImporter::mergeOrvantaFile(const QString &path)
+{
+    m_storeMode = StoreMode::Merge;
+    const bool stored = importOrvantaFile(path);
+    m_storeMode = StoreMode::Replace;
+    return stored;
 }
 
 // ---------------------------------------------------------------------------
@@ -417,21 +451,7 @@ bool QuoteImporter::importRBKFile(const QString &path)
     QString firstError;
     for (const QString &ticker : tickers) {
         const QString symbol = ticker + DataUpdater::importExtension();
-        BarsByDate bars;
-        QFile present(m_pathOfSymbol(symbol));
-        if (present.open(QIODevice::ReadOnly)) {
-            bars = storageBars(QString::fromLatin1(present.readAll()));
-        } else if (present.exists()) {
-            // Written without the stored bars, the file would lose them.
-            if (firstError.isEmpty())
-                firstError = tr("The stored file %1 cannot be read: %2")
-                                 .arg(QDir::toNativeSeparators(present.fileName()),
-                                      present.errorString());
-            continue;
-        }
-        present.close();
-        addMissing(bars, barsOfTicker.value(ticker));
-        if (store(symbol, storageText(bars).toLatin1()))
+        if (store(symbol, storageText(barsOfTicker.value(ticker)).toLatin1(), StoreMode::Merge))
             storedAny = true;
         else if (firstError.isEmpty())
             firstError = m_strError;

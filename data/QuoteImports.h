@@ -50,6 +50,12 @@ public:
     // without its last suffix ("ADS.DE.csv" becomes "ADS.DE"): a plain
     // series, which the next update extends.
     bool importOrvantaFile(const QString &path);
+    // The same two imports merged into a stored series of the same symbol:
+    // every stored bar stays, and the file's bars on dates the stored series
+    // lacks are added. Without a stored series they store what the imports
+    // above store.
+    bool mergeMetaTraderFile(const QString &path);
+    bool mergeOrvantaFile(const QString &path);
     // A multi-symbol export: lines "ticker,date,open,high,low,close,volume",
     // or the columns a header line names (its first field "TICKER"; the
     // columns TICKER, DATE, OPEN, HIGH, LOW, CLOSE and VOL or VOLUME, in any
@@ -98,20 +104,25 @@ public:
     QString errorString() const { return m_strError; }
 
 private:
+    enum class StoreMode { Replace, Merge };
+
     void begin();
     bool fail(const QString &why);
     static QString priceMessage(int line, const QString &file, const QString &price);
     // Reads `path` as Latin-1 text; false (with the reason) when it cannot be
     // read or holds binary data.
     bool readText(const QString &path, QString *text);
-    // Checks `symbol` and writes `bytes` as its stored file.
-    bool store(const QString &symbol, const QByteArray &bytes);
+    // Checks `symbol` and writes `bytes` as its stored file, or, merging,
+    // the stored series with the bars of `bytes` it lacks; both under the
+    // symbol's rewrite lock.
+    bool store(const QString &symbol, const QByteArray &bytes, StoreMode mode = StoreMode::Replace);
 
     PathOfSymbol m_pathOfSymbol;
     QString m_strCurrentSymbol;
     QStringList m_storedSymbols;
     QVector<int> m_storedEntries;
     QString m_strError;
+    StoreMode m_storeMode = StoreMode::Replace;
 };
 
 } // namespace QVBexorData

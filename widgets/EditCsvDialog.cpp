@@ -4,6 +4,7 @@
 #include "data/QuoteImports.h"
 #include "data/Reader.h"
 #include "data/SymbolCheck.h"
+#include "data/SymbolLock.h"
 #include "widgets/Common.h"
 #include "widgets/MessageBox.h"
 
@@ -95,6 +96,17 @@ void EditCsvDialog::slotSave()
     if (m_bCrLf)
         bytes.replace("\n", "\r\n");
 
+    // An update of the symbol under way (waiting for its download) would
+    // write its own text over the user's when it ends.
+    const SymbolLock rewrite(m_strSymbol);
+    if (!rewrite.isLocked()) {
+        QVWidgets::MessageBox::warning(
+            this, tr("Information"),
+            tr("The data for %1 could not be saved: the prices are being updated. Save again when "
+               "the update has ended.")
+                .arg(m_strSymbol));
+        return;
+    }
     if (!QuoteImporter::writeStoredFile(path, bytes, &reason)) {
         QVWidgets::MessageBox::warning(
             this, tr("Information"),

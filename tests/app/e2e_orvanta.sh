@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs the real program as a person would: under a virtual X display with a
 # fresh home, waits for its window, checks its size and that it shows
-# something (the menu panel row above the dock, the chart area with the
-# sample series in candles over an RSI pane, and, after a click on its tab,
-# the candle-pattern panel, from the picture), then asks
+# something (the menu panel row above the dock, the browser's rows of the
+# sample symbols with the first one selected, the chart area with that
+# series in candles over an RSI pane, and, after a click on its tab, the
+# candle-pattern panel, from the picture), then asks
 # the program to quit (SIGTERM, as a logout does) and expects a clean exit
-# with the window state stored, the chart arrangement of the last run
+# with the window state and the browser's list stored, the chart arrangement of the last run
 # (candles and an RSI pane) restored and stored again, and the sample
 # storage in place. A second run
 # must reopen at the stored geometry and leave a changed sample alone.
@@ -79,11 +80,26 @@ census() {
                  print rising + 0, falling + 0, line + 0, n, m }'
 }
 
+# Counts in a part of the screenshot (geometry WxH+X+Y) the dark pixels of
+# text on the browser's light rows and the highlight of the selected row;
+# prints "text rows highlight", rows being how many pixel rows the text
+# reaches.
+rows_census() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p' \
+    | awk '{ y = $2; r = $3; g = $4; b = $5
+             if (r < 110 && g < 110 && b < 110) { text++; rows[y] = 1 }
+             if (b >= 160 && r <= 90 && b - r >= 80) highlight++ }
+           END { n = 0; for (k in rows) n++; print text + 0, n, highlight + 0 }'
+}
+
 # First start: a fresh home, but for the chart arrangement of a last run
 # (candles and an RSI pane) and the welcome slides turned off, which would
 # cover the chart in the screenshot.
 mkdir -p "$support"
 printf '[Orvanta2]\nNeverShowItAgain=true\n' > "$settings"
+# The browser's list of the last run: the sample symbols.
+printf 'ADS.DE;MAN.DE;AAPL;MSFT;UTX' > "$support/lastknown.sym"
 cat > "$support/lasttemplate.tt" <<'TEMPLATE'
 <Template>
  <TimeFrame>DAY</TimeFrame>
@@ -124,6 +140,13 @@ done
   || { echo "no candles of both colours in the price view ($rising rising, $falling falling pixels)"; exit 1; }
 (( line >= 100 && rows >= 10 && columns >= 100 )) \
   || { echo "no RSI line in the pane ($line pixels over $rows rows and $columns columns)"; exit 1; }
+# The browser lists the symbols of the last run, the first one selected:
+# text on the rows below the selected one, and the selected row's highlight.
+read -r text text_rows _ < <(rows_census "300x75+$((x + 60))+$((y + 183))")
+read -r _ _ highlight < <(rows_census "350x14+$((x + 5))+$((y + 168))")
+(( text >= 150 && text_rows >= 20 )) \
+  || { echo "no rows of symbols in the browser ($text text pixels over $text_rows rows)"; exit 1; }
+(( highlight >= 1000 )) || { echo "no selected row in the browser ($highlight pixels)"; exit 1; }
 # The dock's third tab, "Dazevu Duro", holds the candle-pattern panel: a
 # click on it shows the list of pattern names in place of the browser.
 convert screenshot.png -crop "330x350+$((x + 20))+$((y + 135))" +repage before.png
@@ -150,6 +173,10 @@ for sample in _meta.tdb AAPL.csv ADS.DE.csv MAN.DE.csv MSFT.csv UTX.csv; do
   cmp -s "$SAMPLES/$sample" "$support/Storage/$sample" || { echo "sample $sample missing or changed"; exit 1; }
 done
 [[ -d "$support/UserIndicators" && -d "$support/UserExperts" ]] || { echo "no script folders"; exit 1; }
+# The browser's list and its selected row were kept for the next run.
+[[ "$(cat "$support/lastknown.sym")" == "AAPL;ADS.DE;MAN.DE;MSFT;UTX" ]] \
+  || { echo "the browser's list was not kept: $(cat "$support/lastknown.sym")"; exit 1; }
+grep -qx 'selecteditem=0' "$settings" || { echo "the selected row was not kept"; cat "$settings"; exit 1; }
 # The arrangement was restored at start and stored again on quit.
 last="$support/lasttemplate.tt"
 grep -q '<Type>Candle</Type>' "$last" && grep -q '<Indicator name="RSI">' "$last" \

@@ -9,6 +9,7 @@
 #include "app/Orvanta.h"
 #include "app/PaneStandIns.h"
 #include "app/WebDialog.h"
+#include "browser/CompositeBrowser.h"
 
 #include "chart/CandlesExpertPanel.h"
 #include "chart/ChartResources.h"

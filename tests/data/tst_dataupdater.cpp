@@ -21,6 +21,7 @@
 #include "VTools/Clock.h"
 #include "VTools/SettingsStore.h"
 
+#include <QDir>
 #include <QProcess>
 
 using QVBexorData::DataManager;
@@ -672,6 +673,42 @@ private slots:
                  (QStringList{"AAPL: The prices of AAPL were not updated: another update is still running.",
                               "AAPL", "GAP"}));
         QVERIFY(TestSupport::readFile(storedFile("GAP")).contains("2014-01-31"));
+    }
+
+    // Two updaters of one symbol (the list's "&Update" and a chart's reader)
+    // never rewrite its file together: the one asked from the first one's
+    // download is turned away, and so is an import meanwhile; the stored
+    // bars and the first update's new ones are all kept.
+    void oneRewriteOfASymbolAtATime()
+    {
+        QVERIFY(TestSupport::writeFile(storedFile("GAP"), rows({"2014-01-29,7,8,6,7.5,700,7.5"})));
+        DataManager first;
+        DataManager second;
+        QStringList reports;
+        connect(&second, &DataManager::failed, this,
+                [&](const QString &s, const QString &reason) { reports << s + ": " + reason; });
+        bool imported = true;
+        QTimer::singleShot(0, this, [&] {
+            second.update("gap", true);
+            DataUpdater updater;
+            const QString source = QDir::temp().filePath("GAP.csv");
+            TestSupport::writeFile(source, rows({"2014-01-28,7,8,6,7.5,700,7.5"}));
+            imported = updater.mergeOrvantaFile(source);
+            reports << updater.importError();
+            QFile::remove(source);
+        });
+        first.update("GAP", true);
+        QVERIFY(!imported);
+        QCOMPARE(reports.size(), 2);
+        QVERIFY2(reports.at(0).contains("being rewritten"), qPrintable(reports.at(0)));
+        QVERIFY2(reports.at(1).contains("being rewritten"), qPrintable(reports.at(1)));
+        const QByteArray stored = TestSupport::readFile(storedFile("GAP"));
+        QVERIFY(stored.contains("2014-01-29") && stored.contains("2014-01-31"));
+        QVERIFY(!stored.contains("2014-01-28"));
+        // Let go once the update ended: the next rewrite runs.
+        QCOMPARE(historyRequests().size(), 1);
+        second.update("GAP", true);
+        QCOMPARE(second.errorString(), QString());
     }
 
     void checkOfTheStoredFile_data()

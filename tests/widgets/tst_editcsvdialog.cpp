@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "data/Informator.h"
+#include "data/SymbolLock.h"
 #include "widgets/EditCsvDialog.h"
 #include "widgets/MessageBox.h"
 
@@ -151,6 +152,29 @@ private slots:
         dialog.slotSave();
         QCOMPARE(saved.asked(), QStringList{"The data for AAPL was successfully saved"});
         QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), QByteArray("Date\n2012-09-25,1,2,1,2.5,10,0"));
+    }
+
+    // An update of the symbol waiting for its download holds the stored
+    // file: a save meanwhile would be written over when the update ends, so
+    // it is refused and the user's text stays in the editor.
+    void saveWhileTheSymbolIsRewrittenWaits()
+    {
+        const QByteArray before = "Date,Open,High,Low,Close,Volume,Adj Close\n2001-02-03,1,1,1,1,1,0\n";
+        QVERIFY(TestSupport::writeFile(stored("AAPL.csv"), before));
+        EditCsvDialog dialog;
+        dialog.setSymbol("aapl");
+        dialog.editor()->setPlainText("Date\n2012-09-25,1,2,1,2,10,0");
+        {
+            const QVBexorData::SymbolLock update(QStringLiteral("AAPL"));
+            TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+            dialog.slotSave();
+            QCOMPARE(answers.asked().size(), 1);
+            QVERIFY2(answers.asked().first().contains("being updated"), qPrintable(answers.asked().first()));
+            QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), before);
+        }
+        TestSupport::DialogAnswers saved({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), QByteArray("Date\n2012-09-25,1,2,1,2,10,0"));
     }
 
     void byteOrderMarkIsDropped()

@@ -1,0 +1,179 @@
+#include "browser/StockList.h"
+
+#include "browser/ModalRun.h"
+#include "data/DataUpdater.h"
+#include "widgets/Common.h"
+#include "widgets/EditCsvDialog.h"
+#include "widgets/MessageBox.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMenu>
+#include <QTextDocument>
+
+namespace QVBexorBrowser {
+
+StockList::StockList(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pListUpdater = new QVBexorData::DataUpdater(this);
+    // "&Update" is the user's own command: when it could not do its work,
+    // the user is told why (the stored bars stay as they were).
+    connect(m_pListUpdater, &QVBexorData::DataUpdater::failed, this,
+            [this](const QString &, const QString &reason) {
+                QVWidgets::MessageBox::warning(this, tr("Update"), Qt::convertFromPlainText(reason));
+            });
+    m_pContextMenu = new QMenu(this);
+    m_pEditAction = m_pContextMenu->addAction(tr("&Edit"));
+    m_pExpandIndexAction = m_pContextMenu->addAction(tr("&Expand Index"));
+    m_pInfoAction = m_pContextMenu->addAction(tr("&Info"));
+    m_pHideAction = m_pContextMenu->addAction(tr("&Hide"));
+    m_pUpdateAction = m_pContextMenu->addAction(tr("&Update"));
+    connect(m_pContextMenu, &QMenu::triggered, this, &StockList::slotContextMenuActivated);
+    connect(this, &QTreeWidget::currentItemChanged, this, &StockList::slotCurrentItemChanged);
+
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // The columns first: sorting by a column the list does not have yet
+    // would be ignored.
+    setHeaderLabels({QString(), QString(), tr("Symbol"), tr("Name"), tr("Stock exchange")});
+    setSortingEnabled(true);
+    sortByColumn(SymbolColumn, Qt::AscendingOrder);
+    const int widths[] = {18, 22, 60, 120, 50};
+    for (int column = 0; column < 5; ++column)
+        setColumnWidth(column, widths[column]);
+    setDragEnabled(true);
+}
+
+QTreeWidgetItem *StockList::createItem()
+{
+    auto *row = new QTreeWidgetItem(this, QTreeWidgetItem::Type);
+    row->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled
+                  | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled);
+    row->setCheckState(CheckColumn, Qt::Unchecked);
+    return row;
+}
+
+bool StockList::isChecked(const QTreeWidgetItem *row)
+{
+    return row && row->data(CheckColumn, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void StockList::setChecked(QTreeWidgetItem *row, bool on)
+{
+    if (row)
+        row->setCheckState(CheckColumn, on ? Qt::Checked : Qt::Unchecked);
+}
+
+void StockList::keepSorted()
+{
+    if (isSortingEnabled())
+        sortItems(header()->sortIndicatorSection(), header()->sortIndicatorOrder());
+}
+
+void StockList::contextMenuEvent(QContextMenuEvent *event)
+{
+    showContextMenu(event->globalPos());
+}
+
+void StockList::showContextMenu(const QPoint &globalPos)
+{
+    QVWidgets::Common::setMenuOpacity(m_pContextMenu);
+    m_pContextMenu->exec(globalPos);
+}
+
+void StockList::slotContextMenuActivated(QAction *action)
+{
+    if (action == m_pHideAction)
+        deleteSelected();
+    else if (action == m_pUpdateAction)
+        updateSelected();
+    else if (action == m_pEditAction)
+        editSymbol();
+    else if (action == m_pExpandIndexAction)
+        expandIndex();
+    else if (action == m_pInfoAction)
+        showInfo();
+}
+
+QString StockList::firstSelectedSymbol() const
+{
+    const QList<QTreeWidgetItem *> rows = selectedItems();
+    return rows.isEmpty() ? QString() : rows.first()->text(SymbolColumn);
+}
+
+void StockList::deleteSelected()
+{
+    qDeleteAll(selectedItems());
+}
+
+void StockList::updateSelected()
+{
+    // The symbols first: an update runs a nested event loop, in which rows
+    // can go away.
+    QStringList symbols;
+    for (const QTreeWidgetItem *row : selectedItems())
+        symbols.append(row->text(SymbolColumn));
+    for (const QString &symbol : symbols)
+        m_pListUpdater->updateChartData(symbol, -1);
+}
+
+void StockList::editSymbol()
+{
+    if (selectedItems().isEmpty())
+        return;
+    QVBexorData::EditCsvDialog dialog;
+    dialog.setSymbol(firstSelectedSymbol());
+    runModal(&dialog);
+}
+
+void StockList::expandIndex()
+{
+    if (selectedItems().isEmpty())
+        return;
+    QStringList chosen;
+    if (showIndexExpansion(firstSelectedSymbol(), &chosen))
+        emit addIndexSymbols(chosen);
+}
+
+void StockList::showInfo()
+{
+    if (!selectedItems().isEmpty())
+        showCompanyInfo(firstSelectedSymbol());
+}
+
+bool StockList::showIndexExpansion(const QString &index, QStringList *chosen)
+{
+    Q_UNUSED(index)
+    Q_UNUSED(chosen)
+    return false;
+}
+
+void StockList::showCompanyInfo(const QString &symbol)
+{
+    Q_UNUSED(symbol)
+}
+
+void StockList::addSelectedToCalibrator()
+{
+    for (const QTreeWidgetItem *row : selectedItems())
+        emit addSymbolToCalibrator(row->text(SymbolColumn));
+}
+
+void StockList::addAllToCalibrator()
+{
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        emit addSymbolToCalibrator(topLevelItem(i)->text(SymbolColumn));
+}
+
+void StockList::slotCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    if (previous)
+        previous->setData(MarkerColumn, Qt::DecorationRole, QIcon());
+    if (current)
+        current->setData(MarkerColumn, Qt::DecorationRole, QIcon(markerPicture()));
+}
+
+} // namespace QVBexorBrowser

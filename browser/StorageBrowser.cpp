@@ -1,0 +1,735 @@
+#include "browser/StorageBrowser.h"
+
+#include "browser/ModalRun.h"
+#include "browser/StockList.h"
+#include "browser/SymbolListFile.h"
+#include "data/DataUpdater.h"
+#include "data/Informator.h"
+#include "data/MetaStock.h"
+#include "data/Quote.h"
+#include "data/SymbolCheck.h"
+#include "widgets/App.h"
+#include "widgets/BusyIndicators.h"
+#include "widgets/ComboProgress.h"
+#include "widgets/Common.h"
+#include "widgets/FileDialog.h"
+#include "widgets/MessageBox.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextDocument>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace QVBexorBrowser {
+
+using QVBexorData::DataUpdater;
+using QVWidgets::App;
+
+namespace {
+
+constexpr Qt::ItemFlags plainRowFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled;
+
+// Messages name files and symbols that came from outside; the message box
+// would take text with tags in it for rich text, so it gets the text as
+// rich text that shows exactly these characters.
+void warn(QWidget *parent, const QString &title, const QString &text)
+{
+    QVWidgets::MessageBox::warning(parent, title, Qt::convertFromPlainText(text));
+}
+
+} // namespace
+
+StorageBrowser::StorageBrowser(QWidget *parent)
+    : QWidget(parent)
+{
+    m_metaData.setStoragePath(QVBexorData::Informator::storagePath());
+
+    QPalette background = palette();
+    background.setBrush(backgroundRole(), QBrush(Qt::black));
+    setPalette(background);
+    setMinimumWidth(200);
+
+    m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
+    m_pLoadingUpdater = new DataUpdater;
+    m_pOnDemandUpdater = new DataUpdater;
+    m_pStockList = new StockList;
+    m_pFindField = new QLineEdit;
+    m_pAddButton = new QPushButton;
+    m_pFindButton = new QPushButton;
+    m_pProgress = new QVWidgets::ComboProgress;
+    m_pUpdateIndication = new QVWidgets::UpdateIndicationDialog(this);
+
+    m_pDisclaimer = new QLabel(
+        tr("\n<FONT COLOR=#00BFFF>Important!</FONT> All information provided \"as is\" for information "
+           "purposes only, not intended for trading purposes or advice.We are not liable for any "
+           "information errors, incompeteness, or delays, or any actions taken in reliance on "
+           "information contained herein."));
+    m_pDisclaimer->setTextFormat(Qt::AutoText);
+    m_pDisclaimer->setFrameShape(QFrame::Box);
+    m_pDisclaimer->setFrameShadow(QFrame::Sunken);
+    m_pDisclaimer->setLineWidth(3);
+    m_pDisclaimer->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Normal, false));
+    m_pDisclaimer->setWordWrap(true);
+    QTimer::singleShot(30000, m_pDisclaimer, &QLabel::hide);
+
+    for (QPushButton *button : {m_pAddButton, m_pFindButton}) {
+        button->setFlat(true);
+        button->setFixedSize(20, 20);
+    }
+    QVWidgets::Common::extend(m_pAddButton, QStringLiteral("StorageBrowserFetch"), tr("&Add"));
+    QVWidgets::Common::extend(m_pFindButton, QStringLiteral("StorageBrowserFind"), tr("&Find"));
+
+    // The simulator, benchmarking and calibrator panels join here.
+
+    m_pProgress->label()->setFrameShape(QFrame::WinPanel);
+    m_pProgress->label()->setFrameShadow(QFrame::Sunken);
+    m_pProgress->label()->setLineWidth(1);
+
+    connect(m_pLoadingUpdater, &DataUpdater::done, this, &StorageBrowser::slotDone);
+    connect(m_pOnDemandUpdater, &DataUpdater::done, this, &StorageBrowser::slotUpdateOnDemandDone);
+    connect(m_pOnDemandUpdater, &DataUpdater::done, m_pUpdateIndication, &QDialog::accept);
+    connect(m_pStockList, &QTreeWidget::itemClicked, this, &StorageBrowser::slotChartItemActivated);
+    connect(m_pStockList, &QTreeWidget::itemSelectionChanged, this, &StorageBrowser::slotChartItemChanged);
+    connect(m_pStockList, &StockList::addIndexSymbols, this, &StorageBrowser::slotLoadIndexSymbols);
+    connect(m_pAddButton, &QPushButton::clicked, this, &StorageBrowser::slotFetchChartData);
+    connect(m_pFindButton, &QPushButton::clicked, this, &StorageBrowser::slotFind);
+    connect(m_pFindField, &QLineEdit::returnPressed, this, &StorageBrowser::slotFetchChartData);
+    if (qApp)
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &StorageBrowser::slotSaveLastKnownSymbols);
+
+    buildLayout();
+    loadLastKnownSymbols();
+}
+
+StorageBrowser::~StorageBrowser()
+{
+    delete m_pLoadingUpdater;
+    delete m_pOnDemandUpdater;
+}
+
+void StorageBrowser::buildLayout()
+{
+    auto *search = new QLabel;
+    search->setFixedSize(20, 20);
+    search->setObjectName(QStringLiteral("SymbolNameLabel"));
+    m_pFindField->setPlaceholderText(QStringLiteral("Symbol/Name"));
+
+    auto *findRow = new QHBoxLayout;
+    findRow->setContentsMargins(0, 0, 0, 0);
+    findRow->setSpacing(0);
+    findRow->addWidget(search);
+    findRow->addWidget(m_pFindField);
+    auto *searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->setSpacing(1);
+    searchRow->addLayout(findRow);
+    searchRow->addWidget(m_pAddButton);
+    searchRow->addWidget(m_pFindButton);
+
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(addTools());
+    layout->addSpacing(5);
+    layout->addLayout(searchRow);
+    layout->addWidget(m_pStockList);
+    layout->addWidget(m_pProgress);
+    layout->addWidget(m_pDisclaimer);
+    setLayout(layout);
+}
+
+QHBoxLayout *StorageBrowser::addTools()
+{
+    auto button = [](const char *name, const QString &toolTip) {
+        auto *b = new QPushButton;
+        QVWidgets::Common::applyToolButtonDetails(b);
+        QVWidgets::Common::extend(b, QLatin1String(name), toolTip);
+        return b;
+    };
+    auto menuOf = [this](QPushButton *b, const QList<QPair<QString, void (StorageBrowser::*)()>> &entries) {
+        auto *menu = new QMenu(b);
+        for (const auto &entry : entries)
+            menu->addAction(entry.first, this, entry.second);
+        b->setMenu(menu);
+    };
+
+    m_pListOperationsButton = button("StorageBrowserListOperations", tr("List Operations"));
+    menuOf(m_pListOperationsButton, {{tr("Check All"), &StorageBrowser::slotCheckAll},
+                                     {tr("Uncheck All"), &StorageBrowser::slotUncheckAll},
+                                     {tr("Inverte"), &StorageBrowser::slotInvertChecked},
+                                     {tr("Hide All"), &StorageBrowser::slotClear},
+                                     {tr("Hide Checked"), &StorageBrowser::slotHideChecked}});
+    m_pFilesImportButton = button("StorageBrowserID", tr("Files Import"));
+    menuOf(m_pFilesImportButton,
+           {{tr("Import &MetaTrader Files"), &StorageBrowser::slotImportMetaTraderFilesOverwrite},
+            {tr("Import %1 Files").arg(QCoreApplication::applicationName()),
+             &StorageBrowser::slotImportOrvantaFilesOverwrite},
+            {tr("Import &MetaStock MASTER file "), &StorageBrowser::slotImportMetaStockOverwrite}});
+    QPushButton *load = button("StorageBrowserLS", tr("Load the Symbols"));
+    connect(load, &QPushButton::clicked, this, qOverload<>(&StorageBrowser::slotLoadSymbols));
+    QPushButton *save = button("StorageBrowserSS", tr("Save the Symbols"));
+    connect(save, &QPushButton::clicked, this, &StorageBrowser::slotSaveSymbols);
+    m_pUpdateButton = button("StorageBrowserU", tr("Update"));
+    menuOf(m_pUpdateButton, {{tr("Update All Data"), &StorageBrowser::slotUpdaterAll},
+                             {tr("Update Visible Items Only"), &StorageBrowser::slotUpdaterBrowserItems}});
+    m_pFilterButton = button("StorageBrowserF", tr("Filter"));
+    connect(m_pFilterButton, &QPushButton::clicked, this, &StorageBrowser::slotCreateFilter);
+    m_pSimulatorButton = button("StorageBrowserSI", tr("Simulator"));
+    m_pSimulatorButton->setCheckable(true);
+    connect(m_pSimulatorButton, &QPushButton::clicked, this, &StorageBrowser::slotSimulation);
+    m_pBenchmarkingButton = button("StorageBrowserBenchmark", tr("Benchmarking"));
+    m_pBenchmarkingButton->setCheckable(true);
+    connect(m_pBenchmarkingButton, &QPushButton::clicked, this, &StorageBrowser::slotBenchmarking);
+    m_pScannerButton = button("StorageBrowserS", tr("Scanner"));
+    m_pScannerButton->hide();
+    connect(m_pScannerButton, &QPushButton::clicked, this, &StorageBrowser::slotCreateScanner);
+    m_pCalibrateButton = button("StorageBrowserC", tr("Calibrate"));
+    m_pCalibrateButton->hide();
+    connect(m_pCalibrateButton, &QPushButton::clicked, this, &StorageBrowser::slotCreateCalibrator);
+
+    auto *row = new QHBoxLayout;
+    for (QPushButton *b : {m_pListOperationsButton, m_pFilesImportButton, load, save, m_pUpdateButton,
+                           m_pFilterButton, m_pSimulatorButton, m_pBenchmarkingButton, m_pScannerButton,
+                           m_pCalibrateButton})
+        row->addWidget(b);
+    return row;
+}
+
+QHBoxLayout *StorageBrowser::addTestWidgets()
+{
+    return new QHBoxLayout;
+}
+
+// ---------------------------------------------------------------------------
+// Rows.
+
+QTreeWidgetItem *StorageBrowser::addRow(const QString &symbol, bool plainFlags)
+{
+    QTreeWidgetItem *row = m_pStockList->createItem();
+    row->setText(StockList::SymbolColumn, symbol);
+    m_metaData.setSymbol(symbol);
+    row->setText(StockList::NameColumn, m_metaData.name());
+    row->setText(StockList::ExchangeColumn, m_metaData.exchange());
+    if (plainFlags)
+        row->setFlags(plainRowFlags);
+    m_pStockList->keepSorted();
+    return row;
+}
+
+void StorageBrowser::setCountLabel()
+{
+    m_pProgress->label()->setText(tr("%1 Items").arg(m_pStockList->topLevelItemCount()));
+}
+
+QStringList StorageBrowser::symbols() const
+{
+    QStringList result;
+    for (int i = 0; i < m_pStockList->topLevelItemCount(); ++i)
+        result.append(m_pStockList->topLevelItem(i)->text(StockList::SymbolColumn));
+    return result;
+}
+
+void StorageBrowser::slotSetSymbols(const QStringList &symbols)
+{
+    slotClear();
+    for (const QString &symbol : symbols)
+        addRow(symbol, true);
+    setCountLabel();
+}
+
+void StorageBrowser::slotAddSymbol(const QString &symbol)
+{
+    addRow(symbol, false);
+    setCountLabel();
+}
+
+void StorageBrowser::slotClear()
+{
+    m_pStockList->clear();
+    m_pProgress->label()->setText(tr("0 Items"));
+}
+
+void StorageBrowser::slotFillChartItems()
+{
+    // Only price series: the fundamentals database and anything else the
+    // folder holds are no symbols.
+    const QStringList files = QDir(m_pLoadingUpdater->storagePath())
+                                  .entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Unsorted);
+    slotClear();
+    for (const QString &file : files) {
+        const QString symbol = file.left(file.lastIndexOf(QLatin1Char('.')));
+        if (QVBexorData::SymbolCheck::isValid(symbol))
+            addRow(symbol, true);
+    }
+    setCountLabel();
+}
+
+void StorageBrowser::checkAllItems(bool on)
+{
+    for (int i = m_pStockList->topLevelItemCount() - 1; i >= 0; --i)
+        StockList::setChecked(m_pStockList->topLevelItem(i), on);
+}
+
+void StorageBrowser::slotCheckAll()
+{
+    checkAllItems(true);
+}
+
+void StorageBrowser::slotUncheckAll()
+{
+    checkAllItems(false);
+}
+
+void StorageBrowser::slotInvertChecked()
+{
+    for (int i = m_pStockList->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *row = m_pStockList->topLevelItem(i);
+        StockList::setChecked(row, !StockList::isChecked(row));
+    }
+}
+
+void StorageBrowser::slotHideChecked()
+{
+    for (int i = m_pStockList->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *row = m_pStockList->topLevelItem(i);
+        if (StockList::isChecked(row))
+            delete row;
+    }
+}
+
+void StorageBrowser::slotSetQuality(int level)
+{
+    QVBexorData::Quote::setCheckQuality(QVBexorData::Quote::CheckQuality(qBound(0, level, 2)));
+}
+
+// ---------------------------------------------------------------------------
+// Tool windows of other parts of the browser; they join the pane here.
+
+void StorageBrowser::slotCreateScanner() {}
+void StorageBrowser::slotCreateUpdater() {}
+void StorageBrowser::slotUpdaterAll() {}
+void StorageBrowser::slotUpdaterBrowserItems() {}
+void StorageBrowser::slotCreateFilter() {}
+void StorageBrowser::slotCreateCalibrator() {}
+void StorageBrowser::slotSimulation() {}
+void StorageBrowser::slotBenchmarking() {}
+
+// ---------------------------------------------------------------------------
+// Adding and finding symbols.
+
+void StorageBrowser::slotFetchChartData()
+{
+    const QString text = m_pFindField->text();
+    m_pAddButton->setEnabled(false);
+    m_pFindField->setEnabled(false);
+
+    QString reason;
+    if (!QVBexorData::SymbolCheck::isValid(text, &reason)) {
+        // Never fetched: a refused symbol names no file and is sent nowhere.
+        m_pAddButton->setEnabled(true);
+        m_pFindField->setEnabled(true);
+        if (m_bFindMode) {
+            if (!text.isEmpty())
+                m_lstMissingSymbols.append(text);
+        } else if (m_nListLoads == 0 && !text.isEmpty()) {
+            warn(this, tr("Symbol"), reason);
+        } else if (!text.isEmpty()) {
+            qWarning() << "StorageBrowser: symbol refused:" << reason;
+        }
+        return;
+    }
+    m_pLoadingUpdater->fetchChartData(text);
+    // The updater answers before it returns; should it ever stay silent,
+    // the row of controls must not stay disabled (a list load waits on it).
+    if (!m_pAddButton->isEnabled())
+        slotDone(QString());
+}
+
+void StorageBrowser::slotDone(const QString &symbol)
+{
+    const QString upper = symbol.toUpper();
+    qDebug() << "!!!StorageBrowser::slotDone:" << upper;
+    m_pAddButton->setEnabled(true);
+    m_pFindField->setEnabled(true);
+    if (!upper.isEmpty()) {
+        addRow(upper, true);
+        emit done(upper);
+        setCountLabel();
+    } else if (m_bFindMode) {
+        m_lstMissingSymbols.append(m_pFindField->text());
+    } else if (!m_pFindField->text().trimmed().isEmpty()) {
+        lookup(m_pFindField->text());
+    }
+}
+
+void StorageBrowser::slotFound(const QString &symbol)
+{
+    slotDone(symbol);
+}
+
+void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
+{
+    m_pProgress->slotSetProgress(0);
+    ++m_nListLoads;
+    const QStringList list = symbols;
+    const int n = list.size();
+    for (int i = 0; i < n; ++i) {
+        m_pFindField->setText(list.at(i));
+        slotFetchChartData();
+        while (!m_pAddButton->isEnabled())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (m_pProgress->isStopped())
+            break;
+        const int percent = int(float(i) * 100.0f / float(n));
+        if (percent != m_pProgress->progress())
+            m_pProgress->slotSetProgress(percent);
+    }
+    --m_nListLoads;
+    m_pProgress->slotSetProgress(100);
+    setCountLabel();
+}
+
+void StorageBrowser::slotFind()
+{
+    lookup(m_pFindField->text());
+}
+
+void StorageBrowser::lookup(const QString &text)
+{
+    QStringList chosen;
+    if (!showSuggestions(text, &chosen))
+        return;
+    m_bFindMode = true;
+    slotLoadSymbols(chosen);
+    m_bFindMode = false;
+    showMissingAndForget();
+}
+
+void StorageBrowser::slotLoadIndexSymbols(const QStringList &symbols)
+{
+    m_bFindMode = true;
+    slotLoadSymbols(symbols);
+    m_bFindMode = false;
+    showMissingAndForget();
+}
+
+void StorageBrowser::showMissingAndForget()
+{
+    if (m_lstMissingSymbols.isEmpty())
+        return;
+    const QStringList missing = m_lstMissingSymbols;
+    m_lstMissingSymbols.clear();
+    showMissingSymbols(missing);
+}
+
+bool StorageBrowser::showSuggestions(const QString &text, QStringList *chosen)
+{
+    Q_UNUSED(text)
+    Q_UNUSED(chosen)
+    return false;
+}
+
+void StorageBrowser::showMissingSymbols(const QStringList &symbols)
+{
+    qDebug() << "StorageBrowser: no data for" << symbols;
+}
+
+// ---------------------------------------------------------------------------
+// Opening symbols.
+
+void StorageBrowser::openSymbol(const QString &symbol)
+{
+    m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
+    if (m_bShown)
+        m_currentReader->updateChartData(symbol);
+    else
+        m_currentReader->load(symbol);
+    emit chartItemSeletected(m_currentReader);
+}
+
+void StorageBrowser::slotChartItemActivated(QTreeWidgetItem *item, int column)
+{
+    if (m_bBusy || !item)
+        return;
+    m_bBusy = true;
+    item->setData(StockList::MarkerColumn, Qt::DecorationRole, QIcon(StockList::markerPicture()));
+    emit itemChanged();
+    if (column == StockList::MarkerColumn) {
+        const QRect rect = m_pStockList->visualItemRect(item);
+        m_pStockList->showContextMenu(m_pStockList->viewport()->mapToGlobal(rect.topLeft())
+                                      + QPoint(0, 40));
+    } else if (column == StockList::CheckColumn) {
+        StockList::setChecked(item, !StockList::isChecked(item));
+    } else {
+        openSymbol(item->text(StockList::SymbolColumn));
+    }
+    m_bBusy = false;
+}
+
+void StorageBrowser::slotChartItemChanged()
+{
+    if (m_bBusy)
+        return;
+    m_bBusy = true;
+    const QList<QTreeWidgetItem *> selected = m_pStockList->selectedItems();
+    if (selected.isEmpty()) {
+        m_bBusy = false;
+        return;
+    }
+    emit itemChanged();
+    openSymbol(selected.first()->text(StockList::SymbolColumn));
+    m_bBusy = false;
+}
+
+void StorageBrowser::slotUpdateOnDemandDone(const QString &symbol)
+{
+    m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
+    m_currentReader->load(symbol);
+    emit chartItemSeletected(m_currentReader);
+}
+
+// ---------------------------------------------------------------------------
+// Symbol list files, the last list and the first show.
+
+QString StorageBrowser::lastKnownSymbolsPath()
+{
+    return App::supportDirectory() + QStringLiteral("lastknown.sym");
+}
+
+void StorageBrowser::slotSaveSymbols()
+{
+    App *app = App::theApp();
+    const QString chosen = QVWidgets::FileDialog::getSaveFileName(
+        this, tr("Save Browser Symbols"), app->saveDirPath() + QStringLiteral("/SymbolsList.sym"),
+        SymbolListFile::filter());
+    if (chosen.isEmpty())
+        return;
+    const QString path = SymbolListFile::withExtension(chosen);
+    QString error;
+    if (!SymbolListFile::write(path, symbols(), &error))
+        warn(this, tr("Save Browser Symbols"), error);
+    app->setSaveDirPath(path);
+}
+
+void StorageBrowser::slotLoadSymbols()
+{
+    App *app = App::theApp();
+    const QString path = QVWidgets::FileDialog::getOpenFileName(
+        this, tr("Load Browser Symbols"), app->openDirPath() + QStringLiteral("/ "), SymbolListFile::filter());
+    if (path.isEmpty())
+        return;
+    app->setOpenDirPath(path);
+    // Read first: a list that cannot be read leaves the rows as they are.
+    QStringList list;
+    QString error;
+    if (!SymbolListFile::read(path, &list, &error)) {
+        warn(this, tr("Load Browser Symbols"), error);
+        return;
+    }
+    slotClear();
+    slotLoadSymbols(list);
+}
+
+void StorageBrowser::slotSaveLastKnownSymbols()
+{
+    saveLastKnownSymbols();
+}
+
+void StorageBrowser::saveLastKnownSymbols()
+{
+    if (m_pStockList->topLevelItemCount() == 0)
+        return;
+    const QList<QTreeWidgetItem *> selected = m_pStockList->selectedItems();
+    const int index = selected.isEmpty() ? -1 : m_pStockList->indexOfTopLevelItem(selected.first());
+    App::theApp()->setSettingsValue(QStringLiteral("selecteditem"), index);
+    QString error;
+    if (!SymbolListFile::write(lastKnownSymbolsPath(), symbols(), &error))
+        qWarning() << error;
+}
+
+void StorageBrowser::loadLastKnownSymbols()
+{
+    const QString path = lastKnownSymbolsPath();
+    if (!QFileInfo::exists(path)) {
+        slotLoadSymbols(QVBexorData::Informator::defaultSymbols());
+        return;
+    }
+    QStringList list;
+    QString error;
+    if (!SymbolListFile::read(path, &list, &error)) {
+        qWarning() << error;
+        return;
+    }
+    // Kept as written, case and all; only what could never name a stored
+    // file is left out.
+    QStringList usable;
+    for (const QString &symbol : qAsConst(list)) {
+        if (QVBexorData::SymbolCheck::isValid(symbol))
+            usable.append(symbol);
+    }
+    slotSetSymbols(usable);
+}
+
+void StorageBrowser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    const int count = m_pStockList->topLevelItemCount();
+    if (count > 0 && !m_bSelectionRestored) {
+        const int index = App::theApp()->settingsValue(QStringLiteral("selecteditem"), 0).toInt();
+        QTreeWidgetItem *row = m_pStockList->topLevelItem(index >= 0 && index < count ? index : 0);
+        row->setSelected(true);
+        m_pStockList->scrollToItem(row);
+        m_bSelectionRestored = true;
+    }
+    m_bShown = true;
+}
+
+// ---------------------------------------------------------------------------
+// Imports.
+
+QString StorageBrowser::importFailure(const QString &path) const
+{
+    const QString why = m_pLoadingUpdater->importError();
+    return why.isEmpty() ? tr("The file %1 could not be imported.").arg(QDir::toNativeSeparators(path)) : why;
+}
+
+void StorageBrowser::importFiles(const QStringList &paths,
+                                 const std::function<bool(DataUpdater *, const QString &)> &import)
+{
+    QStringList failures;
+    for (const QString &path : paths) {
+        if (path.isEmpty())
+            continue;
+        if (import(m_pLoadingUpdater, path))
+            slotDone(m_pLoadingUpdater->currentSymbol());
+        else
+            failures.append(importFailure(path));
+    }
+    if (!failures.isEmpty())
+        warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
+}
+
+void StorageBrowser::importWithChooser(const QString &caption,
+                                       const std::function<bool(DataUpdater *, const QString &)> &import)
+{
+    const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
+        this, caption, App::theApp()->openDirPath() + QStringLiteral("/ "), QStringLiteral("*.csv"));
+    importFiles(paths, import);
+}
+
+void StorageBrowser::slotImportMetaTraderFilesOverwrite()
+{
+    importWithChooser(tr("Import Files (Overwrite)"), &DataUpdater::importMetaTraderFile);
+}
+
+void StorageBrowser::slotImportMetaTraderFilesMerge()
+{
+    importWithChooser(tr("Import Files (Merge)"), &DataUpdater::mergeMetaTraderFile);
+}
+
+void StorageBrowser::slotImportOrvantaFilesOverwrite()
+{
+    importWithChooser(tr("Import Files (Overwrite)"), &DataUpdater::importOrvantaFile);
+}
+
+void StorageBrowser::slotImportOrvantaFilesMerge()
+{
+    const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
+        this, tr("Import Files (Merge)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
+        QStringLiteral("*.csv"));
+    importOrvantaFilesMerge(paths);
+}
+
+void StorageBrowser::importOrvantaFilesMerge(const QStringList &paths)
+{
+    importFiles(paths, &DataUpdater::mergeOrvantaFile);
+}
+
+void StorageBrowser::slotImportRBKFilesMerge()
+{
+    // The multi-symbol import merges by itself; it adds a row for every
+    // series it stored, not only the last one.
+    const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
+        this, tr("Import File (Merge)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
+        QStringLiteral("*.csv"));
+    QStringList failures;
+    for (const QString &path : paths) {
+        if (path.isEmpty())
+            continue;
+        if (!m_pLoadingUpdater->importRBKFile(path))
+            failures.append(importFailure(path));
+        for (const QString &symbol : m_pLoadingUpdater->importedSymbols())
+            slotDone(symbol);
+    }
+    if (!failures.isEmpty())
+        warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
+}
+
+void StorageBrowser::slotImportMetaStockOverwrite()
+{
+    const QString path = QVWidgets::FileDialog::getOpenFileName(
+        this, tr("Import Files (Overwrite)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
+        QStringLiteral("master"));
+    if (path.isEmpty())
+        return;
+
+    QDialog dialog;
+    dialog.setWindowTitle(tr("MetaStock MASTER-File import"));
+    dialog.resize(450, 300);
+    auto *tree = new QTreeWidget;
+    auto *cancel = new QPushButton(tr("Cancel"));
+    auto *importAll = new QPushButton(tr("Import All"));
+    QVWidgets::Common::applyPushButtonDetails(cancel);
+    QVWidgets::Common::applyPushButtonDetails(importAll);
+    connect(importAll, &QPushButton::clicked, &dialog, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(importAll);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(tree);
+    layout->addLayout(buttons);
+
+    tree->setHeaderLabels({tr("Symbol"), tr("Name")});
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    tree->setSortingEnabled(true);
+    tree->sortByColumn(0, Qt::AscendingOrder);
+    tree->setColumnWidth(0, 105);
+
+    const QVBexorData::MasterExpert master(path);
+    const int count = master.count();
+    for (int i = 0; i < count; ++i) {
+        auto *row = new QTreeWidgetItem(tree, {master.symbol(i), master.name(i)});
+        row->setFlags(Qt::ItemIsSelectable);
+    }
+    if (runModal(&dialog) != QDialog::Accepted || count <= 0)
+        return;
+
+    QStringList failures;
+    for (int i = 0; i < count; ++i) {
+        const bool imported = m_pLoadingUpdater->importMetaStockFile(master.filePathAndName(i), master.symbol(i));
+        if (!imported)
+            failures.append(importFailure(master.filePathAndName(i)));
+        m_metaData.setKnownName(master.name(i));
+        m_metaData.setSymbol(master.symbol(i));
+        if (imported)
+            slotDone(m_pLoadingUpdater->currentSymbol());
+    }
+    if (!failures.isEmpty())
+        warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
+}
+
+} // namespace QVBexorBrowser

@@ -1,0 +1,213 @@
+// QVBexorBrowser::StorageBrowser: the stock browser pane beside the chart.
+//
+// Top to bottom: a row of tool buttons, the find row (find field, add and
+// find buttons), the place of the simulator panel, the symbol list
+// (StockList), the place of the benchmarking panel, a progress row whose
+// label shows the number of rows, and a disclaimer that hides itself after
+// 30 seconds.
+//
+// Opening a row: a click on a row, or a new selection, makes a new Reader
+// for its symbol, brings the stored series up to date and loads it (before
+// the pane has first been shown it only loads the stored file, so start-up
+// sends nothing), and hands it on with chartItemSeletected(). A reader that
+// found no bars is handed on all the same.
+//
+// Adding: a symbol typed into the find field is fetched through the loading
+// updater; slotDone() turns each finished fetch into an upper-cased row (and
+// done(symbol)), or, when nothing came back, runs the symbol lookup on the
+// typed text. Lists of symbols (from a list file, a lookup, an index) are
+// fetched one by one with the progress row and its Stop button. Every
+// symbol passes the symbol check before it is fetched: a refused one is
+// never asked for and the user is told why.
+//
+// The list lives on between runs as "lastknown.sym" in the support folder
+// and the setting "selecteditem": both are written when the application
+// quits (not when the list is empty) and read back, the list by the
+// constructor, the selected row at the first show.
+//
+// Imports of foreign quote files go through the loading updater: the
+// Overwrite commands replace a stored series of the same symbol, the Merge
+// commands keep every stored bar and add the file's bars on dates the
+// stored series lacks. Every imported series becomes a row; files that
+// could not be imported are named to the user at the end.
+#pragma once
+
+#include "data/MetaData.h"
+#include "data/Reader.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidgetItem;
+
+namespace QVBexorData {
+class DataUpdater;
+}
+
+namespace QVWidgets {
+class ComboProgress;
+class UpdateIndicationDialog;
+}
+
+namespace QVBexorBrowser {
+
+class StockList;
+
+class StorageBrowser : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StorageBrowser(QWidget *parent = nullptr);
+    ~StorageBrowser() override;
+
+    // The symbol of every row, top to bottom in the list's current order.
+    QStringList symbols() const;
+    void checkAllItems(bool on);
+
+    // Imports files in the store's own format, keeping every stored bar
+    // (the migration of first-version data uses it).
+    void importOrvantaFilesMerge(const QStringList &paths);
+
+    // The path of the last list, "lastknown.sym" in the support folder.
+    static QString lastKnownSymbolsPath();
+
+    StockList *stockList() const { return m_pStockList; }
+    QLineEdit *findField() const { return m_pFindField; }
+    QPushButton *addButton() const { return m_pAddButton; }
+    QPushButton *findButton() const { return m_pFindButton; }
+    QVWidgets::ComboProgress *progressRow() const { return m_pProgress; }
+    QVBexorData::DataUpdater *loadingUpdater() const { return m_pLoadingUpdater; }
+    QVBexorData::DataUpdater *onDemandUpdater() const { return m_pOnDemandUpdater; }
+    QVBexorData::ReaderH currentReader() const { return m_currentReader; }
+    QLabel *disclaimer() const { return m_pDisclaimer; }
+    bool isFindMode() const { return m_bFindMode; }
+    bool wasShown() const { return m_bShown; }
+
+    QHBoxLayout *addTestWidgets();
+    void hideTestWidgets() {}
+
+signals:
+    void done(QString symbol);
+    void chartItemSeletected(QVBexorData::ReaderH reader);
+    void showWebInfo(bool show);
+    void simulatorOff(bool off);
+    void itemChanged();
+
+public slots:
+    void slotSetSymbols(const QStringList &symbols);
+    void slotAddSymbol(const QString &symbol);
+    void slotClear();
+    void slotFillChartItems();
+    void slotFetchChartData();
+    void slotCheckAll();
+    void slotUncheckAll();
+    void slotInvertChecked();
+    void slotHideChecked();
+    void slotSetQuality(int level);
+
+    // Fetches each symbol in turn, with the progress row; Stop ends the
+    // run after the symbol being fetched.
+    void slotLoadSymbols(const QStringList &symbols);
+    // The members chosen from an expanded index: fetched like a lookup's.
+    void slotLoadIndexSymbols(const QStringList &symbols);
+
+    // The tool windows of the browser (scanner, bulk updater, filters,
+    // calibrator) and the simulation and benchmark modes.
+    void slotCreateScanner();
+    void slotCreateUpdater();
+    void slotUpdaterAll();
+    void slotUpdaterBrowserItems();
+    void slotCreateFilter();
+    void slotCreateCalibrator();
+    void slotSimulation();
+    void slotBenchmarking();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+    QHBoxLayout *addTools();
+
+    void slotChartItemActivated(QTreeWidgetItem *item, int column);
+    void slotChartItemChanged();
+    void slotUpdateOnDemandDone(const QString &symbol);
+    void slotDone(const QString &symbol);
+    void slotFound(const QString &symbol);
+    void slotFind();
+
+    void slotSaveSymbols();
+    void slotLoadSymbols();
+    void slotSaveLastKnownSymbols();
+    void saveLastKnownSymbols();
+    void loadLastKnownSymbols();
+
+    void slotImportMetaTraderFilesOverwrite();
+    void slotImportMetaTraderFilesMerge();
+    void slotImportOrvantaFilesOverwrite();
+    void slotImportOrvantaFilesMerge();
+    void slotImportRBKFilesMerge();
+    void slotImportMetaStockOverwrite();
+    void slotExportChecked() {}
+    void slotEraseChecked() {}
+
+    // The symbol suggestion dialog for `text`, run modally: true when the
+    // user accepted, with the chosen symbols in `chosen`. Filled in when the
+    // browser's dialogs join the pane; until then it offers nothing.
+    virtual bool showSuggestions(const QString &text, QStringList *chosen);
+    // The dialog that lists the symbols for which no data was found, run
+    // modally. Filled in when the browser's dialogs join the pane; until
+    // then the symbols go to the debug output.
+    virtual void showMissingSymbols(const QStringList &symbols);
+
+private:
+    void buildLayout();
+    QTreeWidgetItem *addRow(const QString &symbol, bool plainFlags);
+    void setCountLabel();
+    void openSymbol(const QString &symbol);
+    void lookup(const QString &text);
+    void showMissingAndForget();
+    // Runs `import` on the loading updater for each path and makes a row of
+    // each series stored; names the files that failed to the user.
+    void importFiles(const QStringList &paths,
+                     const std::function<bool(QVBexorData::DataUpdater *, const QString &)> &import);
+    // Why the import of `path` stored nothing, for the user.
+    QString importFailure(const QString &path) const;
+    void importWithChooser(const QString &caption,
+                           const std::function<bool(QVBexorData::DataUpdater *, const QString &)> &import);
+
+    StockList *m_pStockList = nullptr;
+    QLineEdit *m_pFindField = nullptr;
+    QPushButton *m_pAddButton = nullptr;
+    QPushButton *m_pFindButton = nullptr;
+    QVBexorData::DataUpdater *m_pLoadingUpdater = nullptr;
+    QVBexorData::DataUpdater *m_pOnDemandUpdater = nullptr;
+    QPushButton *m_pCalibrateButton = nullptr;
+    QPushButton *m_pFilterButton = nullptr;
+    QPushButton *m_pListOperationsButton = nullptr;
+    QPushButton *m_pFilesImportButton = nullptr;
+    QVWidgets::UpdateIndicationDialog *m_pUpdateIndication = nullptr;
+    QVBexorData::ReaderH m_currentReader;
+    QVWidgets::ComboProgress *m_pProgress = nullptr;
+    QPushButton *m_pSimulatorButton = nullptr;
+    QPushButton *m_pBenchmarkingButton = nullptr;
+    QVBexorData::MetaData m_metaData;
+    QPushButton *m_pScannerButton = nullptr;
+    QPushButton *m_pUpdateButton = nullptr;
+    QLabel *m_pDisclaimer = nullptr;
+    bool m_bFindMode = false;
+    QStringList m_lstMissingSymbols;
+    bool m_bShown = false;
+    bool m_bSelectionRestored = false;
+    bool m_bBusy = false;
+    // How many list loads run (nested ones count too); a refused symbol in
+    // a list is passed over without a message box each.
+    int m_nListLoads = 0;
+};
+
+} // namespace QVBexorBrowser

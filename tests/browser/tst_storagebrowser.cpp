@@ -1,0 +1,599 @@
+// The stock browser pane and its list, driven as a user would: rows from
+// the storage folder and from lists, the last list and the row selected at
+// quit, typed symbols, the lookup's bookkeeping, opening rows (loaded only
+// before the first show, updated after it) and the imports, against the
+// loopback quotes service with the sample storage.
+
+#include "support/LoopbackService.h"
+#include "widgets/App.h"
+#include "support/TestMain.h"
+
+#include "browser/CompositeBrowser.h"
+#include "browser/StockList.h"
+#include "browser/StorageBrowser.h"
+#include "data/Downloader.h"
+#include "data/Informator.h"
+#include "data/Reader.h"
+#include "widgets/ComboProgress.h"
+#include "widgets/ModalAnswers.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using QVBexorBrowser::StockList;
+using QVBexorBrowser::StorageBrowser;
+using QVWidgets::ModalAnswers;
+using TestSupport::LoopbackService;
+
+namespace {
+
+const char *const kSamples[] = {"AAPL", "ADS.DE", "MAN.DE", "MSFT", "UTX"};
+
+QString storage()
+{
+    return QVBexorData::Informator::storagePath();
+}
+
+QByteArray rows(const QStringList &lines)
+{
+    return ("Date,Open,High,Low,Close,Volume,Adj Close\n" + lines.join('\n') + '\n').toLatin1();
+}
+
+// The dates of a stored series, newest first.
+QStringList storedDates(const QString &symbol)
+{
+    QVBexorData::Reader reader;
+    if (!reader.load(symbol))
+        return {QStringLiteral("not loaded")};
+    QStringList dates;
+    for (int i = reader.numberOfQuotes() - 1; i >= 0; --i)
+        dates.append(reader.quote(i).datetime().date().toString(Qt::ISODate)
+                     + QStringLiteral("@") + QString::number(reader.quote(i).close()));
+    return dates;
+}
+
+// The pane with its dialogs answered by the test: the lookup returns what
+// the test chose, and the symbols without data are recorded.
+class Pane : public StorageBrowser
+{
+public:
+    using StorageBrowser::loadLastKnownSymbols;
+    using StorageBrowser::saveLastKnownSymbols;
+    using StorageBrowser::slotChartItemActivated;
+    using StorageBrowser::slotImportOrvantaFilesOverwrite;
+    using StorageBrowser::slotImportOrvantaFilesMerge;
+    using StorageBrowser::slotImportMetaTraderFilesMerge;
+    using StorageBrowser::slotImportMetaStockOverwrite;
+
+    bool accept = false;
+    QStringList answer;
+    QStringList lookedUp;
+    QList<QStringList> missing;
+    QList<QString> opened;
+
+    Pane()
+    {
+        connect(this, &StorageBrowser::chartItemSeletected, this,
+                [this](QVBexorData::ReaderH reader) { opened.append(reader->symbol()); });
+    }
+
+protected:
+    bool showSuggestions(const QString &text, QStringList *chosen) override
+    {
+        lookedUp.append(text);
+        *chosen = answer;
+        return accept;
+    }
+    void showMissingSymbols(const QStringList &symbols) override { missing.append(symbols); }
+};
+
+QPushButton *tool(QWidget *pane, const char *name)
+{
+    return pane->findChild<QPushButton *>(QLatin1String(name));
+}
+
+void clickRow(StockList *list, int row, int column)
+{
+    QTreeWidgetItem *item = list->topLevelItem(row);
+    const QRect rect = list->visualItemRect(item);
+    const int x = list->header()->sectionViewportPosition(column) + list->columnWidth(column) / 2;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+}
+
+} // namespace
+
+// The list with its index dialog answered by the test.
+class IndexList : public StockList
+{
+public:
+    bool accept = false;
+    QStringList asked;
+
+protected:
+    bool showIndexExpansion(const QString &index, QStringList *chosen) override
+    {
+        asked.append(index);
+        *chosen = QStringList{"MMM", "AXP"};
+        return accept;
+    }
+};
+
+class TestStorageBrowser : public QObject
+{
+    Q_OBJECT
+
+    LoopbackService *m_service = nullptr;
+    QTemporaryDir m_files;
+
+    // The request lines that reached the service since the last call; a
+    // last request of our own makes sure every earlier one is logged.
+    QStringList newRequests()
+    {
+        const int before = m_service->requests().size();
+        QVRequest::Downloader().get(m_service->baseUrl() + "/updates.htm");
+        if (!m_service->waitForRequests(before + 1))
+            return {QStringLiteral("the service logged nothing")};
+        QStringList lines = m_service->requests();
+        m_service->clearRequests();
+        lines.removeLast();
+        return lines;
+    }
+
+    void seedLastList(const QByteArray &bytes)
+    {
+        QVERIFY(TestSupport::writeFile(StorageBrowser::lastKnownSymbolsPath(), bytes));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = new LoopbackService;
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        QDir().mkpath(storage());
+        // The fundamentals of every sample symbol are stored.
+        QFile::copy(TestSupport::sourcePath("resources/storage/_meta.tdb"), storage() + "_meta.tdb");
+        QFile::setPermissions(storage() + "_meta.tdb", QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void cleanupTestCase() { delete m_service; }
+
+    void init()
+    {
+        m_service->useAsService();
+        for (const QString &file : QDir(storage()).entryList(QDir::Files))
+            if (file != "_meta.tdb")
+                QFile::remove(storage() + file);
+        for (const char *symbol : kSamples) {
+            const QString name = QLatin1String(symbol) + ".csv";
+            QVERIFY(QFile::copy(TestSupport::sourcePath("resources/storage/" + name), storage() + name));
+            QFile::setPermissions(storage() + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QFile::remove(StorageBrowser::lastKnownSymbolsPath());
+        QVWidgets::App::theApp()->setSettingsValue("selecteditem", 0);
+        ModalAnswers::install();
+        m_service->clearRequests();
+    }
+
+    void cleanup() { ModalAnswers::uninstall(); }
+
+    void fillsRowsFromStoredSeriesOnly()
+    {
+        seedLastList("");
+        Pane pane;
+        for (const char *symbol : kSamples)
+            QFile::remove(storage() + symbol + ".csv");
+        QFile::copy(TestSupport::sourcePath("resources/storage/ADS.DE.csv"), storage() + "ADS.DE.csv");
+        QFile::copy(TestSupport::sourcePath("resources/storage/ADS.DE.csv"), storage() + "SAP.IMP.csv");
+        QVERIFY(TestSupport::writeFile(storage() + "README", "not a series"));
+        pane.slotFillChartItems();
+        QCOMPARE(pane.symbols(), QStringList({"ADS.DE", "SAP.IMP"}));
+        QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
+        QCOMPARE(pane.stockList()->topLevelItem(1)->text(StockList::ExchangeColumn), QStringLiteral("Imported"));
+        QVERIFY(!pane.stockList()->topLevelItem(0)->text(StockList::NameColumn).isEmpty());
+    }
+
+    void listOperations()
+    {
+        seedLastList("");
+        Pane pane;
+        QCOMPARE(pane.symbols(), QStringList());
+        pane.slotSetSymbols({"aapl", "AAPL"});
+        QCOMPARE(pane.symbols().size(), 2);
+        QVERIFY(pane.symbols().contains("aapl") && pane.symbols().contains("AAPL"));
+        QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
+        // Rows of the pane are toggled by the pane, not by the toolkit.
+        QVERIFY(!(pane.stockList()->topLevelItem(0)->flags() & Qt::ItemIsUserCheckable));
+
+        StockList *list = pane.stockList();
+        StockList::setChecked(list->topLevelItem(0), true);
+        pane.slotInvertChecked();
+        QVERIFY(!StockList::isChecked(list->topLevelItem(0)));
+        QVERIFY(StockList::isChecked(list->topLevelItem(1)));
+        list->topLevelItem(0)->setCheckState(StockList::CheckColumn, Qt::PartiallyChecked);
+        QVERIFY(!StockList::isChecked(list->topLevelItem(0)));
+
+        pane.slotCheckAll();
+        pane.slotHideChecked();
+        QCOMPARE(pane.symbols(), QStringList());
+        QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
+        pane.slotClear();
+        QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("0 Items"));
+
+        pane.slotSetSymbols({"MSFT", "AAPL", "UTX"});
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT", "UTX"}));
+        list->sortByColumn(StockList::SymbolColumn, Qt::DescendingOrder);
+        QCOMPARE(pane.symbols(), QStringList({"UTX", "MSFT", "AAPL"}));
+        pane.slotAddSymbol("MSFT");
+        QCOMPARE(pane.symbols(), QStringList({"UTX", "MSFT", "MSFT", "AAPL"}));
+    }
+
+    void stockListMarkerAndContextEntries()
+    {
+        seedLastList("AAPL;MSFT");
+        Pane pane;
+        StockList *list = pane.stockList();
+        list->setCurrentItem(list->topLevelItem(0));
+        list->setCurrentItem(list->topLevelItem(1));
+        QVERIFY(list->topLevelItem(0)->icon(StockList::MarkerColumn).isNull());
+        QVERIFY(!list->topLevelItem(1)->icon(StockList::MarkerColumn).isNull());
+
+        // "&Hide" takes the selected row out; the stored file and the count stay.
+        list->setCurrentItem(list->topLevelItem(0));
+        QAction *hide = nullptr;
+        for (QAction *action : list->contextMenu()->actions())
+            if (action->text() == "&Hide")
+                hide = action;
+        QVERIFY(hide);
+        list->slotContextMenuActivated(hide);
+        QCOMPARE(pane.symbols(), QStringList({"MSFT"}));
+        QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
+        QVERIFY(QFile::exists(storage() + "AAPL.csv"));
+    }
+
+    void expandIndexSendsTheChosenMembers()
+    {
+        IndexList list;
+        QSignalSpy members(&list, &StockList::addIndexSymbols);
+        QAction *expand = nullptr;
+        for (QAction *action : list.contextMenu()->actions())
+            if (action->text() == "&Expand Index")
+                expand = action;
+        QVERIFY(expand);
+        list.slotContextMenuActivated(expand);
+        QVERIFY(list.asked.isEmpty());
+
+        QTreeWidgetItem *row = list.createItem();
+        row->setText(StockList::SymbolColumn, "^DJI");
+        list.setCurrentItem(row);
+        list.slotContextMenuActivated(expand);
+        QCOMPARE(list.asked, QStringList({"^DJI"}));
+        QCOMPARE(members.count(), 0);
+        list.accept = true;
+        list.slotContextMenuActivated(expand);
+        QCOMPARE(members.count(), 1);
+        QCOMPARE(members.first().first().toStringList(), QStringList({"MMM", "AXP"}));
+    }
+
+    void updateEntryBringsTheRowUpToDate()
+    {
+        seedLastList("AAPL;ZZZQ");
+        Pane pane;
+        QAction *update = nullptr;
+        for (QAction *action : pane.stockList()->contextMenu()->actions())
+            if (action->text() == "&Update")
+                update = action;
+        QVERIFY(update);
+        newRequests();
+        pane.stockList()->setCurrentItem(pane.stockList()->topLevelItem(0));
+        pane.stockList()->slotContextMenuActivated(update);
+        QVERIFY(!newRequests().filter("/table.csv?s=AAPL&").isEmpty());
+        QVERIFY(ModalAnswers::asked().isEmpty());
+
+        // A symbol the service does not know: the user is told.
+        ModalAnswers::push(0);
+        pane.stockList()->setCurrentItem(pane.stockList()->topLevelItem(1));
+        pane.stockList()->slotContextMenuActivated(update);
+        QCOMPARE(ModalAnswers::asked().size(), 1);
+        QVERIFY2(ModalAnswers::asked().first().contains("ZZZQ"), qPrintable(ModalAnswers::asked().first()));
+    }
+
+    // Start-up reads the last list and sends nothing; the first show opens
+    // the remembered row from its file; later openings update first.
+    void startsQuietlyAndOpensTheRememberedRow()
+    {
+        seedLastList("MSFT;AAPL;ADS.DE");
+        QVWidgets::App::theApp()->setSettingsValue("selecteditem", 2);
+        Pane pane;
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "ADS.DE", "MSFT"}));
+        QCOMPARE(pane.stockList()->topLevelItem(0)->text(StockList::NameColumn), QStringLiteral("Apple Inc."));
+        QCOMPARE(newRequests(), QStringList());
+
+        pane.show();
+        QCOMPARE(pane.opened, QList<QString>({"MSFT"}));
+        QVERIFY(pane.currentReader()->numberOfQuotes() > 100);
+        QCOMPARE(newRequests(), QStringList());
+        pane.hide();
+        pane.show();
+        QCOMPARE(pane.opened.size(), 1);
+
+        // A click on another row: the selection moves (one opening), the
+        // click opens once more; each brings the series up to date first.
+        clickRow(pane.stockList(), 0, StockList::SymbolColumn);
+        QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
+        QVERIFY(pane.opened.size() >= 2);
+        const QStringList requests = newRequests();
+        QVERIFY2(!requests.filter("/table.csv?s=AAPL&").isEmpty(), qPrintable(requests.join('\n')));
+
+        // The check box column toggles, and opens nothing.
+        const int openings = pane.opened.size();
+        pane.slotChartItemActivated(pane.stockList()->topLevelItem(1), StockList::CheckColumn);
+        QVERIFY(StockList::isChecked(pane.stockList()->topLevelItem(1)));
+        QCOMPARE(pane.opened.size(), openings);
+    }
+
+    void lastListAndSelectedRowAreKeptOnQuit()
+    {
+        seedLastList("AAPL;MSFT");
+        Pane pane;
+        pane.stockList()->topLevelItem(1)->setSelected(true);
+        pane.saveLastKnownSymbols();
+        QCOMPARE(TestSupport::readFile(StorageBrowser::lastKnownSymbolsPath()), QByteArray("AAPL;MSFT"));
+        QCOMPARE(QVWidgets::App::theApp()->settingsValue("selecteditem").toInt(), 1);
+
+        pane.stockList()->clearSelection();
+        pane.saveLastKnownSymbols();
+        QCOMPARE(QVWidgets::App::theApp()->settingsValue("selecteditem").toInt(), -1);
+
+        // An empty pane leaves both as they were.
+        QVWidgets::App::theApp()->setSettingsValue("selecteditem", 1);
+        pane.slotClear();
+        pane.saveLastKnownSymbols();
+        QCOMPARE(TestSupport::readFile(StorageBrowser::lastKnownSymbolsPath()), QByteArray("AAPL;MSFT"));
+        QCOMPARE(QVWidgets::App::theApp()->settingsValue("selecteditem").toInt(), 1);
+
+        // A remembered row beyond the list opens the first one; the case of
+        // the last list is kept, and what can name no file is left out.
+        seedLastList("msft;../x;AAPL;");
+        QVWidgets::App::theApp()->setSettingsValue("selecteditem", 7);
+        Pane next;
+        QCOMPARE(next.symbols(), QStringList({"AAPL", "msft"}));
+        next.show();
+        QCOMPARE(next.opened, QList<QString>({"AAPL"}));
+    }
+
+    void symbolListCommands()
+    {
+        seedLastList("UTX;AAPL;MSFT");
+        Pane pane;
+        const QString x = m_files.filePath("x");
+        ModalAnswers::push(x);
+        tool(&pane, "StorageBrowserSS")->click();
+        QCOMPARE(TestSupport::readFile(x + ".sym"), QByteArray("AAPL;MSFT;UTX"));
+        QVERIFY(!QFile::exists(x));
+
+        // A list that cannot be read leaves the rows as they are, and says so.
+        ModalAnswers::push(m_files.filePath("missing.sym"));
+        ModalAnswers::push(0);
+        tool(&pane, "StorageBrowserLS")->click();
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT", "UTX"}));
+        QVERIFY(ModalAnswers::asked().last().contains("missing.sym"));
+
+        // A list read back: each symbol is fetched and listed upper-cased.
+        QVERIFY(TestSupport::writeFile(m_files.filePath("small.sym"), "msft;aapl"));
+        ModalAnswers::push(m_files.filePath("small.sym"));
+        tool(&pane, "StorageBrowserLS")->click();
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT"}));
+        QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
+
+        pane.slotClear();
+        ModalAnswers::push(m_files.filePath("empty.sym"));
+        tool(&pane, "StorageBrowserSS")->click();
+        QVERIFY(QFile::exists(m_files.filePath("empty.sym")));
+        QCOMPARE(QFileInfo(m_files.filePath("empty.sym")).size(), qint64(0));
+    }
+
+    void typedSymbolsAreFetchedUpperCased()
+    {
+        seedLastList("");
+        Pane pane;
+        QSignalSpy done(&pane, &StorageBrowser::done);
+        pane.findField()->setText("aapl");
+        QTest::keyClick(pane.findField(), Qt::Key_Return);
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(done.first().first().toString(), QStringLiteral("AAPL"));
+        QCOMPARE(pane.symbols(), QStringList({"AAPL"}));
+        QVERIFY(pane.addButton()->isEnabled() && pane.findField()->isEnabled());
+
+        // The same symbol again makes a second row.
+        pane.addButton()->click();
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "AAPL"}));
+        QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
+    }
+
+    void refusedSymbolsAreNeverSent()
+    {
+        seedLastList("");
+        Pane pane;
+        newRequests();
+        ModalAnswers::push(0);
+        pane.findField()->setText("../../etc/passwd");
+        pane.addButton()->click();
+        QCOMPARE(ModalAnswers::asked().size(), 1);
+        QCOMPARE(pane.symbols(), QStringList());
+        QCOMPARE(newRequests(), QStringList());
+        QVERIFY(pane.addButton()->isEnabled() && pane.findField()->isEnabled());
+        QVERIFY(pane.lookedUp.isEmpty());
+    }
+
+    // A typed symbol without data starts the lookup; symbols chosen there
+    // that have no data either are shown together, once.
+    void lookupCollectsMissingSymbols()
+    {
+        seedLastList("");
+        Pane pane;
+        pane.accept = true;
+        pane.answer = QStringList{"MSFT", "NOPE1", "NOPE2"};
+        pane.findField()->setText("zzzz");
+        pane.addButton()->click();
+        QCOMPARE(pane.lookedUp, QStringList({"zzzz"}));
+        QCOMPARE(pane.symbols(), QStringList({"MSFT"}));
+        QCOMPARE(pane.missing, QList<QStringList>({{"NOPE1", "NOPE2"}}));
+        QVERIFY(!pane.isFindMode());
+        QVERIFY(pane.progressRow()->bar()->isHidden());
+
+        // All chosen symbols have data: no list of missing symbols.
+        pane.answer = QStringList{"AAPL"};
+        pane.findField()->setText("apple");
+        tool(&pane, "StorageBrowserFind")->click();
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT"}));
+        QCOMPARE(pane.missing.size(), 1);
+
+        // An index's members are loaded the same way.
+        pane.slotLoadIndexSymbols({"UTX", "NOPE3"});
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT", "UTX"}));
+        QCOMPARE(pane.missing.last(), QStringList({"NOPE3"}));
+    }
+
+    // Merging keeps every stored bar and adds those the store lacks; the
+    // overwrite replaces the series.
+    void importsMergeOrOverwrite()
+    {
+        seedLastList("");
+        Pane pane;
+        QVERIFY(TestSupport::writeFile(storage() + "ZZZ.csv", rows({"2014-01-31,9,10,8,9.5,900,9.5",
+                                                                   "2014-01-30,8,9,7,8.5,800,8.5",
+                                                                   "2014-01-29,7,8,6,7.5,700,7.5"})));
+        const QString source = m_files.filePath("ZZZ.csv");
+        QVERIFY(TestSupport::writeFile(source, rows({"2014-01-30,1,2,1,1.5,10,1.5",
+                                                     "2014-01-29,1,2,1,1.5,10,1.5",
+                                                     "2014-01-28,6,7,5,6.5,600,6.5"})));
+        QSignalSpy done(&pane, &StorageBrowser::done);
+        pane.importOrvantaFilesMerge({source});
+        QCOMPARE(storedDates("ZZZ"), QStringList({"2014-01-31@9.5", "2014-01-30@8.5", "2014-01-29@7.5",
+                                                  "2014-01-28@6.5"}));
+        QCOMPARE(pane.symbols(), QStringList({"ZZZ"}));
+        QCOMPARE(done.count(), 1);
+
+        ModalAnswers::push(QStringList{source});
+        pane.slotImportOrvantaFilesOverwrite();
+        QCOMPARE(storedDates("ZZZ"), QStringList({"2014-01-30@1.5", "2014-01-29@1.5", "2014-01-28@6.5"}));
+        QCOMPARE(pane.symbols(), QStringList({"ZZZ", "ZZZ"}));
+
+        // A file that cannot be imported adds no row, and the user is told.
+        const QString broken = m_files.filePath("BROKEN.csv");
+        QVERIFY(TestSupport::writeFile(broken, "no prices here\n"));
+        ModalAnswers::push(QStringList{broken, source});
+        ModalAnswers::push(0);
+        pane.slotImportOrvantaFilesMerge();
+        QCOMPARE(pane.symbols(), QStringList({"ZZZ", "ZZZ", "ZZZ"}));
+        QVERIFY(ModalAnswers::asked().last().contains("BROKEN.csv"));
+        QVERIFY(!QFile::exists(storage() + "BROKEN.csv"));
+    }
+
+    void metaTraderMergeKeepsStoredBars()
+    {
+        seedLastList("");
+        Pane pane;
+        QVERIFY(TestSupport::writeFile(storage() + "EURUSD.IMP.csv",
+                                       rows({"2012-09-27,1.3,1.4,1.2,1.35,5,0"})));
+        const QString source = m_files.filePath("EURUSD.H1.csv");
+        QVERIFY(TestSupport::writeFile(source, "2012.09.25,00:00,1.2907,1.2938,1.2878,1.2883,5618\n"
+                                               "2012.09.26,00:00,1.2883,1.2900,1.2800,1.2850,5000\n"));
+        ModalAnswers::push(QStringList{source});
+        pane.slotImportMetaTraderFilesMerge();
+        QCOMPARE(storedDates("EURUSD.IMP").size(), 3);
+        QCOMPARE(pane.symbols(), QStringList({"EURUSD.IMP"}));
+    }
+
+    // "Import All" stores every MASTER entry as "<symbol>.IMP", named as the
+    // MASTER file names it; "Cancel" imports nothing.
+    void metaStockImport()
+    {
+        seedLastList("");
+        Pane pane;
+        const QString master = TestSupport::sourcePath("tests/data/fixtures/metastock/MASTER");
+        ModalAnswers::push(master);
+        ModalAnswers::push(int(QDialog::Rejected));
+        pane.slotImportMetaStockOverwrite();
+        QCOMPARE(pane.symbols(), QStringList());
+        QVERIFY(!QFile::exists(storage() + "ACME.IMP.csv"));
+
+        ModalAnswers::push(master);
+        ModalAnswers::push(int(QDialog::Accepted));
+        pane.slotImportMetaStockOverwrite();
+        QCOMPARE(ModalAnswers::asked().last(), QStringLiteral("MetaStock MASTER-File import"));
+        QCOMPARE(pane.symbols(), QStringList({"ACME.IMP", "GLBX.IMP"}));
+        QTreeWidgetItem *acme = pane.stockList()->topLevelItem(0);
+        QVERIFY2(acme->text(StockList::NameColumn).startsWith("ACME CORP"),
+                 qPrintable(acme->text(StockList::NameColumn)));
+        QCOMPARE(acme->text(StockList::ExchangeColumn), QStringLiteral("Imported"));
+        QCOMPARE(storedDates("ACME.IMP").size(), 4);
+    }
+
+    // Failure messages show names from outside as they are, never as markup.
+    void messagesShowOutsideTextAsText()
+    {
+        seedLastList("");
+        Pane pane;
+        const QString odd = m_files.filePath("<b>BOLD</b>.csv");
+        QVERIFY(TestSupport::writeFile(odd, "no prices\n"));
+        ModalAnswers::push(QStringList{odd});
+        ModalAnswers::push(0);
+        pane.slotImportOrvantaFilesOverwrite();
+        const QString shown = ModalAnswers::asked().last();
+        QVERIFY2(shown.contains("&lt;b&gt;BOLD&lt;/b&gt;.csv"), qPrintable(shown));
+    }
+
+    void markerColumnOpensTheMenuOnly()
+    {
+        seedLastList("AAPL;MSFT");
+        Pane pane;
+        pane.show();
+        const int openings = pane.opened.size();
+        QSignalSpy changed(&pane, &StorageBrowser::itemChanged);
+        bool menuShown = false;
+        QTimer::singleShot(50, &pane, [&menuShown] {
+            if (QWidget *menu = QApplication::activePopupWidget()) {
+                menuShown = true;
+                menu->close();
+            }
+        });
+        pane.stockList()->clearSelection();
+        pane.slotChartItemActivated(pane.stockList()->topLevelItem(1), StockList::MarkerColumn);
+        QVERIFY(menuShown);
+        QCOMPARE(pane.opened.size(), openings);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!pane.stockList()->topLevelItem(1)->icon(StockList::MarkerColumn).isNull());
+
+        // The members of an expanded index come in through the list's signal.
+        emit pane.stockList()->addIndexSymbols({"UTX"});
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT", "UTX"}));
+    }
+
+    void compositeBrowserPassesThePaneOn()
+    {
+        seedLastList("AAPL");
+        QVBexorBrowser::CompositeBrowser browser;
+        int opened = 0;
+        connect(&browser, &QVBexorBrowser::CompositeBrowser::chartItemSeletected,
+                [&opened](QVBexorData::ReaderH) { ++opened; });
+        QSignalSpy done(&browser, &QVBexorBrowser::CompositeBrowser::done);
+        browser.show();
+        QCOMPARE(opened, 1);
+        browser.storageBrowser()->findField()->setText("msft");
+        browser.slotFetchChartData();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(browser.storageBrowser()->symbols(), QStringList({"AAPL", "MSFT"}));
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestStorageBrowser)
+#include "tst_storagebrowser.moc"
