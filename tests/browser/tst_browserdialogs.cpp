@@ -148,7 +148,8 @@ private slots:
         SuggestDialog dialog;
         dialog.setSteppedQuery(QStringLiteral("abt apple"));
         QCOMPARE(rowsOf(dialog.list()),
-                 QStringList({"AAPL|Apple Inc.|NASDAQ [NMS]|Equity Share", "ABT|Abbott Laboratories|NYSE [NYQ]|Equity Share"}));
+                 QStringList({"AAPL|Apple Inc.|NASDAQ [NMS]|Equity Share",
+                              "ABT|Abbott Laboratories|NYSE [NYQ]|Equity Share"}));
         dialog.setQuery(QStringLiteral("Inc"));
         // Rows are never removed: AAPL is listed twice, all in symbol order.
         QCOMPARE(rowsOf(dialog.list()).size(), 3);
@@ -161,10 +162,12 @@ private slots:
     {
         FakeService fake(
             "cb({\"ResultSet\":{\"Result\":["
-            "{\"symbol\":\"ZZ\",\"name\": \"Last\",\"exch\": \"NMS\",\"type\": \"S\",\"exchDisp\":\"NASDAQ\",\"typeDisp\":\"Equity\"},"
+            "{\"symbol\":\"ZZ\",\"name\": \"Last\",\"exch\": \"NMS\",\"type\": \"S\","
+            "\"exchDisp\":\"NASDAQ\",\"typeDisp\":\"Equity\"},"
             "{\"symbol\":\"../etc\",\"name\": \"Climber\"},"
             "{\"symbol\":\"\",\"name\": \"Nameless\"},"
-            "{\"symbol\":\"FX\",\"name\": \"A fund\",\"exch\": \"NAS\",\"type\": \"F\",\"exchDisp\":\"NASDAQ\",\"typeDisp\":\"Fund\"},"
+            "{\"symbol\":\"FX\",\"name\": \"A fund\",\"exch\": \"NAS\",\"type\": \"F\","
+            "\"exchDisp\":\"NASDAQ\",\"typeDisp\":\"Fund\"},"
             "{\"symbol\":\"AA\"}]}});");
         pointAt(fake.baseUrl());
         SuggestDialog dialog;
@@ -187,15 +190,35 @@ private slots:
         QCOMPARE(picked, QStringList({"AA", "ZZ"}));
     }
 
-    void suggestionButtons()
+    // The buttons end a real modal run with their result; accepting with
+    // nothing selected hands back nothing.
+    void buttonsEndTheRun()
     {
-        SuggestDialog dialog;
-        QCOMPARE(dialog.addButton()->text(), QStringLiteral("&Add Selected"));
-        QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-        // Accepting with nothing selected hands back nothing.
-        DialogAnswers answers({int(QDialog::Accepted)});
-        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-        QVERIFY(dialog.selectedSymbols().isEmpty());
+        auto click = [](QPushButton *button) {
+            TestSupport::whenModalShows("QDialog", [button](QWidget *) { button->click(); });
+        };
+        SuggestDialog suggest;
+        QCOMPARE(suggest.addButton()->text(), QStringLiteral("&Add Selected"));
+        QVERIFY(suggest.windowFlags() & Qt::WindowStaysOnTopHint);
+        click(suggest.cancelButton());
+        QCOMPARE(suggest.exec(), int(QDialog::Rejected));
+        click(suggest.addButton());
+        QCOMPARE(suggest.exec(), int(QDialog::Accepted));
+        QVERIFY(suggest.selectedSymbols().isEmpty());
+
+        IndexExpandDialog index;
+        click(index.addButton());
+        QCOMPARE(index.exec(), int(QDialog::Accepted));
+        QVERIFY(index.selectedSymbols().isEmpty());
+
+        InfoDialog info{QString()}; // refused: nothing looked up
+        QCOMPARE(info.okButton()->text(), QStringLiteral("&Ok"));
+        click(info.okButton());
+        QCOMPARE(info.exec(), int(QDialog::Accepted));
+
+        SymbolsDialog symbols;
+        click(symbols.okButton());
+        QCOMPARE(symbols.exec(), int(QDialog::Accepted));
     }
 
     void suggestionFailureIsExplained()
