@@ -1,0 +1,134 @@
+#include "browser/InfoDialog.h"
+
+#include "browser/DialogSupport.h"
+
+#include "data/Informator.h"
+#include "data/MetaData.h"
+#include "data/SymbolCheck.h"
+#include "widgets/Common.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace QVBexorBrowser {
+
+namespace {
+
+// The rows of the table: label and the record's field, in the order shown.
+struct InfoRow
+{
+    const char *label;
+    QString (QVBexorData::MetaData::*value)() const;
+};
+
+const InfoRow infoRows[] = {
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Stock exchange"), &QVBexorData::MetaData::exchange},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Currency"), &QVBexorData::MetaData::currency},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "EPS Estimated Current Year"),
+     &QVBexorData::MetaData::epsEstimateCurrentYear},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "EPS Estimated Next Year"),
+     &QVBexorData::MetaData::epsEstimateNextYear},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "EPS Estimated Next Quarter"),
+     &QVBexorData::MetaData::epsEstimateCurrentQuarter},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Market Capitalization"),
+     &QVBexorData::MetaData::marketKapitalization},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "EBITDA"), &QVBexorData::MetaData::ebitda},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "P/E Ratio"), &QVBexorData::MetaData::pe},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "PEG Ratio"), &QVBexorData::MetaData::peg},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Dividend Yield"), &QVBexorData::MetaData::dividendYield},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Book Value"), &QVBexorData::MetaData::bookValue},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Dividen/Share"), &QVBexorData::MetaData::dividendShare},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Earning/Share"), &QVBexorData::MetaData::earningsShare},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Price/Sales"), &QVBexorData::MetaData::priceSales},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Price/Book"), &QVBexorData::MetaData::priceBook},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Ex-Dividend Day"), &QVBexorData::MetaData::exDividendDate},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Dividend Day"), &QVBexorData::MetaData::dividendPayDay},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Price/EPS Estimate Current Year"),
+     &QVBexorData::MetaData::priceEPSEstimateCurrentYear},
+    {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Short Ratio"), &QVBexorData::MetaData::shortRatio},
+};
+
+} // namespace
+
+InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Info"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+
+    m_pOk = new QPushButton(tr("&Ok"));
+    m_pTable = new QTreeWidget;
+    QVWidgets::Common::applyPushButtonDetails(m_pOk);
+
+    m_pTable->setMinimumWidth(450);
+    m_pTable->setMinimumHeight(300);
+    m_pTable->setHeaderLabels({tr("Properties"), tr("Value")});
+    m_pTable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
+    m_pTable->setColumnWidth(0, 250);
+    m_pTable->setColumnWidth(1, 100);
+
+    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The record lives on in MetaData after this accessor is gone.
+    QVBexorData::MetaData metaData;
+    QString reason;
+    if (!QVBexorData::SymbolCheck::isValid(symbol, &reason)) {
+        m_strError = reason;
+    } else {
+        QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
+        metaData.setSymbol(symbol);
+        // A record that could be neither read nor fetched is forgotten by
+        // MetaData: then no record is current, and the fields below are
+        // empty.
+        if (QVBexorData::MetaData::currentSymbol() != symbol.toUpper())
+            m_strError = tr("No fundamentals of %1 are stored, and none could be fetched.").arg(symbol);
+    }
+    const bool hasRecord = m_strError.isEmpty();
+    auto field = [&](QString (QVBexorData::MetaData::*value)() const) {
+        return hasRecord ? (metaData.*value)() : QString();
+    };
+
+    // The symbol as the caller wrote it; name and date are the service's
+    // text and are escaped before they enter the markup.
+    const QString headerText =
+        QStringLiteral("<H3><CENTER>") + symbol.toHtmlEscaped() + QStringLiteral(" (")
+        + field(&QVBexorData::MetaData::name).toHtmlEscaped() + QStringLiteral(")</CENTER></H3>")
+        + QStringLiteral("<H4><CENTER>") + tr("Last Update: ").toHtmlEscaped()
+        + field(&QVBexorData::MetaData::lastUpdate).toHtmlEscaped() + QStringLiteral("</CENTER></H4>");
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_pOk);
+    buttons->addStretch(1);
+    auto *layout = new QVBoxLayout;
+    m_pHeader = new QLabel(headerText);
+    m_pHeader->setTextFormat(Qt::RichText);
+    layout->addWidget(m_pHeader);
+    layout->addWidget(m_pTable);
+    if (!hasRecord) {
+        auto *status = new QLabel(m_strError);
+        status->setTextFormat(Qt::PlainText);
+        status->setWordWrap(true);
+        layout->addWidget(status);
+    }
+    layout->addLayout(buttons);
+    setLayout(layout);
+
+    for (const InfoRow &row : infoRows) {
+        auto *item = new QTreeWidgetItem(m_pTable);
+        item->setText(0, tr(row.label));
+        item->setText(1, field(row.value));
+    }
+}
+
+int InfoDialog::exec()
+{
+    return DialogSupport::exec(this, nullptr, [this]() { return QDialog::exec(); });
+}
+
+} // namespace QVBexorBrowser

@@ -1,0 +1,64 @@
+// QVBexorBrowser::SuggestDialog: candidate symbols for a typed text, from
+// the quotes service's symbol suggestions, for the user to pick from.
+//
+// The browser builds it for one lookup, fills it while it is still hidden
+// and then runs it modally:
+//
+//   SuggestDialog dialog(this);
+//   dialog.setSteppedQuery(text);     // one request per blank-separated word
+//   if (dialog.exec() == QDialog::Accepted)
+//       load(dialog.selectedSymbols());
+//
+// Each word goes out as "/autoc?query=<word>&callback=..." to the quotes
+// service (setting "QuotesServiceUrl"), percent-encoded; the reply is read
+// as plain text (SymbolReplies). Every reply adds rows, sorted by symbol;
+// nothing is ever removed. A word whose request fails adds no row, and the
+// dialog says why under its list (errorString()). Rows whose symbol may not
+// name a file are shown but cannot be picked. The modal run takes queued
+// answers as DialogSupport describes.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace QVBexorBrowser {
+
+class SuggestDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit SuggestDialog(QWidget *parent = nullptr);
+
+    // One query per piece of `text` between blanks, left to right; a
+    // leading, trailing or doubled blank gives an empty query.
+    void setSteppedQuery(const QString &text);
+    // One query for `text`; adds its suggestions and sets the title.
+    void setQuery(const QString &text);
+
+    // The symbols of the selected rows.
+    QStringList selectedSymbols() const;
+
+    // Why requests of this dialog failed, one line per failed word; empty
+    // when every request was answered.
+    QString errorString() const { return m_errors.join(QLatin1Char('\n')); }
+
+    QTreeWidget *list() const { return m_pList; }
+    QPushButton *addButton() const { return m_pAdd; }
+    QPushButton *cancelButton() const { return m_pCancel; }
+
+    int exec() override;
+
+private:
+    QTreeWidget *m_pList = nullptr;
+    QLabel *m_pStatus = nullptr;
+    QPushButton *m_pAdd = nullptr;
+    QPushButton *m_pCancel = nullptr;
+    QStringList m_errors;
+};
+
+} // namespace QVBexorBrowser

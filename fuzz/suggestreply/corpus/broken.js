@@ -1,0 +1,1 @@
+{"symbol":"","name": "Open {"symbol":"A"symbol":"B","typeDisp":"Fund

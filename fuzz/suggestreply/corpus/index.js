@@ -1,0 +1,1 @@
+{"symbol":"^DJI","name": "Dow Jones","exch": "DJI","type": "I","exchDisp":"Dow Jones","typeDisp":"Index"}

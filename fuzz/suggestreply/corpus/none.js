@@ -1,0 +1,1 @@
+cb({"ResultSet":{"Query":"","Result":[]}});

@@ -1,0 +1,1 @@
+YAHOO.Finance.SymbolSuggest.ssCallback({"ResultSet":{"Query":"inc","Result":[{"symbol":"AAPL","name": "Apple Inc.","exch": "NMS","type": "S","exchDisp":"NASDAQ","typeDisp":"Equity"},{"symbol":"COKE","name": "Coca-Cola Consolidated Inc.","exch": "NMS","type": "S","exchDisp":"NASDAQ","typeDisp":"Equity"}]}});
