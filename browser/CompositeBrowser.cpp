@@ -29,9 +29,9 @@ void CompositeBrowser::slotFetchChartData()
     m_pStorageBrowser->slotFetchChartData();
 }
 
-void CompositeBrowser::importOrvantaFilesMerge(const QStringList &files)
+QStringList CompositeBrowser::importOrvantaFilesMerge(const QStringList &files)
 {
-    m_pStorageBrowser->importOrvantaFilesMerge(files);
+    return m_pStorageBrowser->importOrvantaFilesMerge(files);
 }
 
 } // namespace QVBexorBrowser

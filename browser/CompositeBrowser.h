@@ -25,8 +25,9 @@ public:
     explicit CompositeBrowser(QWidget *parent = nullptr);
 
     // Imports files in the store's own format into the store, keeping
-    // every stored bar, and lists each imported series.
-    void importOrvantaFilesMerge(const QStringList &files);
+    // every stored bar, and lists each imported series. Returns a sentence
+    // for each file that could not be imported.
+    QStringList importOrvantaFilesMerge(const QStringList &files);
 
     StorageBrowser *storageBrowser() const { return m_pStorageBrowser; }
 

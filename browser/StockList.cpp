@@ -1,5 +1,7 @@
 #include "browser/StockList.h"
 
+#include "browser/IndexExpandDialog.h"
+#include "browser/InfoDialog.h"
 #include "browser/ModalRun.h"
 #include "data/DataUpdater.h"
 #include "widgets/Common.h"
@@ -146,14 +148,19 @@ void StockList::showInfo()
 
 bool StockList::showIndexExpansion(const QString &index, QStringList *chosen)
 {
-    Q_UNUSED(index)
-    Q_UNUSED(chosen)
-    return false;
+    IndexExpandDialog dialog(this);
+    dialog.setMinimumSize(300, 450);
+    dialog.setQuery(index);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *chosen = dialog.selectedSymbols();
+    return true;
 }
 
 void StockList::showCompanyInfo(const QString &symbol)
 {
-    Q_UNUSED(symbol)
+    InfoDialog dialog(symbol, nullptr);
+    dialog.exec();
 }
 
 void StockList::addSelectedToCalibrator()

@@ -75,11 +75,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
     // The index expansion dialog for `index`, run modally: true when the
-    // user accepted, with the chosen members in `chosen`. Filled in when the
-    // browser's dialogs join the pane; until then it offers nothing.
+    // user accepted, with the chosen members in `chosen`. Virtual, so tests
+    // can answer in its place.
     virtual bool showIndexExpansion(const QString &index, QStringList *chosen);
-    // The company information dialog for `symbol`, run modally. Filled in
-    // when the browser's dialogs join the pane; until then it shows nothing.
+    // The company information dialog for `symbol`, run modally.
     virtual void showCompanyInfo(const QString &symbol);
 
 private:

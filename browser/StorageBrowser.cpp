@@ -2,7 +2,9 @@
 
 #include "browser/ModalRun.h"
 #include "browser/StockList.h"
+#include "browser/SuggestDialog.h"
 #include "browser/SymbolListFile.h"
+#include "browser/SymbolsDialog.h"
 #include "data/DataUpdater.h"
 #include "data/Informator.h"
 #include "data/MetaStock.h"
@@ -367,7 +369,9 @@ void StorageBrowser::slotDone(const QString &symbol)
         addRow(upper, true);
         emit done(upper);
         setCountLabel();
-    } else if (m_bFindMode) {
+    } else if (m_bFindMode || m_nListLoads > 0) {
+        // A list being added names its symbols without data together at the
+        // end, never with one suggestion dialog per symbol.
         m_lstMissingSymbols.append(m_pFindField->text());
     } else if (!m_pFindField->text().trimmed().isEmpty()) {
         lookup(m_pFindField->text());
@@ -436,14 +440,21 @@ void StorageBrowser::showMissingAndForget()
 
 bool StorageBrowser::showSuggestions(const QString &text, QStringList *chosen)
 {
-    Q_UNUSED(text)
-    Q_UNUSED(chosen)
-    return false;
+    SuggestDialog dialog(this);
+    dialog.setMinimumSize(600, 450);
+    dialog.setSteppedQuery(text);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *chosen = dialog.selectedSymbols();
+    return true;
 }
 
 void StorageBrowser::showMissingSymbols(const QStringList &symbols)
 {
-    qDebug() << "StorageBrowser: no data for" << symbols;
+    SymbolsDialog dialog;
+    dialog.setMinimumSize(500, 250);
+    dialog.setSymbols(symbols);
+    dialog.exec();
 }
 
 // ---------------------------------------------------------------------------
@@ -540,6 +551,7 @@ void StorageBrowser::slotLoadSymbols()
     }
     slotClear();
     slotLoadSymbols(list);
+    showMissingAndForget();
 }
 
 void StorageBrowser::slotSaveLastKnownSymbols()
@@ -563,7 +575,12 @@ void StorageBrowser::loadLastKnownSymbols()
 {
     const QString path = lastKnownSymbolsPath();
     if (!QFileInfo::exists(path)) {
+        // The first start asks for nothing: symbols without data are only
+        // noted, since no one has asked for them yet.
         slotLoadSymbols(QVBexorData::Informator::defaultSymbols());
+        if (!m_lstMissingSymbols.isEmpty())
+            qWarning() << "StorageBrowser: no data for" << m_lstMissingSymbols;
+        m_lstMissingSymbols.clear();
         return;
     }
     QStringList list;
@@ -605,8 +622,8 @@ QString StorageBrowser::importFailure(const QString &path) const
     return why.isEmpty() ? tr("The file %1 could not be imported.").arg(QDir::toNativeSeparators(path)) : why;
 }
 
-void StorageBrowser::importFiles(const QStringList &paths,
-                                 const std::function<bool(DataUpdater *, const QString &)> &import)
+QStringList StorageBrowser::importFiles(const QStringList &paths,
+                                        const std::function<bool(DataUpdater *, const QString &)> &import)
 {
     QStringList failures;
     for (const QString &path : paths) {
@@ -617,6 +634,11 @@ void StorageBrowser::importFiles(const QStringList &paths,
         else
             failures.append(importFailure(path));
     }
+    return failures;
+}
+
+void StorageBrowser::warnImportFailures(const QStringList &failures)
+{
     if (!failures.isEmpty())
         warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
 }
@@ -626,7 +648,7 @@ void StorageBrowser::importWithChooser(const QString &caption,
 {
     const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
         this, caption, App::theApp()->openDirPath() + QStringLiteral("/ "), QStringLiteral("*.csv"));
-    importFiles(paths, import);
+    warnImportFailures(importFiles(paths, import));
 }
 
 void StorageBrowser::slotImportMetaTraderFilesOverwrite()
@@ -649,12 +671,12 @@ void StorageBrowser::slotImportOrvantaFilesMerge()
     const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
         this, tr("Import Files (Merge)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
         QStringLiteral("*.csv"));
-    importOrvantaFilesMerge(paths);
+    warnImportFailures(importOrvantaFilesMerge(paths));
 }
 
-void StorageBrowser::importOrvantaFilesMerge(const QStringList &paths)
+QStringList StorageBrowser::importOrvantaFilesMerge(const QStringList &paths)
 {
-    importFiles(paths, &DataUpdater::mergeOrvantaFile);
+    return importFiles(paths, &DataUpdater::mergeOrvantaFile);
 }
 
 void StorageBrowser::slotImportRBKFilesMerge()

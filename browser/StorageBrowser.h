@@ -72,8 +72,9 @@ public:
     void checkAllItems(bool on);
 
     // Imports files in the store's own format, keeping every stored bar
-    // (the migration of first-version data uses it).
-    void importOrvantaFilesMerge(const QStringList &paths);
+    // (the migration of first-version data uses it). Returns a sentence for
+    // each file that could not be imported; the caller tells the user.
+    QStringList importOrvantaFilesMerge(const QStringList &paths);
 
     // The path of the last list, "lastknown.sym" in the support folder.
     static QString lastKnownSymbolsPath();
@@ -157,12 +158,11 @@ protected:
     void slotEraseChecked() {}
 
     // The symbol suggestion dialog for `text`, run modally: true when the
-    // user accepted, with the chosen symbols in `chosen`. Filled in when the
-    // browser's dialogs join the pane; until then it offers nothing.
+    // user accepted, with the chosen symbols in `chosen`. Virtual, so tests
+    // can answer in its place.
     virtual bool showSuggestions(const QString &text, QStringList *chosen);
     // The dialog that lists the symbols for which no data was found, run
-    // modally. Filled in when the browser's dialogs join the pane; until
-    // then the symbols go to the debug output.
+    // modally.
     virtual void showMissingSymbols(const QStringList &symbols);
 
 private:
@@ -174,10 +174,11 @@ private:
     void showMissingAndForget();
     // Runs `import` on the loading updater for each path and makes a row of
     // each series stored; names the files that failed to the user.
-    void importFiles(const QStringList &paths,
+    QStringList importFiles(const QStringList &paths,
                      const std::function<bool(QVBexorData::DataUpdater *, const QString &)> &import);
     // Why the import of `path` stored nothing, for the user.
     QString importFailure(const QString &path) const;
+    void warnImportFailures(const QStringList &failures);
     void importWithChooser(const QString &caption,
                            const std::function<bool(QVBexorData::DataUpdater *, const QString &)> &import);
 

@@ -393,6 +393,15 @@ private slots:
         QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT"}));
         QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("2 Items"));
 
+        // Symbols of a list without data open no suggestion dialog each:
+        // they are named together once the list is in.
+        QVERIFY(TestSupport::writeFile(m_files.filePath("gaps.sym"), "NOPE1;UTX;NOPE2"));
+        ModalAnswers::push(m_files.filePath("gaps.sym"));
+        tool(&pane, "StorageBrowserLS")->click();
+        QCOMPARE(pane.symbols(), QStringList({"UTX"}));
+        QVERIFY(pane.lookedUp.isEmpty());
+        QCOMPARE(pane.missing, QList<QStringList>({{"NOPE1", "NOPE2"}}));
+
         pane.slotClear();
         ModalAnswers::push(m_files.filePath("empty.sym"));
         tool(&pane, "StorageBrowserSS")->click();
