@@ -148,7 +148,11 @@ ScriptEditor::ScriptEditor(const QString &location, QWidget *parent)
     editMenu->addAction(tr("Clear Output"), m_outputArea, &QTextEdit::clear);
     editButton->setMenu(editMenu);
 
-    m_docWindow->document()->setDefaultFont(QFont(QStringLiteral("Lucida Console"), 11, QFont::Normal, false));
+    // The widget's font too: zoom steps start from it and hand it to the
+    // document.
+    const QFont font(QStringLiteral("Lucida Console"), 11, QFont::Normal, false);
+    m_docWindow->setFont(font);
+    m_docWindow->document()->setDefaultFont(font);
 
     m_parameters = new ScriptEditorParameters(this);
     m_parameters->hide();
@@ -203,6 +207,8 @@ ScriptEditor::ScriptEditor(const QString &location, QWidget *parent)
 
     setEnabled(false);
     slotApplyHighlighter();
+    // Building the text area moved its cursor; the status line waits for the user.
+    m_infoLabel->clear();
 }
 
 ScriptEditor::~ScriptEditor()
