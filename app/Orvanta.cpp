@@ -16,6 +16,8 @@
 #include "chart/ViewSettings.h"
 #include "chart/ViewsContainer.h"
 
+#include "scripting/ScriptEditorSettings.h"
+
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"
 #include "widgets/Common.h"

@@ -40,27 +40,6 @@ ExpertsWidget::ExpertsWidget(const QString &folder, QWidget *parent)
 {
 }
 
-StandInSettingsPage::StandInSettingsPage(const QString &tag, QWidget *parent)
-    : QVWidgets::SettingsWidget(parent)
-    , m_strTag(tag)
-{
-    putNotice(this, tr("Nothing to set here yet."));
-}
-
-void StandInSettingsPage::setDomTemplate(const QDomNode &)
-{
-}
-
-QDomElement StandInSettingsPage::domTemplateElement(QDomDocument &document) const
-{
-    return document.createElement(m_strTag);
-}
-
-ScriptEditorSettings::ScriptEditorSettings(QWidget *parent)
-    : StandInSettingsPage(QStringLiteral("ScriptEditor"), parent)
-{
-}
-
 QString UserIndicator::indicatorsLocation()
 {
     return QVWidgets::App::supportDirectory() + QStringLiteral("UserIndicators");

@@ -19,6 +19,7 @@
 #include "chart/ViewsContainer.h"
 #include "data/Informator.h"
 #include "indicators/IndicatorFactory.h"
+#include "scripting/ScriptEditorSettings.h"
 
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
@@ -494,6 +495,7 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("View"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Transparency"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Script Editor"));
+        QVERIFY(qobject_cast<QVBexorView::ScriptEditorSettings *>(tabs->widget(2)));
         dialog->hide();
     }
 
