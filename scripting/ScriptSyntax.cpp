@@ -116,12 +116,11 @@ int ScriptSyntax::colourLine(const QString &line, int state, const Sink &sink)
             }
         }
     }
-    if (state == InString)
-        sink(mark, length - mark, String);
-    else if (state == InComment)
-        sink(mark, length - mark, Comment);
-    else
-        state = Normal;
+    if (state != InString && state != InComment)
+        return Normal;
+    // An empty line carries the state on and colours nothing.
+    if (mark < length)
+        sink(mark, length - mark, state == InString ? String : Comment);
     return state;
 }
 
