@@ -18,6 +18,7 @@
 #include "chart/ViewsContainer.h"
 
 #include "indicators/IndicatorFactoryWidget.h"
+#include "scripting/ScriptEditorSettings.h"
 
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"

@@ -24,27 +24,6 @@ void putNotice(QWidget *pane, const QString &text)
 
 namespace QVBexorView {
 
-StandInSettingsPage::StandInSettingsPage(const QString &tag, QWidget *parent)
-    : QVWidgets::SettingsWidget(parent)
-    , m_strTag(tag)
-{
-    putNotice(this, tr("Nothing to set here yet."));
-}
-
-void StandInSettingsPage::setDomTemplate(const QDomNode &)
-{
-}
-
-QDomElement StandInSettingsPage::domTemplateElement(QDomDocument &document) const
-{
-    return document.createElement(m_strTag);
-}
-
-ScriptEditorSettings::ScriptEditorSettings(QWidget *parent)
-    : StandInSettingsPage(QStringLiteral("ScriptEditor"), parent)
-{
-}
-
 QString UserIndicator::indicatorsLocation()
 {
     return QVWidgets::App::supportDirectory() + QStringLiteral("UserIndicators");

@@ -10,7 +10,6 @@
 #pragma once
 
 #include "data/Reader.h"
-#include "widgets/SettingsWidget.h"
 
 #include <QDialog>
 #include <QList>
@@ -22,31 +21,6 @@ class CompositeBrowser;
 }
 
 namespace QVBexorView {
-
-// A settings page with nothing to set yet.
-class StandInSettingsPage : public QVWidgets::SettingsWidget
-{
-    Q_OBJECT
-
-public:
-    StandInSettingsPage(const QString &tag, QWidget *parent);
-
-    void setDomTemplate(const QDomNode &node) override;
-    QDomElement domTemplateElement(QDomDocument &document) const override;
-    QString tagName() const override { return m_strTag; }
-
-private:
-    QString m_strTag;
-};
-
-// The script editor's settings page.
-class ScriptEditorSettings : public StandInSettingsPage
-{
-    Q_OBJECT
-
-public:
-    explicit ScriptEditorSettings(QWidget *parent = nullptr);
-};
 
 // The folders of the user's script indicators and experts.
 class UserIndicator

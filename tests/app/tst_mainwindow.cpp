@@ -21,14 +21,13 @@
 #include "data/Informator.h"
 #include "indicators/IndicatorFactory.h"
 #include "indicators/IndicatorFactoryWidget.h"
+#include "scripting/ScriptEditorSettings.h"
 
 #include "widgets/SettingsDialog.h"
 #include "widgets/TranslationsManager.h"
 
 #include "WebFixtureServer.h"
 #include "support/DialogAnswers.h"
-
-#include <QMessageBox>
 #include "support/MessageLog.h"
 #include "support/TestMain.h"
 
@@ -38,6 +37,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -510,6 +510,7 @@ private slots:
         QCOMPARE(tabs->tabText(0), QStringLiteral("View"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Transparency"));
         QCOMPARE(tabs->tabText(2), QStringLiteral("Script Editor"));
+        QVERIFY(qobject_cast<QVBexorView::ScriptEditorSettings *>(tabs->widget(2)));
         dialog->hide();
     }
 

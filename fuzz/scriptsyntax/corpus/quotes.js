@@ -1,0 +1,4 @@
+'it"s
+"a\\"
+/*/
+int2 is_int print(int)

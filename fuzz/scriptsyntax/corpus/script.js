@@ -1,0 +1,6 @@
+function start()
+{
+    var a = "x\"y"; // note
+    /* open
+    still */ b = 3.14 # rest
+}
