@@ -16,6 +16,9 @@
 #include "chart/ViewSettings.h"
 #include "chart/ViewsContainer.h"
 
+#include "scripting/UserExpert.h"
+#include "scripting/UserIndicator.h"
+
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"
 #include "widgets/Common.h"

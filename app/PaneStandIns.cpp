@@ -61,16 +61,6 @@ ScriptEditorSettings::ScriptEditorSettings(QWidget *parent)
 {
 }
 
-QString UserIndicator::indicatorsLocation()
-{
-    return QVWidgets::App::supportDirectory() + QStringLiteral("UserIndicators");
-}
-
-QString UserExpert::expertsLocation()
-{
-    return QVWidgets::App::supportDirectory() + QStringLiteral("UserExperts");
-}
-
 } // namespace QVBexorView
 
 namespace QVBexorBrowser {

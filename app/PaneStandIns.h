@@ -73,19 +73,6 @@ public:
     explicit ScriptEditorSettings(QWidget *parent = nullptr);
 };
 
-// The folders of the user's script indicators and experts.
-class UserIndicator
-{
-public:
-    static QString indicatorsLocation();
-};
-
-class UserExpert
-{
-public:
-    static QString expertsLocation();
-};
-
 } // namespace QVBexorView
 
 namespace QVBexorBrowser {
