@@ -119,6 +119,12 @@ ScriptFile::Result ScriptFile::decode(const QByteArray &bytes)
         result.status = TooLong;
         return result;
     }
+    // The toolkit's compressor writes no stream at all for an empty text.
+    if (length == 0 && bytes.size() == HeaderSize) {
+        result.status = Ok;
+        result.compressed = true;
+        return result;
+    }
     // The length is only a hint: the stream says how long the text is.
     QByteArray text;
     text.reserve(int(length));

@@ -305,7 +305,9 @@ bool UserIndicator::checkSyntax(const QString &code)
     const QScriptSyntaxCheckResult check = QScriptEngine::checkSyntax(code);
     if (check.state() == QScriptSyntaxCheckResult::Valid)
         return true;
-    fail(tr("Syntax Error: ") + check.errorMessage() + QLatin1Char('\n') + tr("Line: ")
+    // The checker names no reason for some mistakes; the engine calls them so.
+    const QString reason = check.errorMessage().isEmpty() ? tr("Parse error") : check.errorMessage();
+    fail(tr("Syntax Error: ") + reason + QLatin1Char('\n') + tr("Line: ")
          + QString::number(check.errorLineNumber()) + QLatin1Char('\n') + tr("; Column: ")
          + QString::number(check.errorColumnNumber()));
     return false;
