@@ -6,6 +6,7 @@
 
 #include "scripting/Painter.h"
 #include "scripting/ScriptConstants.h"
+#include "scripting/Scripting.h"
 
 #include <QImage>
 #include <QMetaProperty>
@@ -100,6 +101,15 @@ private slots:
         QCOMPARE(image.planet("Moon"), QStringLiteral(":/pix/planets/Moon.png"));
         QCOMPARE(image.property("UpTick").toString(), QStringLiteral(":/pix/UT.png"));
         QCOMPARE(image.property("DownTick").toString(), QStringLiteral(":/pix/DT.png"));
+
+        // The pictures of our own are there at their sizes.
+        Scripting::install();
+        for (const char *name : {"Sun", "Moon", "Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus",
+                                 "Neptune", "Pluto", "Ceres", "Pallas", "Juno", "Vesta", "Chiron"})
+            QCOMPARE(QImage(image.planet(name)).size(), QSize(128, 128));
+        for (const char *name : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+                                 "Sagittarius", "Capricom", "Aquarius", "Pisces"})
+            QCOMPARE(QImage(image.zodiac(name)).size(), QSize(128, 128));
     }
 
     void withoutPainterNothingHappens()
