@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScriptContext>
@@ -48,7 +49,10 @@ constexpr int ProcessEventsInterval = 50;
 // Stops scripts that run too long. The outermost evaluation outside debug
 // mode starts the clock; when it runs out, every evaluation under way that
 // is not in debug mode is aborted and learns so from its entry. The engine
-// handles events while it runs, which is how the clock's timer fires.
+// handles events while it runs, which is how the clock's timer fires and
+// the window keeps painting. The user's input is held back meanwhile: a
+// click could otherwise close the pane, and so delete the very layer and
+// engine that are running.
 class Watchdog : public QObject
 {
 public:
@@ -67,8 +71,10 @@ public:
 
     void push(QScriptEngine *engine, bool debug)
     {
-        if (!debug && !anyTimed() && !m_bPaused)
+        if (!debug && !anyTimed() && !m_bPaused) {
             m_timer.start(UserIndicator::timeLimit());
+            holdInput(true);
+        }
         m_entries.append({engine, debug, false});
     }
 
@@ -76,8 +82,10 @@ public:
     bool pop()
     {
         const bool aborted = m_entries.takeLast().aborted;
-        if (!anyTimed())
+        if (!anyTimed()) {
             m_timer.stop();
+            holdInput(false);
+        }
         return aborted;
     }
 
@@ -89,6 +97,7 @@ public:
         m_bPaused = true;
         m_nRemaining = m_timer.remainingTime();
         m_timer.stop();
+        holdInput(false);
     }
 
     void resume()
@@ -96,8 +105,36 @@ public:
         if (!m_bPaused)
             return;
         m_bPaused = false;
-        if (anyTimed())
+        if (anyTimed()) {
             m_timer.start(qMax(m_nRemaining, 0));
+            holdInput(true);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::Close:
+            if (event->spontaneous()) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
     }
 
 private:
@@ -115,6 +152,17 @@ private:
         });
     }
 
+    void holdInput(bool on)
+    {
+        if (on == m_bHolding || !QCoreApplication::instance())
+            return;
+        m_bHolding = on;
+        if (on)
+            QCoreApplication::instance()->installEventFilter(this);
+        else
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
     bool anyTimed() const
     {
         for (const Entry &entry : m_entries) {
@@ -127,6 +175,7 @@ private:
     QVector<Entry> m_entries;
     QTimer m_timer;
     bool m_bPaused = false;
+    bool m_bHolding = false;
     int m_nRemaining = 0;
 };
 

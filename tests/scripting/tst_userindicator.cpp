@@ -24,7 +24,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScriptEngine>
 #include <QTextEdit>
@@ -442,6 +444,17 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
         ticker.start(20);
+        // A click that arrives while the script runs could close the very
+        // pane that holds it; it is held back.
+        QPushButton button;
+        button.show();
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        const QPoint centre = button.rect().center();
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
+                                                             Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
+                                                             Qt::NoButton, Qt::NoModifier));
         QElapsedTimer clock;
         clock.start();
         layer->start();
@@ -450,6 +463,7 @@ private slots:
         QVERIFY2(took >= 250 && took < 5000, qPrintable(QString::number(took)));
         // The window went on handling its events meanwhile.
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QCOMPARE(clicks, 0);
         QVERIFY2(shown().contains(QLatin1String("stopped after running longer than")), qPrintable(shown()));
         // Stopped for good; the engine is free again.
         QVERIFY(!layer->engine()->isEvaluating());
