@@ -11,6 +11,11 @@
 #include "chart/CommonData.h"
 #include "chart/IndicatorRegistry.h"
 #include "chart/WorkArea.h"
+#include "chart/ChartView.h"
+#include "chart/IndicatorView.h"
+#include "chart/ViewsContainer.h"
+
+#include "scripting/UserExpert.h"
 
 #include "widgets/App.h"
 
@@ -42,6 +47,16 @@ public:
     bool m_bOn = true;
     QVector<bool> switches;
 };
+
+QVBexorData::ReaderH bars(int count)
+{
+    auto *reader = new QVBexorData::Reader;
+    for (int i = 0; i < count; ++i) {
+        const float c = 50.0f + float(i % 17);
+        reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2023, 1, 2).addDays(i), QTime(0, 0)), c, c + 1, c - 1, c, 10));
+    }
+    return QVBexorData::ReaderH(reader);
+}
 
 } // namespace
 
@@ -131,6 +146,37 @@ private slots:
         QCOMPARE(m_pane.toPlainText(), QStringLiteral("ran"));
         QVERIFY(m_nStops > stops);
         delete layer;
+    }
+
+    void workAreaDebugSlots()
+    {
+        ViewsContainer area;
+        area.resize(845, 500);
+        area.show();
+        area.setReader(bars(200));
+        const int panes = area.indicatorViews().size();
+        const int stops = m_nStops;
+        const QString code = QStringLiteral("var ready = true;\n"
+                                            "function init() {}\n"
+                                            "function start() { Shared.setBufferData('B', Shared.close()); }\n");
+        area.slotDebugIndicator(code, QStringLiteral("InPane"));
+        QCOMPARE(area.indicatorViews().size(), panes + 1);
+        auto *inPane = area.indicatorViews().last()->findChild<UserIndicator *>();
+        QVERIFY(inPane);
+        QVERIFY(inPane->debugMode());
+        QVERIFY(!inPane->isFailed());
+        QCOMPARE(inPane->scriptName(), QStringLiteral("InPane"));
+        QCOMPARE(inPane->buffer("B").data.size(), 200);
+        QVERIFY(area.priceUpdatesEnabled());
+
+        area.slotDebugChartExpert(code, QStringLiteral("OnChart"));
+        QCOMPARE(area.indicatorViews().size(), panes + 1);
+        auto *onChart = area.chartView()->findChild<UserExpert *>();
+        QVERIFY(onChart);
+        QVERIFY(!onChart->isMaster());
+        QCOMPARE(onChart->buffer("B").data.size(), 200);
+        QVERIFY(m_nStops >= stops + 2);
+        QVERIFY(area.priceUpdatesEnabled());
     }
 };
 
