@@ -19,6 +19,8 @@
 
 #include "indicators/IndicatorFactoryWidget.h"
 #include "scripting/ScriptEditorSettings.h"
+#include "scripting/UserExpert.h"
+#include "scripting/UserIndicator.h"
 
 #include "widgets/AboutDialog.h"
 #include "widgets/App.h"

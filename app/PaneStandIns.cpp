@@ -22,20 +22,6 @@ void putNotice(QWidget *pane, const QString &text)
 
 } // namespace
 
-namespace QVBexorView {
-
-QString UserIndicator::indicatorsLocation()
-{
-    return QVWidgets::App::supportDirectory() + QStringLiteral("UserIndicators");
-}
-
-QString UserExpert::expertsLocation()
-{
-    return QVWidgets::App::supportDirectory() + QStringLiteral("UserExperts");
-}
-
-} // namespace QVBexorView
-
 OV1MigrationDlg::OV1MigrationDlg(QWidget *parent)
     : QDialog(parent)
 {

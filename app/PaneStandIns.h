@@ -20,24 +20,6 @@ namespace QVBexorBrowser {
 class CompositeBrowser;
 }
 
-namespace QVBexorView {
-
-// The folders of the user's script indicators and experts.
-class UserIndicator
-{
-public:
-    static QString indicatorsLocation();
-};
-
-class UserExpert
-{
-public:
-    static QString expertsLocation();
-};
-
-} // namespace QVBexorView
-
-
 // The migration of the first version's data.
 class OV1MigrationDlg : public QDialog
 {

@@ -17,6 +17,8 @@
 
 #include "indicators/IndicatorFactory.h"
 
+#include "scripting/Scripting.h"
+
 #include "widgets/App.h"
 #include "widgets/Updater.h"
 #include "widgets/WebView.h"
@@ -34,6 +36,7 @@ int main(int argc, char *argv[])
     // The chart library holds the predefined templates the main window offers.
     QVBexorView::ChartResources::registerResources();
     QVBexorView::IndicatorFactory::install();
+    QVBexorView::Scripting::install();
     QVWidgets::CssEditor::install();
 
     OrvantaCreator::initSupportData();

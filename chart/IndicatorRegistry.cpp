@@ -18,7 +18,24 @@ IndicatorRegistry::FullNameFunction &fullNameFunction()
     return function;
 }
 
+IndicatorRegistry::DebugFunction &debugFunction()
+{
+    static IndicatorRegistry::DebugFunction function;
+    return function;
+}
+
 } // namespace
+
+void IndicatorRegistry::installDebug(DebugFunction debug)
+{
+    debugFunction() = std::move(debug);
+}
+
+IndicatorLayer *IndicatorRegistry::createDebug(const QString &code, const QString &name, bool expert)
+{
+    const DebugFunction &function = debugFunction();
+    return function ? function(code, name, expert) : nullptr;
+}
 
 void IndicatorRegistry::install(CreateFunction create, FullNameFunction fullName)
 {

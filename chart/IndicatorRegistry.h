@@ -28,11 +28,19 @@ public:
     // empty when none is known.
     using FullNameFunction = std::function<QString(const QString &name)>;
 
+    // A new script layer without parent in debug mode, running `code` under
+    // the name `name` (an expert's when `expert`); null when none can be made.
+    using DebugFunction = std::function<IndicatorLayer *(const QString &code, const QString &name, bool expert)>;
+
     // Replaces the installed functions; an empty function uninstalls one.
     static void install(CreateFunction create, FullNameFunction fullName);
+    // Replaces the installed maker of debugged scripts, which the scripting
+    // library puts here; without one a debug request is ignored.
+    static void installDebug(DebugFunction debug);
 
     static IndicatorLayer *create(const QString &name);
     static QString fullName(const QString &name);
+    static IndicatorLayer *createDebug(const QString &code, const QString &name, bool expert);
 };
 
 } // namespace QVBexorView

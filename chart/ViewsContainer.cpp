@@ -485,30 +485,45 @@ void ViewsContainer::slotTriggerNewIndicatorView(const QStringList &names)
 }
 
 // Script indicators and experts run in the scripting library, which sits
-// above the chart and is not built yet; until it installs them, a debug
-// request has nothing to run and changes nothing.
+// above the chart and installs the maker of debugged scripts; without it a
+// debug request has nothing to run and changes nothing.
 void ViewsContainer::slotDebugChartIndicator(const QString &scriptText, const QString &scriptName)
 {
-    Q_UNUSED(scriptText)
-    Q_UNUSED(scriptName)
+    debugScript(scriptText, scriptName, false, true);
 }
 
 void ViewsContainer::slotDebugChartExpert(const QString &scriptText, const QString &scriptName)
 {
-    Q_UNUSED(scriptText)
-    Q_UNUSED(scriptName)
+    debugScript(scriptText, scriptName, true, true);
 }
 
 void ViewsContainer::slotDebugIndicator(const QString &scriptText, const QString &scriptName)
 {
-    Q_UNUSED(scriptText)
-    Q_UNUSED(scriptName)
+    debugScript(scriptText, scriptName, false, false);
 }
 
 void ViewsContainer::slotDebugExpert(const QString &scriptText, const QString &scriptName)
 {
-    Q_UNUSED(scriptText)
-    Q_UNUSED(scriptName)
+    debugScript(scriptText, scriptName, true, false);
+}
+
+void ViewsContainer::debugScript(const QString &scriptText, const QString &scriptName, bool expert, bool onChart)
+{
+    guarded("debugging a script", [&] {
+        IndicatorLayer *layer = IndicatorRegistry::createDebug(scriptText, scriptName, expert);
+        if (!layer)
+            return;
+        layer->setCommonData(&m_commonData);
+        layer->setReader(m_reader);
+        if (onChart) {
+            m_pChartView->addIndicatorLayer(layer);
+            layer->setMaster(false);
+        } else if (IndicatorView *pane = addIndicatorView(layer)) {
+            pane->setReader(m_reader);
+        }
+        startIndicators();
+        repaintViews();
+    });
 }
 
 // ---------------------------------------------------------------------------

@@ -92,7 +92,7 @@ public:
     QList<IndicatorView *> indicatorViews() const;
 
     QVBexorData::Reader::TimeFrameMode timeFrameMode() const { return m_timeFrame; }
-    bool priceUpdatesEnabled() const { return m_bPriceUpdates; }
+    bool priceUpdatesEnabled() const override { return m_bPriceUpdates; }
     bool currentPriceMode() const { return m_bCurrentPriceMode; }
 
     // Scrolls so that the newest bars are in view, with two weeks of room
@@ -190,7 +190,7 @@ public slots:
     void slotDebugExpert(const QString &scriptText, const QString &scriptName);
 
     void slotUpdateCurrentPrice();
-    void slotEnablePriceUpdates(bool on);
+    void slotEnablePriceUpdates(bool on) override;
     void slotCpr(bool checked);
 
     void slotTakePicture();
@@ -211,6 +211,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Makes a debugged script layer and puts it on the price view or into a new pane.
+    void debugScript(const QString &scriptText, const QString &scriptName, bool expert, bool onChart);
     void setTimeFrame(QVBexorData::Reader::TimeFrameMode mode);
     void addTestWidgets();
     void warn(const QString &text);

@@ -9,6 +9,8 @@
 // there is none, and the views skip what would need it.
 #pragma once
 
+#include <QtGlobal>
+
 namespace QVBexorView {
 
 class WorkArea
@@ -20,6 +22,10 @@ public:
     virtual void slotSetPosition(int position) = 0;
     // Repaints every view of the work area at once.
     virtual void repaintViews() = 0;
+    // The 5-second merge of the live price into the series; a running
+    // script holds it off so that its bars do not change under it.
+    virtual void slotEnablePriceUpdates(bool on) { Q_UNUSED(on) }
+    virtual bool priceUpdatesEnabled() const { return true; }
 };
 
 } // namespace QVBexorView

@@ -6,6 +6,7 @@
 #include "scripting/LineTextWidget.h"
 #include "scripting/ScriptEditorParameters.h"
 #include "scripting/ScriptEditorSettings.h"
+#include "scripting/ScriptFile.h"
 #include "scripting/SyntaxHighlighter.h"
 
 #include "widgets/App.h"
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSplitter>
@@ -226,41 +226,17 @@ void ScriptEditor::say(const QString &text, bool error)
 
 QString ScriptEditor::removeSpaces(const QString &text)
 {
-    QString result;
-    result.reserve(text.size());
-    bool lineStart = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            lineStart = true;
-        else if (c != QLatin1Char(' '))
-            lineStart = false;
-        if (c == QLatin1Char(' ') && lineStart)
-            continue;
-        result.append(c);
-    }
-    return result;
+    return ScriptFile::removeSpaces(text);
 }
 
 QByteArray ScriptEditor::compressedScript(const QString &text)
 {
-    return QByteArrayLiteral("VZE") + qCompress(removeSpaces(text).toLatin1(), -1);
+    return ScriptFile::encode(ScriptFile::removeSpaces(text));
 }
 
 bool ScriptEditor::writeCompressedScript(const QString &path, const QString &text, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(compressedScript(text));
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return ScriptFile::writeCompressed(path, text, error);
 }
 
 QString ScriptEditor::scriptName(const QString &path)

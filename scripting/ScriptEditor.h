@@ -57,10 +57,10 @@ public:
     static void setError(const QString &message);
 
     // The text without the blanks that begin its lines after the first
-    // (tabs, and what follows them, stay).
+    // (tabs, and what follows them, stay); the script file's rule.
     static QString removeSpaces(const QString &text);
-    // The bytes of a released script: "VZE", then the text after
-    // removeSpaces() in Latin-1 (others become "?"), compressed.
+    // The bytes of a released script: the script file's compressed form of
+    // the text after removeSpaces(), characters outside Latin-1 as "?".
     static QByteArray compressedScript(const QString &text);
     // Writes compressedScript(text) to `path`, replacing a file there only
     // when the whole content was written; false with the reason otherwise.

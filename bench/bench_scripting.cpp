@@ -1,0 +1,110 @@
+// A script indicator's start() against the built-in EMA's on the same
+// 10,000 daily closes. "ScriptEma" runs a script whose start() hands the
+// closes to the script interface's ema() and stores the result in a buffer;
+// "ScriptLoopEma" computes the same average in the script's own arithmetic,
+// bar by bar; "BuiltinEma" is the compiled indicator. The goal: the script
+// path through the interface stays within 50 times the built-in one.
+
+#include "scripting/Scripting.h"
+#include "scripting/UserIndicator.h"
+
+#include "indicators/IndicatorFactory.h"
+
+#include "chart/IndicatorLayer.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const int Bars = 10000;
+
+const QVBexorData::ReaderH &series()
+{
+    static const QVBexorData::ReaderH reader = [] {
+        QRandomGenerator random(2024);
+        auto *bars = new QVBexorData::Reader;
+        QDateTime date(QDate(1980, 1, 1), QTime(0, 0));
+        float close = 40.0f;
+        for (int i = 0; i < Bars; ++i) {
+            const float open = close;
+            close = open * float(1.0 + (random.generateDouble() - 0.5) * 0.04);
+            bars->appendQuote(QVBexorData::Quote(date, open, qMax(open, close), qMin(open, close), close, 1000));
+            date = date.addDays(1);
+        }
+        return QVBexorData::ReaderH(bars);
+    }();
+    return reader;
+}
+
+void runScript(benchmark::State &state, const char *code)
+{
+    QVBexorView::UserIndicator layer;
+    layer.setScriptName(QStringLiteral("Bench"));
+    layer.setScriptCode(QString::fromLatin1(code));
+    layer.setReader(series());
+    layer.init();
+    for (auto _ : state) {
+        layer.start();
+        benchmark::DoNotOptimize(layer.buffer(QStringLiteral("EMA")).data.constData());
+    }
+    if (layer.isFailed() || layer.buffer(QStringLiteral("EMA")).data.size() != Bars)
+        state.SkipWithError("the script failed");
+    state.counters["per_bar"] = benchmark::Counter(double(Bars), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+}
+
+void ScriptEma(benchmark::State &state)
+{
+    runScript(state, "function init() { Bench.createParameter('Period', 14); }\n"
+                     "function start() { with (Bench) {\n"
+                     "  setBufferData('EMA', ema(parameter('Period'), close()));\n"
+                     "} }\n");
+}
+
+void ScriptLoopEma(benchmark::State &state)
+{
+    runScript(state, "function init() { Bench.createParameter('Period', 14); }\n"
+                     "function start() { with (Bench) {\n"
+                     "  var c = close(); var n = c.length; var out = new Array(n);\n"
+                     "  var a = 2 / (parameter('Period') + 1); var b = 1 - a;\n"
+                     "  out[0] = c[0];\n"
+                     "  for (var i = 1; i < n; ++i) out[i] = c[i] * a + out[i - 1] * b;\n"
+                     "  setBufferData('EMA', out);\n"
+                     "} }\n");
+}
+
+void BuiltinEma(benchmark::State &state)
+{
+    std::unique_ptr<QVBexorView::IndicatorLayer> ema(QVBexorView::IndicatorFactory::create(QStringLiteral("EMA")));
+    ema->setReader(series());
+    ema->init();
+    for (auto _ : state) {
+        ema->start();
+        benchmark::DoNotOptimize(ema->buffer(QStringLiteral("EMA")).data.constData());
+    }
+    state.counters["per_bar"] = benchmark::Counter(double(Bars), benchmark::Counter::kIsIterationInvariantRate
+                                                                      | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(BuiltinEma)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScriptEma)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScriptLoopEma)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // start() marks each run on the debug output; that is not what is measured.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    QVBexorView::Scripting::install();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,58 @@
+// Start-up joins of the scripting library; see Scripting.h.
+
+#include "scripting/Scripting.h"
+
+#include "scripting/ScriptEditor.h"
+#include "scripting/UserExpert.h"
+#include "scripting/UserIndicator.h"
+
+#include "indicators/IndicatorFactory.h"
+#include "indicators/ScriptEditorHook.h"
+
+#include "chart/IndicatorRegistry.h"
+
+static void registerScriptingResources()
+{
+    Q_INIT_RESOURCE(scripting);
+}
+
+namespace QVBexorView {
+
+void Scripting::install()
+{
+    registerScriptingResources();
+
+    IndicatorFactory::ScriptSupport support;
+    support.indicatorsLocation = &UserIndicator::indicatorsLocation;
+    support.expertsLocation = &UserExpert::expertsLocation;
+    support.sourceCode = [](const QString &folder, const QString &fileName) {
+        bool compressed = false;
+        return UserIndicator::getSourceCode(folder, fileName, &compressed);
+    };
+    support.createIndicator = [](const QString &fileName) -> IndicatorLayer * {
+        auto *layer = new UserIndicator;
+        layer->setScriptFile(fileName);
+        return layer;
+    };
+    support.createExpert = [](const QString &fileName) -> IndicatorLayer * {
+        auto *layer = new UserExpert;
+        layer->setScriptFile(fileName);
+        return layer;
+    };
+    IndicatorFactory::installScriptSupport(std::move(support));
+
+    // The library windows dock a script editor over their own folder.
+    setScriptEditorMaker([](const QString &location, QWidget *parent) -> QWidget * {
+        return new ScriptEditor(location, parent);
+    });
+
+    IndicatorRegistry::installDebug([](const QString &code, const QString &name, bool expert) -> IndicatorLayer * {
+        UserIndicator *layer = expert ? new UserExpert : new UserIndicator;
+        layer->setDebugMode(true);
+        layer->setScriptName(name);
+        layer->setScriptCode(code);
+        return layer;
+    });
+}
+
+} // namespace QVBexorView

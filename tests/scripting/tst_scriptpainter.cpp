@@ -1,0 +1,193 @@
+// The script's Painter and constant objects: every constant equals the
+// toolkit's value of the same name, calls without a painter do nothing, and
+// pen, brush, font and image calls change what the Part of the toolkit
+// they stand for changes.
+#include "support/TestMain.h"
+
+#include "scripting/Painter.h"
+#include "scripting/ScriptConstants.h"
+#include "scripting/Scripting.h"
+
+#include <QImage>
+#include <QMetaProperty>
+#include <QPainter>
+#include <QTemporaryDir>
+
+using namespace QVBexorView;
+
+namespace {
+
+int propertyOf(const QObject &object, const char *name)
+{
+    return object.property(name).toInt();
+}
+
+int slotOf(QObject &object, const QByteArray &name)
+{
+    int value = -1;
+    QMetaObject::invokeMethod(&object, name.constData(), Q_RETURN_ARG(int, value));
+    return value;
+}
+
+QByteArray slotName(const char *property)
+{
+    QByteArray name(property);
+    name[0] = char(QChar::toLower(uint(uchar(name[0]))));
+    return name;
+}
+
+} // namespace
+
+class TestScriptPainter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void penStyles_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("value");
+        const QMetaEnum styles = QMetaEnum::fromType<Qt::PenStyle>();
+        for (int i = 0; i < styles.keyCount(); ++i) {
+            if (qstrcmp(styles.key(i), "MPenStyle") != 0)
+                QTest::newRow(styles.key(i)) << QByteArray(styles.key(i)) << styles.value(i);
+        }
+    }
+    void penStyles()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, value);
+        PenStyle styles;
+        QCOMPARE(propertyOf(styles, name), value);
+        QCOMPARE(slotOf(styles, slotName(name)), value);
+    }
+
+    void brushStyles_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("value");
+        const QMetaEnum styles = QMetaEnum::fromType<Qt::BrushStyle>();
+        for (int i = 0; i < styles.keyCount(); ++i)
+            QTest::newRow(styles.key(i)) << QByteArray(styles.key(i)) << styles.value(i);
+    }
+    void brushStyles()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(int, value);
+        BrushStyle styles;
+        QCOMPARE(propertyOf(styles, name), value);
+        QCOMPARE(slotOf(styles, slotName(name)), value);
+    }
+
+    void constantObjectsHoldNothingElse()
+    {
+        // Every property of the two style objects is one of the toolkit's names.
+        PenStyle pens;
+        BrushStyle brushes;
+        QCOMPARE(pens.metaObject()->propertyCount() - pens.metaObject()->propertyOffset(), 7);
+        QCOMPARE(brushes.metaObject()->propertyCount() - brushes.metaObject()->propertyOffset(), 19);
+        DrawStyle draw;
+        QCOMPARE(propertyOf(draw, "LINE"), 0);
+        QCOMPARE(propertyOf(draw, "HISTOGRAM"), 1);
+        QCOMPARE(propertyOf(draw, "POINTS"), 2);
+        QCOMPARE(slotOf(draw, "points"), 2);
+    }
+
+    void imagePaths()
+    {
+        Image image;
+        QCOMPARE(image.flag("de"), QStringLiteral(":/pix/fde.bmp"));
+        QCOMPARE(image.zodiac("Capricom"), QStringLiteral(":/pix/zodiacs/Capricom.png"));
+        QCOMPARE(image.planet("Moon"), QStringLiteral(":/pix/planets/Moon.png"));
+        QCOMPARE(image.property("UpTick").toString(), QStringLiteral(":/pix/UT.png"));
+        QCOMPARE(image.property("DownTick").toString(), QStringLiteral(":/pix/DT.png"));
+
+        // The pictures of our own are there at their sizes.
+        Scripting::install();
+        for (const char *name : {"Sun", "Moon", "Mercury", "Venus", "Earth", "Mars", "Jupiter", "Saturn", "Uranus",
+                                 "Neptune", "Pluto", "Ceres", "Pallas", "Juno", "Vesta", "Chiron"})
+            QCOMPARE(QImage(image.planet(name)).size(), QSize(128, 128));
+        for (const char *name : {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio",
+                                 "Sagittarius", "Capricom", "Aquarius", "Pisces"})
+            QCOMPARE(QImage(image.zodiac(name)).size(), QSize(128, 128));
+    }
+
+    void withoutPainterNothingHappens()
+    {
+        Painter painter;
+        QVERIFY(!painter.painter());
+        painter.drawLine(0, 0, 1, 1);
+        painter.setPen("#FF0000", 3, 2);
+        painter.setBrushStyle(3);
+        painter.drawImage(0, 0, 10, 10, ":/nothing.png");
+        painter.drawText(0, 0, "x");
+        painter.setFontSize(12);
+        QVERIFY(!painter.painter());
+    }
+
+    void penBrushAndFont()
+    {
+        QImage image(40, 40, QImage::Format_ARGB32);
+        QPainter target(&image);
+        Painter painter;
+        painter.setPainter(&target);
+
+        painter.setPen("#FF0000", 3, Qt::DashLine);
+        QCOMPARE(target.pen().width(), 3);
+        QCOMPARE(target.pen().style(), Qt::DashLine);
+        QCOMPARE(target.pen().capStyle(), Qt::SquareCap);
+        QCOMPARE(target.pen().joinStyle(), Qt::BevelJoin);
+        painter.setPenColor("#00FF00");
+        QCOMPARE(target.pen().style(), Qt::SolidLine);
+        QCOMPARE(target.pen().color(), QColor(Qt::green));
+        QVERIFY(target.pen().width() <= 1);
+        painter.setPenWidth(3);
+        painter.setPenStyle(Qt::DashLine);
+        QCOMPARE(target.pen().width(), 3);
+        QCOMPARE(target.pen().style(), Qt::DashLine);
+        painter.setPenColor("no colour");
+        QCOMPARE(target.pen().color(), QColor(Qt::black));
+
+        painter.setBrush("#0000FF", Qt::Dense3Pattern);
+        painter.setBrushStyle(Qt::LinearGradientPattern);
+        QCOMPARE(target.brush().style(), Qt::Dense3Pattern);
+        painter.setBrushStyle(Qt::CrossPattern);
+        QCOMPARE(target.brush().style(), Qt::CrossPattern);
+        QCOMPARE(target.brush().color(), QColor(Qt::blue));
+        painter.setBrushColor("#FF0000");
+        QCOMPARE(target.brush().style(), Qt::SolidPattern);
+
+        painter.setFontSize(12);
+        QCOMPARE(target.font().pixelSize(), 12);
+        painter.setOpacity(1.5f);
+        QCOMPARE(target.opacity(), 1.0);
+    }
+
+    void imagesAreScaledAsAsked()
+    {
+        QTemporaryDir dir;
+        QImage source(20, 10, QImage::Format_ARGB32);
+        source.fill(Qt::red);
+        const QString path = dir.filePath("red.png");
+        QVERIFY(source.save(path));
+
+        QImage image(60, 60, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        {
+            QPainter target(&image);
+            Painter painter;
+            painter.setPainter(&target);
+            painter.drawImage(0, 0, 10, 40, path);
+            painter.drawImage(30, 0, path);
+            painter.drawImage(0, 50, 10, 10, dir.filePath("missing.png"));
+        }
+        QCOMPARE(image.pixelColor(5, 39), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(12, 5), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(49, 9), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(49, 11), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(5, 55), QColor(Qt::black));
+    }
+};
+
+ORVANTA_GUI_TEST_MAIN(TestScriptPainter)
+#include "tst_scriptpainter.moc"

@@ -1,0 +1,644 @@
+// The script indicator layer: its life cycle, error reports, the series
+// functions against an independent reading of their definitions, the time
+// limit, the live-price hold, native exceptions, getIndicator and the two
+// sample scripts run over real bars.
+#include "support/DialogAnswers.h"
+#include "support/TestMain.h"
+
+#include "scripting/Painter.h"
+#include "scripting/ScriptEditor.h"
+#include "scripting/ScriptFile.h"
+#include "scripting/Scripting.h"
+#include "scripting/UserExpert.h"
+#include "scripting/UserIndicator.h"
+
+#include "indicators/IndicatorFactory.h"
+#include "indicators/Intrinsic.h"
+
+#include "chart/CommonData.h"
+#include "chart/WorkArea.h"
+
+#include "data/Reader.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScriptEngine>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+using namespace QVBexorView;
+
+namespace {
+
+// The series primitives as their definitions read, in float arithmetic and
+// in the stated order of summation, written apart from the library's.
+namespace Reference {
+
+QVector<float> ema(int p, const QVector<float> &v)
+{
+    const int n = v.size();
+    QVector<float> out(n, 0.0f);
+    if (n <= p)
+        return out;
+    const float a = 2.0f / (float(p) + 1.0f);
+    const float b = 1.0f - a;
+    out[0] = v[0];
+    for (int i = 1; i < n; ++i)
+        out[i] = v[i] * a + out[i - 1] * b;
+    return out;
+}
+
+QVector<float> sma(int p, const QVector<float> &v)
+{
+    const int n = v.size();
+    QVector<float> out(n, 0.0f);
+    if (n <= p)
+        return out;
+    for (int i = p - 1; i < n; ++i) {
+        float s = 0.0f;
+        for (int k = i; k >= i - p + 1; --k)
+            s += v[k];
+        out[i] = s / float(p);
+    }
+    return out;
+}
+
+QVector<float> wma(int p, const QVector<float> &v)
+{
+    const int n = v.size();
+    QVector<float> out(n, 0.0f);
+    if (n <= p)
+        return out;
+    const float d = float((p * (p + 1)) / 2);
+    for (int i = p - 1; i < n; ++i) {
+        float s = 0.0f;
+        for (int w = p; w >= 1; --w)
+            s += float(w) * v[i - p + w];
+        out[i] = s / d;
+    }
+    return out;
+}
+
+QVector<float> smma(int p, const QVector<float> &v)
+{
+    const int n = v.size();
+    QVector<float> out(n, 0.0f);
+    if (n <= p)
+        return out;
+    float s = 0.0f;
+    for (int k = 0; k < p; ++k)
+        s += v[k];
+    out[p - 1] = s / float(p);
+    for (int i = p; i < n; ++i) {
+        s = (s - out[i - 1]) + v[i];
+        out[i] = s / float(p);
+    }
+    return out;
+}
+
+QVector<float> shift(int count, const QVector<float> &v)
+{
+    return QVector<float>(count, 0.0f) + v;
+}
+
+QVector<float> median(int p, const QVector<float> &v)
+{
+    const int n = v.size();
+    QVector<float> out(n, 0.0f);
+    if (n <= p)
+        return out;
+    for (int i = p - 1; i < n; ++i) {
+        QVector<float> w = v.mid(i - p + 1, p);
+        std::sort(w.begin(), w.end());
+        out[i] = p % 2 ? w[p / 2] : (w[p / 2 - 1] + w[p / 2]) * 0.5f;
+    }
+    return out;
+}
+
+QVector<float> deviation(int p, const QVector<float> &v, int sample)
+{
+    const QVector<float> m = sma(p, v);
+    const int n = v.size();
+    QVector<float> out(p, 0.0f);
+    if (n <= p)
+        return out;
+    out.resize(n);
+    const float d = float(p - sample);
+    for (int i = p; i < n; ++i) {
+        const float mean = m[i];
+        float s = 0.0f;
+        for (int k = i - p; k <= i - 1; ++k)
+            s += (v[k] - mean) * (v[k] - mean);
+        out[i] = std::sqrt(s / d);
+    }
+    return out;
+}
+
+} // namespace Reference
+
+QString jsArray(const QVector<float> &values)
+{
+    QStringList parts;
+    for (const float f : values)
+        parts << QString::number(double(f), 'g', 9);
+    return QLatin1Char('[') + parts.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+QVBexorData::ReaderH barsOf(const QVector<float> &closes)
+{
+    auto *reader = new QVBexorData::Reader;
+    const QDate first(2024, 1, 1);
+    for (int i = 0; i < closes.size(); ++i) {
+        const float c = closes.at(i);
+        reader->appendQuote(QVBexorData::Quote(QDateTime(first.addDays(i), QTime(0, 0)), c, c + 1.0f, c - 1.0f, c, 100));
+    }
+    return QVBexorData::ReaderH(reader);
+}
+
+QVector<float> randomSeries(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QVector<float> v;
+    float price = 100.0f;
+    for (int i = 0; i < size; ++i) {
+        price += float(random.bounded(200) - 100) / 37.0f;
+        v << price;
+    }
+    return v;
+}
+
+class FakeWorkArea : public WorkArea
+{
+public:
+    void slotSetPosition(int) override {}
+    void repaintViews() override {}
+    void slotEnablePriceUpdates(bool on) override
+    {
+        m_bOn = on;
+        switches << on;
+    }
+    bool priceUpdatesEnabled() const override { return m_bOn; }
+
+    bool m_bOn = true;
+    QVector<bool> switches;
+};
+
+std::unique_ptr<UserIndicator> layerWith(const QString &code, const QString &name = QStringLiteral("Test"))
+{
+    auto layer = std::make_unique<UserIndicator>();
+    layer->setScriptName(name);
+    layer->setScriptCode(code);
+    return layer;
+}
+
+} // namespace
+
+class TestUserIndicator : public QObject
+{
+    Q_OBJECT
+
+    QTextEdit *m_pPane = nullptr;
+
+    QString shown() const { return m_pPane->toPlainText(); }
+
+private slots:
+    void initTestCase()
+    {
+        Scripting::install();
+        m_pPane = new QTextEdit;
+        ScriptEditor::m_lstOuputAreas.append(m_pPane);
+    }
+    void init()
+    {
+        m_pPane->clear();
+        UserIndicator::setTimeLimit(10000);
+    }
+    void cleanupTestCase()
+    {
+        ScriptEditor::m_lstOuputAreas.clear();
+        delete m_pPane;
+    }
+
+    void syntaxErrorStopsEverything()
+    {
+        auto layer = layerWith(QStringLiteral("output('top');\nfunction init() { output('init'); }\nvar x = ;\n"
+                                              "function start() { output('start'); }\n"));
+        const QStringList lines = shown().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("Syntax Error: ")), qPrintable(lines.at(0)));
+        QVERIFY(lines.at(0).size() > 14);
+        QCOMPARE(lines.at(1), QStringLiteral("Line: 3"));
+        QVERIFY2(QRegExp(QStringLiteral("; Column: \\d+")).exactMatch(lines.at(2)), qPrintable(lines.at(2)));
+        QVERIFY(layer->isFailed());
+
+        layer->init();
+        layer->start();
+        layer->deinit();
+        QCOMPARE(shown().split(QLatin1Char('\n')).size(), 3);
+        QVERIFY(!shown().contains(QLatin1String("top")));
+
+        // An unfinished text is no valid script either.
+        m_pPane->clear();
+        auto open = layerWith(QStringLiteral("function init() {\n"));
+        QVERIFY(open->isFailed());
+        QVERIFY(shown().startsWith(QLatin1String("Syntax Error: ")));
+    }
+
+    void initOnceStartAlways()
+    {
+        auto layer = layerWith(QStringLiteral("var runs = 0;\n"
+                                              "function init() { output('init ' + (++runs)); }\n"
+                                              "function start() { output('start ' + (++runs)); }\n"
+                                              "function deinit() { output('deinit'); }\n"));
+        QVERIFY(!layer->isFailed());
+        layer->init();
+        layer->init();
+        layer->start();
+        layer->start();
+        layer->init();
+        layer->start();
+        layer->deinit();
+        QCOMPARE(shown(), QStringLiteral("init 1\nstart 2\nstart 3\nstart 4\ndeinit"));
+    }
+
+    void scriptErrorsAreReported_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("no start") << "function init() {}" << "Exception: Line: ";
+        QTest::newRow("thrown") << "function init() {}\nfunction start() {\n throw new Error('boom');\n}"
+                                << "Exception: Line: 3";
+        QTest::newRow("thrown object with a looping toString")
+            << "function init() {}\nfunction start() { throw { toString: function() { while (true) {} } }; }"
+            << "Exception: Line: 2";
+    }
+    void scriptErrorsAreReported()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, prefix);
+        auto layer = layerWith(code);
+        layer->init();
+        QVERIFY(!layer->isFailed());
+        layer->start();
+        QVERIFY(layer->isFailed());
+        QVERIFY2(shown().startsWith(prefix), qPrintable(shown()));
+        QVERIFY(shown().contains(QLatin1String("Backtrace: ")));
+        const QString before = shown();
+        layer->start();
+        QCOMPARE(shown(), before);
+    }
+
+    void outputIsShownAsWritten()
+    {
+        auto layer = layerWith(QStringLiteral("output('<b>bold</b> & <i>x</i>\\nsecond line');"));
+        QCOMPARE(shown(), QStringLiteral("<b>bold</b> & <i>x</i>\nsecond line"));
+        QVERIFY(!m_pPane->toHtml().contains(QLatin1String("<b>bold")));
+    }
+
+    void seriesFunctionsMatchTheirDefinitions_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<QVector<float>>("series");
+        const QVector<float> random = randomSeries(60, 7);
+        const QVector<float> examples[] = {{1, 2, 3, 4}, {1, 2, 3, 4, 5}, {4, 1, 3, 2, 8}, {1, 2, 4}, {}, {5}};
+        for (const char *function : {"ema", "sma", "smma", "wma", "shift", "median", "stdDev", "stdDevNMinus1"}) {
+            for (const int period : {1, 2, 3, 4, 5, 14}) {
+                QTest::addRow("%s %d random", function, period) << function << period << random;
+                QTest::addRow("%s %d short", function, period) << function << period << random.mid(0, period);
+                int k = 0;
+                for (const QVector<float> &example : examples)
+                    QTest::addRow("%s %d example %d", function, period, k++) << function << period << example;
+            }
+        }
+    }
+    void seriesFunctionsMatchTheirDefinitions()
+    {
+        QFETCH(QString, function);
+        QFETCH(int, period);
+        QFETCH(QVector<float>, series);
+        if (function == QLatin1String("stdDevNMinus1") && period == 1)
+            QSKIP("divides by zero by definition");
+        QVector<float> expected;
+        QVector<float> library;
+        if (function == QLatin1String("ema")) {
+            expected = Reference::ema(period, series);
+            library = Intrinsic::ema(period, series);
+        } else if (function == QLatin1String("sma")) {
+            expected = Reference::sma(period, series);
+            library = Intrinsic::sma(period, series);
+        } else if (function == QLatin1String("smma")) {
+            expected = Reference::smma(period, series);
+            library = Intrinsic::smma(period, series);
+        } else if (function == QLatin1String("wma")) {
+            expected = Reference::wma(period, series);
+            library = Intrinsic::wma(period, series);
+        } else if (function == QLatin1String("shift")) {
+            expected = Reference::shift(period, series);
+            library = Intrinsic::shift(period, series);
+        } else if (function == QLatin1String("median")) {
+            expected = Reference::median(period, series);
+            library = Intrinsic::median(period, series);
+        } else if (function == QLatin1String("stdDev")) {
+            expected = Reference::deviation(period, series, 0);
+            library = Intrinsic::stdDev(period, series);
+        } else {
+            expected = Reference::deviation(period, series, 1);
+            library = Intrinsic::stdDevNMinus1(period, series);
+        }
+        auto layer = layerWith(QString());
+        const QScriptValue result = layer->engine()->evaluate(
+            QStringLiteral("Test.%1(%2, %3)").arg(function).arg(period).arg(jsArray(series)));
+        QVERIFY2(!layer->engine()->hasUncaughtException(), qPrintable(result.toString()));
+        QVERIFY(result.isArray());
+        const QVector<float> fromScript = qscriptvalue_cast<QVector<float>>(result);
+        QCOMPARE(fromScript, library);
+        QCOMPARE(fromScript, expected);
+    }
+
+    void buffersParametersAndLevels()
+    {
+        auto layer = layerWith(QStringLiteral(
+            "function init() { with (Test) {\n"
+            "  createParameter('X', 5); createParameter('X', 5);\n"
+            "  output(parameter('Y'));\n"
+            "  setBufferColor('B', '#0000FF'); setBufferDrawStyle('B', 7); setBufferDrawStyle('H', DrawStyle.HISTOGRAM);\n"
+            "  setBufferData('B', [1, 2.5, 3]); createBuffer('B');\n"
+            "  addLevel(10, '#00FF00'); addLevel(-10, 'red');\n"
+            "  setAutoChangeMaxMin('B'); fullName = 'Full'; label = 'Lab'; max = 12; min = -3;\n"
+            "} }\n"
+            "function start() {}"));
+        layer->init();
+        QVERIFY(!layer->isFailed());
+        QCOMPARE(shown(), QStringLiteral("0"));
+        QCOMPARE(layer->parameters().value("X"), 5.0f);
+        QVERIFY(!layer->parameters().contains("Y"));
+        QCOMPARE(layer->buffer("B").color, QColor(Qt::blue));
+        QCOMPARE(layer->buffer("B").drawStyle, int(Buffer::Points));
+        QCOMPARE(layer->buffer("H").drawStyle, int(Buffer::Histogram));
+        QCOMPARE(layer->buffer("B").data, (QVector<float>{1, 2.5f, 3}));
+        QCOMPARE(layer->levels().size(), 2);
+        QCOMPARE(layer->levels().at(1).color(), QStringLiteral("red"));
+        QCOMPARE(layer->autoRangeBuffers(), QVector<QString>{"B"});
+        QCOMPARE(layer->fullName(), QStringLiteral("Full"));
+        QCOMPARE(layer->label(), QStringLiteral("Lab"));
+        QCOMPARE(layer->max(), 12.0f);
+        QCOMPARE(layer->min(), -3.0f);
+        QCOMPARE(layer->name(), QStringLiteral("Test.js"));
+        QCOMPARE(Level().value(), 0.0f);
+        QCOMPARE(Level().color(), QStringLiteral("#FF0000"));
+    }
+
+    void drawRunsTheScriptWithThePainter()
+    {
+        auto layer = layerWith(QStringLiteral(
+            "function init() { Test.addLevel(50, '#0000FF'); Test.setMax(100); Test.setMin(0); }\n"
+            "function start() { Painter.drawRect(0, 0, 10, 10); }\n"
+            "function draw() { Painter.setBrushColor('#FF0000'); Painter.setPenColor('#FF0000');\n"
+            "  Painter.drawRect(10, 10, 20, 20); Painter.setOpacity(0); }"));
+        layer->setReader(barsOf(randomSeries(50, 3)));
+        layer->init();
+        layer->start();
+        QVERIFY(!layer->isFailed());
+        QVERIFY(!layer->painterObject()->painter());
+        CommonData common;
+        layer->setCommonData(&common);
+        layer->setWidth(200);
+        layer->setHeight(100);
+        layer->setNumberOfVisibleQuotes(30);
+        for (int round = 0; round < 2; ++round) {
+            QImage image(200, 100, QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            {
+                QPainter painter(&image);
+                layer->draw(&painter);
+                // The script's opacity stayed inside its draw.
+                QCOMPARE(painter.opacity(), 1.0);
+            }
+            QCOMPARE(image.pixelColor(20, 20), QColor(Qt::red));
+            bool levelDrawn = false;
+            for (int x = 40; x < 150 && !levelDrawn; ++x)
+                levelDrawn = image.pixelColor(x, 50) == QColor(Qt::blue) || image.pixelColor(x, 49) == QColor(Qt::blue);
+            QVERIFY(levelDrawn);
+            QVERIFY(!layer->painterObject()->painter());
+        }
+        QVERIFY(!layer->isFailed());
+    }
+
+    void endlessLoopIsStopped()
+    {
+        UserIndicator::setTimeLimit(300);
+        auto layer = layerWith(QStringLiteral("function init() {}\nfunction start() { while (true) {} }"));
+        layer->init();
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(20);
+        // A click that arrives while the script runs could close the very
+        // pane that holds it; it is held back.
+        QPushButton button;
+        button.show();
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        const QPoint centre = button.rect().center();
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton,
+                                                             Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, centre, Qt::LeftButton,
+                                                             Qt::NoButton, Qt::NoModifier));
+        QElapsedTimer clock;
+        clock.start();
+        layer->start();
+        const qint64 took = clock.elapsed();
+        QVERIFY(layer->isFailed());
+        QVERIFY2(took >= 250 && took < 5000, qPrintable(QString::number(took)));
+        // The window went on handling its events meanwhile.
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QCOMPARE(clicks, 0);
+        QVERIFY2(shown().contains(QLatin1String("stopped after running longer than")), qPrintable(shown()));
+        // Stopped for good; the engine is free again.
+        QVERIFY(!layer->engine()->isEvaluating());
+        layer->start();
+
+        // A loop in the top level of the text and one in draw() are stopped too.
+        m_pPane->clear();
+        auto top = layerWith(QStringLiteral("for (;;) {}"));
+        QVERIFY(top->isFailed());
+        auto drawing = layerWith(QStringLiteral("function init() {}\nfunction start() {}\nfunction draw() { while (1) {} }"));
+        QImage image(50, 50, QImage::Format_ARGB32);
+        QPainter painter(&image);
+        drawing->draw(&painter);
+        QVERIFY(drawing->isFailed());
+    }
+
+    void priceUpdatesAreHeldWhileTheScriptRuns()
+    {
+        FakeWorkArea workArea;
+        CommonData common;
+        common.setViewsContainer(&workArea);
+        auto layer = layerWith(QStringLiteral("function init() {}\nfunction start() { output('x'); }"));
+        layer->setCommonData(&common);
+        layer->init();
+        layer->start();
+        QCOMPARE(workArea.switches, (QVector<bool>{false, true, false, true}));
+
+        // Also after a script error.
+        workArea.switches.clear();
+        auto failing = layerWith(QStringLiteral("function init() {}\nfunction start() { nothing(); }"));
+        failing->setCommonData(&common);
+        failing->init();
+        failing->start();
+        QVERIFY(failing->isFailed());
+        QCOMPARE(workArea.switches, (QVector<bool>{false, true, false, true}));
+
+        // Updates that someone else switched off stay off.
+        workArea.m_bOn = false;
+        workArea.switches.clear();
+        layer->start();
+        QCOMPARE(workArea.switches, (QVector<bool>{false, false}));
+        QVERIFY(!workArea.priceUpdatesEnabled());
+    }
+
+    void nativeExceptionsStopAtTheScript_data()
+    {
+        QTest::addColumn<bool>("inInit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("init") << true << "Exception";
+        QTest::newRow("start") << false << "Exeption";
+    }
+    void nativeExceptionsStopAtTheScript()
+    {
+        QFETCH(bool, inInit);
+        QFETCH(QString, text);
+        // Without a series every quote read throws in the program.
+        auto layer = layerWith(inInit ? QStringLiteral("function init() { Test.close(0); output('after'); }\n"
+                                                       "function start() {}")
+                                      : QStringLiteral("function init() {}\n"
+                                                       "function start() { Test.close(0); output('after'); }"));
+        TestSupport::DialogAnswers answers({0x4000});
+        layer->init();
+        layer->start();
+        QCOMPARE(answers.asked(), QStringList{text});
+        QVERIFY(layer->isFailed());
+        QVERIFY(!shown().contains(QLatin1String("after")));
+    }
+
+    void getIndicator()
+    {
+        auto layer = layerWith(QStringLiteral(
+            "var first = Test.getIndicator('RSI');\n"
+            "var again = Test.getIndicator('RSI');\n"
+            "first.objectName = 'marked';\n"
+            "output(again.objectName == 'marked' && RSI.objectName == 'marked');\n"
+            "output(typeof RSI);\n"
+            "output(Test.getIndicator('NoSuchThing') === null);\n"
+            "output(typeof NoSuchThing);\n"));
+        QCOMPARE(shown(), QStringLiteral("true\nobject\ntrue\nundefined"));
+        QVERIFY(layer->findChild<IndicatorLayer *>());
+    }
+
+    void getIndicatorOfItselfEnds()
+    {
+        const QString folder = UserIndicator::indicatorsLocation();
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + "/Self.js");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("function init() { Self.getIndicator('Self.js').init(); }\nfunction start() {}\n");
+        file.close();
+        QVERIFY(IndicatorFactory::availableIndicators().contains("Self.js"));
+        std::unique_ptr<IndicatorLayer> layer(IndicatorFactory::create("Self.js"));
+        QVERIFY(layer);
+        layer->init();
+        QVERIFY2(shown().contains(QLatin1String("too deeply")), qPrintable(shown()));
+        QFile::remove(folder + "/Self.js");
+    }
+
+    void samplesRunFromTheirFiles_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("buffer");
+        QTest::addColumn<bool>("expert");
+        QTest::newRow("Moon") << "Moon.bin" << "Phase" << false;
+        QTest::newRow("Zodiak") << "Zodiak.bin" << "Middle" << false;
+        QTest::newRow("Moon as expert") << "Moon.bin" << "Phase" << true;
+    }
+    void samplesRunFromTheirFiles()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, buffer);
+        QFETCH(bool, expert);
+        const QString folder = expert ? UserExpert::expertsLocation() : UserIndicator::indicatorsLocation();
+        QVERIFY(QDir().mkpath(folder));
+        QFile::remove(folder + '/' + file);
+        QVERIFY(QFile::copy(":/" + file, folder + '/' + file));
+        IndicatorFactory::availableIndicators();
+        IndicatorFactory::availableExperts();
+        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+        auto *layer = qobject_cast<UserIndicator *>(made.get());
+        QVERIFY(layer);
+        QCOMPARE(bool(qobject_cast<UserExpert *>(layer)), expert);
+        QVERIFY(layer->isCompressed());
+        QCOMPARE(layer->name(), file);
+        const QString scriptName = file.chopped(4);
+        QCOMPARE(layer->scriptName(), scriptName);
+        QScriptEngine *engine = layer->engine();
+        QCOMPARE(engine->globalObject().property("Shared").toQObject(), layer);
+        QCOMPARE(engine->globalObject().property(scriptName).toQObject(), layer);
+        QVERIFY(!layer->fullName().isEmpty());
+        QCOMPARE(IndicatorFactory::fullName(file), layer->fullName());
+
+        const QVector<float> closes = randomSeries(300, 11);
+        layer->setReader(barsOf(closes));
+        CommonData common;
+        layer->setCommonData(&common);
+        layer->setWidth(300);
+        layer->setHeight(120);
+        layer->setNumberOfVisibleQuotes(100);
+        layer->setMaster(true);
+        layer->init();
+        layer->start();
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        QCOMPARE(layer->buffer(buffer).data.size(), closes.size());
+        QImage image(300, 120, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            layer->draw(&painter);
+        }
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        if (file == QLatin1String("Zodiak.bin"))
+            QCOMPARE(layer->buffer("Middle").data, Intrinsic::sma(12, closes));
+        QFile::remove(folder + '/' + file);
+    }
+
+    void emptyOrBrokenFileLeavesTheLayerWithoutScript()
+    {
+        const QString folder = UserIndicator::indicatorsLocation();
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + "/Trend.bin");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no magic here");
+        file.close();
+        TestSupport::DialogAnswers answers({0x4000});
+        UserIndicator layer;
+        layer.setScriptFile("Trend.bin");
+        QCOMPARE(answers.asked(), QStringList{"Script error: Unknown binary format"});
+        QVERIFY(layer.scriptName().isEmpty());
+        QVERIFY(!layer.painterObject());
+        layer.init();
+        QVERIFY(layer.isFailed());
+        QFile::remove(folder + "/Trend.bin");
+    }
+};
+
+ORVANTA_GUI_TEST_MAIN(TestUserIndicator)
+#include "tst_userindicator.moc"
