@@ -1,0 +1,3 @@
+# Tests of the browser's filter window and its pages.
+orvanta_add_test(tst_filterscan SOURCES filters/tst_filterscan.cpp filters/FilterFixture.h
+  LIBS orvanta_browser)
