@@ -118,3 +118,5 @@ struct Window
 };
 
 } // namespace FilterTest
+
+Q_DECLARE_METATYPE(FilterTest::Bar)
