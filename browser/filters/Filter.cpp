@@ -3,11 +3,41 @@
 #include "browser/StorageBrowser.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace QVBexorBrowser {
+
+namespace {
+
+// The tree's own comparison of two rows' texts in `column`.
+bool sortsBefore(const QTreeWidgetItem &a, const QTreeWidgetItem &b, int column)
+{
+    return a.text(column).localeAwareCompare(b.text(column)) < 0;
+}
+
+// Where `item` goes among the rows of `tree`, sorted by `column` in `order`
+// as the tree itself sorts them: after every row it does not precede.
+int sortedPlace(const QTreeWidget *tree, QTreeWidgetItem *item, int column, Qt::SortOrder order)
+{
+    int low = 0;
+    int high = tree->topLevelItemCount();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        const QTreeWidgetItem *row = tree->topLevelItem(middle);
+        const bool before = order == Qt::AscendingOrder ? sortsBefore(*item, *row, column)
+                                                        : sortsBefore(*row, *item, column);
+        if (before)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
 
 Filter::Filter(QPushButton *stopButton, QWidget *parent)
     : QWidget(parent)
@@ -63,6 +93,14 @@ bool Filter::scan(QTreeWidget *tree, const Test &test)
     if (m_pFindButton)
         m_pFindButton->setEnabled(false);
 
+    // Each row is put at its sorted place as it comes. The tree's own
+    // sorting would sort every row again at each turn of the event loop,
+    // which grows with the square of the rows; it is back on at the end.
+    const bool sorting = tree->isSortingEnabled();
+    const int sortColumn = tree->header()->sortIndicatorSection();
+    const Qt::SortOrder sortOrder = tree->header()->sortIndicatorOrder();
+    tree->setSortingEnabled(false);
+
     StorageBrowser *owner = browser();
     // A copy: the browser's list may change while the scan runs.
     const QStringList symbols = owner ? owner->symbols() : QStringList();
@@ -87,7 +125,10 @@ bool Filter::scan(QTreeWidget *tree, const Test &test)
         if (!self || !rows)
             return false;
         if (match) {
-            new QTreeWidgetItem(tree, QStringList(symbol) + row, 0);
+            auto *item = new QTreeWidgetItem(QStringList(symbol) + row, 0);
+            tree->insertTopLevelItem(sorting ? sortedPlace(tree, item, sortColumn, sortOrder)
+                                             : tree->topLevelItemCount(),
+                                     item);
             QCoreApplication::processEvents();
             if (!self || !rows)
                 return false;
@@ -95,6 +136,7 @@ bool Filter::scan(QTreeWidget *tree, const Test &test)
         }
     }
     setOutputNumber(tree->topLevelItemCount());
+    tree->setSortingEnabled(sorting);
     m_bScanning = false;
     if (m_pFindButton)
         m_pFindButton->setEnabled(true);
@@ -105,6 +147,11 @@ bool Filter::scan(QTreeWidget *tree, const Test &test)
 bool Filter::fetch(QVBexorData::Reader &reader, const QString &symbol)
 {
     reader.fetchChartData(symbol);
+    // Every update leaves a spent worker to be deleted later. A plain turn
+    // of the event loop does not delete objects released at its own level,
+    // so over a long scan they would pile up, and every turn would walk the
+    // whole pile: they go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return reader.symbol() == symbol && !reader.isEmpty();
 }
 

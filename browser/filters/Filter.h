@@ -84,7 +84,9 @@ protected:
 
     // Loads `symbol` into `reader`; false when the reader holds no bars of
     // that symbol afterwards (a missing or unusable stored file), so that a
-    // page never tests the bars of the symbol before it.
+    // page never tests the bars of the symbol before it. Objects released
+    // with deleteLater() are deleted here, the page itself included: the
+    // caller checks that it is still there.
     static bool fetch(QVBexorData::Reader &reader, const QString &symbol);
 
     // The common Apply: the symbols of the selected rows of `tree`, in the

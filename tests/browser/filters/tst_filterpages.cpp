@@ -116,6 +116,11 @@ private slots:
         window.page->periodBox()->setValue(1);
         window.page->slotFind();
         QCOMPARE(window.symbolsFound(), QStringList({"B", "C", "A"}));
+        QVERIFY(window.tree()->isSortingEnabled());
+        // A later scan over the symbols in another order sorts the same way.
+        window.browser->slotSetSymbols({QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")});
+        window.page->slotFind();
+        QCOMPARE(window.symbolsFound(), QStringList({"B", "C", "A"}));
         QCOMPARE(window.page->periodBox()->minimum(), 1);
         QCOMPARE(window.page->periodBox()->maximum(), 10000);
     }
