@@ -282,24 +282,28 @@ bool MetaData::rewrite(const Record &record)
     return query.exec() && query.numRowsAffected() == 1;
 }
 
-QStringList MetaData::lockalSymbols(const QStringList &exchanges)
+QStringList MetaData::lockalSymbols(const QStringList &exchanges, bool *ok)
 {
+    if (ok)
+        *ok = true;
     if (exchanges.isEmpty())
         return {};
     QStringList marks;
     for (int i = 0; i < exchanges.size(); ++i)
         marks << QStringLiteral("?");
     return symbols(QStringLiteral(" WHERE exchange IN (%1)").arg(marks.join(QStringLiteral(", "))),
-                   exchanges);
+                   exchanges, ok);
 }
 
-QStringList MetaData::allLockalSymbols()
+QStringList MetaData::allLockalSymbols(bool *ok)
 {
-    return symbols(QString(), {});
+    return symbols(QString(), {}, ok);
 }
 
-QStringList MetaData::symbols(const QString &where, const QStringList &values)
+QStringList MetaData::symbols(const QString &where, const QStringList &values, bool *ok)
 {
+    if (ok)
+        *ok = false;
     QSqlQuery query(database());
     query.prepare(QStringLiteral("SELECT symbol FROM metadata") + where + QLatin1Char(';'));
     for (const QString &value : values)
@@ -311,6 +315,8 @@ QStringList MetaData::symbols(const QString &where, const QStringList &values)
     }
     while (query.next())
         result << query.value(0).toString();
+    if (ok)
+        *ok = true;
     return result;
 }
 

@@ -62,9 +62,11 @@ public:
     void setKnownName(const QString &name) { m_strKnownName = name; }
 
     // The stored symbols whose exchange is one of `exchanges`; none for an
-    // empty list. Order as the database returns them.
-    static QStringList lockalSymbols(const QStringList &exchanges);
-    static QStringList allLockalSymbols();
+    // empty list. Order as the database returns them. `ok`, when given, says
+    // whether the query ran: a failed query also gives an empty list, and a
+    // caller that replaces a list with the result must tell the two apart.
+    static QStringList lockalSymbols(const QStringList &exchanges, bool *ok = nullptr);
+    static QStringList allLockalSymbols(bool *ok = nullptr);
 
     QString name() const;
     QString exchange() const;
@@ -145,7 +147,7 @@ private:
     static QSqlDatabase database();
     static bool insert(const Record &record);
     static bool rewrite(const Record &record);
-    static QStringList symbols(const QString &where, const QStringList &values);
+    static QStringList symbols(const QString &where, const QStringList &values, bool *ok);
     // Fills `record` for its symbol: built for an imported series (taking
     // the known name), else downloaded. False when the download failed; then
     // `record` is unchanged.

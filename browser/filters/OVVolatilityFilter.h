@@ -1,0 +1,21 @@
+// QVBexorBrowser::OVVolatilityFilter: a filter page whose scan is not built yet. It takes
+// its place in the filter window under its title and says so; its apply
+// changes nothing.
+#pragma once
+
+#include "browser/filters/Filter.h"
+
+namespace QVBexorBrowser {
+
+class OVVolatilityFilter : public Filter
+{
+    Q_OBJECT
+
+public:
+    OVVolatilityFilter(QPushButton *stopButton, QWidget *parent);
+
+public slots:
+    void slotApply() override;
+};
+
+} // namespace QVBexorBrowser

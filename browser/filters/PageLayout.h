@@ -1,0 +1,48 @@
+// Small helpers that the filter pages share for their layouts and buttons.
+#pragma once
+
+#include "widgets/Common.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace QVBexorBrowser {
+namespace PageLayout {
+
+// A row of widgets; a negative margin or spacing keeps the toolkit's default.
+inline QHBoxLayout *row(std::initializer_list<QWidget *> widgets, int margin = 1, int spacing = 1)
+{
+    auto *layout = new QHBoxLayout;
+    if (margin >= 0)
+        layout->setContentsMargins(margin, margin, margin, margin);
+    if (spacing >= 0)
+        layout->setSpacing(spacing);
+    for (QWidget *widget : widgets)
+        layout->addWidget(widget);
+    return layout;
+}
+
+// A push button in the look of the dialog buttons.
+inline QPushButton *button(const QString &text)
+{
+    auto *button = new QPushButton(text);
+    QVWidgets::Common::applyPushButtonDetails(button);
+    return button;
+}
+
+// A result tree sorted by its second column, descending, with extended
+// selection.
+inline QTreeWidget *resultTree(const QStringList &headers)
+{
+    auto *tree = new QTreeWidget;
+    tree->setColumnCount(headers.size());
+    tree->setHeaderLabels(headers);
+    tree->setSortingEnabled(true);
+    tree->sortByColumn(1, Qt::DescendingOrder);
+    tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    return tree;
+}
+
+} // namespace PageLayout
+} // namespace QVBexorBrowser
