@@ -1,10 +1,13 @@
 #include "browser/StorageBrowser.h"
 
+#include "browser/BrowserUpdater.h"
 #include "browser/ModalRun.h"
+#include "browser/Scanner.h"
 #include "browser/StockList.h"
 #include "browser/SuggestDialog.h"
 #include "browser/SymbolListFile.h"
 #include "browser/SymbolsDialog.h"
+#include "browser/filters/FilterDialog.h"
 #include "data/DataUpdater.h"
 #include "data/Informator.h"
 #include "data/MetaStock.h"
@@ -319,11 +322,61 @@ void StorageBrowser::slotSetQuality(int level)
 // ---------------------------------------------------------------------------
 // Tool windows of other parts of the browser; they join the pane here.
 
-void StorageBrowser::slotCreateScanner() {}
-void StorageBrowser::slotCreateUpdater() {}
-void StorageBrowser::slotUpdaterAll() {}
-void StorageBrowser::slotUpdaterBrowserItems() {}
-void StorageBrowser::slotCreateFilter() {}
+namespace {
+
+// Tool windows are made on their first request and kept; each request
+// brings the window to the front.
+void bringForward(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void StorageBrowser::slotCreateScanner()
+{
+    if (!m_pScanner) {
+        m_pScanner = new Scanner(this);
+        connect(m_pScanner, &Scanner::found, this, &StorageBrowser::slotFound);
+    }
+    bringForward(m_pScanner);
+}
+
+void StorageBrowser::slotCreateUpdater()
+{
+    if (!m_pUpdater)
+        m_pUpdater = new BrowserUpdater(this);
+    bringForward(m_pUpdater);
+}
+
+void StorageBrowser::startUpdater(bool all)
+{
+    slotCreateUpdater();
+    if (!m_pUpdater->isDone())
+        return;
+    m_pUpdater->setUpdateAll(all);
+    m_pUpdater->doUpdate();
+}
+
+void StorageBrowser::slotUpdaterAll()
+{
+    startUpdater(true);
+}
+
+void StorageBrowser::slotUpdaterBrowserItems()
+{
+    startUpdater(false);
+}
+
+void StorageBrowser::slotCreateFilter()
+{
+    if (!m_pFilterDialog)
+        m_pFilterDialog = new FilterDialog(this);
+    bringForward(m_pFilterDialog);
+}
+
 void StorageBrowser::slotCreateCalibrator() {}
 void StorageBrowser::slotSimulation() {}
 void StorageBrowser::slotBenchmarking() {}

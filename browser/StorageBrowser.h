@@ -57,6 +57,9 @@ class UpdateIndicationDialog;
 
 namespace QVBexorBrowser {
 
+class BrowserUpdater;
+class FilterDialog;
+class Scanner;
 class StockList;
 
 class StorageBrowser : public QWidget
@@ -172,6 +175,9 @@ private:
     void openSymbol(const QString &symbol);
     void lookup(const QString &text);
     void showMissingAndForget();
+    // Brings the bulk updater forward and, when it is idle, starts a run over
+    // every stored series or over the list.
+    void startUpdater(bool all);
     // Runs `import` on the loading updater for each path and makes a row of
     // each series stored; names the files that failed to the user.
     QStringList importFiles(const QStringList &paths,
@@ -209,6 +215,10 @@ private:
     // How many list loads run (nested ones count too); a refused symbol in
     // a list is passed over without a message box each.
     int m_nListLoads = 0;
+    // Tool windows, made on their first request.
+    Scanner *m_pScanner = nullptr;
+    BrowserUpdater *m_pUpdater = nullptr;
+    FilterDialog *m_pFilterDialog = nullptr;
 };
 
 } // namespace QVBexorBrowser

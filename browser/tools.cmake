@@ -1,5 +1,6 @@
 # The browser's tool windows and what they run on.
 list(APPEND BROWSER_SOURCES
+  BrowserUpdater.cpp BrowserUpdater.h
   ObserverItem.cpp ObserverItem.h
   ObserverList.cpp ObserverList.h
   ObserverWindow.cpp ObserverWindow.h

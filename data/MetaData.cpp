@@ -130,9 +130,11 @@ void MetaData::setStoragePath(const QString &folder)
     }
     if (!QDir(folder).exists())
         QDir().mkdir(folder);
-    const bool existed = QFile::exists(file);
     QSqlDatabase db = database();
-    if (existed || !db.isOpen())
+    // The tables are made when the file lacks them, not only for a new
+    // file: an empty file left by an interrupted first start would
+    // otherwise keep every fundamentals record from being stored.
+    if (!db.isOpen() || db.tables().contains(QStringLiteral("metadata")))
         return;
 
     QSqlQuery query(db);

@@ -98,6 +98,22 @@ private slots:
         QCOMPARE(sqlite("SELECT count(*) FROM version;"), QStringLiteral("1\n"));
     }
 
+    // An empty database file, as an interrupted first start leaves it, gets
+    // its tables too; a folder whose file has them gets no second set.
+    void emptyDatabaseFileGetsItsTables()
+    {
+        QTemporaryDir folder;
+        QVERIFY(TestSupport::writeFile(folder.filePath("_meta.tdb"), QByteArray()));
+        MetaData::setStoragePath(folder.path());
+        QCOMPARE(sqlite(".tables"), QStringLiteral("metadata  version \n"));
+        QCOMPARE(sqlite("SELECT count(*) FROM version;"), QStringLiteral("1\n"));
+        // Opening it again, as a later start does, adds nothing.
+        MetaData::setStoragePath(Informator::storagePath());
+        MetaData::setStoragePath(folder.path());
+        QCOMPARE(sqlite("SELECT count(*) FROM version;"), QStringLiteral("1\n"));
+        MetaData::setStoragePath(Informator::storagePath());
+    }
+
     // The first meeting downloads and stores; every later one reads back.
     void firstMeetingDownloadsThenReads()
     {

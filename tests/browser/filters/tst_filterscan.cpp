@@ -22,11 +22,13 @@ using QVBexorBrowser::Trend;
 
 namespace {
 
+// Numbered with leading zeros, so the browser's list, which keeps its rows
+// in symbol order, keeps them in this order too.
 QStringList symbolList(int count)
 {
     QStringList symbols;
     for (int i = 1; i <= count; ++i)
-        symbols << QStringLiteral("S%1").arg(i);
+        symbols << QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0'));
     return symbols;
 }
 
@@ -92,7 +94,7 @@ private slots:
         });
         window.page->slotFind();
         QCOMPARE(window.symbolsFound().size(), 5);
-        QVERIFY(window.symbolsFound().contains(QStringLiteral("S5")));
+        QVERIFY(window.symbolsFound().contains(QStringLiteral("S0005")));
         QVERIFY(window.page->progressLabel()->text().endsWith(QStringLiteral("of 10")));
         QCOMPARE(window.page->progressLabel()->text(), QStringLiteral("Found: 5 of 10"));
         QVERIFY(!window.stop.isChecked());
@@ -185,6 +187,7 @@ private slots:
         QStringList expected;
         for (const QTreeWidgetItem *item : window.tree()->selectedItems())
             expected << item->text(0);
+        expected.sort();
         window.page->slotApply();
         QCOMPARE(window.browser->symbols(), expected);
         QCOMPARE(window.browser->symbols().size(), 2);

@@ -1,0 +1,170 @@
+#include "browser/BrowserUpdater.h"
+
+#include "browser/StorageBrowser.h"
+#include "data/DataUpdater.h"
+#include "data/Informator.h"
+#include "widgets/Common.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace QVBexorBrowser {
+
+BrowserUpdater::BrowserUpdater(QWidget *parent)
+    : QDialog(parent)
+{
+    QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
+    setWindowTitle(QCoreApplication::applicationName() + tr(" Updater"));
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setModal(false);
+
+    m_pDataUpdater = new QVBexorData::DataUpdater(this);
+    connect(m_pDataUpdater, &QVBexorData::DataUpdater::failed, this,
+            [this](const QString &symbol, const QString &) {
+                if (m_bRunning && !m_failed.contains(symbol))
+                    m_failed << symbol;
+            });
+
+    m_pProgress = new QProgressBar;
+    m_pStatus = new QLabel;
+    m_pStatus->setFrameShape(QFrame::WinPanel);
+    m_pStatus->setFrameShadow(QFrame::Sunken);
+    m_pStatus->setLineWidth(1);
+    m_pStatus->setMinimumHeight(50);
+    m_pStatus->setTextFormat(Qt::RichText);
+
+    m_pUpdate = new QPushButton(tr("&Update"));
+    m_pUpdate->setCheckable(true);
+    m_pHide = new QPushButton(tr("&Hide"));
+    m_pClose = new QPushButton(tr("&Close"));
+    m_pClose->setVisible(false);
+    for (QPushButton *button : {m_pUpdate, m_pHide, m_pClose})
+        QVWidgets::Common::applyPushButtonDetails(button);
+
+    connect(m_pHide, &QPushButton::clicked, this, &QWidget::hide);
+    connect(m_pClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_pUpdate, &QPushButton::clicked, this, &BrowserUpdater::slotUpdate);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_pUpdate);
+    buttons->addWidget(m_pHide);
+    buttons->addWidget(m_pClose);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pStatus);
+    layout->addWidget(m_pProgress);
+    layout->addLayout(buttons);
+}
+
+void BrowserUpdater::doUpdate()
+{
+    m_pUpdate->setChecked(true);
+    slotUpdate();
+}
+
+bool BrowserUpdater::isDone() const
+{
+    return !m_pUpdate->isChecked();
+}
+
+void BrowserUpdater::enableGUI(bool enable)
+{
+    m_pUpdate->setEnabled(enable);
+    m_pClose->setEnabled(enable);
+}
+
+QStringList BrowserUpdater::symbolsToUpdate() const
+{
+    QStringList symbols;
+    if (m_bUpdateAll) {
+        const QStringList files = QDir(m_pDataUpdater->storagePath())
+                                      .entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Unsorted);
+        for (const QString &file : files)
+            symbols << file.left(file.lastIndexOf(QLatin1Char('.')));
+    } else if (auto *browser = qobject_cast<StorageBrowser *>(parentWidget())) {
+        symbols = browser->symbols();
+    } else {
+        qDebug() << "Can't find the StorageBrowser";
+    }
+    const QString imported = QVBexorData::DataUpdater::importExtension();
+    QStringList kept;
+    for (const QString &symbol : qAsConst(symbols)) {
+        if (!symbol.endsWith(imported))
+            kept << symbol;
+    }
+    return kept;
+}
+
+void BrowserUpdater::slotUpdate()
+{
+    if (!m_pUpdate->isChecked()) {
+        // Stop: the run under way finishes its symbol and skips the rest;
+        // until it has, the button cannot start another.
+        showIdle();
+        if (m_bRunning)
+            m_pUpdate->setEnabled(false);
+        return;
+    }
+    if (m_bRunning) {
+        m_pUpdate->setChecked(false);
+        return;
+    }
+    enableGUI(false);
+    m_pUpdate->setEnabled(true);
+    m_pUpdate->setText(tr("&Stop"));
+    run(symbolsToUpdate());
+}
+
+void BrowserUpdater::run(const QStringList &symbols)
+{
+    QPointer<BrowserUpdater> self(this);
+    m_bRunning = true;
+    m_failed.clear();
+    const int total = symbols.size();
+    int count = 0;
+    QString line;
+    for (const QString &symbol : symbols) {
+        if (!m_pUpdate->isChecked())
+            break;
+        m_pDataUpdater->updateChartData(symbol, -1);
+        if (!self)
+            return;
+        m_metaData.setSymbol(symbol);
+        if (!m_metaData.updateData() && !m_failed.contains(symbol))
+            m_failed << symbol;
+        if (!self)
+            return;
+        ++count;
+        line = tr("<CENTER>Updated %1 of %2<BR>Current: %3</CENTER>")
+                   .arg(count)
+                   .arg(total)
+                   .arg(symbol.toHtmlEscaped());
+        m_pStatus->setText(line);
+        m_pProgress->setValue(count * 100 / total);
+    }
+    m_bRunning = false;
+    if (!m_failed.isEmpty()) {
+        QStringList names;
+        for (const QString &symbol : qAsConst(m_failed))
+            names << symbol.toHtmlEscaped();
+        m_pStatus->setText(line + tr("<CENTER>Not brought up to date: %1</CENTER>")
+                                      .arg(names.join(QStringLiteral(", "))));
+    }
+    m_pUpdate->setChecked(false);
+    showIdle();
+}
+
+void BrowserUpdater::showIdle()
+{
+    m_pUpdate->setText(tr("&Update"));
+    enableGUI(true);
+}
+
+} // namespace QVBexorBrowser

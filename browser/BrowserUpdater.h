@@ -1,0 +1,79 @@
+// QVBexorBrowser::BrowserUpdater: the bulk updater, a tool window that brings
+// many symbols up to date in one run: for each, the stored price history
+// and then the fundamentals record.
+//
+// A run takes either every series of the storage folder ("*.csv") or the
+// symbols the stock browser lists, its parent; imported series (".IMP") are
+// left out. The update button is checkable: checked while a run is under
+// way, it reads "&Stop", and unchecking it stops the run after the symbol it
+// is working on. Downloads wait in nested event loops, so the window and
+// the program stay responsive and the stop click arrives during them.
+//
+// Every way out of a run leaves the button unchecked, reading "&Update". A
+// stopped run still finishing its symbol keeps the button disabled until it
+// is done, so a second run never starts inside the first. Symbols whose
+// history or fundamentals could not be updated are counted as done, as the
+// status line's count of symbols worked through, and named afterwards in
+// the status panel.
+#pragma once
+
+#include "data/MetaData.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace QVBexorData {
+class DataUpdater;
+}
+
+namespace QVBexorBrowser {
+
+class BrowserUpdater : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit BrowserUpdater(QWidget *parent = nullptr);
+
+    // The mode of the next run: every stored series, or the browser's list.
+    void setUpdateAll(bool all) { m_bUpdateAll = all; }
+    bool updateAll() const { return m_bUpdateAll; }
+    // Starts a run from code as a click on "&Update" would.
+    void doUpdate();
+    // True when no run is under way.
+    bool isDone() const;
+    void enableGUI(bool enable);
+
+    // The symbols a run in the current mode would take, imported series
+    // left out; an empty list without a browser in the browser-list mode.
+    QStringList symbolsToUpdate() const;
+
+    QLabel *status() const { return m_pStatus; }
+    QProgressBar *progress() const { return m_pProgress; }
+    QPushButton *updateButton() const { return m_pUpdate; }
+    QVBexorData::DataUpdater *dataUpdater() const { return m_pDataUpdater; }
+
+public slots:
+    void slotUpdate();
+
+private:
+    void run(const QStringList &symbols);
+    void showIdle();
+
+    QLabel *m_pStatus = nullptr;
+    QPushButton *m_pUpdate = nullptr;
+    QPushButton *m_pHide = nullptr;
+    QPushButton *m_pClose = nullptr;
+    QProgressBar *m_pProgress = nullptr;
+    QVBexorData::DataUpdater *m_pDataUpdater = nullptr;
+    bool m_bUpdateAll = false;
+    QVBexorData::MetaData m_metaData;
+    bool m_bRunning = false;
+    QStringList m_failed;
+};
+
+} // namespace QVBexorBrowser
