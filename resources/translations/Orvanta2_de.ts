@@ -224,6 +224,14 @@ In order to see the changes, please restart the </source>
         <translation>Die Sprache ist jetzt geändert.
 Um die Änderungen zu sehen, starten Sie bitte neu: </translation>
     </message>
+    <message>
+        <source>Running Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quotes of &quot;%1&quot; could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -241,13 +249,6 @@ Um die Änderungen zu sehen, starten Sie bitte neu: </translation>
     <message>
         <source>Ticks:</source>
         <translation>Schritte:</translation>
-    </message>
-</context>
-<context>
-    <name>QVBexorBrowser::CompositeBrowser</name>
-    <message>
-        <source>Stock browser</source>
-        <translation>Aktienbrowser</translation>
     </message>
 </context>
 <context>
@@ -271,20 +272,6 @@ Um die Änderungen zu sehen, starten Sie bitte neu: </translation>
     <message>
         <source> Dividends Calendar</source>
         <translation> Dividendenkalender</translation>
-    </message>
-</context>
-<context>
-    <name>QVBexorView::IndicatorFactoryWidget</name>
-    <message>
-        <source>Indicator library</source>
-        <translation>Indikatorbibliothek</translation>
-    </message>
-</context>
-<context>
-    <name>QVBexorView::StandInSettingsPage</name>
-    <message>
-        <source>Nothing to set here yet.</source>
-        <translation>Hier gibt es noch nichts einzustellen.</translation>
     </message>
 </context>
 <context>

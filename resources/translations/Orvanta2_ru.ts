@@ -224,6 +224,14 @@ In order to see the changes, please restart the </source>
         <translation>Язык изменён.
 Чтобы увидеть изменения, перезапустите </translation>
     </message>
+    <message>
+        <source>Running Board</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quotes of &quot;%1&quot; could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -241,13 +249,6 @@ In order to see the changes, please restart the </source>
     <message>
         <source>Ticks:</source>
         <translation>Шаги:</translation>
-    </message>
-</context>
-<context>
-    <name>QVBexorBrowser::CompositeBrowser</name>
-    <message>
-        <source>Stock browser</source>
-        <translation>Браузер акций</translation>
     </message>
 </context>
 <context>
@@ -271,20 +272,6 @@ In order to see the changes, please restart the </source>
     <message>
         <source> Dividends Calendar</source>
         <translation> Календарь дивидендов</translation>
-    </message>
-</context>
-<context>
-    <name>QVBexorView::IndicatorFactoryWidget</name>
-    <message>
-        <source>Indicator library</source>
-        <translation>Библиотека индикаторов</translation>
-    </message>
-</context>
-<context>
-    <name>QVBexorView::StandInSettingsPage</name>
-    <message>
-        <source>Nothing to set here yet.</source>
-        <translation>Здесь пока нечего настраивать.</translation>
     </message>
 </context>
 <context>

@@ -619,6 +619,990 @@
         <source>ThreeIdenticalCrows</source>
         <translation>Drei identische Krähen</translation>
     </message>
+    <message>
+        <source>Script evaluating error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::BrowserUpdater</name>
+    <message>
+        <source> Updater</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;Updated %1 of %2&lt;BR&gt;Current: %3&lt;/CENTER&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Candles</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Clear</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all symbols shown 
+in the browser window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::ConsolidationFilter</name>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quartal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open+Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cons.High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cons.Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished">Volumen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::DPOFilter</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Fill</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill the browser window with the symbols, according 
+ to the rules applied to the local data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The symbols could not be read from the fundamentals database; the browser&apos;s list was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Filter</name>
+    <message>
+        <source>Found: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::FilterDialog</name>
+    <message>
+        <source> Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished">Anhalten</translation>
+    </message>
+    <message>
+        <source>&lt;FONT COLOR=#00BFFF&gt;Important!&lt;/FONT&gt;&lt;FONT COLOR=#FFFFFF&gt; Before you use any filter, please make sure that the items are updated&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Note, that all filters work with the EndOfDay-Data only&lt;/FONT&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::ImpulsFilter</name>
+    <message>
+        <source>red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue or red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blue or green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>just turned red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>just turned green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>just turned blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>just turned blue from red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>just turned blue from green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MACD_Fast:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MACD_Slow:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MACD_Signal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EMA_Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::IndexExpandDialog</name>
+    <message>
+        <source>&amp;Add Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The members of %1 could not be fetched: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expanding Of Index &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Expanded </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Stocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::InfoDialog</name>
+    <message>
+        <source>Stock exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPS Estimated Current Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPS Estimated Next Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EPS Estimated Next Quarter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Market Capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EBITDA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/E Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PEG Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividend Yield</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividen/Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earning/Share</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price/Sales</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price/Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ex-Dividend Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividend Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price/EPS Estimate Current Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No fundamentals of %1 are stored, and none could be fetched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Update: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::MedianFilter</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::MoneyFlow</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::MovingAverage</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::OVVolatilityFilter</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::ObserverList</name>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::ObserverWindow</name>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::PE</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P/E Ratio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Price</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::RSIFilter</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Scanner</name>
+    <message>
+        <source> Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbols:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Padding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fill out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postfix:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;The symbols need at least two characters, and the padding must leave fewer than 2&lt;SUP&gt;63&lt;/SUP&gt; candidates.&lt;/CENTER&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Simulator</name>
+    <message>
+        <source>Next &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Loss:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take Profit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>=========Symbol:%1========
+Start Value: %2 (Date: %3)
+End Value  : %4 (Date: %5)
+Profit: %6%
+---------------------------
+Total Profit: %7%
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished">Information</translation>
+    </message>
+    <message>
+        <source>The &quot;StopLos&quot; is triggered!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go &amp;Short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::StochasticFilter</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::StockList</name>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Expand Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::StorageBrowser</name>
+    <message>
+        <source>
+&lt;FONT COLOR=#00BFFF&gt;Important!&lt;/FONT&gt; All information provided &quot;as is&quot; for information purposes only, not intended for trading purposes or advice.We are not liable for any information errors, incompeteness, or delays, or any actions taken in reliance on information contained herein.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List Operations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import &amp;MetaTrader Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %1 Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import &amp;MetaStock MASTER file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load the Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update All Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Visible Items Only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Benchmarking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Browser Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load Browser Symbols</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Files (Overwrite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Files (Merge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import File (Merge)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MetaStock MASTER-File import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
+    </message>
+    <message>
+        <source>Import All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::SuggestDialog</name>
+    <message>
+        <source>&amp;Add Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggestions for &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suggestions came for &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation type="unfinished">Teilen</translation>
+    </message>
+    <message>
+        <source>Fund</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::SymbolListFile</name>
+    <message>
+        <source>The symbol list %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The symbol list %1 could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::SymbolsDialog</name>
+    <message>
+        <source>&amp;Ok</source>
+        <translation type="unfinished">&amp;OK</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The quotes service sent no details for: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::TimeMachine</name>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trend type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Period (Days):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Trend</name>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trend type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Period (Days):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::UpToDate</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::VolumeBreakOut</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::VolumeFilter</name>
+    <message>
+        <source>This filter is not available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DatMwdExpert</name>
@@ -705,6 +1689,10 @@
         <source>The stored file %1 could not be written: %2</source>
         <translation>Die gespeicherte Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>The prices of %1 were not updated: its stored file is being rewritten already.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DataUpdater</name>
@@ -746,6 +1734,10 @@
     <message>
         <source> was successfully saved</source>
         <translation> wurden erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>The data for %1 could not be saved: the prices are being updated. Save again when the update has ended.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -829,6 +1821,10 @@
     <message>
         <source>Line %1 holds the price &quot;%2&quot;, which no market quotes: a price is a number from 0 to 1000000000.</source>
         <translation>Zeile %1 enthält den Kurs „%2“, den kein Markt notiert: Ein Kurs ist eine Zahl von 0 bis 1000000000.</translation>
+    </message>
+    <message>
+        <source>The stored file of %1 is being rewritten already; import it again when that has ended.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1012,6 +2008,41 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::DocWindow</name>
+    <message>
+        <source> [modified]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation type="unfinished">%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Open Script file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file was chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished">%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Save Script file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No file name was chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::DrawObjectsDialog</name>
     <message>
         <source>&amp;Show</source>
@@ -1031,6 +2062,117 @@ Datum:	%5</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::IndicatorFactoryWidget</name>
+    <message>
+        <source>Indicator Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to price view / chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Indicators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Indicator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;More Indicators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished">&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;dd to price view / chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A script name cannot contain &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters: scripts are kept in the library&apos;s own folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script. The name before the first dot is the script&apos;s variable: it starts with a letter, &quot;_&quot; or &quot;$&quot;, holds only letters, digits, &quot;_&quot; and &quot;$&quot;, and is no word of the script language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not create an indicator without name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished">Warnung</translation>
+    </message>
+    <message>
+        <source>This file already exists.Press Ok to open the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not create the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not remove the indicator</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1056,6 +2198,21 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::RSI</name>
+    <message>
+        <source>There is no series to calibrate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::RunningBoard</name>
     <message>
         <source>Remove All Items</source>
@@ -1077,12 +2234,158 @@ Datum:	%5</translation>
         <source>Running Board</source>
         <translation>Kurslaufband</translation>
     </message>
+    <message>
+        <source>No quotes of &quot;%1&quot; are stored, and none could be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QVBexorView::RunningBoardContainer</name>
     <message>
         <source>Running Board On/Off</source>
         <translation>Kurslaufband ein/aus</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ScriptEditor</name>
+    <message>
+        <source>Edit Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished">Speichern</translation>
+    </message>
+    <message>
+        <source>Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished">Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished">Wiederholen</translation>
+    </message>
+    <message>
+        <source>Run in price view / chart </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run in separate view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug in price view / chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug in separate view</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished">Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished">Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished">Einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished">Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished">Verkleinern</translation>
+    </message>
+    <message>
+        <source>Clear Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is a released script and cannot be edited; edit its .js file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The script was not loaded. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not released: the script has no name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not released: %1 could not be written. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 characters that a released script cannot hold were written as &quot;?&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not run: the script could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not debugged: the script could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line:%1 , Column:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished">Über</translation>
+    </message>
+    <message>
+        <source> Script Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::ScriptEditorParameters</name>
+    <message>
+        <source>Predefined Colors</source>
+        <translation type="unfinished">Vordefinierte Farben</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation type="unfinished">Text</translation>
+    </message>
+    <message>
+        <source>Strings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation type="unfinished">Hintergrund</translation>
+    </message>
+    <message>
+        <source>Code Lines</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1110,6 +2413,86 @@ Datum:	%5</translation>
     <message>
         <source>Chart Dialogs</source>
         <translation>Chart-Dialoge</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::UserIndicator</name>
+    <message>
+        <source> Debugger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parse error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syntax Error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; Column: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Backtrace: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Evaluation Error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scripts call each other too deeply (%1 levels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped after running longer than %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXCEPTION!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXEPTION!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exeption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program failed inside deinit()</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program failed inside draw()</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Script error: Unknown binary format</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
