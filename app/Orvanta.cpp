@@ -5,7 +5,7 @@
 #include "app/DukascopyWidget.h"
 #include "app/ExternalLinks.h"
 #include "app/MainWidget.h"
-#include "app/PaneStandIns.h"
+#include "app/OV1MigrationDlg.h"
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 #include "app/WebDialog.h"

@@ -7,7 +7,7 @@
 
 #include "app/MainWidget.h"
 #include "app/Orvanta.h"
-#include "app/PaneStandIns.h"
+#include "app/OV1MigrationDlg.h"
 #include "app/WebDialog.h"
 #include "browser/CompositeBrowser.h"
 
@@ -681,7 +681,7 @@ private slots:
         QVERIFY(m_pWindow->browser());
         QCOMPARE(given, static_cast<QObject *>(m_pWindow->browser()));
         QCOMPARE(parent, static_cast<QObject *>(m_pWindow));
-        QCOMPARE(answers.asked(), QStringList({"Orvanta1 Migration"}));
+        QCOMPARE(answers.asked(), QStringList({"Orvanta1 Migration Assistant"}));
     }
 };
 
