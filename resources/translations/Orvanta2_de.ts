@@ -226,11 +226,11 @@ Um die Änderungen zu sehen, starten Sie bitte neu: </translation>
     </message>
     <message>
         <source>Running Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurslaufband</translation>
     </message>
     <message>
         <source>The quotes of &quot;%1&quot; could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurse von „%1“ konnten nicht aktualisiert werden.</translation>
     </message>
 </context>
 <context>

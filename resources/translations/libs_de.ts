@@ -621,583 +621,585 @@
     </message>
     <message>
         <source>Script evaluating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Auswerten des Skripts</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::BrowserUpdater</name>
     <message>
         <source> Updater</source>
-        <translation type="unfinished"></translation>
+        <translation> Aktualisierung</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;blenden</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;halten</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;Updated %1 of %2&lt;BR&gt;Current: %3&lt;/CENTER&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;CENTER&gt;%1 von %2 aktualisiert&lt;BR&gt;Aktuell: %3&lt;/CENTER&gt;</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;CENTER&gt;Nicht aktualisiert: %1&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Candles</name>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anwenden</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Clear</name>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>Clear all symbols shown 
 in the browser window</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle angezeigten Symbole 
+aus dem Browserfenster entfernen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ConsolidationFilter</name>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Quartal</source>
-        <translation type="unfinished"></translation>
+        <translation>Quartal</translation>
     </message>
     <message>
         <source>Open+Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Eröffnung+Schluss</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schluss</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>Cons.High</source>
-        <translation type="unfinished"></translation>
+        <translation>Kons.-Hoch</translation>
     </message>
     <message>
         <source>Cons.Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Kons.-Tief</translation>
     </message>
     <message>
         <source>Last Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter Schluss</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">Volumen</translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitrahmen:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::DPOFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Fill</name>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anwenden</translation>
     </message>
     <message>
         <source>List Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenoperationen</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle markieren</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Markierungen aufheben</translation>
     </message>
     <message>
         <source>Inverte</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung umkehren</translation>
     </message>
     <message>
         <source>Fill the browser window with the symbols, according 
  to the rules applied to the local data</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Browserfenster mit den Symbolen füllen, gemäß 
+ den auf die lokalen Daten angewandten Regeln</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <source>The symbols could not be read from the fundamentals database; the browser&apos;s list was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbole konnten nicht aus der Fundamentaldatenbank gelesen werden; die Liste des Browsers blieb unverändert.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Filter</name>
     <message>
         <source>Found: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden: %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::FilterDialog</name>
     <message>
         <source> Filter</source>
-        <translation type="unfinished"></translation>
+        <translation> Filter</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;blenden</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Anhalten</translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>&lt;FONT COLOR=#00BFFF&gt;Important!&lt;/FONT&gt;&lt;FONT COLOR=#FFFFFF&gt; Before you use any filter, please make sure that the items are updated&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Note, that all filters work with the EndOfDay-Data only&lt;/FONT&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;FONT COLOR=#00BFFF&gt;Wichtig!&lt;/FONT&gt;&lt;FONT COLOR=#FFFFFF&gt; Bevor Sie einen Filter verwenden, stellen Sie bitte sicher, dass die Einträge aktualisiert sind&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Beachten Sie, dass alle Filter nur mit Tagesschlussdaten (EndOfDay) arbeiten&lt;/FONT&gt;</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ImpulsFilter</name>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>rot</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>grün</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>blau</translation>
     </message>
     <message>
         <source>blue or red</source>
-        <translation type="unfinished"></translation>
+        <translation>blau oder rot</translation>
     </message>
     <message>
         <source>blue or green</source>
-        <translation type="unfinished"></translation>
+        <translation>blau oder grün</translation>
     </message>
     <message>
         <source>just turned red</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade rot geworden</translation>
     </message>
     <message>
         <source>just turned green</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade grün geworden</translation>
     </message>
     <message>
         <source>just turned blue</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade blau geworden</translation>
     </message>
     <message>
         <source>just turned blue from red</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade von rot zu blau gewechselt</translation>
     </message>
     <message>
         <source>just turned blue from green</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade von grün zu blau gewechselt</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitrahmen:</translation>
     </message>
     <message>
         <source>MACD_Fast:</source>
-        <translation type="unfinished"></translation>
+        <translation>MACD_Schnell:</translation>
     </message>
     <message>
         <source>MACD_Slow:</source>
-        <translation type="unfinished"></translation>
+        <translation>MACD_Langsam:</translation>
     </message>
     <message>
         <source>MACD_Signal:</source>
-        <translation type="unfinished"></translation>
+        <translation>MACD_Signal:</translation>
     </message>
     <message>
         <source>EMA_Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>EMA_Periode:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::IndexExpandDialog</name>
     <message>
         <source>&amp;Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>The members of %1 could not be fetched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandteile von %1 konnten nicht abgerufen werden: %2</translation>
     </message>
     <message>
         <source>Expanding Of Index &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung des Index &quot;</translation>
     </message>
     <message>
         <source> Expanded </source>
-        <translation type="unfinished"></translation>
+        <translation> Aufgelöst in </translation>
     </message>
     <message>
         <source> Stocks</source>
-        <translation type="unfinished"></translation>
+        <translation> Aktien</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::InfoDialog</name>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Börse</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>EPS Estimated Current Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzter Gewinn je Aktie, laufendes Jahr</translation>
     </message>
     <message>
         <source>EPS Estimated Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzter Gewinn je Aktie, nächstes Jahr</translation>
     </message>
     <message>
         <source>EPS Estimated Next Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzter Gewinn je Aktie, nächstes Quartal</translation>
     </message>
     <message>
         <source>Market Capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Marktkapitalisierung</translation>
     </message>
     <message>
         <source>EBITDA</source>
-        <translation type="unfinished"></translation>
+        <translation>EBITDA</translation>
     </message>
     <message>
         <source>P/E Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>KGV</translation>
     </message>
     <message>
         <source>PEG Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>PEG-Verhältnis</translation>
     </message>
     <message>
         <source>Dividend Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividendenrendite</translation>
     </message>
     <message>
         <source>Book Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchwert</translation>
     </message>
     <message>
         <source>Dividen/Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividende/Aktie</translation>
     </message>
     <message>
         <source>Earning/Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn/Aktie</translation>
     </message>
     <message>
         <source>Price/Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs/Umsatz</translation>
     </message>
     <message>
         <source>Price/Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs/Buchwert</translation>
     </message>
     <message>
         <source>Ex-Dividend Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ex-Dividenden-Tag</translation>
     </message>
     <message>
         <source>Dividend Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividendentag</translation>
     </message>
     <message>
         <source>Price/EPS Estimate Current Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs/geschätzter Gewinn je Aktie, laufendes Jahr</translation>
     </message>
     <message>
         <source>Short Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Short Ratio</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>No fundamentals of %1 are stored, and none could be fetched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 sind keine Fundamentaldaten gespeichert, und es konnten keine abgerufen werden.</translation>
     </message>
     <message>
         <source>Last Update: </source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Aktualisierung: </translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MoneyFlow</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MovingAverage</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::OVVolatilityFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ObserverList</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Import Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Charts importieren</translation>
     </message>
     <message>
         <source>Export Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Charts exportieren</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ObserverWindow</name>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aktualisieren</translation>
     </message>
     <message>
         <source>Export Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Charts exportieren</translation>
     </message>
     <message>
         <source>Import Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Charts importieren</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::PE</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
     <message>
         <source>P/E Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>KGV</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Price</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::RSIFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Scanner</name>
     <message>
         <source> Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation> Scanner</translation>
     </message>
     <message>
         <source>&amp;Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scannen</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;blenden</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Symbols:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auffüllbreite:</translation>
     </message>
     <message>
         <source>Fill out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllzeichen:</translation>
     </message>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix:</translation>
     </message>
     <message>
         <source>Postfix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Postfix:</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anhalten</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;The symbols need at least two characters, and the padding must leave fewer than 2&lt;SUP&gt;63&lt;/SUP&gt; candidates.&lt;/CENTER&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;CENTER&gt;Die Symbole brauchen mindestens zwei Zeichen, und die Auffüllbreite muss weniger als 2&lt;SUP&gt;63&lt;/SUP&gt; Kandidaten ergeben.&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Simulator</name>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bericht...</translation>
     </message>
     <message>
         <source>Stop Loss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop-Loss:</translation>
     </message>
     <message>
         <source>Take Profit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Take-Profit:</translation>
     </message>
     <message>
         <source>=========Symbol:%1========
@@ -1207,77 +1209,83 @@ Profit: %6%
 ---------------------------
 Total Profit: %7%
 </source>
-        <translation type="unfinished"></translation>
+        <translation>=========Symbol:%1========
+Startwert: %2 (Datum: %3)
+Endwert  : %4 (Datum: %5)
+Gewinn: %6%
+---------------------------
+Gesamtgewinn: %7%
+</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>The &quot;StopLos&quot; is triggered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der „Stop-Loss“ wurde ausgelöst!</translation>
     </message>
     <message>
         <source>&amp;Close Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position &amp;schließen</translation>
     </message>
     <message>
         <source>Go &amp;Short</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leerverkaufen</translation>
     </message>
     <message>
         <source>&amp;Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verkaufen</translation>
     </message>
     <message>
         <source>&amp;Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaufen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::StochasticFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::StockList</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Expand Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index &amp;auflösen</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausb&amp;lenden</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ak&amp;tualisieren</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Börse</translation>
     </message>
 </context>
 <context>
@@ -1285,323 +1293,324 @@ Total Profit: %7%
     <message>
         <source>
 &lt;FONT COLOR=#00BFFF&gt;Important!&lt;/FONT&gt; All information provided &quot;as is&quot; for information purposes only, not intended for trading purposes or advice.We are not liable for any information errors, incompeteness, or delays, or any actions taken in reliance on information contained herein.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;FONT COLOR=#00BFFF&gt;Wichtig!&lt;/FONT&gt; Alle Informationen werden „wie besehen“ und nur zu Informationszwecken bereitgestellt; sie sind weder für Handelszwecke noch als Beratung gedacht. Wir haften nicht für Fehler, Unvollständigkeit oder Verzögerungen der Informationen oder für Handlungen, die im Vertrauen auf die hier enthaltenen Informationen vorgenommen werden.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>List Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenoperationen</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle markieren</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Markierungen aufheben</translation>
     </message>
     <message>
         <source>Inverte</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierung umkehren</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ausblenden</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte ausblenden</translation>
     </message>
     <message>
         <source>Files Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiimport</translation>
     </message>
     <message>
         <source>Import &amp;MetaTrader Files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MetaTrader-Dateien importieren</translation>
     </message>
     <message>
         <source>Import %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Dateien importieren</translation>
     </message>
     <message>
         <source>Import &amp;MetaStock MASTER file </source>
-        <translation type="unfinished"></translation>
+        <translation>Meta&amp;Stock-MASTER-Datei importieren </translation>
     </message>
     <message>
         <source>Load the Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole laden</translation>
     </message>
     <message>
         <source>Save the Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole speichern</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Update All Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Daten aktualisieren</translation>
     </message>
     <message>
         <source>Update Visible Items Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur sichtbare Einträge aktualisieren</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulator</translation>
     </message>
     <message>
         <source>Benchmarking</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmarking</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrieren</translation>
     </message>
     <message>
         <source>%1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Einträge</translation>
     </message>
     <message>
         <source>0 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Einträge</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Save Browser Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Symbole speichern</translation>
     </message>
     <message>
         <source>Load Browser Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Symbole laden</translation>
     </message>
     <message>
         <source>The file %1 could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Import Files (Overwrite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien importieren (überschreiben)</translation>
     </message>
     <message>
         <source>Import Files (Merge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien importieren (zusammenführen)</translation>
     </message>
     <message>
         <source>Import File (Merge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei importieren (zusammenführen)</translation>
     </message>
     <message>
         <source>MetaStock MASTER-File import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import einer MetaStock-MASTER-Datei</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle importieren</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
     <message>
         <source>&amp;Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Börse</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Suggestions for &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschläge für &quot;</translation>
     </message>
     <message>
         <source>No suggestions came for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ kamen keine Vorschläge: %2</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished">Teilen</translation>
+        <translation>Aktie</translation>
     </message>
     <message>
         <source>Fund</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonds</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::SymbolListFile</name>
     <message>
         <source>The symbol list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolliste %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The symbol list %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Symbolliste %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::SymbolsDialog</name>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Börse</translation>
     </message>
     <message>
         <source>The quotes service sent no details for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kursdienst sandte keine Angaben für: %1</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::TimeMachine</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>&amp;Trend type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trendart:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum (Tage):</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertentwicklung</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Trend</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>&amp;Trend type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trendart:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwärts</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Abwärts</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertentwicklung</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeitraum (Tage):</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::UpToDate</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeBreakOut</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -1691,7 +1700,7 @@ Total Profit: %7%
     </message>
     <message>
         <source>The prices of %1 were not updated: its stored file is being rewritten already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kurse von %1 wurden nicht aktualisiert: Ihre gespeicherte Datei wird bereits neu geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1737,7 +1746,7 @@ Total Profit: %7%
     </message>
     <message>
         <source>The data for %1 could not be saved: the prices are being updated. Save again when the update has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten für %1 konnten nicht gespeichert werden: Die Kurse werden gerade aktualisiert. Speichern Sie erneut, wenn die Aktualisierung beendet ist.</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +1833,7 @@ Total Profit: %7%
     </message>
     <message>
         <source>The stored file of %1 is being rewritten already; import it again when that has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gespeicherte Datei von %1 wird bereits neu geschrieben; importieren Sie sie erneut, wenn das beendet ist.</translation>
     </message>
 </context>
 <context>
@@ -2011,35 +2020,35 @@ Datum:	%5</translation>
     <name>QVBexorView::DocWindow</name>
     <message>
         <source> [modified]</source>
-        <translation type="unfinished"></translation>
+        <translation> [geändert]</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished">%1 kann nicht gelesen werden: %2</translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Open Script file</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei öffnen</translation>
     </message>
     <message>
         <source>No file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde keine Datei gewählt.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">%1 kann nicht geschrieben werden: %2</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Save Script file</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptdatei speichern</translation>
     </message>
     <message>
         <source>No file name was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Dateiname gewählt.</translation>
     </message>
 </context>
 <context>
@@ -2068,111 +2077,111 @@ Datum:	%5</translation>
     <name>QVBexorView::IndicatorFactoryWidget</name>
     <message>
         <source>Indicator Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Indikator-Editor</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Full Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollständiger Name</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add to price view / chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Kursansicht / Chart hinzufügen</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>New Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Indikator</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>More Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Indikatoren</translation>
     </message>
     <message>
         <source>&amp;New Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Indikator</translation>
     </message>
     <message>
         <source>&amp;More Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitere Indikatoren</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Bearbeiten</translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Add View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht &amp;hinzufügen</translation>
     </message>
     <message>
         <source>A&amp;dd to price view / chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Kursansicht / Chart hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ktualisieren</translation>
     </message>
     <message>
         <source>A script name cannot contain &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters: scripts are kept in the library&apos;s own folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Skriptname darf weder &quot;/&quot;, &quot;\&quot;, &quot;..&quot; noch Steuerzeichen enthalten: Skripte liegen im eigenen Ordner der Bibliothek.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot name a script. The name before the first dot is the script&apos;s variable: it starts with a letter, &quot;_&quot; or &quot;$&quot;, holds only letters, digits, &quot;_&quot; and &quot;$&quot;, and is no word of the script language.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann kein Skript benennen. Der Name vor dem ersten Punkt ist die Variable des Skripts: Er beginnt mit einem Buchstaben, &quot;_&quot; oder &quot;$&quot;, enthält nur Buchstaben, Ziffern, &quot;_&quot; und &quot;$&quot; und ist kein Wort der Skriptsprache.</translation>
     </message>
     <message>
         <source>Indicator Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indikatorname:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Can not create an indicator without name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Indikator ohne Namen kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>This file already exists.Press Ok to open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei existiert bereits. Drücken Sie OK, um die Datei zu öffnen</translation>
     </message>
     <message>
         <source>Can not create the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich löschen:</translation>
     </message>
     <message>
         <source>Can not remove the indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Indikator kann nicht entfernt werden</translation>
     </message>
 </context>
 <context>
@@ -2201,15 +2210,15 @@ Datum:	%5</translation>
     <name>QVBexorView::RSI</name>
     <message>
         <source>There is no series to calibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Reihe zum Kalibrieren.</translation>
     </message>
     <message>
         <source>The report &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht „%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>The report &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht „%1“ konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2236,7 +2245,7 @@ Datum:	%5</translation>
     </message>
     <message>
         <source>No quotes of &quot;%1&quot; are stored, and none could be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für „%1“ sind keine Kurse gespeichert, und es konnten keine heruntergeladen werden.</translation>
     </message>
 </context>
 <context>
@@ -2250,142 +2259,142 @@ Datum:	%5</translation>
     <name>QVBexorView::ScriptEditor</name>
     <message>
         <source>Edit Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungswerkzeuge</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigeben</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Rückgängig</translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Wiederholen</translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Run in price view / chart </source>
-        <translation type="unfinished"></translation>
+        <translation>In Kursansicht / Chart ausführen </translation>
     </message>
     <message>
         <source>Run in separate view</source>
-        <translation type="unfinished"></translation>
+        <translation>In eigener Ansicht ausführen</translation>
     </message>
     <message>
         <source>Debug in price view / chart</source>
-        <translation type="unfinished"></translation>
+        <translation>In Kursansicht / Chart debuggen</translation>
     </message>
     <message>
         <source>Debug in separate view</source>
-        <translation type="unfinished"></translation>
+        <translation>In eigener Ansicht debuggen</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Ausschneiden</translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Kopieren</translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Einfügen</translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished">Vergrößern</translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished">Verkleinern</translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe leeren</translation>
     </message>
     <message>
         <source>%1 is a released script and cannot be edited; edit its .js file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist ein freigegebenes Skript und kann nicht bearbeitet werden; bearbeiten Sie stattdessen seine .js-Datei.</translation>
     </message>
     <message>
         <source>The script was not loaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Skript wurde nicht geladen. %1</translation>
     </message>
     <message>
         <source>Not released: the script has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht freigegeben: Das Skript hat keinen Namen.</translation>
     </message>
     <message>
         <source>Not released: %1 could not be written. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht freigegeben: %1 konnte nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>%1 characters that a released script cannot hold were written as &quot;?&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeichen, die ein freigegebenes Skript nicht enthalten kann, wurden als &quot;?&quot; geschrieben.</translation>
     </message>
     <message>
         <source>Not run: the script could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht ausgeführt: Das Skript konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Not debugged: the script could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht debuggt: Das Skript konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Line:%1 , Column:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile:%1 , Spalte:%2</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">Über</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source> Script Editor</source>
-        <translation type="unfinished"></translation>
+        <translation> Skript-Editor</translation>
     </message>
 </context>
 <context>
     <name>QVBexorView::ScriptEditorParameters</name>
     <message>
         <source>Predefined Colors</source>
-        <translation type="unfinished">Vordefinierte Farben</translation>
+        <translation>Vordefinierte Farben</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselwörter</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Text</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenketten</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlen</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentare</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished">Hintergrund</translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Code Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Codezeilen</translation>
     </message>
 </context>
 <context>
@@ -2419,80 +2428,81 @@ Datum:	%5</translation>
     <name>QVBexorView::UserIndicator</name>
     <message>
         <source> Debugger</source>
-        <translation type="unfinished"></translation>
+        <translation> Debugger</translation>
     </message>
     <message>
         <source>Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysefehler</translation>
     </message>
     <message>
         <source>Syntax Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Syntaxfehler: </translation>
     </message>
     <message>
         <source>Line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile: </translation>
     </message>
     <message>
         <source>; Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>; Spalte: </translation>
     </message>
     <message>
         <source>Exception: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahme: </translation>
     </message>
     <message>
         <source>
 Backtrace: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Aufrufverlauf: </translation>
     </message>
     <message>
         <source>Evaluation Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Auswertungsfehler: </translation>
     </message>
     <message>
         <source>Script error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptfehler: </translation>
     </message>
     <message>
         <source>scripts call each other too deeply (%1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte rufen einander zu tief auf (%1 Ebenen)</translation>
     </message>
     <message>
         <source>stopped after running longer than %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>angehalten nach mehr als %1 Sekunden Laufzeit</translation>
     </message>
     <message>
         <source>EXCEPTION!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSNAHME!!!</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahme</translation>
     </message>
     <message>
         <source>EXEPTION!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>AUSNAHME!!!</translation>
     </message>
     <message>
         <source>Exeption</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausnahme</translation>
     </message>
     <message>
         <source>the program failed inside deinit()</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm ist in deinit() gescheitert</translation>
     </message>
     <message>
         <source>the program failed inside draw()</source>
-        <translation type="unfinished"></translation>
+        <translation>das Programm ist in draw() gescheitert</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Script error: Unknown binary format</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptfehler: Unbekanntes Binärformat</translation>
     </message>
 </context>
 <context>
