@@ -226,11 +226,11 @@ In order to see the changes, please restart the </source>
     </message>
     <message>
         <source>Running Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Бегущая строка</translation>
     </message>
     <message>
         <source>The quotes of &quot;%1&quot; could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить котировки «%1».</translation>
     </message>
 </context>
 <context>

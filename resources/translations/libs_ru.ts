@@ -621,583 +621,585 @@
     </message>
     <message>
         <source>Script evaluating error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выполнения скрипта</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::BrowserUpdater</name>
     <message>
         <source> Updater</source>
-        <translation type="unfinished"></translation>
+        <translation> — обновление</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обновить</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скрыть</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Закрыть</translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Остановить</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;Updated %1 of %2&lt;BR&gt;Current: %3&lt;/CENTER&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;CENTER&gt;Обновлено %1 из %2&lt;BR&gt;Текущий: %3&lt;/CENTER&gt;</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;CENTER&gt;Не обновлены: %1&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Candles</name>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished">&amp;Применить</translation>
+        <translation>&amp;Применить</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Clear</name>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished">&amp;Применить</translation>
+        <translation>&amp;Применить</translation>
     </message>
     <message>
         <source>Clear all symbols shown 
 in the browser window</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все символы, показанные 
+в окне браузера</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ConsolidationFilter</name>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Quartal</source>
-        <translation type="unfinished"></translation>
+        <translation>Квартал</translation>
     </message>
     <message>
         <source>Open+Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие+закрытие</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрытие</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность</translation>
     </message>
     <message>
         <source>Cons.High</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс. конс.</translation>
     </message>
     <message>
         <source>Cons.Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Мин. конс.</translation>
     </message>
     <message>
         <source>Last Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Посл. закрытие</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished">Объём</translation>
+        <translation>Объём</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Interval:</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::DPOFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Fill</name>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished">&amp;Применить</translation>
+        <translation>&amp;Применить</translation>
     </message>
     <message>
         <source>List Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Операции со списком</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить все</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Inverte</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать</translation>
     </message>
     <message>
         <source>Fill the browser window with the symbols, according 
  to the rules applied to the local data</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить окно браузера символами согласно 
+ правилам, применённым к локальным данным</translation>
     </message>
     <message>
         <source>Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнить</translation>
     </message>
     <message>
         <source>The symbols could not be read from the fundamentals database; the browser&apos;s list was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать символы из базы фундаментальных данных; список браузера остался прежним.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Filter</name>
     <message>
         <source>Found: %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено: %1 из %2</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::FilterDialog</name>
     <message>
         <source> Filter</source>
-        <translation type="unfinished"></translation>
+        <translation> — фильтр</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скрыть</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Закрыть</translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished">Остановить</translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <source>&lt;FONT COLOR=#00BFFF&gt;Important!&lt;/FONT&gt;&lt;FONT COLOR=#FFFFFF&gt; Before you use any filter, please make sure that the items are updated&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Note, that all filters work with the EndOfDay-Data only&lt;/FONT&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;FONT COLOR=#00BFFF&gt;Важно!&lt;/FONT&gt;&lt;FONT COLOR=#FFFFFF&gt; Прежде чем применять фильтр, убедитесь, что элементы обновлены&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Учтите, что все фильтры работают только с данными на конец дня (EndOfDay)&lt;/FONT&gt;</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ImpulsFilter</name>
     <message>
         <source>red</source>
-        <translation type="unfinished"></translation>
+        <translation>красный</translation>
     </message>
     <message>
         <source>green</source>
-        <translation type="unfinished"></translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <source>blue</source>
-        <translation type="unfinished"></translation>
+        <translation>синий</translation>
     </message>
     <message>
         <source>blue or red</source>
-        <translation type="unfinished"></translation>
+        <translation>синий или красный</translation>
     </message>
     <message>
         <source>blue or green</source>
-        <translation type="unfinished"></translation>
+        <translation>синий или зелёный</translation>
     </message>
     <message>
         <source>just turned red</source>
-        <translation type="unfinished"></translation>
+        <translation>только что стал красным</translation>
     </message>
     <message>
         <source>just turned green</source>
-        <translation type="unfinished"></translation>
+        <translation>только что стал зелёным</translation>
     </message>
     <message>
         <source>just turned blue</source>
-        <translation type="unfinished"></translation>
+        <translation>только что стал синим</translation>
     </message>
     <message>
         <source>just turned blue from red</source>
-        <translation type="unfinished"></translation>
+        <translation>только что сменился с красного на синий</translation>
     </message>
     <message>
         <source>just turned blue from green</source>
-        <translation type="unfinished"></translation>
+        <translation>только что сменился с зелёного на синий</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished"></translation>
+        <translation>Правило:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>MACD_Fast:</source>
-        <translation type="unfinished"></translation>
+        <translation>MACD_быстрая:</translation>
     </message>
     <message>
         <source>MACD_Slow:</source>
-        <translation type="unfinished"></translation>
+        <translation>MACD_медленная:</translation>
     </message>
     <message>
         <source>MACD_Signal:</source>
-        <translation type="unfinished"></translation>
+        <translation>MACD_сигнальная:</translation>
     </message>
     <message>
         <source>EMA_Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>EMA_период:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::IndexExpandDialog</name>
     <message>
         <source>&amp;Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить выбранные</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Отмена</translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>The members of %1 could not be fetched: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить состав %1: %2</translation>
     </message>
     <message>
         <source>Expanding Of Index &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Раскрытие индекса &quot;</translation>
     </message>
     <message>
         <source> Expanded </source>
-        <translation type="unfinished"></translation>
+        <translation> раскрыто: </translation>
     </message>
     <message>
         <source> Stocks</source>
-        <translation type="unfinished"></translation>
+        <translation> акц.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::InfoDialog</name>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Биржа</translation>
     </message>
     <message>
         <source>Currency</source>
-        <translation type="unfinished"></translation>
+        <translation>Валюта</translation>
     </message>
     <message>
         <source>EPS Estimated Current Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз EPS на текущий год</translation>
     </message>
     <message>
         <source>EPS Estimated Next Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз EPS на следующий год</translation>
     </message>
     <message>
         <source>EPS Estimated Next Quarter</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогноз EPS на следующий квартал</translation>
     </message>
     <message>
         <source>Market Capitalization</source>
-        <translation type="unfinished"></translation>
+        <translation>Рыночная капитализация</translation>
     </message>
     <message>
         <source>EBITDA</source>
-        <translation type="unfinished"></translation>
+        <translation>EBITDA</translation>
     </message>
     <message>
         <source>P/E Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент P/E</translation>
     </message>
     <message>
         <source>PEG Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент PEG</translation>
     </message>
     <message>
         <source>Dividend Yield</source>
-        <translation type="unfinished"></translation>
+        <translation>Дивидендная доходность</translation>
     </message>
     <message>
         <source>Book Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Балансовая стоимость</translation>
     </message>
     <message>
         <source>Dividen/Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Дивиденд на акцию</translation>
     </message>
     <message>
         <source>Earning/Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибыль на акцию</translation>
     </message>
     <message>
         <source>Price/Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена/выручка</translation>
     </message>
     <message>
         <source>Price/Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена/балансовая стоимость</translation>
     </message>
     <message>
         <source>Ex-Dividend Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Экс-дивидендная дата</translation>
     </message>
     <message>
         <source>Dividend Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата выплаты дивидендов</translation>
     </message>
     <message>
         <source>Price/EPS Estimate Current Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Цена/прогноз EPS на текущий год</translation>
     </message>
     <message>
         <source>Short Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент коротких позиций</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;ОК</translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Показатель</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение</translation>
     </message>
     <message>
         <source>No fundamentals of %1 are stored, and none could be fetched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фундаментальные данные %1 не сохранены, и получить их не удалось.</translation>
     </message>
     <message>
         <source>Last Update: </source>
-        <translation type="unfinished"></translation>
+        <translation>Последнее обновление: </translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MoneyFlow</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MovingAverage</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::OVVolatilityFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ObserverList</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Import Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт графиков</translation>
     </message>
     <message>
         <source>Export Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт графиков</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::ObserverWindow</name>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обновить</translation>
     </message>
     <message>
         <source>Export Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт графиков</translation>
     </message>
     <message>
         <source>Import Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт графиков</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::PE</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
     <message>
         <source>P/E Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент P/E</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Price</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::RSIFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Scanner</name>
     <message>
         <source> Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation> — сканер</translation>
     </message>
     <message>
         <source>&amp;Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сканировать</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;крыть</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Закрыть</translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source>Symbols:</source>
-        <translation type="unfinished"></translation>
+        <translation>Символы:</translation>
     </message>
     <message>
         <source>Padding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Длина:</translation>
     </message>
     <message>
         <source>Fill out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заполнитель:</translation>
     </message>
     <message>
         <source>Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Префикс:</translation>
     </message>
     <message>
         <source>Postfix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Суффикс:</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Остановить</translation>
     </message>
     <message>
         <source>&lt;CENTER&gt;The symbols need at least two characters, and the padding must leave fewer than 2&lt;SUP&gt;63&lt;/SUP&gt; candidates.&lt;/CENTER&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;CENTER&gt;Для символов нужно не меньше двух знаков, а длина должна давать меньше 2&lt;SUP&gt;63&lt;/SUP&gt; вариантов.&lt;/CENTER&gt;</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Simulator</name>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Report...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отчёт...</translation>
     </message>
     <message>
         <source>Stop Loss:</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп-лосс:</translation>
     </message>
     <message>
         <source>Take Profit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Тейк-профит:</translation>
     </message>
     <message>
         <source>=========Symbol:%1========
@@ -1207,77 +1209,83 @@ Profit: %6%
 ---------------------------
 Total Profit: %7%
 </source>
-        <translation type="unfinished"></translation>
+        <translation>=========Символ:%1========
+Начальная стоимость: %2 (дата: %3)
+Конечная стоимость : %4 (дата: %5)
+Прибыль: %6%
+---------------------------
+Общая прибыль: %7%
+</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished">Информация</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <source>The &quot;StopLos&quot; is triggered!</source>
-        <translation type="unfinished"></translation>
+        <translation>Сработал стоп-лосс!</translation>
     </message>
     <message>
         <source>&amp;Close Position</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Закрыть позицию</translation>
     </message>
     <message>
         <source>Go &amp;Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;шорт</translation>
     </message>
     <message>
         <source>&amp;Sale</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Продать</translation>
     </message>
     <message>
         <source>&amp;Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Купить</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::StochasticFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::StockList</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Правка</translation>
+        <translation>&amp;Изменить</translation>
     </message>
     <message>
         <source>&amp;Expand Index</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Раскрыть индекс</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Ин&amp;формация</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скрыть</translation>
     </message>
     <message>
         <source>&amp;Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обновить</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Биржа</translation>
     </message>
 </context>
 <context>
@@ -1285,323 +1293,324 @@ Total Profit: %7%
     <message>
         <source>
 &lt;FONT COLOR=#00BFFF&gt;Important!&lt;/FONT&gt; All information provided &quot;as is&quot; for information purposes only, not intended for trading purposes or advice.We are not liable for any information errors, incompeteness, or delays, or any actions taken in reliance on information contained herein.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+&lt;FONT COLOR=#00BFFF&gt;Важно!&lt;/FONT&gt; Вся информация предоставляется «как есть» исключительно для ознакомления и не предназначена для торговли или в качестве рекомендации. Мы не несём ответственности за ошибки, неполноту или задержки информации, а также за любые действия, предпринятые на её основе.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить</translation>
     </message>
     <message>
         <source>&amp;Find</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Найти</translation>
     </message>
     <message>
         <source>List Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Операции со списком</translation>
     </message>
     <message>
         <source>Check All</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить все</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Inverte</source>
-        <translation type="unfinished"></translation>
+        <translation>Инвертировать</translation>
     </message>
     <message>
         <source>Hide All</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть все</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть отмеченные</translation>
     </message>
     <message>
         <source>Files Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файлов</translation>
     </message>
     <message>
         <source>Import &amp;MetaTrader Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файлов &amp;MetaTrader</translation>
     </message>
     <message>
         <source>Import %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файлов %1</translation>
     </message>
     <message>
         <source>Import &amp;MetaStock MASTER file </source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла MASTER Meta&amp;Stock </translation>
     </message>
     <message>
         <source>Load the Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить символы</translation>
     </message>
     <message>
         <source>Save the Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить символы</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Update All Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить все данные</translation>
     </message>
     <message>
         <source>Update Visible Items Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить только видимые элементы</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Симулятор</translation>
     </message>
     <message>
         <source>Benchmarking</source>
-        <translation type="unfinished"></translation>
+        <translation>Сравнение</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканер</translation>
     </message>
     <message>
         <source>Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка</translation>
     </message>
     <message>
         <source>%1 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементов: %1</translation>
     </message>
     <message>
         <source>0 Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Элементов: 0</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Save Browser Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить символы браузера</translation>
     </message>
     <message>
         <source>Load Browser Symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить символы браузера</translation>
     </message>
     <message>
         <source>The file %1 could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось импортировать файл %1.</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт</translation>
     </message>
     <message>
         <source>Import Files (Overwrite)</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файлов (с заменой)</translation>
     </message>
     <message>
         <source>Import Files (Merge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файлов (с объединением)</translation>
     </message>
     <message>
         <source>Import File (Merge)</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла (с объединением)</translation>
     </message>
     <message>
         <source>MetaStock MASTER-File import</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт файла MASTER MetaStock</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Import All</source>
-        <translation type="unfinished"></translation>
+        <translation>Импортировать все</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
     <message>
         <source>&amp;Add Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить выбранные</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished">&amp;Отмена</translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Биржа</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип</translation>
     </message>
     <message>
         <source>Suggestions for &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Варианты для &quot;</translation>
     </message>
     <message>
         <source>No suggestions came for &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Для «%1» вариантов не получено: %2</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished">Поделиться</translation>
+        <translation>Акция</translation>
     </message>
     <message>
         <source>Fund</source>
-        <translation type="unfinished"></translation>
+        <translation>Фонд</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::SymbolListFile</name>
     <message>
         <source>The symbol list %1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать список символов %1: %2</translation>
     </message>
     <message>
         <source>The symbol list %1 could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать список символов %1: %2</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::SymbolsDialog</name>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished">&amp;ОК</translation>
+        <translation>&amp;ОК</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Биржа</translation>
     </message>
     <message>
         <source>The quotes service sent no details for: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба котировок не прислала сведений для: %1</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::TimeMachine</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>&amp;Trend type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тип тренда:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Период (дни):</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Доходность</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Trend</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
     <message>
         <source>&amp;Trend type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Тип тренда:</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Вверх</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Вниз</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Доходность</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Период (дни):</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::UpToDate</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeBreakOut</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeFilter</name>
     <message>
         <source>This filter is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот фильтр пока недоступен.</translation>
     </message>
 </context>
 <context>
@@ -1691,7 +1700,7 @@ Total Profit: %7%
     </message>
     <message>
         <source>The prices of %1 were not updated: its stored file is being rewritten already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Котировки %1 не обновлены: их сохранённый файл уже перезаписывается.</translation>
     </message>
 </context>
 <context>
@@ -1737,7 +1746,7 @@ Total Profit: %7%
     </message>
     <message>
         <source>The data for %1 could not be saved: the prices are being updated. Save again when the update has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить данные для %1: котировки обновляются. Сохраните ещё раз, когда обновление завершится.</translation>
     </message>
 </context>
 <context>
@@ -1824,7 +1833,7 @@ Total Profit: %7%
     </message>
     <message>
         <source>The stored file of %1 is being rewritten already; import it again when that has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранённый файл %1 уже перезаписывается; импортируйте его ещё раз, когда это завершится.</translation>
     </message>
 </context>
 <context>
@@ -2011,35 +2020,35 @@ Date:	%5</source>
     <name>QVBexorView::DocWindow</name>
     <message>
         <source> [modified]</source>
-        <translation type="unfinished"></translation>
+        <translation> [изменён]</translation>
     </message>
     <message>
         <source>Cannot open %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть %1: %2</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished">Не удаётся прочитать %1: %2</translation>
+        <translation>Не удаётся прочитать %1: %2</translation>
     </message>
     <message>
         <source>Open Script file</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файл скрипта</translation>
     </message>
     <message>
         <source>No file was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не выбран.</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished">Не удаётся записать %1: %2</translation>
+        <translation>Не удаётся записать %1: %2</translation>
     </message>
     <message>
         <source>Save Script file</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл скрипта</translation>
     </message>
     <message>
         <source>No file name was chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла не выбрано.</translation>
     </message>
 </context>
 <context>
@@ -2068,111 +2077,111 @@ Date:	%5</source>
     <name>QVBexorView::IndicatorFactoryWidget</name>
     <message>
         <source>Indicator Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Редактор индикаторов</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Full Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Полное название</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add to price view / chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в окно цены / график</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновить</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>New Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый индикатор</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>More Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше индикаторов</translation>
     </message>
     <message>
         <source>&amp;New Indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новый индикатор</translation>
     </message>
     <message>
         <source>&amp;More Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Больше индикаторов</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished">&amp;Правка</translation>
+        <translation>&amp;Изменить</translation>
     </message>
     <message>
         <source>&amp;Add View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Добавить окно</translation>
     </message>
     <message>
         <source>A&amp;dd to price view / chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в окно &amp;цены / график</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Обновить</translation>
     </message>
     <message>
         <source>A script name cannot contain &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters: scripts are kept in the library&apos;s own folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя скрипта не может содержать &quot;/&quot;, &quot;\&quot;, &quot;..&quot; или управляющие символы: скрипты хранятся в собственной папке библиотеки.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot name a script. The name before the first dot is the script&apos;s variable: it starts with a letter, &quot;_&quot; or &quot;$&quot;, holds only letters, digits, &quot;_&quot; and &quot;$&quot;, and is no word of the script language.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; не может быть именем скрипта. Имя до первой точки — это переменная скрипта: оно начинается с буквы, &quot;_&quot; или &quot;$&quot;, содержит только буквы, цифры, &quot;_&quot; и &quot;$&quot; и не совпадает ни с одним словом языка скриптов.</translation>
     </message>
     <message>
         <source>Indicator Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя индикатора:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Can not create an indicator without name</source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя создать индикатор без имени</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Предупреждение</translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>This file already exists.Press Ok to open the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот файл уже существует. Нажмите ОК, чтобы открыть его</translation>
     </message>
     <message>
         <source>Can not create the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл</translation>
     </message>
     <message>
         <source>Are you sure that you want to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить</translation>
     </message>
     <message>
         <source>Can not remove the indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся удалить индикатор</translation>
     </message>
 </context>
 <context>
@@ -2201,15 +2210,15 @@ Date:	%5</source>
     <name>QVBexorView::RSI</name>
     <message>
         <source>There is no series to calibrate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ряда для калибровки.</translation>
     </message>
     <message>
         <source>The report &quot;%1&quot; cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Отчёт «%1» не удаётся записать: %2</translation>
     </message>
     <message>
         <source>The report &quot;%1&quot; could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать отчёт «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -2236,7 +2245,7 @@ Date:	%5</source>
     </message>
     <message>
         <source>No quotes of &quot;%1&quot; are stored, and none could be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Котировки «%1» не сохранены, и загрузить их не удалось.</translation>
     </message>
 </context>
 <context>
@@ -2250,142 +2259,142 @@ Date:	%5</source>
     <name>QVBexorView::ScriptEditor</name>
     <message>
         <source>Edit Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструменты правки</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Сохранить</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Выпустить</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished">Отменить</translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished">Повторить</translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Run in price view / chart </source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить в окне цены / графике </translation>
     </message>
     <message>
         <source>Run in separate view</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить в отдельном окне</translation>
     </message>
     <message>
         <source>Debug in price view / chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладить в окне цены / графике</translation>
     </message>
     <message>
         <source>Debug in separate view</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладить в отдельном окне</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished">Вырезать</translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished">Копировать</translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished">Вставить</translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Выделить всё</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished">Увеличить</translation>
+        <translation>Увеличить</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished">Уменьшить</translation>
+        <translation>Уменьшить</translation>
     </message>
     <message>
         <source>Clear Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить вывод</translation>
     </message>
     <message>
         <source>%1 is a released script and cannot be edited; edit its .js file instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — выпущенный скрипт, его нельзя изменить; измените вместо него его файл .js.</translation>
     </message>
     <message>
         <source>The script was not loaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрипт не загружен. %1</translation>
     </message>
     <message>
         <source>Not released: the script has no name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выпущен: у скрипта нет имени.</translation>
     </message>
     <message>
         <source>Not released: %1 could not be written. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выпущен: не удалось записать %1. %2</translation>
     </message>
     <message>
         <source>%1 characters that a released script cannot hold were written as &quot;?&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символы, недопустимые в выпущенном скрипте (%1), записаны как &quot;?&quot;.</translation>
     </message>
     <message>
         <source>Not run: the script could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не запущен: не удалось сохранить скрипт.</translation>
     </message>
     <message>
         <source>Not debugged: the script could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отладка не начата: не удалось сохранить скрипт.</translation>
     </message>
     <message>
         <source>Line:%1 , Column:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка:%1 , столбец:%2</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished">О программе</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source> Script Editor</source>
-        <translation type="unfinished"></translation>
+        <translation> — редактор скриптов</translation>
     </message>
 </context>
 <context>
     <name>QVBexorView::ScriptEditorParameters</name>
     <message>
         <source>Predefined Colors</source>
-        <translation type="unfinished">Готовые цветовые схемы</translation>
+        <translation>Готовые цветовые схемы</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключевые слова</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished">Текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Strings</source>
-        <translation type="unfinished"></translation>
+        <translation>Строки</translation>
     </message>
     <message>
         <source>Numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>Числа</translation>
     </message>
     <message>
         <source>Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Комментарии</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished">Фон</translation>
+        <translation>Фон</translation>
     </message>
     <message>
         <source>Code Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Номера строк</translation>
     </message>
 </context>
 <context>
@@ -2419,80 +2428,81 @@ Date:	%5</source>
     <name>QVBexorView::UserIndicator</name>
     <message>
         <source> Debugger</source>
-        <translation type="unfinished"></translation>
+        <translation> — отладчик</translation>
     </message>
     <message>
         <source>Parse error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка разбора</translation>
     </message>
     <message>
         <source>Syntax Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Синтаксическая ошибка: </translation>
     </message>
     <message>
         <source>Line: </source>
-        <translation type="unfinished"></translation>
+        <translation>Строка: </translation>
     </message>
     <message>
         <source>; Column: </source>
-        <translation type="unfinished"></translation>
+        <translation>; столбец: </translation>
     </message>
     <message>
         <source>Exception: </source>
-        <translation type="unfinished"></translation>
+        <translation>Исключение: </translation>
     </message>
     <message>
         <source>
 Backtrace: </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Стек вызовов: </translation>
     </message>
     <message>
         <source>Evaluation Error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка выполнения: </translation>
     </message>
     <message>
         <source>Script error: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка скрипта: </translation>
     </message>
     <message>
         <source>scripts call each other too deeply (%1 levels)</source>
-        <translation type="unfinished"></translation>
+        <translation>слишком глубокая вложенность вызовов скриптов (уровней: %1)</translation>
     </message>
     <message>
         <source>stopped after running longer than %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>остановлен: выполнялся дольше %1 с</translation>
     </message>
     <message>
         <source>EXCEPTION!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСКЛЮЧЕНИЕ!!!</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключение</translation>
     </message>
     <message>
         <source>EXEPTION!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>ИСКЛЮЧЕНИЕ!!!</translation>
     </message>
     <message>
         <source>Exeption</source>
-        <translation type="unfinished"></translation>
+        <translation>Исключение</translation>
     </message>
     <message>
         <source>the program failed inside deinit()</source>
-        <translation type="unfinished"></translation>
+        <translation>программа завершилась с ошибкой внутри deinit()</translation>
     </message>
     <message>
         <source>the program failed inside draw()</source>
-        <translation type="unfinished"></translation>
+        <translation>программа завершилась с ошибкой внутри draw()</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Script error: Unknown binary format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка скрипта: неизвестный двоичный формат</translation>
     </message>
 </context>
 <context>
