@@ -4,12 +4,64 @@
 <context>
     <name>OV1MigrationDlg</name>
     <message>
-        <source>Orvanta1 Migration</source>
-        <translation>Orvanta1-Migration</translation>
+        <source>Orvanta1 Migration Assistant</source>
+        <translation>Orvanta1-Migrationsassistent</translation>
     </message>
     <message>
-        <source>The migration of the first version&apos;s data is not available yet.</source>
-        <translation>Die Übernahme der Daten der ersten Version ist noch nicht verfügbar.</translation>
+        <source>Make sure that you computer is connected to the internet
+and select the Orvanta1 data 
+that should be migrated into Orvanta2:
+</source>
+        <translation>Stellen Sie sicher, dass Ihr Computer mit dem Internet verbunden ist,
+und wählen Sie die Orvanta1-Daten, 
+die nach Orvanta2 übernommen werden sollen:
+</translation>
+    </message>
+    <message>
+        <source>User Indicators</source>
+        <translation>Benutzerindikatoren</translation>
+    </message>
+    <message>
+        <source>Historical Prices &amp; Stock Data</source>
+        <translation>Historische Kurse &amp;&amp; Aktiendaten</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Migrate</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>Error: The requred Orvanta1 data in the
+dropped folder is not available.</source>
+        <translation>Fehler: Die benötigten Orvanta1-Daten sind im
+abgelegten Ordner nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>&lt;H1&gt;&lt;CENTER&gt;Migration is in progress&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;&lt;CENTER&gt;Die Migration läuft&lt;BR&gt;Bitte warten ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
+    </message>
+    <message>
+        <source>Migration Info</source>
+        <translation>Migrationsinfo</translation>
+    </message>
+    <message>
+        <source>The data is succesful migrated into Orvanta2</source>
+        <translation>Die Daten wurden erfolgreich nach Orvanta2 übernommen</translation>
+    </message>
+    <message>
+        <source>The migration into Orvanta2 is incomplete.&lt;BR&gt;User indicator files copied: %1.&lt;BR&gt;Not migrated:&lt;BR&gt;%2</source>
+        <translation>Die Übernahme nach Orvanta2 ist unvollständig.&lt;BR&gt;Kopierte Indikatordateien: %1.&lt;BR&gt;Nicht übernommen:&lt;BR&gt;%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>%1 konnte nicht kopiert werden.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,64 @@
 <context>
     <name>OV1MigrationDlg</name>
     <message>
-        <source>Orvanta1 Migration</source>
-        <translation>Миграция Orvanta1</translation>
+        <source>Orvanta1 Migration Assistant</source>
+        <translation>Помощник переноса данных Orvanta1</translation>
     </message>
     <message>
-        <source>The migration of the first version&apos;s data is not available yet.</source>
-        <translation>Перенос данных первой версии пока недоступен.</translation>
+        <source>Make sure that you computer is connected to the internet
+and select the Orvanta1 data 
+that should be migrated into Orvanta2:
+</source>
+        <translation>Убедитесь, что компьютер подключён к интернету,
+и выберите данные Orvanta1, 
+которые нужно перенести в Orvanta2:
+</translation>
+    </message>
+    <message>
+        <source>User Indicators</source>
+        <translation>Пользовательские индикаторы</translation>
+    </message>
+    <message>
+        <source>Historical Prices &amp; Stock Data</source>
+        <translation>Исторические котировки &amp;&amp; данные акций</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Migrate</source>
+        <translation>&amp;Перенести</translation>
+    </message>
+    <message>
+        <source>Error: The requred Orvanta1 data in the
+dropped folder is not available.</source>
+        <translation>Ошибка: в перенесённой папке
+нет нужных данных Orvanta1.</translation>
+    </message>
+    <message>
+        <source>&lt;H1&gt;&lt;CENTER&gt;Migration is in progress&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
+        <translation>&lt;H1&gt;&lt;CENTER&gt;Идёт перенос данных&lt;BR&gt;Пожалуйста, подождите ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
+    </message>
+    <message>
+        <source>Migration Info</source>
+        <translation>Перенос данных</translation>
+    </message>
+    <message>
+        <source>The data is succesful migrated into Orvanta2</source>
+        <translation>Данные успешно перенесены в Orvanta2</translation>
+    </message>
+    <message>
+        <source>The migration into Orvanta2 is incomplete.&lt;BR&gt;User indicator files copied: %1.&lt;BR&gt;Not migrated:&lt;BR&gt;%2</source>
+        <translation>Перенос в Orvanta2 выполнен не полностью.&lt;BR&gt;Скопировано файлов индикаторов: %1.&lt;BR&gt;Не перенесено:&lt;BR&gt;%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be made.</source>
+        <translation>Не удалось создать папку %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be copied.</source>
+        <translation>Не удалось скопировать %1.</translation>
     </message>
 </context>
 <context>
