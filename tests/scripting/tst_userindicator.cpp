@@ -2,6 +2,8 @@
 // functions against an independent reading of their definitions, the time
 // limit, the live-price hold, native exceptions, getIndicator and the two
 // sample scripts run over real bars.
+#include "widgets/App.h"
+
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
@@ -640,5 +642,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestUserIndicator)
+ORVANTA_APP_TEST_MAIN(TestUserIndicator)
 #include "tst_userindicator.moc"
