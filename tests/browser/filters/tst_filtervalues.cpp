@@ -110,8 +110,8 @@ private slots:
 
     void priceSkipsSymbolsWithoutBars()
     {
-        // The second symbol has no stored file: its row would show the close
-        // of the first.
+        // The second symbol has no stored file: no row, whatever the reader
+        // still holds of the first.
         storeCloses(QStringLiteral("S01"), {30});
         QFile::remove(storedFile(QStringLiteral("S02")));
         Window<Price> window({QStringLiteral("S01"), QStringLiteral("S02")});
