@@ -172,6 +172,35 @@ private slots:
         QCOMPARE(window.symbolsFound(), QStringList("R01"));
     }
 
+    void rsiOnWeekBars()
+    {
+        QVector<float> closes;
+        for (int i = 0; i < 200; ++i)
+            closes << float(40.0 + 5.0 * std::sin(i * 0.23) + 0.02 * i);
+        storeCloses(QStringLiteral("W01"), closes);
+        // The week closes as the reader makes them, then the formula on them.
+        QVBexorData::Reader reader;
+        reader.fetchChartData(QStringLiteral("W01"));
+        reader.setTimeFrameMode(QVBexorData::Reader::Week);
+        QVector<float> weeks;
+        for (int i = 0; i < reader.numberOfQuotes(); ++i)
+            weeks << reader.quote(i).close();
+        QCOMPARE(weeks.size(), 40);
+        const double expected = wilderRsi(weeks, 7);
+
+        // The symbol after it is tested on week bars too, made from its own
+        // day bars.
+        storeCloses(QStringLiteral("W02"), closes.mid(0, 30));
+        Window<RSIFilter> window({QStringLiteral("W01"), QStringLiteral("W02")});
+        window.page->timeFrameBox()->setCurrentText(QStringLiteral("Week"));
+        window.page->levelBox()->setValue(100);
+        window.page->slotFind();
+        // Thirty days are six weeks: fewer than the period needs.
+        QCOMPARE(window.symbolsFound(), QStringList("W01"));
+        QVERIFY2(std::fabs(valueOf(window.rows().first()) - expected) < 0.01,
+                 qPrintable(QStringLiteral("%1 against %2").arg(window.rows().first()).arg(expected)));
+    }
+
     void dpoAgainstFormula()
     {
         QVector<float> closes;
