@@ -104,8 +104,9 @@ void StochasticFilter::slotFind()
     scan(m_pResult, [&](const QString &symbol, Row *row) {
         if (!fetch(*reader, symbol) || !self)
             return false;
-        const QVector<QVector<float>> lines = IndicatorRun::run(
-            reader, *indicator, IndicatorRun::chosenTimeFrame(m_pTimeFrame), {QStringLiteral("K"), QStringLiteral("D")});
+        const QVector<QVector<float>> lines =
+            IndicatorRun::run(reader, *indicator, IndicatorRun::chosenTimeFrame(m_pTimeFrame),
+                              {QStringLiteral("K"), QStringLiteral("D")});
         if (!self)
             return false;
         const QVector<float> &k = lines.at(0);
