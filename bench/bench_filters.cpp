@@ -1,14 +1,15 @@
-// The Trend filter page scanning a large store, beside a plain load of the
-// same files in the same run.
+// The Trend and RSI level filter pages scanning a large store, beside a
+// plain load of the same files in the same run.
 //
 // The program writes 5,000 stored series of 2,500 day bars each into a
 // temporary support folder and runs with the marker "noyahoo" in a
 // temporary current folder, so nothing is downloaded and nothing of the
 // user's is read. The goal: a scan in at most twice the time of loading
-// every file once, and a peak resident size under 200 MB (printed at the
+// every file once for each page, and a peak resident size under 200 MB (printed at the
 // end with the ratio of the two times).
 
 #include "browser/StorageBrowser.h"
+#include "browser/filters/RSIFilter.h"
 #include "browser/filters/Trend.h"
 
 #include "data/Informator.h"
@@ -37,6 +38,7 @@ constexpr int kBars = 2500;
 QStringList g_symbols;
 double g_loadSeconds = 0;
 double g_scanSeconds = 0;
+double g_rsiSeconds = 0;
 
 // A random walk of weekday bars, newest first as the store keeps them.
 QByteArray storedText(QRandomGenerator &random)
@@ -129,6 +131,25 @@ void BM_TrendScan(benchmark::State &state)
 }
 BENCHMARK(BM_TrendScan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
+// The RSI level page with its defaults (period 7, "Lower" 30, day bars):
+// one indicator run over every symbol's bars.
+void BM_RSILevelScan(benchmark::State &state)
+{
+    QPushButton stop;
+    stop.setCheckable(true);
+    QVBexorBrowser::StorageBrowser browser;
+    browser.slotSetSymbols(g_symbols);
+    auto *page = new QVBexorBrowser::RSIFilter(&stop, &browser);
+    int rows = 0;
+    for (auto _ : state) {
+        page->slotFind();
+        rows = page->resultTree()->topLevelItemCount();
+    }
+    state.counters["rows"] = rows;
+    state.SetItemsProcessed(state.iterations() * kSymbols);
+}
+BENCHMARK(BM_RSILevelScan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
 // Keeps the mean real time of each run for the ratio printed at the end.
 class Reporter : public benchmark::ConsoleReporter
 {
@@ -141,6 +162,8 @@ public:
                 g_loadSeconds = seconds;
             else if (run.benchmark_name().find("BM_TrendScan") == 0)
                 g_scanSeconds = seconds;
+            else if (run.benchmark_name().find("BM_RSILevelScan") == 0)
+                g_rsiSeconds = seconds;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -177,6 +200,8 @@ int main(int argc, char **argv)
     getrusage(RUSAGE_SELF, &usage);
     if (g_loadSeconds > 0 && g_scanSeconds > 0)
         std::printf("Trend scan / plain load: %.2f (goal: at most 2)\n", g_scanSeconds / g_loadSeconds);
+    if (g_loadSeconds > 0 && g_rsiSeconds > 0)
+        std::printf("RSI level scan / plain load: %.2f (goal: at most 2)\n", g_rsiSeconds / g_loadSeconds);
     std::printf("Peak resident size: %.1f MB (goal: under 200)\n", usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -1,21 +1,26 @@
 #include "browser/filters/DPOFilter.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "indicators/DPO.h"
 
 namespace QVBexorBrowser {
 
-DPOFilter::DPOFilter(QPushButton *stopButton, QWidget *parent)
-    : Filter(stopButton, parent)
+namespace {
+
+// The oscillator sets the close against the average of `period` closes that
+// ended period / 2 + 1 bars before it; that average must exist.
+int dpoMinimumBars(int period)
 {
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(new QLabel(tr("This filter is not available yet.")));
-    layout->addStretch(1);
-    setLayout(layout);
+    return period + period / 2 + 1;
 }
 
-void DPOFilter::slotApply()
+} // namespace
+
+DPOFilter::DPOFilter(QPushButton *stopButton, QWidget *parent)
+    : LevelFilter(stopButton, parent,
+                  {[] { return new QVBexorView::DPO; }, QStringLiteral("DPO"), dpoMinimumBars, tr("&DPO Period:"),
+                   tr("DPO Value"), 20, 0,
+                   {tr("Level:"), tr("Lower"), tr("Higher"), tr("Time Frame:"), tr("Day"), tr("Week"), tr("Month"),
+                    tr("Symbol"), tr("Find"), tr("&Apply Selection")}})
 {
 }
 

@@ -1,21 +1,17 @@
-// QVBexorBrowser::DPOFilter: a filter page whose scan is not built yet. It takes
-// its place in the filter window under its title and says so; its apply
-// changes nothing.
+// QVBexorBrowser::DPOFilter: keeps the symbols whose newest detrended price
+// oscillator value lies at or below, or at or above, a level.
 #pragma once
 
-#include "browser/filters/Filter.h"
+#include "browser/filters/LevelFilter.h"
 
 namespace QVBexorBrowser {
 
-class DPOFilter : public Filter
+class DPOFilter : public LevelFilter
 {
     Q_OBJECT
 
 public:
     DPOFilter(QPushButton *stopButton, QWidget *parent);
-
-public slots:
-    void slotApply() override;
 };
 
 } // namespace QVBexorBrowser

@@ -1,21 +1,16 @@
 #include "browser/filters/MedianFilter.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "indicators/Median.h"
 
 namespace QVBexorBrowser {
 
 MedianFilter::MedianFilter(QPushButton *stopButton, QWidget *parent)
-    : Filter(stopButton, parent)
-{
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(new QLabel(tr("This filter is not available yet.")));
-    layout->addStretch(1);
-    setLayout(layout);
-}
-
-void MedianFilter::slotApply()
+    : CrossingFilter(stopButton, parent,
+                     {[] { return new QVBexorView::Median; }, QStringLiteral("Median"),
+                      {tr("M1 Lower M2"), tr("M1 Lower M2 (Just Signaled)"), tr("M1 Higher M2"),
+                       tr("M1 Higher M2 (Just Signaled)"), tr("&M1 Period:"), tr("M&2 Period:"), tr("Rule:"),
+                       tr("Time Frame:"), tr("Day"), tr("Week"), tr("Month"), tr("Symbol"), tr("Find"),
+                       tr("&Apply Selection")}})
 {
 }
 

@@ -1,21 +1,18 @@
-// QVBexorBrowser::MedianFilter: a filter page whose scan is not built yet. It takes
-// its place in the filter window under its title and says so; its apply
-// changes nothing.
+// QVBexorBrowser::MedianFilter: keeps the symbols whose two moving medians of the
+// close stand in a chosen order on the newest bar, or have just crossed
+// into it.
 #pragma once
 
-#include "browser/filters/Filter.h"
+#include "browser/filters/CrossingFilter.h"
 
 namespace QVBexorBrowser {
 
-class MedianFilter : public Filter
+class MedianFilter : public CrossingFilter
 {
     Q_OBJECT
 
 public:
     MedianFilter(QPushButton *stopButton, QWidget *parent);
-
-public slots:
-    void slotApply() override;
 };
 
 } // namespace QVBexorBrowser

@@ -1,9 +1,12 @@
-// QVBexorBrowser::MoneyFlow: a filter page whose scan is not built yet. It takes
-// its place in the filter window under its title and says so; its apply
-// changes nothing.
+// QVBexorBrowser::MoneyFlow: keeps the symbols whose daily money flow, the
+// average daily volume over a number of days times the newest close,
+// reaches a minimum, each listed with that money flow.
 #pragma once
 
 #include "browser/filters/Filter.h"
+
+class QSpinBox;
+class QTreeWidget;
 
 namespace QVBexorBrowser {
 
@@ -14,8 +17,24 @@ class MoneyFlow : public Filter
 public:
     MoneyFlow(QPushButton *stopButton, QWidget *parent);
 
+    QSpinBox *periodBox() const { return m_pPeriod; }
+    QSpinBox *minimumBox() const { return m_pMinimum; }
+    QTreeWidget *resultTree() const { return m_pResult; }
+
+    // The money flow of an average volume and a close, in single precision
+    // and truncated; false when the product is no number or beyond the
+    // 64-bit range.
+    static bool moneyFlow(qint64 average, float close, qint64 *flow);
+
 public slots:
     void slotApply() override;
+    void slotFind();
+
+private:
+    QVBexorData::ReaderH m_reader;
+    QSpinBox *m_pPeriod;
+    QSpinBox *m_pMinimum;
+    QTreeWidget *m_pResult;
 };
 
 } // namespace QVBexorBrowser

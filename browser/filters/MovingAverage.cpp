@@ -1,21 +1,16 @@
 #include "browser/filters/MovingAverage.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "indicators/EMA.h"
 
 namespace QVBexorBrowser {
 
 MovingAverage::MovingAverage(QPushButton *stopButton, QWidget *parent)
-    : Filter(stopButton, parent)
-{
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(new QLabel(tr("This filter is not available yet.")));
-    layout->addStretch(1);
-    setLayout(layout);
-}
-
-void MovingAverage::slotApply()
+    : CrossingFilter(stopButton, parent,
+                     {[] { return new QVBexorView::EMA; }, QStringLiteral("EMA"),
+                      {tr("MA1 Lower MA2"), tr("MA1 Lower MA2 (Just Signaled)"), tr("MA1 Higher MA2"),
+                       tr("MA1 Higher MA2 (Just Signaled)"), tr("&MA1 Period:"), tr("M&A2 Period:"),
+                       tr("Rule:"), tr("Time Frame:"), tr("Day"), tr("Week"), tr("Month"), tr("Symbol"),
+                       tr("Find"), tr("&Apply Selection")}})
 {
 }
 

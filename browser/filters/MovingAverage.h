@@ -1,21 +1,18 @@
-// QVBexorBrowser::MovingAverage: a filter page whose scan is not built yet. It takes
-// its place in the filter window under its title and says so; its apply
-// changes nothing.
+// QVBexorBrowser::MovingAverage: keeps the symbols whose two exponential moving averages of the
+// close stand in a chosen order on the newest bar, or have just crossed
+// into it.
 #pragma once
 
-#include "browser/filters/Filter.h"
+#include "browser/filters/CrossingFilter.h"
 
 namespace QVBexorBrowser {
 
-class MovingAverage : public Filter
+class MovingAverage : public CrossingFilter
 {
     Q_OBJECT
 
 public:
     MovingAverage(QPushButton *stopButton, QWidget *parent);
-
-public slots:
-    void slotApply() override;
 };
 
 } // namespace QVBexorBrowser

@@ -1,9 +1,12 @@
-// QVBexorBrowser::Price: a filter page whose scan is not built yet. It takes
-// its place in the filter window under its title and says so; its apply
-// changes nothing.
+// QVBexorBrowser::Price: keeps the symbols whose newest close lies within a
+// range of whole currency units, both bounds inclusive, each listed with
+// that close.
 #pragma once
 
 #include "browser/filters/Filter.h"
+
+class QSpinBox;
+class QTreeWidget;
 
 namespace QVBexorBrowser {
 
@@ -14,8 +17,25 @@ class Price : public Filter
 public:
     Price(QPushButton *stopButton, QWidget *parent);
 
+    QSpinBox *lowerBox() const { return m_pLower; }
+    QSpinBox *upperBox() const { return m_pUpper; }
+    QTreeWidget *resultTree() const { return m_pResult; }
+
+    // Whether `close` lies within [lower, upper]; a close that is no number
+    // never does.
+    static bool inRange(float close, float lower, float upper);
+    // The close as the rows show it: six significant digits.
+    static QString priceText(float close);
+
 public slots:
     void slotApply() override;
+    void slotFind();
+
+private:
+    QVBexorData::ReaderH m_reader;
+    QSpinBox *m_pLower;
+    QSpinBox *m_pUpper;
+    QTreeWidget *m_pResult;
 };
 
 } // namespace QVBexorBrowser

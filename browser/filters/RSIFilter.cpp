@@ -1,21 +1,25 @@
 #include "browser/filters/RSIFilter.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "indicators/RSI.h"
 
 namespace QVBexorBrowser {
 
-RSIFilter::RSIFilter(QPushButton *stopButton, QWidget *parent)
-    : Filter(stopButton, parent)
+namespace {
+
+// The index has its first value on the bar after the period's first span.
+int rsiMinimumBars(int period)
 {
-    auto *layout = new QVBoxLayout;
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(new QLabel(tr("This filter is not available yet.")));
-    layout->addStretch(1);
-    setLayout(layout);
+    return period + 1;
 }
 
-void RSIFilter::slotApply()
+} // namespace
+
+RSIFilter::RSIFilter(QPushButton *stopButton, QWidget *parent)
+    : LevelFilter(stopButton, parent,
+                  {[] { return new QVBexorView::RSI; }, QStringLiteral("RSI"), rsiMinimumBars, tr("&RSI Period:"),
+                   tr("RSI Value"), 7, 30,
+                   {tr("Level:"), tr("Lower"), tr("Higher"), tr("Time Frame:"), tr("Day"), tr("Week"), tr("Month"),
+                    tr("Symbol"), tr("Find"), tr("&Apply Selection")}})
 {
 }
 

@@ -1,21 +1,17 @@
-// QVBexorBrowser::RSIFilter: a filter page whose scan is not built yet. It takes
-// its place in the filter window under its title and says so; its apply
-// changes nothing.
+// QVBexorBrowser::RSIFilter: keeps the symbols whose newest relative
+// strength index lies at or below, or at or above, a level.
 #pragma once
 
-#include "browser/filters/Filter.h"
+#include "browser/filters/LevelFilter.h"
 
 namespace QVBexorBrowser {
 
-class RSIFilter : public Filter
+class RSIFilter : public LevelFilter
 {
     Q_OBJECT
 
 public:
     RSIFilter(QPushButton *stopButton, QWidget *parent);
-
-public slots:
-    void slotApply() override;
 };
 
 } // namespace QVBexorBrowser

@@ -11,8 +11,12 @@ list(APPEND BROWSER_SOURCES
   filters/Fill.cpp filters/Fill.h
   filters/Clear.cpp filters/Clear.h
   filters/PageLayout.h)
-# Pages whose scans come later; each stands in under its title.
+# The pages that test prices, volumes, fundamentals and indicator values,
+# with the shared frames of the level and crossing pages.
 list(APPEND BROWSER_SOURCES
+  filters/IndicatorRun.h
+  filters/LevelFilter.cpp filters/LevelFilter.h
+  filters/CrossingFilter.cpp filters/CrossingFilter.h
   filters/VolumeFilter.cpp filters/VolumeFilter.h
   filters/RSIFilter.cpp filters/RSIFilter.h
   filters/StochasticFilter.cpp filters/StochasticFilter.h

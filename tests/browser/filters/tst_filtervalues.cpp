@@ -1,0 +1,403 @@
+// The pages that test bars or records directly: Price's range and texts,
+// Up-to-date's distance from a pinned today, Volume's presets and average,
+// Money flow's product, Volume break-out's walk and the P/E page's ratio
+// texts and its one request for a missing record.
+
+#include "FilterFixture.h"
+
+#include "browser/filters/MoneyFlow.h"
+#include "browser/filters/PE.h"
+#include "browser/filters/Price.h"
+#include "browser/filters/UpToDate.h"
+#include "browser/filters/VolumeBreakOut.h"
+#include "browser/filters/VolumeFilter.h"
+
+#include "VTools/SettingsStore.h"
+#include "data/MetaData.h"
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <limits>
+
+using namespace FilterTest;
+using QVBexorBrowser::MoneyFlow;
+using QVBexorBrowser::PE;
+using QVBexorBrowser::Price;
+using QVBexorBrowser::UpToDate;
+using QVBexorBrowser::VolumeBreakOut;
+using QVBexorBrowser::VolumeFilter;
+
+namespace {
+
+const QString kConnection = QStringLiteral("pe-test");
+
+bool execute(const QString &statement, const QStringList &values = {})
+{
+    QSqlQuery query(QSqlDatabase::database(kConnection));
+    query.prepare(statement);
+    for (const QString &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+// Bars of close `close` with the given volumes, oldest first.
+QVector<Bar> volumes(const QVector<qint64> &list, float close = 10.0f)
+{
+    QVector<Bar> bars;
+    for (qint64 volume : list)
+        bars.append({close, close, close, close, volume});
+    return bars;
+}
+
+QString pad(const QString &text)
+{
+    return text.rightJustified(32, QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestFilterValues : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { noDownloads(); }
+
+    // ---- Price ----
+
+    void price_data()
+    {
+        QTest::addColumn<float>("close");
+        QTest::addColumn<QString>("row"); // empty: no row
+        QTest::newRow("lower bound") << 20.0f << "P|20";
+        QTest::newRow("upper bound") << 40.0f << "P|40";
+        QTest::newRow("just below") << 19.99f << "";
+        QTest::newRow("just above") << 40.01f << "";
+        QTest::newRow("inside") << 12.5f * 2 << "P|25";
+    }
+    void price()
+    {
+        QFETCH(float, close);
+        QFETCH(QString, row);
+        storeCloses(QStringLiteral("P"), {5, close});
+        Window<Price> window({QStringLiteral("P")});
+        window.page->slotFind();
+        QCOMPARE(window.rows(), row.isEmpty() ? QStringList() : QStringList(row));
+    }
+
+    void priceTexts()
+    {
+        QCOMPARE(Price::priceText(1234.5678f), QStringLiteral("1234.57"));
+        QCOMPARE(Price::priceText(1234567.0f), QStringLiteral("1.23457e+06"));
+        QCOMPARE(Price::priceText(12.5f), QStringLiteral("12.5"));
+        QVERIFY(!Price::inRange(std::numeric_limits<float>::quiet_NaN(), 1, 10000));
+        // Through a scan, sorted by the text, descending.
+        storeCloses(QStringLiteral("P1"), {1234.5678f});
+        storeCloses(QStringLiteral("P2"), {12.5f});
+        storeCloses(QStringLiteral("P3"), {100});
+        Window<Price> window({QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")});
+        window.page->lowerBox()->setValue(1);
+        window.page->upperBox()->setValue(10000);
+        window.page->slotFind();
+        QCOMPARE(window.rows(), QStringList({"P1|1234.57", "P2|12.5", "P3|100"}));
+    }
+
+    void priceSkipsSymbolsWithoutBars()
+    {
+        // The second symbol has no stored file: no row, whatever the reader
+        // still holds of the first.
+        storeCloses(QStringLiteral("S01"), {30});
+        QFile::remove(storedFile(QStringLiteral("S02")));
+        Window<Price> window({QStringLiteral("S01"), QStringLiteral("S02")});
+        window.page->slotFind();
+        QCOMPARE(window.rows(), QStringList("S01|30"));
+        QCOMPARE(window.page->progressLabel()->text(), QStringLiteral("Found: 1 of 2"));
+        // Bounds the wrong way round let nothing pass.
+        window.page->lowerBox()->setValue(50);
+        window.page->upperBox()->setValue(10);
+        window.page->slotFind();
+        QCOMPARE(window.rows(), QStringList());
+        QCOMPARE(window.page->progressLabel()->text(), QStringLiteral("Found: 0 of 2"));
+    }
+
+    // ---- Up-to-date ----
+
+    void upToDate_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<QStringList>("found");
+        // Today is Monday 11 March 2024. D1's newest bar is dated today, D2's
+        // the Friday before, D3's the Thursday before, D4's the next day.
+        QTest::newRow("0 keeps today and later") << 0 << QStringList({"D1", "D4"});
+        QTest::newRow("2 does not reach Friday") << 2 << QStringList({"D1", "D4"});
+        QTest::newRow("3 reaches Friday") << 3 << QStringList({"D1", "D2", "D4"});
+        QTest::newRow("4 reaches Thursday") << 4 << QStringList({"D1", "D2", "D3", "D4"});
+    }
+    void upToDate()
+    {
+        QFETCH(int, distance);
+        QFETCH(QStringList, found);
+        TestSupport::FixedClock clock(QDateTime(QDate(2024, 3, 11), QTime(12, 0)));
+        storeCloses(QStringLiteral("D1"), {10}, QDate(2024, 3, 11));
+        storeCloses(QStringLiteral("D2"), {10}, QDate(2024, 3, 8));
+        storeCloses(QStringLiteral("D3"), {10}, QDate(2024, 3, 7));
+        storeCloses(QStringLiteral("D4"), {10}, QDate(2024, 3, 12));
+        Window<UpToDate> window({"D1", "D2", "D3", "D4"});
+        window.page->distanceBox()->setValue(distance);
+        window.page->slotFind();
+        QCOMPARE(window.symbolsFound(), found);
+    }
+
+    void upToDateRule()
+    {
+        const QDate monday(2024, 3, 11);
+        QVERIFY(UpToDate::isCurrent(monday, monday, 0));
+        QVERIFY(UpToDate::isCurrent(monday.addDays(5), monday, 0));
+        QVERIFY(!UpToDate::isCurrent(monday.addDays(-1), monday, 0));
+        QVERIFY(UpToDate::isCurrent(QDate(2024, 3, 8), monday, 3));
+        QVERIFY(!UpToDate::isCurrent(QDate(2024, 3, 7), monday, 3));
+        QVERIFY(!UpToDate::isCurrent(QDate(), monday, 100));
+    }
+
+    // ---- Volume ----
+
+    void presets_data()
+    {
+        QTest::addColumn<QString>("clicked"); // letters of the boxes clicked
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::newRow("micro") << "i" << 10000 << 1000000;
+        QTest::newRow("minor") << "n" << 1000000 << 1600000;
+        QTest::newRow("major") << "j" << 1600000 << 4000000;
+        QTest::newRow("macro") << "a" << 4000000 << 40000000;
+        QTest::newRow("minor and major") << "nj" << 1000000 << 4000000;
+        QTest::newRow("micro and macro") << "ia" << 10000 << 40000000;
+        QTest::newRow("all four") << "inja" << 10000 << 40000000;
+        QTest::newRow("minor and macro") << "na" << 1000000 << 40000000;
+        QTest::newRow("micro and major") << "ij" << 10000 << 4000000;
+        QTest::newRow("macro unticked again") << "aa" << 4000000 << 40000000;
+    }
+    void presets()
+    {
+        QFETCH(QString, clicked);
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        Window<VolumeFilter> window;
+        VolumeFilter *page = window.page;
+        QCOMPARE(page->periodBox()->value(), 65);
+        QCOMPARE(page->beginBox()->value(), 10000);
+        QCOMPARE(page->endBox()->value(), 40000000);
+        QVERIFY(page->microBox()->isChecked() && page->macroBox()->isChecked());
+        // Unticked by the program, which leaves the bounds alone.
+        for (QCheckBox *box : {page->microBox(), page->minorBox(), page->majorBox(), page->macroBox()})
+            box->setChecked(false);
+        page->beginBox()->setValue(777);
+        page->endBox()->setValue(888);
+        for (const QChar letter : clicked) {
+            QCheckBox *box = letter == 'i' ? page->microBox()
+                             : letter == 'n' ? page->minorBox()
+                             : letter == 'j' ? page->majorBox()
+                                             : page->macroBox();
+            box->click();
+        }
+        QCOMPARE(page->beginBox()->value(), begin);
+        QCOMPARE(page->endBox()->value(), end);
+    }
+
+    void volume_data()
+    {
+        QTest::addColumn<QVector<qint64>>("list");
+        QTest::addColumn<int>("begin");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("row");
+        const QVector<qint64> three = {1000, 2000, 3000};
+        QTest::newRow("period + 1 bars over period") << three << 3000 << 3000 << "V|" + pad("3000");
+        QTest::newRow("end just below") << three << 3000 << 2999 << "";
+        QTest::newRow("begin just above") << three << 3001 << 4000 << "";
+        QTest::newRow("truncated") << QVector<qint64>{9, 1, 3000, 4000} << 100 << 1000000 << "V|" + pad("3500");
+        QTest::newRow("period bars are too few") << QVector<qint64>{3000, 3000} << 100 << 1000000 << "";
+        QTest::newRow("no bars") << QVector<qint64>{} << 100 << 1000000 << "";
+    }
+    void volume()
+    {
+        QFETCH(QVector<qint64>, list);
+        QFETCH(int, begin);
+        QFETCH(int, end);
+        QFETCH(QString, row);
+        if (list.isEmpty())
+            QFile::remove(storedFile(QStringLiteral("V")));
+        else
+            storeBars(QStringLiteral("V"), volumes(list));
+        Window<VolumeFilter> window({QStringLiteral("V")});
+        window.page->periodBox()->setValue(2);
+        window.page->beginBox()->setValue(begin);
+        window.page->endBox()->setValue(end);
+        window.page->slotFind();
+        QCOMPARE(window.rows(), row.isEmpty() ? QStringList() : QStringList(row));
+    }
+
+    void volumeBeyondThirtyTwoBits()
+    {
+        storeBars(QStringLiteral("BIG"), volumes(QVector<qint64>(66, 10000000000LL)));
+        QVBexorData::Reader reader;
+        reader.fetchChartData(QStringLiteral("BIG"));
+        qint64 average = 0;
+        QVERIFY(VolumeFilter::averageVolume(reader, 65, &average));
+        QCOMPARE(average, 10153846153LL);
+        Window<VolumeFilter> window({QStringLiteral("BIG")});
+        window.page->endBox()->setValue(1000000000);
+        window.page->slotFind();
+        QCOMPARE(window.rows(), QStringList());
+    }
+
+    // ---- Money flow ----
+
+    void moneyFlow_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("reaches the minimum") << 3150 << "M|" + pad("3150");
+        QTest::newRow("one short") << 3151 << "";
+    }
+    void moneyFlow()
+    {
+        QFETCH(int, minimum);
+        QFETCH(QString, row);
+        storeBars(QStringLiteral("M"), volumes({100, 200, 300}, 10.5f));
+        Window<MoneyFlow> window({QStringLiteral("M")});
+        QCOMPARE(window.page->periodBox()->value(), 65);
+        QCOMPARE(window.page->minimumBox()->value(), 30000);
+        window.page->periodBox()->setValue(2);
+        window.page->minimumBox()->setValue(minimum);
+        window.page->slotFind();
+        QCOMPARE(window.rows(), row.isEmpty() ? QStringList() : QStringList(row));
+    }
+
+    void moneyFlowProduct()
+    {
+        qint64 flow = 0;
+        QVERIFY(MoneyFlow::moneyFlow(10000000, 12.34f, &flow));
+        QCOMPARE(flow, 123400000LL);
+        QVERIFY(MoneyFlow::moneyFlow(16777217, 1.0f, &flow));
+        QCOMPARE(flow, 16777216LL);
+        QVERIFY(MoneyFlow::moneyFlow(300, 10.5f, &flow));
+        QCOMPARE(flow, 3150LL);
+        // No number, or beyond what 64 bits hold: no conversion, no flow.
+        flow = -1;
+        QVERIFY(!MoneyFlow::moneyFlow(300, std::numeric_limits<float>::quiet_NaN(), &flow));
+        QVERIFY(!MoneyFlow::moneyFlow(300, std::numeric_limits<float>::infinity(), &flow));
+        QVERIFY(!MoneyFlow::moneyFlow(std::numeric_limits<qint64>::max(), 3.0e30f, &flow));
+        QCOMPARE(flow, -1LL);
+    }
+
+    // ---- Volume break-out ----
+
+    void breakOut_data()
+    {
+        QTest::addColumn<QVector<qint64>>("list");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<int>("index"); // -1: no row
+        QTest::addColumn<int>("ratio");
+        QVector<qint64> flat22(22, 100);
+        flat22[1] = 300;
+        QVector<qint64> flat23(23, 100);
+        flat23[1] = 300;
+        QVector<qint64> flat24(24, 100);
+        flat24[1] = 300;
+        QVector<qint64> oldestBar(23, 100);
+        oldestBar[0] = 10;
+        QTest::newRow("P bars give no row") << flat22 << 22 << 2 << -1 << 0;
+        QTest::newRow("P + 1 bars reach bar 1") << flat23 << 22 << 2 << 1 << 3;
+        QTest::newRow("bar 1 outside the window") << flat24 << 22 << 2 << -1 << 0;
+        QTest::newRow("the oldest bar is only a base") << oldestBar << 22 << 2 << 1 << 10;
+        QTest::newRow("newest 250 after 100") << QVector<qint64>{100, 100, 250} << 2 << 2 << 2 << 2;
+        QTest::newRow("factor 3 fails") << QVector<qint64>{100, 100, 250} << 2 << 3 << -1 << 0;
+        QTest::newRow("399 over 200 is 1") << QVector<qint64>{200, 200, 399} << 2 << 2 << -1 << 0;
+        QTest::newRow("previous 0 passed over") << QVector<qint64>{100, 500, 0, 7} << 3 << 2 << 1 << 5;
+        QTest::newRow("newest 0") << QVector<qint64>{100, 100, 0} << 2 << 2 << -1 << 0;
+        QTest::newRow("the newer of two") << QVector<qint64>{10, 50, 10, 40, 10} << 4 << 2 << 3 << 4;
+    }
+    void breakOut()
+    {
+        QFETCH(QVector<qint64>, list);
+        QFETCH(int, period);
+        QFETCH(int, factor);
+        QFETCH(int, index);
+        QFETCH(int, ratio);
+        storeBars(QStringLiteral("B"), volumes(list));
+        Window<VolumeBreakOut> window({QStringLiteral("B")});
+        window.page->periodBox()->setValue(period);
+        window.page->factorBox()->setValue(factor);
+        window.page->slotFind();
+        if (index < 0) {
+            QCOMPARE(window.rows(), QStringList());
+            return;
+        }
+        const QDate date = weekdays(QDate(2024, 1, 1), list.size()).at(index);
+        QCOMPARE(window.rows(), QStringList(QStringLiteral("B|%1|%2").arg(ratio).arg(date.toString(Qt::TextDate))));
+    }
+
+    void breakOutDateText()
+    {
+        // Under LC_ALL=C the names are the English short ones.
+        storeBars(QStringLiteral("B"), volumes({100, 100, 250}));
+        Window<VolumeBreakOut> window({QStringLiteral("B")});
+        window.page->periodBox()->setValue(2);
+        window.page->slotFind();
+        QCOMPARE(window.rows(), QStringList("B|2|Wed Jan 3 2024"));
+    }
+
+    // ---- P/E ----
+
+    void peRatios()
+    {
+        QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
+        QVERIFY(QVBexorData::MetaData::createConnection());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+            db.setDatabaseName(QVBexorData::MetaData::databaseFile());
+            QVERIFY(db.open());
+        }
+        const QList<QStringList> rows = {{"E01", "15"},   {"E02", "20"},     {"E03", "14.99"}, {"E04", "20.01"},
+                                         {"E05", "17.50"}, {"E06", "17.123456"}, {"E07", ""},   {"E08", "N/A"},
+                                         {"E09", "nan"},  {"E10", "-16"}};
+        QStringList symbols;
+        for (const QStringList &row : rows) {
+            QVERIFY(execute(QStringLiteral("INSERT INTO metadata (symbol, pe) VALUES (?, ?)"), row));
+            symbols << row.first();
+        }
+        // The browser meets a symbol without a record while no service
+        // answers, so the record is still missing when the scan comes to it.
+        symbols << QStringLiteral("E00NOREC");
+        Window<PE> window(symbols);
+        QCOMPARE(window.page->nameHint(), QStringLiteral("P/E Ratio"));
+        QCOMPARE(window.page->fromBox()->value(), 15);
+        QCOMPARE(window.page->toBox()->value(), 20);
+
+        QTemporaryDir data;
+        TestSupport::LoopbackService service(data.path());
+        QVERIFY2(service.start(), qPrintable(service.errorString()));
+        service.useAsService();
+        service.clearRequests();
+        window.page->slotFind();
+        // Sorted by the ratio text, descending.
+        QCOMPARE(window.rows(), QStringList({"E02|20", "E05|17.5", "E06|17.1235", "E01|15"}));
+        QVERIFY(service.waitForRequests(1));
+        QTest::qWait(200);
+        const QStringList requests = service.requests();
+        QCOMPARE(requests.size(), 1);
+        QVERIFY2(requests.first().contains(QStringLiteral("E00NOREC")), qPrintable(requests.first()));
+        for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
+            VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+    }
+};
+
+ORVANTA_GUI_TEST_MAIN(TestFilterValues)
+#include "tst_filtervalues.moc"
