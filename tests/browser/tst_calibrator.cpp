@@ -22,7 +22,11 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
+
+#include "VTools/SettingsStore.h"
 
 using QVBexorBrowser::Calibrator;
 using QVBexorBrowser::CalibratorThread;
@@ -54,6 +58,48 @@ struct Run
         QObject::connect(calibrator.overallProgress(), &QProgressBar::valueChanged, &calibrator,
                          [this](int value) { overall.append(value); });
     }
+};
+
+// A quotes service that takes its time: every history request is answered,
+// after `delayMs`, with the stored sample series of AAPL; anything else
+// gets 404.
+class SlowService : public QTcpServer
+{
+public:
+    explicit SlowService(int delayMs)
+        : m_nDelay(delayMs)
+    {
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+    int answered = 0;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+            const QByteArray request = socket->readAll();
+            QTimer::singleShot(m_nDelay, socket, [this, socket, request]() {
+                QByteArray body;
+                QByteArray status = "404 Not Found";
+                if (request.startsWith("GET /table.csv")) {
+                    QFile file(TestSupport::sourcePath("resources/storage/AAPL.csv"));
+                    if (file.open(QIODevice::ReadOnly))
+                        body = file.readAll();
+                    status = "200 OK";
+                }
+                ++answered;
+                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/csv\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+
+private:
+    int m_nDelay;
 };
 
 } // namespace
@@ -180,6 +226,40 @@ private slots:
         QVERIFY(!QFile::exists(report("AAPL")));
         QCOMPARE(calibrator.queued(), 1);
         QCOMPARE(run.overall, QList<int>({34, 67}));
+    }
+
+    // While the worker waits for a slow service, the window's event loop
+    // keeps running; the downloaded symbol is calibrated afterwards.
+    void staysResponsiveWithASlowService()
+    {
+        SlowService slow(1500);
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), slow.baseUrl());
+        QFile::remove(storage() + "SLOW.csv");
+
+        Calibrator calibrator;
+        Run run(calibrator);
+        calibrator.symbolList()->setPlainText("SLOW");
+        calibrator.startButton()->click();
+
+        // The GUI thread serves the slow service itself, so it must stay free.
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks]() { ++ticks; });
+        timer.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1000);
+        QVERIFY(clock.elapsed() < 1500);
+        QVERIFY(ticks >= 20);
+        QVERIFY(calibrator.worker()->isRunning());
+        QVERIFY(run.done.isEmpty());
+        QCOMPARE(slow.answered, 0);
+        QTest::mouseClick(calibrator.hideButton(), Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 1, 60000);
+        QVERIFY(slow.answered >= 1);
+        QVERIFY(QFile::exists(report("SLOW")));
+        QFile::remove(storage() + "SLOW.csv");
     }
 
     // Too few bars, an empty line, an unknown symbol: skipped, reported
