@@ -1,8 +1,11 @@
 #include "browser/StorageBrowser.h"
 
+#include "browser/Benchmarking.h"
 #include "browser/BrowserUpdater.h"
+#include "browser/Calibrator.h"
 #include "browser/ModalRun.h"
 #include "browser/Scanner.h"
+#include "browser/Simulator.h"
 #include "browser/StockList.h"
 #include "browser/SuggestDialog.h"
 #include "browser/SymbolListFile.h"
@@ -96,7 +99,24 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     QVWidgets::Common::extend(m_pAddButton, QStringLiteral("StorageBrowserFetch"), tr("&Add"));
     QVWidgets::Common::extend(m_pFindButton, QStringLiteral("StorageBrowserFind"), tr("&Find"));
 
-    // The simulator, benchmarking and calibrator panels join here.
+    m_pSimulator = new Simulator;
+    m_pSimulator->setMinimumHeight(150);
+    m_pSimulator->hide();
+    m_pSimulator->setEnableGUI(false);
+    connect(m_pSimulator, &Simulator::nextDay, this, &StorageBrowser::slotNextDay);
+    connect(m_pSimulator, &Simulator::goShort, this, &StorageBrowser::slotGoShort);
+    connect(m_pSimulator, &Simulator::goLong, this, &StorageBrowser::slotGoLong);
+    connect(m_pSimulator, &Simulator::closePosition, this, &StorageBrowser::slotClosePosition);
+    connect(m_pSimulator, &Simulator::stopLos, this, &StorageBrowser::slotStopLos);
+
+    m_pBenchmarking = new Benchmarking;
+    m_pBenchmarking->setMinimumHeight(150);
+    m_pBenchmarking->hide();
+    m_pBenchmarking->setEnableGUI(false);
+    connect(m_pBenchmarking, &Benchmarking::pair, this, &StorageBrowser::slotPair);
+
+    m_pCalibrator = new Calibrator(this);
+    connect(m_pStockList, &StockList::addSymbolToCalibrator, m_pCalibrator, &Calibrator::slotAddSymbol);
 
     m_pProgress->label()->setFrameShape(QFrame::WinPanel);
     m_pProgress->label()->setFrameShadow(QFrame::Sunken);
@@ -149,7 +169,9 @@ void StorageBrowser::buildLayout()
     layout->addLayout(addTools());
     layout->addSpacing(5);
     layout->addLayout(searchRow);
+    layout->addWidget(m_pSimulator);
     layout->addWidget(m_pStockList);
+    layout->addWidget(m_pBenchmarking);
     layout->addWidget(m_pProgress);
     layout->addWidget(m_pDisclaimer);
     setLayout(layout);
@@ -377,9 +399,188 @@ void StorageBrowser::slotCreateFilter()
     bringForward(m_pFilterDialog);
 }
 
-void StorageBrowser::slotCreateCalibrator() {}
-void StorageBrowser::slotSimulation() {}
-void StorageBrowser::slotBenchmarking() {}
+void StorageBrowser::slotCreateCalibrator()
+{
+    bringForward(m_pCalibrator);
+}
+
+// ---------------------------------------------------------------------------
+// The simulation mode, the benchmark panel and pair series.
+
+void StorageBrowser::reselect()
+{
+    const QList<QTreeWidgetItem *> selected = m_pStockList->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *row = selected.first();
+    row->setSelected(false);
+    row->setSelected(true);
+}
+
+void StorageBrowser::slotSimulation()
+{
+    if (m_pSimulatorButton->isChecked()) {
+        QVBexorData::Reader::setDaysLimit(70);
+        m_pSimulator->reset();
+        m_pSimulator->setVisible(true);
+        emit simulatorOff(false);
+    } else {
+        const int answer = QVWidgets::MessageBox::information(
+            this, QString(),
+            tr("You are about to leave the simulation mode.\nIt will erase you report data.\nClose anyway?"),
+            QVWidgets::MessageBox::Yes | QVWidgets::MessageBox::No, QVWidgets::MessageBox::No);
+        if (answer == QVWidgets::MessageBox::Yes) {
+            QVBexorData::Reader::setDaysLimit(-1);
+            // A position left open ends with the mode: the list must not stay
+            // locked to its symbol.
+            QPushButton *buy = m_pSimulator->buyButton();
+            if (buy->isChecked()) {
+                const QSignalBlocker quiet(m_pSimulator);
+                buy->setChecked(false);
+                m_pSimulator->slotLongPressed();
+            }
+            m_pStockList->setEnabled(true);
+            m_pSimulator->setVisible(false);
+            emit simulatorOff(true);
+        } else {
+            const QSignalBlocker quiet(m_pSimulatorButton);
+            m_pSimulatorButton->setChecked(true);
+        }
+    }
+    reselect();
+}
+
+void StorageBrowser::slotBenchmarking()
+{
+    const bool on = m_pBenchmarkingButton->isChecked();
+    m_pBenchmarking->setVisible(on);
+    emit simulatorOff(!on);
+    reselect();
+}
+
+QTreeWidgetItem *StorageBrowser::simulatedRow()
+{
+    if (!m_pStockList->currentItem()) {
+        const QList<QTreeWidgetItem *> selected = m_pStockList->selectedItems();
+        if (selected.isEmpty())
+            return nullptr;
+        m_pStockList->setCurrentItem(selected.first());
+    }
+    return m_pStockList->currentItem();
+}
+
+int StorageBrowser::currentDay() const
+{
+    return m_currentReader.isNull() ? -1 : m_currentReader->numberOfQuotes() - 1;
+}
+
+void StorageBrowser::slotGoLong()
+{
+    const int day = currentDay();
+    if (day < 0)
+        return;
+    const QVBexorData::Quote bar = m_currentReader->quote(day);
+    m_pSimulator->setStartValue(bar.close());
+    m_pSimulator->setStartDate(bar.datetime().date());
+    m_pSimulator->setEndValue(-1);
+    m_pSimulator->setEndDate(QDate());
+    QTreeWidgetItem *row = simulatedRow();
+    m_pSimulator->setCurrentSymbol(row ? row->text(StockList::SymbolColumn) : m_currentReader->symbol());
+    m_pSimulator->updateInfo();
+    m_pStockList->setEnabled(false);
+}
+
+void StorageBrowser::slotClosePosition()
+{
+    const int day = currentDay();
+    if (day >= 0) {
+        const QVBexorData::Quote bar = m_currentReader->quote(day);
+        m_pSimulator->setEndValue(bar.close());
+        m_pSimulator->setEndDate(bar.datetime().date());
+        m_pSimulator->calculateProfit();
+        m_pSimulator->calculateTotalProfit();
+        m_pSimulator->updateInfo();
+    }
+    m_pStockList->setEnabled(true);
+}
+
+void StorageBrowser::slotStopLos(int percent)
+{
+    const int day = currentDay();
+    if (day >= 0) {
+        m_pSimulator->setEndValue(0);
+        m_pSimulator->setEndDate(m_currentReader->quote(day).datetime().date());
+        m_pSimulator->setProfit(-float(percent));
+        m_pSimulator->calculateTotalProfit();
+        m_pSimulator->updateInfo();
+    }
+    m_pStockList->setEnabled(true);
+}
+
+void StorageBrowser::slotNextDay()
+{
+    if (currentDay() < 0)
+        return;
+    QTreeWidgetItem *row = simulatedRow();
+    if (!row)
+        return;
+    QVBexorData::Reader::setDaysLimit(QVBexorData::Reader::daysLimit() + 1);
+    slotChartItemActivated(row, StockList::SymbolColumn);
+    const int day = currentDay();
+    if (day < 0)
+        return;
+    const QVBexorData::Quote bar = m_currentReader->quote(day);
+    if (!bar.datetime().isValid())
+        return;
+    m_pSimulator->displayCurrentDate(bar.datetime().date());
+    m_pSimulator->checkStopLos(bar.low());
+}
+
+void StorageBrowser::slotGoShort() {}
+
+QString StorageBrowser::firstSelectedSymbol() const
+{
+    const QList<QTreeWidgetItem *> selected = m_pStockList->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text(StockList::SymbolColumn);
+}
+
+void StorageBrowser::showPair(const QString &first, const QString &second, bool indicate)
+{
+    if (indicate) {
+        m_pUpdateIndication->setText(QStringLiteral("<H2>") + tr("Please, wait. Calculation \"")
+                                     + first.toHtmlEscaped() + QStringLiteral(" vs. ") + second.toHtmlEscaped()
+                                     + tr("\" is in progress.") + QStringLiteral("</H2>"));
+        m_pUpdateIndication->show();
+    }
+    m_currentReader = QVBexorData::Reader::paar(first, second);
+    if (m_currentReader.isNull())
+        m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
+    emit chartItemSeletected(m_currentReader);
+    if (indicate)
+        m_pUpdateIndication->hide();
+}
+
+void StorageBrowser::slotPair(const QString &other)
+{
+    const QString symbol = firstSelectedSymbol();
+    if (symbol.isEmpty() || other.isEmpty())
+        return;
+    showPair(symbol, other, true);
+}
+
+void StorageBrowser::slotPaarCheckedWithSelected()
+{
+    const QString selected = firstSelectedSymbol();
+    if (selected.isEmpty())
+        return;
+    for (int i = m_pStockList->topLevelItemCount() - 1; i >= 0; --i) {
+        QTreeWidgetItem *row = m_pStockList->topLevelItem(i);
+        if (StockList::isChecked(row)) {
+            showPair(selected, row->text(StockList::SymbolColumn), false);
+            return;
+        }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Adding and finding symbols.
@@ -544,6 +745,9 @@ void StorageBrowser::slotChartItemActivated(QTreeWidgetItem *item, int column)
 
 void StorageBrowser::slotChartItemChanged()
 {
+    const bool any = !m_pStockList->selectedItems().isEmpty();
+    m_pSimulator->setEnableGUI(any);
+    m_pBenchmarking->setEnableGUI(any);
     if (m_bBusy)
         return;
     m_bBusy = true;

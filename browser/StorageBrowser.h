@@ -57,9 +57,12 @@ class UpdateIndicationDialog;
 
 namespace QVBexorBrowser {
 
+class Benchmarking;
 class BrowserUpdater;
+class Calibrator;
 class FilterDialog;
 class Scanner;
+class Simulator;
 class StockList;
 
 class StorageBrowser : public QWidget
@@ -93,6 +96,12 @@ public:
     QLabel *disclaimer() const { return m_pDisclaimer; }
     bool isFindMode() const { return m_bFindMode; }
     bool wasShown() const { return m_bShown; }
+    Simulator *simulator() const { return m_pSimulator; }
+    Benchmarking *benchmarking() const { return m_pBenchmarking; }
+    Calibrator *calibrator() const { return m_pCalibrator; }
+    QPushButton *simulatorButton() const { return m_pSimulatorButton; }
+    QPushButton *benchmarkingButton() const { return m_pBenchmarkingButton; }
+    QVWidgets::UpdateIndicationDialog *updateIndication() const { return m_pUpdateIndication; }
 
     QHBoxLayout *addTestWidgets();
     void hideTestWidgets() {}
@@ -133,6 +142,17 @@ public slots:
     void slotSimulation();
     void slotBenchmarking();
 
+    // The simulation mode's answers to the simulator panel.
+    void slotNextDay();
+    void slotGoShort();
+    void slotGoLong();
+    void slotClosePosition();
+    void slotStopLos(int percent);
+    // Shows the selected symbol divided by `other`.
+    void slotPair(const QString &other);
+    // Shows the selected symbol divided by the lowest checked one.
+    void slotPaarCheckedWithSelected();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -170,6 +190,16 @@ protected:
 
 private:
     void buildLayout();
+    // Deselects and selects again the selected row, which opens it anew
+    // under the days limit now in force.
+    void reselect();
+    // The row the simulation works on: the current row, else the first
+    // selected one (made current); null when there is none.
+    QTreeWidgetItem *simulatedRow();
+    // The newest bar's index of the current series; -1 when it has none.
+    int currentDay() const;
+    QString firstSelectedSymbol() const;
+    void showPair(const QString &first, const QString &second, bool indicate);
     QTreeWidgetItem *addRow(const QString &symbol, bool plainFlags);
     void setCountLabel();
     void openSymbol(const QString &symbol);
@@ -219,6 +249,10 @@ private:
     Scanner *m_pScanner = nullptr;
     BrowserUpdater *m_pUpdater = nullptr;
     FilterDialog *m_pFilterDialog = nullptr;
+    // Built with the pane.
+    Simulator *m_pSimulator = nullptr;
+    Benchmarking *m_pBenchmarking = nullptr;
+    Calibrator *m_pCalibrator = nullptr;
 };
 
 } // namespace QVBexorBrowser

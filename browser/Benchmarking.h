@@ -1,0 +1,56 @@
+// QVBexorBrowser::Benchmarking: the browser's benchmark panel.
+//
+// Lists the symbols of the browser it sits in (its direct parent), with
+// their names and exchanges from the fundamentals store; picking a row
+// sends pair(symbol), and the browser shows its selected stock divided by
+// that symbol. The list is rebuilt from the browser each time the panel is
+// shown. When the user picks another row in the browser's own list the
+// panel's selection is cleared, which sends nothing.
+//
+// The list can be used only while the browser has a selected row: there is
+// nothing to compare with otherwise.
+#pragma once
+
+#include <QWidget>
+
+class QTreeWidget;
+
+namespace QVBexorData {
+class MetaData;
+}
+
+namespace QVBexorBrowser {
+
+class StorageBrowser;
+
+class Benchmarking : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Benchmarking(QWidget *parent = nullptr);
+
+    // The browser this panel serves: its direct parent when that is a
+    // browser, else null.
+    StorageBrowser *storageBrowser();
+    void setEnableGUI(bool enable);
+
+    QTreeWidget *list() const { return m_pList; }
+
+signals:
+    void pair(QString symbol);
+
+public slots:
+    void slotUnselectAll();
+    void slotItemChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    StorageBrowser *m_pStorageBrowser = nullptr;
+    QTreeWidget *m_pList = nullptr;
+    QVBexorData::MetaData *m_pMetaData = nullptr;
+};
+
+} // namespace QVBexorBrowser

@@ -1,0 +1,108 @@
+// QVBexorBrowser::Calibrator: searches the RSI's parameters, symbol after
+// symbol, on the program's worker thread.
+//
+// The window holds a list of symbols (one a line; the browser's list adds
+// to it) and the number of newest bars to calibrate over. "&Calibrate"
+// queues the lines and calibrates them from the last to the first, one
+// symbol per run of CalibratorThread; each leaves its report
+// "Calibrator/RSI_<symbol>_<bars>.csv". The lower bar follows the RSI
+// periods tried for the running symbol, the upper one the share of the list
+// done. "&Stop" lets the running symbol finish (its report is written) and
+// starts no other; the button stays disabled until that symbol is done, so
+// a new run never finds the worker busy. Closing or hiding the window only
+// hides it; a run goes on meanwhile. When the application quits, a run is
+// stopped and the worker waited for.
+//
+// The worker loads and updates the series on its own thread, with a
+// database connection of its own and under the data layer's lock of the
+// symbol's file. A symbol with fewer bars than asked for (an empty line, an
+// unknown symbol, a short history) is not calibrated; it is reported done
+// all the same and the run moves on.
+#pragma once
+
+#include <QDialog>
+#include <QMutex>
+#include <QStack>
+#include <QThread>
+
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTextEdit;
+class QGroupBox;
+
+namespace QVBexorBrowser {
+
+class CalibratorThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit CalibratorThread(QObject *parent = nullptr);
+
+    // Refused (false) while the worker runs: a run reads them throughout.
+    bool setSymbol(const QString &symbol);
+    bool setPeriod(int period);
+    QString symbol() const;
+    int period() const;
+
+    // One calibration of the symbol over the period, on the calling thread.
+    // False when the symbol had too few bars and was skipped.
+    bool process();
+
+signals:
+    void done(const QString &symbol);
+    void progress(int percent);
+
+protected:
+    void run() override;
+
+private:
+    mutable QMutex m_lock;
+    QString m_strSymbol;
+    int m_nPeriod = 30;
+};
+
+class Calibrator : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Calibrator(QWidget *parent = nullptr);
+    ~Calibrator() override;
+
+    void enableGUI(bool enable);
+    // Ends a run: no further symbol starts, and the running one is waited for.
+    void stopAndWait();
+
+    CalibratorThread *worker() const { return m_pWorker; }
+    QPushButton *startButton() const { return m_pStart; }
+    QPushButton *hideButton() const { return m_pHide; }
+    QProgressBar *overallProgress() const { return m_pOverall; }
+    QProgressBar *symbolProgress() const { return m_pSymbolProgress; }
+    QTextEdit *symbolList() const { return m_pSymbols; }
+    QSpinBox *periodBox() const { return m_pPeriod; }
+    int queued() const { return m_stkQueue.size(); }
+
+public slots:
+    void slotCalibrate();
+    void slotAddSymbol(const QString &symbol);
+    void slotDone(const QString &symbol);
+
+private:
+    void startNext();
+
+    CalibratorThread *m_pWorker = nullptr;
+    QPushButton *m_pStart = nullptr;
+    QPushButton *m_pHide = nullptr;
+    QPushButton *m_pClose = nullptr;
+    QProgressBar *m_pOverall = nullptr;
+    QProgressBar *m_pSymbolProgress = nullptr;
+    QTextEdit *m_pSymbols = nullptr;
+    QGroupBox *m_pIndicators = nullptr;
+    QStack<QString> m_stkQueue;
+    int m_nRunLength = 0;
+    QSpinBox *m_pPeriod = nullptr;
+};
+
+} // namespace QVBexorBrowser

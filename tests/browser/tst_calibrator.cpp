@@ -1,0 +1,329 @@
+// The calibrator: the order in which a list is calibrated on the worker
+// thread, the overall bar, the reports written, Stop during a run, symbols
+// with too few bars, quitting during a run, and the pane's way to it. The
+// worker updates each series against the loopback quotes service.
+
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include "browser/Calibrator.h"
+#include "browser/StockList.h"
+#include "browser/StorageBrowser.h"
+#include "data/Informator.h"
+#include "data/SymbolLock.h"
+#include "indicators/RSI.h"
+#include "widgets/App.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "VTools/SettingsStore.h"
+
+using QVBexorBrowser::Calibrator;
+using QVBexorBrowser::CalibratorThread;
+using QVBexorBrowser::StorageBrowser;
+using TestSupport::LoopbackService;
+
+namespace {
+
+QString storage()
+{
+    return QVBexorData::Informator::storagePath();
+}
+
+QString report(const QString &symbol, int bars = 65)
+{
+    return QStringLiteral("Calibrator/RSI_%1_%2.csv").arg(symbol).arg(bars);
+}
+
+// What the window reports, in the order it happens, seen from the GUI thread.
+struct Run
+{
+    QStringList done;
+    QList<int> overall;
+
+    explicit Run(Calibrator &calibrator)
+    {
+        QObject::connect(calibrator.worker(), &CalibratorThread::done, &calibrator,
+                         [this](const QString &symbol) { done.append(symbol); });
+        QObject::connect(calibrator.overallProgress(), &QProgressBar::valueChanged, &calibrator,
+                         [this](int value) { overall.append(value); });
+    }
+};
+
+// A quotes service that takes its time: every history request is answered,
+// after `delayMs`, with the stored sample series of AAPL; anything else
+// gets 404.
+class SlowService : public QTcpServer
+{
+public:
+    explicit SlowService(int delayMs)
+        : m_nDelay(delayMs)
+    {
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
+    int answered = 0;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto *socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(handle);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+            const QByteArray request = socket->readAll();
+            QTimer::singleShot(m_nDelay, socket, [this, socket, request]() {
+                QByteArray body;
+                QByteArray status = "404 Not Found";
+                if (request.startsWith("GET /table.csv")) {
+                    QFile file(TestSupport::sourcePath("resources/storage/AAPL.csv"));
+                    if (file.open(QIODevice::ReadOnly))
+                        body = file.readAll();
+                    status = "200 OK";
+                }
+                ++answered;
+                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/csv\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+        });
+    }
+
+private:
+    int m_nDelay;
+};
+
+} // namespace
+
+class TestCalibrator : public QObject
+{
+    Q_OBJECT
+
+    LoopbackService *m_service = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        m_service = new LoopbackService;
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        QDir().mkpath(storage());
+        QFile::copy(TestSupport::sourcePath("resources/storage/_meta.tdb"), storage() + "_meta.tdb");
+        QFile::setPermissions(storage() + "_meta.tdb", QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void cleanupTestCase() { delete m_service; }
+
+    void init()
+    {
+        m_service->useAsService();
+        for (const char *symbol : {"AAPL", "MSFT", "UTX"}) {
+            const QString name = QLatin1String(symbol) + ".csv";
+            QFile::remove(storage() + name);
+            QVERIFY(QFile::copy(TestSupport::sourcePath("resources/storage/" + name), storage() + name));
+            QFile::setPermissions(storage() + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QDir("Calibrator").removeRecursively();
+    }
+
+    void window()
+    {
+        Calibrator calibrator;
+        QVERIFY(calibrator.windowTitle().endsWith(" Calibrator"));
+        QVERIFY(calibrator.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(calibrator.periodBox()->value(), 65);
+        QCOMPARE(calibrator.periodBox()->minimum(), 1);
+        QCOMPARE(calibrator.periodBox()->maximum(), 1000);
+        QCOMPARE(calibrator.periodBox()->suffix(), QString(" Quotes"));
+        QCOMPARE(calibrator.startButton()->text(), QString("&Calibrate"));
+
+        // An empty list starts nothing.
+        calibrator.startButton()->click();
+        QVERIFY(!calibrator.startButton()->isChecked());
+        QVERIFY(!calibrator.worker()->isRunning());
+
+        calibrator.slotAddSymbol("AAPL");
+        calibrator.slotAddSymbol("AAPL");
+        QCOMPARE(calibrator.symbolList()->toPlainText(), QString("AAPL\nAAPL"));
+    }
+
+    // Lines run from the last to the first; the overall bar reads 34, 67,
+    // 100 and then 0; each symbol leaves its report.
+    void runsTheListFromTheLastLine()
+    {
+        Calibrator calibrator;
+        Run run(calibrator);
+        calibrator.symbolList()->setPlainText("AAPL\nMSFT\nUTX");
+        calibrator.startButton()->click();
+        QCOMPARE(calibrator.startButton()->text(), QString("&Stop"));
+        QVERIFY(calibrator.startButton()->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 3, 120000);
+        QTRY_VERIFY(!calibrator.startButton()->isChecked());
+        QCOMPARE(run.done, QStringList({"UTX", "MSFT", "AAPL"}));
+        QCOMPARE(run.overall, QList<int>({34, 67, 100, 0}));
+        QCOMPARE(calibrator.symbolProgress()->value(), 0);
+        QCOMPARE(calibrator.startButton()->text(), QString("&Calibrate"));
+
+        QFile file(report("AAPL"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readLine().trimmed(), QByteArray("Period,LowLevel,HighLevel,Trades,DayProfit, Days, TotalProfit"));
+        QVERIFY(QFile::exists(report("MSFT")));
+        QVERIFY(QFile::exists(report("UTX")));
+    }
+
+    // Stop while the second of three symbols runs: its report is written,
+    // the third is not calibrated, and the button cannot start a new run
+    // before the second is done. The window answers meanwhile.
+    void stopDuringTheSecondSymbol()
+    {
+        Calibrator calibrator;
+        Run run(calibrator);
+        calibrator.symbolList()->setPlainText("AAPL\nMSFT\nUTX");
+        auto hold = std::make_unique<QVBexorData::SymbolLock>("MSFT");
+        QVERIFY(hold->isLocked());
+
+        calibrator.startButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 1, 60000);
+        QVERIFY(calibrator.worker()->isRunning());
+        QCOMPARE(calibrator.worker()->symbol(), QString("MSFT"));
+
+        // The worker waits for MSFT's file; the window's event loop runs on.
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks]() { ++ticks; });
+        timer.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(300);
+        QVERIFY(clock.elapsed() < 2000);
+        QVERIFY(ticks >= 5);
+
+        calibrator.startButton()->click();
+        QVERIFY(!calibrator.startButton()->isChecked());
+        QCOMPARE(calibrator.startButton()->text(), QString("&Calibrate"));
+        QVERIFY(!calibrator.startButton()->isEnabled());
+        // A click on the disabled button starts nothing; the worker keeps its symbol.
+        calibrator.startButton()->click();
+        QVERIFY(!calibrator.startButton()->isChecked());
+        QVERIFY(!calibrator.worker()->setSymbol("AAPL"));
+
+        hold.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 2, 60000);
+        QTRY_VERIFY(calibrator.startButton()->isEnabled());
+        QTest::qWait(100);
+        QCOMPARE(run.done, QStringList({"UTX", "MSFT"}));
+        QVERIFY(!calibrator.worker()->isRunning());
+        QVERIFY(QFile::exists(report("UTX")));
+        QVERIFY(QFile::exists(report("MSFT")));
+        QVERIFY(!QFile::exists(report("AAPL")));
+        QCOMPARE(calibrator.queued(), 1);
+        QCOMPARE(run.overall, QList<int>({34, 67}));
+    }
+
+    // While the worker waits for a slow service, the window's event loop
+    // keeps running; the downloaded symbol is calibrated afterwards.
+    void staysResponsiveWithASlowService()
+    {
+        SlowService slow(1500);
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), slow.baseUrl());
+        QFile::remove(storage() + "SLOW.csv");
+
+        Calibrator calibrator;
+        Run run(calibrator);
+        calibrator.symbolList()->setPlainText("SLOW");
+        calibrator.startButton()->click();
+
+        // The GUI thread serves the slow service itself, so it must stay free.
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks]() { ++ticks; });
+        timer.start(20);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(1000);
+        QVERIFY(clock.elapsed() < 1500);
+        QVERIFY(ticks >= 20);
+        QVERIFY(calibrator.worker()->isRunning());
+        QVERIFY(run.done.isEmpty());
+        QCOMPARE(slow.answered, 0);
+        QTest::mouseClick(calibrator.hideButton(), Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 1, 60000);
+        QVERIFY(slow.answered >= 1);
+        QVERIFY(QFile::exists(report("SLOW")));
+        QFile::remove(storage() + "SLOW.csv");
+    }
+
+    // Too few bars, an empty line, an unknown symbol: skipped, reported
+    // done, and the run goes on.
+    void shortSeriesAreSkipped()
+    {
+        QByteArray text = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+        for (int i = 10; i >= 1; --i)
+            text += QStringLiteral("2017-12-%1,1,2,1,1.5,10,1.5\n").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+        QVERIFY(TestSupport::writeFile(storage() + "SHRT.csv", text));
+
+        Calibrator calibrator;
+        Run run(calibrator);
+        calibrator.symbolList()->setPlainText("AAPL\nNOSUCH\nSHRT\n");
+        calibrator.startButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 4, 120000);
+        QTRY_VERIFY(!calibrator.startButton()->isChecked());
+        QCOMPARE(run.done, QStringList({"", "SHRT", "NOSUCH", "AAPL"}));
+        QCOMPARE(run.overall.last(), 0);
+        QVERIFY(QFile::exists(report("AAPL")));
+        QVERIFY(!QFile::exists(report("SHRT")));
+        QVERIFY(!QFile::exists(report("NOSUCH")));
+    }
+
+    // Quitting during a run stops it and waits for the worker.
+    void quitStopsAndWaits()
+    {
+        auto calibrator = std::make_unique<Calibrator>();
+        Run run(*calibrator);
+        calibrator->symbolList()->setPlainText("AAPL\nMSFT\nUTX");
+        calibrator->startButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 1, 60000);
+        calibrator->stopAndWait();
+        QVERIFY(!calibrator->worker()->isRunning());
+        QVERIFY(!calibrator->startButton()->isChecked());
+        QVERIFY(calibrator->startButton()->isEnabled());
+        QCOMPARE(calibrator->queued(), 0);
+        QTest::qWait(50);
+        QVERIFY(!calibrator->worker()->isRunning());
+
+        // Gone in the middle of a symbol: the worker is waited for first.
+        calibrator->startButton()->click();
+        QVERIFY(calibrator->worker()->isRunning());
+        calibrator.reset();
+    }
+
+    // The pane builds one calibrator, brings it forward, and its list adds
+    // symbols to it.
+    void paneJoinsTheCalibrator()
+    {
+        StorageBrowser pane;
+        Calibrator *calibrator = pane.calibrator();
+        QVERIFY(calibrator);
+        QCOMPARE(calibrator->parent(), &pane);
+        QVERIFY(!calibrator->isVisible());
+        pane.slotCreateCalibrator();
+        QVERIFY(calibrator->isVisible());
+        QCOMPARE(pane.calibrator(), calibrator);
+        emit pane.stockList()->addSymbolToCalibrator("MSFT");
+        QCOMPARE(calibrator->symbolList()->toPlainText(), QString("MSFT"));
+        calibrator->hideButton()->click();
+        QVERIFY(!calibrator->isVisible());
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestCalibrator)
+#include "tst_calibrator.moc"

@@ -1,0 +1,373 @@
+// The browser's simulation mode, benchmark panel and pair series, driven
+// through the pane's buttons and the panels' signals: the days limit and
+// the bars the chart gets, the trades the simulator panel records, the stop
+// loss, and the guards for an empty series or no selection.
+
+#include "support/DialogAnswers.h"
+#include "support/LoopbackService.h"
+#include "support/TestMain.h"
+
+#include "browser/Benchmarking.h"
+#include "browser/Simulator.h"
+#include "browser/StockList.h"
+#include "browser/StorageBrowser.h"
+#include "data/Informator.h"
+#include "data/Reader.h"
+#include "widgets/App.h"
+#include "widgets/BusyIndicators.h"
+#include "widgets/MessageBox.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+using QVBexorBrowser::Benchmarking;
+using QVBexorBrowser::StockList;
+using QVBexorBrowser::StorageBrowser;
+using QVBexorData::Reader;
+using TestSupport::DialogAnswers;
+using TestSupport::LoopbackService;
+
+namespace {
+
+QString storage()
+{
+    return QVBexorData::Informator::storagePath();
+}
+
+// A stored series of daily bars from 2020-01-01 on, one (low, close) pair
+// per bar, oldest first; written newest first as the store keeps it.
+void storeSeries(const QString &symbol, const QVector<QPair<double, double>> &bars)
+{
+    QByteArray text = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+    const QDate first(2020, 1, 1);
+    for (int i = bars.size() - 1; i >= 0; --i) {
+        const double low = bars.at(i).first;
+        const double close = bars.at(i).second;
+        const double high = qMax(low, close) + 1;
+        text += QStringLiteral("%1,%2,%3,%4,%5,1000,%5\n")
+                    .arg(first.addDays(i).toString(Qt::ISODate))
+                    .arg(close)
+                    .arg(high)
+                    .arg(low)
+                    .arg(close)
+                    .toLatin1();
+    }
+    QVERIFY(TestSupport::writeFile(storage() + symbol + ".csv", text));
+}
+
+// 70 bars closing at 100, then the given (low, close) bars.
+QVector<QPair<double, double>> flatThen(const QVector<QPair<double, double>> &tail)
+{
+    QVector<QPair<double, double>> bars(70, qMakePair(100.0, 100.0));
+    return bars + tail;
+}
+
+struct Chart
+{
+    QList<QVBexorData::ReaderH> readers;
+    int bars() const { return readers.isEmpty() ? -1 : readers.last()->numberOfQuotes(); }
+    QString symbol() const { return readers.isEmpty() ? QString() : readers.last()->symbol(); }
+};
+
+QTreeWidgetItem *row(StorageBrowser &pane, const QString &symbol)
+{
+    const QList<QTreeWidgetItem *> found =
+        pane.stockList()->findItems(symbol, Qt::MatchExactly, StockList::SymbolColumn);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class TestSimulationMode : public QObject
+{
+    Q_OBJECT
+
+    LoopbackService *m_service = nullptr;
+    Chart m_chart;
+
+    void watch(StorageBrowser &pane)
+    {
+        m_chart = Chart();
+        connect(&pane, &StorageBrowser::chartItemSeletected, &pane,
+                [this](QVBexorData::ReaderH reader) { m_chart.readers.append(reader); });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_service = new LoopbackService;
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+        QDir().mkpath(storage());
+        QFile::copy(TestSupport::sourcePath("resources/storage/_meta.tdb"), storage() + "_meta.tdb");
+        QFile::setPermissions(storage() + "_meta.tdb", QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void cleanupTestCase() { delete m_service; }
+
+    void init()
+    {
+        m_service->useAsService();
+        for (const char *symbol : {"AAPL", "MSFT", "UTX"}) {
+            const QString name = QLatin1String(symbol) + ".csv";
+            QFile::remove(storage() + name);
+            QVERIFY(QFile::copy(TestSupport::sourcePath("resources/storage/" + name), storage() + name));
+            QFile::setPermissions(storage() + name, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QFile::remove(StorageBrowser::lastKnownSymbolsPath());
+        Reader::setDaysLimit(-1);
+    }
+
+    void cleanup() { Reader::setDaysLimit(-1); }
+
+    // Entering shows the oldest 70 bars, Next one more, leaving all again;
+    // a No keeps the mode as it was.
+    void modeCutsTheSeriesToTheReplayedDays()
+    {
+        StorageBrowser pane;
+        watch(pane);
+        QSignalSpy off(&pane, &StorageBrowser::simulatorOff);
+        pane.slotSetSymbols({"AAPL", "MSFT"});
+        row(pane, "AAPL")->setSelected(true);
+        QCOMPARE(m_chart.bars(), 753);
+        const QDate oldest = m_chart.readers.last()->quote(0).datetime().date();
+
+        pane.simulatorButton()->click();
+        QCOMPARE(Reader::daysLimit(), 70);
+        QVERIFY(pane.simulator()->isVisibleTo(&pane));
+        QCOMPARE(off.takeFirst().at(0).toBool(), false);
+        QCOMPARE(m_chart.symbol(), QString("AAPL"));
+        QCOMPARE(m_chart.bars(), 70);
+        QCOMPARE(m_chart.readers.last()->quote(0).datetime().date(), oldest);
+
+        pane.simulator()->nextDayButton()->click();
+        QCOMPARE(m_chart.bars(), 71);
+        QCOMPARE(pane.currentReader()->numberOfQuotes(), 71);
+
+        {
+            DialogAnswers answers({QVWidgets::MessageBox::No});
+            pane.simulatorButton()->click();
+            QCOMPARE(answers.asked().size(), 1);
+            QVERIFY(answers.asked().first().startsWith("You are about to leave the simulation mode."));
+        }
+        QVERIFY(pane.simulatorButton()->isChecked());
+        QCOMPARE(Reader::daysLimit(), 71);
+        QCOMPARE(m_chart.bars(), 71);
+        QVERIFY(off.isEmpty());
+
+        {
+            DialogAnswers answers({QVWidgets::MessageBox::Yes});
+            pane.simulatorButton()->click();
+        }
+        QVERIFY(!pane.simulatorButton()->isChecked());
+        QCOMPARE(Reader::daysLimit(), -1);
+        QVERIFY(!pane.simulator()->isVisibleTo(&pane));
+        QCOMPARE(off.takeFirst().at(0).toBool(), true);
+        QCOMPARE(m_chart.bars(), 753);
+    }
+
+    // Buying at a close of 100 and selling at 110 makes 10 %; the list is
+    // locked to the symbol while the position is open.
+    void tradeRecordsProfit()
+    {
+        storeSeries("SIMA", flatThen({{100, 110}}));
+        StorageBrowser pane;
+        watch(pane);
+        pane.slotSetSymbols({"SIMA"});
+        row(pane, "SIMA")->setSelected(true);
+        pane.simulatorButton()->click();
+        QVERIFY(pane.simulator()->buyButton()->isEnabled());
+
+        pane.simulator()->buyButton()->click();
+        QCOMPARE(pane.simulator()->startValue(), 100.0f);
+        QVERIFY(!pane.stockList()->isEnabled());
+        pane.simulator()->nextDayButton()->click();
+        QCOMPARE(m_chart.bars(), 71);
+        pane.simulator()->buyButton()->click();
+        QVERIFY(pane.stockList()->isEnabled());
+        QCOMPARE(pane.simulator()->profit(), 10.0f);
+        QCOMPARE(pane.simulator()->totalProfit(), 10.0f);
+        QVERIFY(pane.simulator()->report().contains("=========Symbol:SIMA========\nStart Value: 100 "));
+        QVERIFY(pane.simulator()->report().contains("End Value  : 110 "));
+
+        // Leaving with a position open frees the list again.
+        pane.simulator()->buyButton()->click();
+        QVERIFY(!pane.stockList()->isEnabled());
+        DialogAnswers answers({QVWidgets::MessageBox::Yes});
+        pane.simulatorButton()->click();
+        QVERIFY(pane.stockList()->isEnabled());
+        QVERIFY(!pane.simulator()->buyButton()->isChecked());
+    }
+
+    void stopLoss_data()
+    {
+        QTest::addColumn<bool>("boxChecked");
+        QTest::addColumn<bool>("positionOpen");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<bool>("fires");
+        QTest::newRow("low 90 stays") << true << true << 90.0 << false;
+        QTest::newRow("low 89.99 fires") << true << true << 89.99 << true;
+        QTest::newRow("box unchecked") << false << true << 50.0 << false;
+        QTest::newRow("no position") << true << false << 50.0 << false;
+    }
+
+    void stopLoss()
+    {
+        QFETCH(bool, boxChecked);
+        QFETCH(bool, positionOpen);
+        QFETCH(double, low);
+        QFETCH(bool, fires);
+        storeSeries("SIMB", flatThen({{low, 95}}));
+        StorageBrowser pane;
+        watch(pane);
+        pane.slotSetSymbols({"SIMB"});
+        row(pane, "SIMB")->setSelected(true);
+        pane.simulatorButton()->click();
+        if (boxChecked)
+            pane.simulator()->stopLossBox()->click();
+        QCOMPARE(pane.simulator()->stopLossPercent()->value(), 10);
+        if (positionOpen)
+            pane.simulator()->buyButton()->click();
+
+        DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        pane.simulator()->nextDayButton()->click();
+        QCOMPARE(m_chart.bars(), 71);
+        QCOMPARE(answers.asked().size(), fires ? 1 : 0);
+        if (fires) {
+            QCOMPARE(pane.simulator()->profit(), -10.0f);
+            QCOMPARE(pane.simulator()->totalProfit(), -10.0f);
+            QVERIFY(pane.simulator()->report().contains("End Value  : 0 "));
+            QVERIFY(!pane.simulator()->buyButton()->isChecked());
+            QVERIFY(pane.stockList()->isEnabled());
+        } else {
+            QCOMPARE(pane.simulator()->buyButton()->isChecked(), positionOpen);
+            QVERIFY(pane.simulator()->report().isEmpty());
+        }
+        DialogAnswers leave({QVWidgets::MessageBox::Yes});
+        pane.simulatorButton()->click();
+    }
+
+    // Nothing selected and no bars: the slots do nothing rather than read
+    // a bar that is not there.
+    void guardsEmptySeriesAndNoSelection()
+    {
+        storeSeries("EMPTY", {});
+        StorageBrowser pane;
+        watch(pane);
+        pane.slotSetSymbols({"AAPL", "EMPTY"});
+        QCOMPARE(pane.currentReader()->numberOfQuotes(), 0);
+        pane.slotGoLong();
+        QVERIFY(pane.stockList()->isEnabled());
+        QCOMPARE(pane.simulator()->startValue(), -1.0f);
+        pane.slotClosePosition();
+        pane.slotStopLos(10);
+        QCOMPARE(pane.simulator()->totalProfit(), 0.0f);
+        pane.slotNextDay();
+        QCOMPARE(Reader::daysLimit(), -1);
+        pane.slotPair("MSFT");
+        pane.slotPaarCheckedWithSelected();
+        QVERIFY(m_chart.readers.isEmpty());
+
+        // A selected row without bars: Next and Buy leave the record as it is.
+        row(pane, "EMPTY")->setSelected(true);
+        QCOMPARE(m_chart.bars(), 0);
+        pane.simulatorButton()->click();
+        pane.simulator()->nextDayButton()->click();
+        QCOMPARE(Reader::daysLimit(), 70);
+        pane.slotGoLong();
+        QCOMPARE(pane.simulator()->startValue(), -1.0f);
+        DialogAnswers leave({QVWidgets::MessageBox::Yes});
+        pane.simulatorButton()->click();
+    }
+
+    // The pair of a symbol with itself is 1 on every bar; the checked
+    // variant takes the lowest checked row.
+    void pairSeries()
+    {
+        StorageBrowser pane;
+        watch(pane);
+        pane.slotSetSymbols({"AAPL", "MSFT", "UTX"});
+        row(pane, "AAPL")->setSelected(true);
+        m_chart = Chart();
+
+        pane.slotPair("AAPL");
+        QCOMPARE(m_chart.symbol(), QString("AAPL vs. AAPL"));
+        QVERIFY(m_chart.bars() >= 753);
+        const QVBexorData::Quote &bar = m_chart.readers.last()->quote(10);
+        QCOMPARE(bar.close(), 1.0f);
+        QCOMPARE(bar.open(), 1.0f);
+        QCOMPARE(bar.volume(), qint64(0));
+        QVERIFY(pane.updateIndication()->text().contains("Calculation \"AAPL vs. AAPL\" is in progress."));
+        QVERIFY(!pane.updateIndication()->isVisible());
+        QCOMPARE(pane.currentReader()->symbol(), QString("AAPL vs. AAPL"));
+
+        m_chart = Chart();
+        pane.slotPaarCheckedWithSelected();
+        QVERIFY(m_chart.readers.isEmpty());
+        StockList::setChecked(row(pane, "MSFT"), true);
+        StockList::setChecked(row(pane, "UTX"), true);
+        pane.slotPaarCheckedWithSelected();
+        QCOMPARE(m_chart.symbol(), QString("AAPL vs. UTX"));
+    }
+
+    // The benchmark panel lists the browser's rows, pairs the chosen one
+    // with the selected stock, and loses its choice when the browser's
+    // selection moves.
+    void benchmarkPanel()
+    {
+        StorageBrowser pane;
+        watch(pane);
+        pane.slotSetSymbols({"MSFT", "AAPL", "UTX"});
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        row(pane, "AAPL")->setSelected(true);
+        QSignalSpy off(&pane, &StorageBrowser::simulatorOff);
+
+        pane.benchmarkingButton()->click();
+        Benchmarking *panel = pane.benchmarking();
+        QVERIFY(panel->isVisible());
+        QCOMPARE(panel->storageBrowser(), &pane);
+        QCOMPARE(off.takeFirst().at(0).toBool(), false);
+        QTreeWidget *list = panel->list();
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QStringList shown;
+        for (int i = 0; i < 3; ++i)
+            shown << list->topLevelItem(i)->text(0);
+        QCOMPARE(shown, pane.symbols());
+        QVERIFY(list->isEnabled());
+
+        QSignalSpy pairs(panel, &Benchmarking::pair);
+        m_chart = Chart();
+        list->topLevelItem(pane.symbols().indexOf("MSFT"))->setSelected(true);
+        QCOMPARE(pairs.size(), 1);
+        QCOMPARE(m_chart.symbol(), QString("AAPL vs. MSFT"));
+
+        row(pane, "AAPL")->setSelected(false);
+        QVERIFY(!list->isEnabled());
+        row(pane, "UTX")->setSelected(true);
+        QVERIFY(list->selectedItems().isEmpty());
+        QCOMPARE(pairs.size(), 1);
+        QCOMPARE(m_chart.symbol(), QString("UTX"));
+
+        pane.benchmarkingButton()->click();
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(off.takeFirst().at(0).toBool(), true);
+        QCOMPARE(Reader::daysLimit(), -1);
+    }
+
+    // A panel outside a browser stays empty and sends nothing.
+    void benchmarkPanelWithoutBrowser()
+    {
+        Benchmarking panel;
+        panel.show();
+        QVERIFY(!panel.storageBrowser());
+        QCOMPARE(panel.list()->topLevelItemCount(), 0);
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestSimulationMode)
+#include "tst_simulationmode.moc"
