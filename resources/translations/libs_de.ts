@@ -623,6 +623,41 @@
         <source>Script evaluating error</source>
         <translation>Fehler beim Auswerten des Skripts</translation>
     </message>
+    <message>
+        <source>K Lower D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K Lower D (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K Higher D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K Higher D (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Benchmarking</name>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Stock exchange</source>
+        <translation type="unfinished">Börse</translation>
+    </message>
+    <message>
+        <source>&lt;H2&gt;Compare with selected:&lt;/H2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::BrowserUpdater</name>
@@ -653,6 +688,41 @@
     <message>
         <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Nicht aktualisiert: %1&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Calibrator</name>
+    <message>
+        <source> Calibrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Indicators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -749,8 +819,52 @@ aus dem Browserfenster entfernen</translation>
 <context>
     <name>QVBexorBrowser::DPOFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>&amp;DPO Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPO Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Zeitrahmen:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1048,29 +1162,189 @@ aus dem Browserfenster entfernen</translation>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>M1 Lower M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1 Lower M2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1 Higher M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1 Higher M2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;M1 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;2 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished">Regel:</translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Zeitrahmen:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MoneyFlow</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>&amp;Period (Days):</source>
+        <translation type="unfinished">&amp;Zeitraum (Tage):</translation>
+    </message>
+    <message>
+        <source>&amp;Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>MoneyFlow(Day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MovingAverage</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>MA1 Lower MA2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MA1 Lower MA2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MA1 Higher MA2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MA1 Higher MA2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MA1 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;A2 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished">Regel:</translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Zeitrahmen:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::OVVolatilityFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>Day</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>OVVolatility Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;OVVolatility Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Zeitrahmen:</translation>
     </message>
 </context>
 <context>
@@ -1114,26 +1388,102 @@ aus dem Browserfenster entfernen</translation>
 <context>
     <name>QVBexorBrowser::PE</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
         <source>P/E Ratio</source>
         <translation>KGV</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Current PE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>PE Range:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Price</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Current Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>Price Range:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::RSIFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>&amp;RSI Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSI Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Zeitrahmen:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1245,8 +1595,68 @@ Gesamtgewinn: %7%
 <context>
     <name>QVBexorBrowser::StochasticFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>Day</source>
+        <translation type="unfinished">Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>K Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>K Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished">Regel:</translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Zeitrahmen:</translation>
+    </message>
+    <message>
+        <source>&amp;K Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;D Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slowing:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1850,20 @@ Gesamtgewinn: %7%
         <source>Name</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>You are about to leave the simulation mode.
+It will erase you report data.
+Close anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, wait. Calculation &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; is in progress.</source>
+        <translation type="unfinished">&quot; wird aktualisiert.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
@@ -1595,22 +2019,106 @@ Gesamtgewinn: %7%
 <context>
     <name>QVBexorBrowser::UpToDate</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>UpToDate Distance:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeBreakOut</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>BreakOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Datum</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Observation Period (Days):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;N Times greater than previous:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Dieser Filter ist noch nicht verfügbar.</translation>
+        <source>&amp;Period (Days):</source>
+        <translation type="unfinished">&amp;Zeitraum (Tage):</translation>
+    </message>
+    <message>
+        <source>Capitalization Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Symbol</translation>
+    </message>
+    <message>
+        <source>Average Day Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>

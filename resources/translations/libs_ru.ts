@@ -623,6 +623,41 @@
         <source>Script evaluating error</source>
         <translation>Ошибка выполнения скрипта</translation>
     </message>
+    <message>
+        <source>K Lower D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K Lower D (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K Higher D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>K Higher D (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Benchmarking</name>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stock exchange</source>
+        <translation type="unfinished">Биржа</translation>
+    </message>
+    <message>
+        <source>&lt;H2&gt;Compare with selected:&lt;/H2&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::BrowserUpdater</name>
@@ -653,6 +688,41 @@
     <message>
         <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Не обновлены: %1&lt;/CENTER&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::Calibrator</name>
+    <message>
+        <source> Calibrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Indicators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Hide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source> Quotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation type="unfinished">&amp;Остановить</translation>
     </message>
 </context>
 <context>
@@ -749,8 +819,52 @@ in the browser window</source>
 <context>
     <name>QVBexorBrowser::DPOFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>&amp;DPO Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPO Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Период:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">День</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Неделя</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Месяц</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
@@ -1048,29 +1162,189 @@ in the browser window</source>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>M1 Lower M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1 Lower M2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1 Higher M2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M1 Higher M2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;M1 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;2 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished">Правило:</translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Период:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">День</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Неделя</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Месяц</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MoneyFlow</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>&amp;Period (Days):</source>
+        <translation type="unfinished">&amp;Период (дни):</translation>
+    </message>
+    <message>
+        <source>&amp;Min:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>MoneyFlow(Day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">П&amp;рименить выбранное</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MovingAverage</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>MA1 Lower MA2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MA1 Lower MA2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MA1 Higher MA2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MA1 Higher MA2 (Just Signaled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;MA1 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;A2 Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished">Правило:</translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Период:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">День</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Неделя</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Месяц</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::OVVolatilityFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>Day</source>
+        <translation type="unfinished">День</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Неделя</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Месяц</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>OVVolatility Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">&amp;Применить выбор</translation>
+    </message>
+    <message>
+        <source>&amp;OVVolatility Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Период:</translation>
     </message>
 </context>
 <context>
@@ -1114,26 +1388,102 @@ in the browser window</source>
 <context>
     <name>QVBexorBrowser::PE</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
-    </message>
-    <message>
         <source>P/E Ratio</source>
         <translation>Коэффициент P/E</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Current PE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">П&amp;рименить выбранное</translation>
+    </message>
+    <message>
+        <source>PE Range:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Price</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">П&amp;рименить выбранное</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Current Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>Price Range:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::RSIFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>&amp;RSI Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RSI Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Период:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished">День</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Неделя</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Месяц</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
@@ -1245,8 +1595,68 @@ Total Profit: %7%
 <context>
     <name>QVBexorBrowser::StochasticFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>Day</source>
+        <translation type="unfinished">День</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished">Неделя</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Месяц</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>K Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selection</source>
+        <translation type="unfinished">&amp;Применить выбор</translation>
+    </message>
+    <message>
+        <source>K Level:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule:</source>
+        <translation type="unfinished">Правило:</translation>
+    </message>
+    <message>
+        <source>Time Frame:</source>
+        <translation type="unfinished">Период:</translation>
+    </message>
+    <message>
+        <source>&amp;K Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;D Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Slowing:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1440,6 +1850,20 @@ Total Profit: %7%
         <source>Name</source>
         <translation>Название</translation>
     </message>
+    <message>
+        <source>You are about to leave the simulation mode.
+It will erase you report data.
+Close anyway?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, wait. Calculation &quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot; is in progress.</source>
+        <translation type="unfinished">&quot; выполняется.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
@@ -1595,22 +2019,106 @@ Total Profit: %7%
 <context>
     <name>QVBexorBrowser::UpToDate</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">П&amp;рименить выбранное</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>UpToDate Distance:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeBreakOut</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">П&amp;рименить выбранное</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>BreakOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Дата</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Observation Period (Days):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;N Times greater than previous:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeFilter</name>
     <message>
-        <source>This filter is not available yet.</source>
-        <translation>Этот фильтр пока недоступен.</translation>
+        <source>&amp;Period (Days):</source>
+        <translation type="unfinished">&amp;Период (дни):</translation>
+    </message>
+    <message>
+        <source>Capitalization Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Micro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Major:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Begin:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation type="unfinished">Символ</translation>
+    </message>
+    <message>
+        <source>Average Day Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation type="unfinished">Найти</translation>
+    </message>
+    <message>
+        <source>&amp;Apply selected</source>
+        <translation type="unfinished">П&amp;рименить выбранное</translation>
     </message>
 </context>
 <context>
