@@ -625,38 +625,38 @@
     </message>
     <message>
         <source>K Lower D</source>
-        <translation type="unfinished"></translation>
+        <translation>K unter D</translation>
     </message>
     <message>
         <source>K Lower D (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>K unter D (gerade signalisiert)</translation>
     </message>
     <message>
         <source>K Higher D</source>
-        <translation type="unfinished"></translation>
+        <translation>K über D</translation>
     </message>
     <message>
         <source>K Higher D (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>K über D (gerade signalisiert)</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Benchmarking</name>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished">Börse</translation>
+        <translation>Börse</translation>
     </message>
     <message>
         <source>&lt;H2&gt;Compare with selected:&lt;/H2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;H2&gt;Mit Auswahl vergleichen:&lt;/H2&gt;</translation>
     </message>
 </context>
 <context>
@@ -694,35 +694,35 @@
     <name>QVBexorBrowser::Calibrator</name>
     <message>
         <source> Calibrator</source>
-        <translation type="unfinished"></translation>
+        <translation> Kalibrator</translation>
     </message>
     <message>
         <source>&amp;Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indikatoren</translation>
     </message>
     <message>
         <source>&amp;Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kalibrieren</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;blenden</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source> Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation> Kurse</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum:</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;halten</translation>
     </message>
 </context>
 <context>
@@ -820,51 +820,51 @@ aus dem Browserfenster entfernen</translation>
     <name>QVBexorBrowser::DPOFilter</name>
     <message>
         <source>&amp;DPO Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;DPO-Periode:</translation>
     </message>
     <message>
         <source>DPO Value</source>
-        <translation type="unfinished"></translation>
+        <translation>DPO-Wert</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhalb</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhalb</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Zeitrahmen:</translation>
+        <translation>Zeitrahmen:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1163,188 +1163,188 @@ aus dem Browserfenster entfernen</translation>
     <name>QVBexorBrowser::MedianFilter</name>
     <message>
         <source>M1 Lower M2</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 unter M2</translation>
     </message>
     <message>
         <source>M1 Lower M2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 unter M2 (gerade signalisiert)</translation>
     </message>
     <message>
         <source>M1 Higher M2</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 über M2</translation>
     </message>
     <message>
         <source>M1 Higher M2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 über M2 (gerade signalisiert)</translation>
     </message>
     <message>
         <source>&amp;M1 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;M1-Periode:</translation>
     </message>
     <message>
         <source>M&amp;2 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;2-Periode:</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished">Regel:</translation>
+        <translation>Regel:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Zeitrahmen:</translation>
+        <translation>Zeitrahmen:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MoneyFlow</name>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished">&amp;Zeitraum (Tage):</translation>
+        <translation>&amp;Zeitraum (Tage):</translation>
     </message>
     <message>
         <source>&amp;Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimum:</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>MoneyFlow(Day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geldfluss (Tag)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MovingAverage</name>
     <message>
         <source>MA1 Lower MA2</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 unter MA2</translation>
     </message>
     <message>
         <source>MA1 Lower MA2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 unter MA2 (gerade signalisiert)</translation>
     </message>
     <message>
         <source>MA1 Higher MA2</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 über MA2</translation>
     </message>
     <message>
         <source>MA1 Higher MA2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 über MA2 (gerade signalisiert)</translation>
     </message>
     <message>
         <source>&amp;MA1 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;MA1-Periode:</translation>
     </message>
     <message>
         <source>M&amp;A2 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;A2-Periode:</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished">Regel:</translation>
+        <translation>Regel:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Zeitrahmen:</translation>
+        <translation>Zeitrahmen:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::OVVolatilityFilter</name>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>OVVolatility Value</source>
-        <translation type="unfinished"></translation>
+        <translation>OVVolatility-Wert</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>&amp;OVVolatility Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OVVolatility-Periode:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Zeitrahmen:</translation>
+        <translation>Zeitrahmen:</translation>
     </message>
 </context>
 <context>
@@ -1393,97 +1393,97 @@ aus dem Browserfenster entfernen</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Current PE</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles KGV</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>PE Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>KGV-Bereich:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Price</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Current Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Kurs</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Price Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursbereich:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::RSIFilter</name>
     <message>
         <source>&amp;RSI Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;RSI-Periode:</translation>
     </message>
     <message>
         <source>RSI Value</source>
-        <translation type="unfinished"></translation>
+        <translation>RSI-Wert</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau:</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhalb</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhalb</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Zeitrahmen:</translation>
+        <translation>Zeitrahmen:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
@@ -1596,67 +1596,67 @@ Gesamtgewinn: %7%
     <name>QVBexorBrowser::StochasticFilter</name>
     <message>
         <source>Day</source>
-        <translation type="unfinished">Tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Woche</translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>K Value</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Wert</translation>
     </message>
     <message>
         <source>D Value</source>
-        <translation type="unfinished"></translation>
+        <translation>D-Wert</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhalb</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberhalb</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>K Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>K-Niveau:</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished">Regel:</translation>
+        <translation>Regel:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Zeitrahmen:</translation>
+        <translation>Zeitrahmen:</translation>
     </message>
     <message>
         <source>&amp;K Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;K-Periode:</translation>
     </message>
     <message>
         <source>&amp;D Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;D-Periode:</translation>
     </message>
     <message>
         <source>&amp;Slowing:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlangsamung:</translation>
     </message>
 </context>
 <context>
@@ -1854,15 +1854,17 @@ Gesamtgewinn: %7%
         <source>You are about to leave the simulation mode.
 It will erase you report data.
 Close anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie sind dabei, den Simulationsmodus zu verlassen.
+Dabei werden Ihre Berichtsdaten gelöscht.
+Trotzdem schließen?</translation>
     </message>
     <message>
         <source>Please, wait. Calculation &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten. Die Berechnung &quot;</translation>
     </message>
     <message>
         <source>&quot; is in progress.</source>
-        <translation type="unfinished">&quot; wird aktualisiert.</translation>
+        <translation>&quot; läuft noch.</translation>
     </message>
 </context>
 <context>
@@ -2020,105 +2022,105 @@ Close anyway?</source>
     <name>QVBexorBrowser::UpToDate</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>UpToDate Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zur Aktualität:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeBreakOut</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>BreakOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausbruch</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Observation Period (Days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtungs&amp;zeitraum (Tage):</translation>
     </message>
     <message>
         <source>&amp;N Times greater than previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N-mal größer als zuvor:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeFilter</name>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished">&amp;Zeitraum (Tage):</translation>
+        <translation>&amp;Zeitraum (Tage):</translation>
     </message>
     <message>
         <source>Capitalization Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitalisierungsstufen</translation>
     </message>
     <message>
         <source>Micro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikro:</translation>
     </message>
     <message>
         <source>Minor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein:</translation>
     </message>
     <message>
         <source>Major:</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß:</translation>
     </message>
     <message>
         <source>Macro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro:</translation>
     </message>
     <message>
         <source>Volume Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenbereich</translation>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende:</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Symbol</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Average Day Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittliches Tagesvolumen</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">Auswahl &amp;übernehmen</translation>
+        <translation>Auswahl &amp;übernehmen</translation>
     </message>
 </context>
 <context>
