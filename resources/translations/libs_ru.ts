@@ -625,38 +625,38 @@
     </message>
     <message>
         <source>K Lower D</source>
-        <translation type="unfinished"></translation>
+        <translation>K ниже D</translation>
     </message>
     <message>
         <source>K Lower D (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>K ниже D (свежий сигнал)</translation>
     </message>
     <message>
         <source>K Higher D</source>
-        <translation type="unfinished"></translation>
+        <translation>K выше D</translation>
     </message>
     <message>
         <source>K Higher D (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>K выше D (свежий сигнал)</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Benchmarking</name>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <source>Stock exchange</source>
-        <translation type="unfinished">Биржа</translation>
+        <translation>Биржа</translation>
     </message>
     <message>
         <source>&lt;H2&gt;Compare with selected:&lt;/H2&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;H2&gt;Сравнить с выбранными:&lt;/H2&gt;</translation>
     </message>
 </context>
 <context>
@@ -694,35 +694,35 @@
     <name>QVBexorBrowser::Calibrator</name>
     <message>
         <source> Calibrator</source>
-        <translation type="unfinished"></translation>
+        <translation> — калибровка</translation>
     </message>
     <message>
         <source>&amp;Indicators</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Индикаторы</translation>
     </message>
     <message>
         <source>&amp;Calibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Калибровать</translation>
     </message>
     <message>
         <source>&amp;Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Скрыть</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Закрыть</translation>
+        <translation>&amp;Закрыть</translation>
     </message>
     <message>
         <source> Quotes</source>
-        <translation type="unfinished"></translation>
+        <translation> котир.</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished">&amp;Остановить</translation>
+        <translation>&amp;Остановить</translation>
     </message>
 </context>
 <context>
@@ -820,51 +820,51 @@ in the browser window</source>
     <name>QVBexorBrowser::DPOFilter</name>
     <message>
         <source>&amp;DPO Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период &amp;DPO:</translation>
     </message>
     <message>
         <source>DPO Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение DPO</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень:</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Выше</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Период:</translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">День</translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Неделя</translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">&amp;Применить выбор</translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
@@ -1163,188 +1163,188 @@ in the browser window</source>
     <name>QVBexorBrowser::MedianFilter</name>
     <message>
         <source>M1 Lower M2</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 ниже M2</translation>
     </message>
     <message>
         <source>M1 Lower M2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 ниже M2 (свежий сигнал)</translation>
     </message>
     <message>
         <source>M1 Higher M2</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 выше M2</translation>
     </message>
     <message>
         <source>M1 Higher M2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>M1 выше M2 (свежий сигнал)</translation>
     </message>
     <message>
         <source>&amp;M1 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период &amp;M1:</translation>
     </message>
     <message>
         <source>M&amp;2 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период M&amp;2:</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished">Правило:</translation>
+        <translation>Правило:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Период:</translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">День</translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Неделя</translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">&amp;Применить выбор</translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MoneyFlow</name>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished">&amp;Период (дни):</translation>
+        <translation>&amp;Период (дни):</translation>
     </message>
     <message>
         <source>&amp;Min:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Минимум:</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>MoneyFlow(Day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Денежный поток (день)</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">П&amp;рименить выбранное</translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::MovingAverage</name>
     <message>
         <source>MA1 Lower MA2</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 ниже MA2</translation>
     </message>
     <message>
         <source>MA1 Lower MA2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 ниже MA2 (свежий сигнал)</translation>
     </message>
     <message>
         <source>MA1 Higher MA2</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 выше MA2</translation>
     </message>
     <message>
         <source>MA1 Higher MA2 (Just Signaled)</source>
-        <translation type="unfinished"></translation>
+        <translation>MA1 выше MA2 (свежий сигнал)</translation>
     </message>
     <message>
         <source>&amp;MA1 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период &amp;MA1:</translation>
     </message>
     <message>
         <source>M&amp;A2 Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период M&amp;A2:</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished">Правило:</translation>
+        <translation>Правило:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Период:</translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">День</translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Неделя</translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">&amp;Применить выбор</translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::OVVolatilityFilter</name>
     <message>
         <source>Day</source>
-        <translation type="unfinished">День</translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Неделя</translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>OVVolatility Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение OVVolatility</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">&amp;Применить выбор</translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
     <message>
         <source>&amp;OVVolatility Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период &amp;OVVolatility:</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Период:</translation>
+        <translation>Период:</translation>
     </message>
 </context>
 <context>
@@ -1393,97 +1393,97 @@ in the browser window</source>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Current PE</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий P/E</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">П&amp;рименить выбранное</translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
     <message>
         <source>PE Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон P/E:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::Price</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">П&amp;рименить выбранное</translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Current Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая цена</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>Price Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон цен:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::RSIFilter</name>
     <message>
         <source>&amp;RSI Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период &amp;RSI:</translation>
     </message>
     <message>
         <source>RSI Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение RSI</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень:</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Выше</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Период:</translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished">День</translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Неделя</translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">&amp;Применить выбор</translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
 </context>
 <context>
@@ -1596,67 +1596,67 @@ Total Profit: %7%
     <name>QVBexorBrowser::StochasticFilter</name>
     <message>
         <source>Day</source>
-        <translation type="unfinished">День</translation>
+        <translation>День</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished">Неделя</translation>
+        <translation>Неделя</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Месяц</translation>
+        <translation>Месяц</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>K Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение K</translation>
     </message>
     <message>
         <source>D Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение D</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Выше</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply Selection</source>
-        <translation type="unfinished">&amp;Применить выбор</translation>
+        <translation>&amp;Применить выбор</translation>
     </message>
     <message>
         <source>K Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень K:</translation>
     </message>
     <message>
         <source>Rule:</source>
-        <translation type="unfinished">Правило:</translation>
+        <translation>Правило:</translation>
     </message>
     <message>
         <source>Time Frame:</source>
-        <translation type="unfinished">Период:</translation>
+        <translation>Период:</translation>
     </message>
     <message>
         <source>&amp;K Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период &amp;K:</translation>
     </message>
     <message>
         <source>&amp;D Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Период &amp;D:</translation>
     </message>
     <message>
         <source>&amp;Slowing:</source>
-        <translation type="unfinished"></translation>
+        <translation>За&amp;медление:</translation>
     </message>
 </context>
 <context>
@@ -1854,15 +1854,17 @@ Total Profit: %7%
         <source>You are about to leave the simulation mode.
 It will erase you report data.
 Close anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы собираетесь выйти из режима симуляции.
+Данные отчёта будут удалены.
+Всё равно закрыть?</translation>
     </message>
     <message>
         <source>Please, wait. Calculation &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Пожалуйста, подождите. Расчёт &quot;</translation>
     </message>
     <message>
         <source>&quot; is in progress.</source>
-        <translation type="unfinished">&quot; выполняется.</translation>
+        <translation>&quot; выполняется.</translation>
     </message>
 </context>
 <context>
@@ -2020,105 +2022,105 @@ Close anyway?</source>
     <name>QVBexorBrowser::UpToDate</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">П&amp;рименить выбранное</translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>UpToDate Distance:</source>
-        <translation type="unfinished"></translation>
+        <translation>Отставание данных:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeBreakOut</name>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">П&amp;рименить выбранное</translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>BreakOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробой</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Дата</translation>
+        <translation>Дата</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Observation Period (Days):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Период наблюдения (дни):</translation>
     </message>
     <message>
         <source>&amp;N Times greater than previous:</source>
-        <translation type="unfinished"></translation>
+        <translation>В &amp;N раз больше предыдущего:</translation>
     </message>
 </context>
 <context>
     <name>QVBexorBrowser::VolumeFilter</name>
     <message>
         <source>&amp;Period (Days):</source>
-        <translation type="unfinished">&amp;Период (дни):</translation>
+        <translation>&amp;Период (дни):</translation>
     </message>
     <message>
         <source>Capitalization Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровни капитализации</translation>
     </message>
     <message>
         <source>Micro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Микро:</translation>
     </message>
     <message>
         <source>Minor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Малая:</translation>
     </message>
     <message>
         <source>Major:</source>
-        <translation type="unfinished"></translation>
+        <translation>Крупная:</translation>
     </message>
     <message>
         <source>Macro:</source>
-        <translation type="unfinished"></translation>
+        <translation>Макро:</translation>
     </message>
     <message>
         <source>Volume Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Диапазон объёма</translation>
     </message>
     <message>
         <source>Begin:</source>
-        <translation type="unfinished"></translation>
+        <translation>От:</translation>
     </message>
     <message>
         <source>End:</source>
-        <translation type="unfinished"></translation>
+        <translation>До:</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished">Символ</translation>
+        <translation>Символ</translation>
     </message>
     <message>
         <source>Average Day Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Средний дневной объём</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished">Найти</translation>
+        <translation>Найти</translation>
     </message>
     <message>
         <source>&amp;Apply selected</source>
-        <translation type="unfinished">П&amp;рименить выбранное</translation>
+        <translation>П&amp;рименить выбранное</translation>
     </message>
 </context>
 <context>
