@@ -153,14 +153,28 @@ bool isVersion21(const QByteArray &line)
         && line.mid(colon + 1).trimmed() == "2.1";
 }
 
+// Whether `line` names BEGIN or END, with parameters or another value:
+// those names only ever mark where a card begins and ends. Kept as a
+// property, such a line would be written back as a card's end.
+bool isDelimiterName(const QByteArray &line)
+{
+    int end = 0;
+    while (end < line.size() && line.at(end) != ':' && line.at(end) != ';')
+        ++end;
+    const QString name = QString::fromUtf8(line.left(end)).trimmed().toUpper();
+    return name == QLatin1String("BEGIN") || name == QLatin1String("END");
+}
+
 // The card of the lines between BEGIN and END. A card without a VERSION
 // line is read as 3.0.
 vCard readCard(const QList<QByteArray> &lines)
 {
     const bool is21 = std::any_of(lines.cbegin(), lines.cend(), isVersion21);
     vCard card;
-    for (const QByteArray &line : lines)
-        card.addProperties(vCardProperty::fromByteArray(line, is21 ? Version21 : Version30));
+    for (const QByteArray &line : lines) {
+        if (!isDelimiterName(line))
+            card.addProperties(vCardProperty::fromByteArray(line, is21 ? Version21 : Version30));
+    }
     return card;
 }
 

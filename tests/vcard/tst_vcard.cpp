@@ -119,6 +119,11 @@ private slots:
                                     << QString::fromUtf8("card\nFN [] Дм €");
         QTest::newRow("BEGIN inside a card yields nothing")
             << QByteArray("BEGIN:VCARD\nBEGIN:VCARD\nFN:A\nEND:VCARD") << "card\nFN [] A";
+        // Written back, either would end the card early.
+        QTest::newRow("END with parameters inside a card is no property")
+            << QByteArray("BEGIN:VCARD\nFN:A\nEND;X=1:VCARD\nNOTE:n\nEND:VCARD") << "card\nFN [] A\nNOTE [] n";
+        QTest::newRow("END with another value inside a card is no property")
+            << QByteArray("BEGIN:VCARD\nFN:A\nEND:VCARDN:x\nBEGIN;Y:z\nEND:VCARD") << "card\nFN [] A";
         QTest::newRow("folded PHOTO joins")
             << QByteArray("BEGIN:VCARD\nPHOTO;ENCODING=b;TYPE=JPEG:AAAA\n BBBB\n CCCC\n"
                           "END:VCARD\n")
