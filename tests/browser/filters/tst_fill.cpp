@@ -3,6 +3,8 @@
 // list refilled from the fundamentals table, kept as it was when the table
 // cannot be read.
 
+#include "widgets/App.h"
+
 #include "FilterFixture.h"
 
 #include "browser/filters/ExchangesWidget.h"
@@ -187,5 +189,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestFill)
+ORVANTA_APP_TEST_MAIN(TestFill)
 #include "tst_fill.moc"

@@ -3,6 +3,8 @@
 // moving-average, median and Stochastic pages, the OVVolatility texts, and
 // series too short for an indicator, which are passed over.
 
+#include "widgets/App.h"
+
 #include "FilterFixture.h"
 
 #include "browser/filters/CrossingFilter.h"
@@ -427,5 +429,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestFilterIndicators)
+ORVANTA_APP_TEST_MAIN(TestFilterIndicators)
 #include "tst_filterindicators.moc"

@@ -2,6 +2,8 @@
 // test and performance text, the Consolidation page's stretch, range and
 // single-precision volume, and the Impuls page's colour states and rules.
 
+#include "widgets/App.h"
+
 #include "FilterFixture.h"
 
 #include "browser/filters/ConsolidationFilter.h"
@@ -336,5 +338,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestFilterPages)
+ORVANTA_APP_TEST_MAIN(TestFilterPages)
 #include "tst_filterpages.moc"

@@ -2,6 +2,8 @@
 // stack of pages: progress, Stop, symbols that do not load, a page that goes
 // away in the middle of a scan, and the order and titles of the pages.
 
+#include "widgets/App.h"
+
 #include "FilterFixture.h"
 
 #include "browser/filters/Clear.h"
@@ -293,5 +295,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestFilterScan)
+ORVANTA_APP_TEST_MAIN(TestFilterScan)
 #include "tst_filterscan.moc"

@@ -3,6 +3,8 @@
 // Money flow's product, Volume break-out's walk and the P/E page's ratio
 // texts and its one request for a missing record.
 
+#include "widgets/App.h"
+
 #include "FilterFixture.h"
 
 #include "browser/filters/MoneyFlow.h"
@@ -399,5 +401,5 @@ private slots:
     }
 };
 
-ORVANTA_GUI_TEST_MAIN(TestFilterValues)
+ORVANTA_APP_TEST_MAIN(TestFilterValues)
 #include "tst_filtervalues.moc"
