@@ -1,7 +1,7 @@
 // The script's Painter and constant objects: every constant equals the
 // toolkit's value of the same name, calls without a painter do nothing, and
-// pen, brush, font and image calls change what the Part of the toolkit
-// they stand for changes.
+// pen, brush, font and image calls change what the toolkit's painter calls
+// they stand for change.
 #include "support/TestMain.h"
 
 #include "scripting/Painter.h"
