@@ -114,13 +114,15 @@ void BM_FetchEveryFile(benchmark::State &state)
 }
 BENCHMARK(BM_FetchEveryFile)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void BM_TrendScan(benchmark::State &state)
+// One page's scan over every stored symbol, as the filter window runs it.
+template <typename Page>
+void scanEverySymbol(benchmark::State &state)
 {
     QPushButton stop;
     stop.setCheckable(true);
     QVBexorBrowser::StorageBrowser browser;
     browser.slotSetSymbols(g_symbols);
-    auto *page = new QVBexorBrowser::Trend(&stop, &browser);
+    auto *page = new Page(&stop, &browser);
     int rows = 0;
     for (auto _ : state) {
         page->slotFind();
@@ -129,24 +131,18 @@ void BM_TrendScan(benchmark::State &state)
     state.counters["rows"] = rows;
     state.SetItemsProcessed(state.iterations() * kSymbols);
 }
+
+void BM_TrendScan(benchmark::State &state)
+{
+    scanEverySymbol<QVBexorBrowser::Trend>(state);
+}
 BENCHMARK(BM_TrendScan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The RSI level page with its defaults (period 7, "Lower" 30, day bars):
 // one indicator run over every symbol's bars.
 void BM_RSILevelScan(benchmark::State &state)
 {
-    QPushButton stop;
-    stop.setCheckable(true);
-    QVBexorBrowser::StorageBrowser browser;
-    browser.slotSetSymbols(g_symbols);
-    auto *page = new QVBexorBrowser::RSIFilter(&stop, &browser);
-    int rows = 0;
-    for (auto _ : state) {
-        page->slotFind();
-        rows = page->resultTree()->topLevelItemCount();
-    }
-    state.counters["rows"] = rows;
-    state.SetItemsProcessed(state.iterations() * kSymbols);
+    scanEverySymbol<QVBexorBrowser::RSIFilter>(state);
 }
 BENCHMARK(BM_RSILevelScan)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -3,5 +3,5 @@ orvanta_add_test(tst_scanner SOURCES tst_scanner.cpp ../data/ServiceData.h LIBS 
 orvanta_add_test(tst_watchlist SOURCES tst_watchlist.cpp ../data/ServiceData.h LIBS orvanta_browser)
 orvanta_add_test(tst_simulator SOURCES tst_simulator.cpp LIBS orvanta_browser)
 orvanta_add_test(tst_browserupdater SOURCES tst_browserupdater.cpp ../data/ServiceData.h LIBS orvanta_browser)
-orvanta_add_test(tst_simulationmode SOURCES tst_simulationmode.cpp LIBS orvanta_browser)
-orvanta_add_test(tst_calibrator SOURCES tst_calibrator.cpp LIBS orvanta_browser)
+orvanta_add_test(tst_simulationmode SOURCES tst_simulationmode.cpp SampleStore.h LIBS orvanta_browser)
+orvanta_add_test(tst_calibrator SOURCES tst_calibrator.cpp SampleStore.h LIBS orvanta_browser)

@@ -3,6 +3,7 @@
 // with too few bars, quitting during a run, and the pane's way to it. The
 // worker updates each series against the loopback quotes service.
 
+#include "SampleStore.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
 
@@ -35,10 +36,7 @@ using TestSupport::LoopbackService;
 
 namespace {
 
-QString storage()
-{
-    return QVBexorData::Informator::storagePath();
-}
+using SampleStore::storage;
 
 QString report(const QString &symbol, int bars = 65)
 {
@@ -115,9 +113,7 @@ private slots:
     {
         m_service = new LoopbackService;
         QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
-        QDir().mkpath(storage());
-        QFile::copy(TestSupport::sourcePath("resources/storage/_meta.tdb"), storage() + "_meta.tdb");
-        QFile::setPermissions(storage() + "_meta.tdb", QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(SampleStore::put("_meta.tdb"));
     }
 
     void cleanupTestCase() { delete m_service; }
@@ -126,10 +122,7 @@ private slots:
     {
         m_service->useAsService();
         for (const char *symbol : {"AAPL", "MSFT", "UTX"}) {
-            const QString name = QLatin1String(symbol) + ".csv";
-            QFile::remove(storage() + name);
-            QVERIFY(QFile::copy(TestSupport::sourcePath("resources/storage/" + name), storage() + name));
-            QFile::setPermissions(storage() + name, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(SampleStore::put(QLatin1String(symbol) + ".csv"));
         }
         QDir("Calibrator").removeRecursively();
     }

@@ -3,6 +3,7 @@
 // the bars the chart gets, the trades the simulator panel records, the stop
 // loss, and the guards for an empty series or no selection.
 
+#include "SampleStore.h"
 #include "support/DialogAnswers.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
@@ -34,10 +35,7 @@ using TestSupport::LoopbackService;
 
 namespace {
 
-QString storage()
-{
-    return QVBexorData::Informator::storagePath();
-}
+using SampleStore::storage;
 
 // A stored series of daily bars from 2020-01-01 on, one (low, close) pair
 // per bar, oldest first; written newest first as the store keeps it.
@@ -102,9 +100,7 @@ private slots:
     {
         m_service = new LoopbackService;
         QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
-        QDir().mkpath(storage());
-        QFile::copy(TestSupport::sourcePath("resources/storage/_meta.tdb"), storage() + "_meta.tdb");
-        QFile::setPermissions(storage() + "_meta.tdb", QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(SampleStore::put("_meta.tdb"));
     }
 
     void cleanupTestCase() { delete m_service; }
@@ -113,10 +109,7 @@ private slots:
     {
         m_service->useAsService();
         for (const char *symbol : {"AAPL", "MSFT", "UTX"}) {
-            const QString name = QLatin1String(symbol) + ".csv";
-            QFile::remove(storage() + name);
-            QVERIFY(QFile::copy(TestSupport::sourcePath("resources/storage/" + name), storage() + name));
-            QFile::setPermissions(storage() + name, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(SampleStore::put(QLatin1String(symbol) + ".csv"));
         }
         QFile::remove(StorageBrowser::lastKnownSymbolsPath());
         Reader::setDaysLimit(-1);

@@ -4,6 +4,7 @@
 // before the first show, updated after it) and the imports, against the
 // loopback quotes service with the sample storage.
 
+#include "SampleStore.h"
 #include "support/LoopbackService.h"
 #include "widgets/App.h"
 #include "support/TestMain.h"
@@ -37,10 +38,7 @@ namespace {
 
 const char *const kSamples[] = {"AAPL", "ADS.DE", "MAN.DE", "MSFT", "UTX"};
 
-QString storage()
-{
-    return QVBexorData::Informator::storagePath();
-}
+using SampleStore::storage;
 
 QByteArray rows(const QStringList &lines)
 {
@@ -157,10 +155,8 @@ private slots:
     {
         m_service = new LoopbackService;
         QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
-        QDir().mkpath(storage());
         // The fundamentals of every sample symbol are stored.
-        QFile::copy(TestSupport::sourcePath("resources/storage/_meta.tdb"), storage() + "_meta.tdb");
-        QFile::setPermissions(storage() + "_meta.tdb", QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(SampleStore::put("_meta.tdb"));
     }
 
     void cleanupTestCase() { delete m_service; }
@@ -172,9 +168,7 @@ private slots:
             if (file != "_meta.tdb")
                 QFile::remove(storage() + file);
         for (const char *symbol : kSamples) {
-            const QString name = QLatin1String(symbol) + ".csv";
-            QVERIFY(QFile::copy(TestSupport::sourcePath("resources/storage/" + name), storage() + name));
-            QFile::setPermissions(storage() + name, QFile::ReadOwner | QFile::WriteOwner);
+            QVERIFY(SampleStore::put(QLatin1String(symbol) + ".csv"));
         }
         QFile::remove(StorageBrowser::lastKnownSymbolsPath());
         QVWidgets::App::theApp()->setSettingsValue("selecteditem", 0);
@@ -190,8 +184,8 @@ private slots:
         Pane pane;
         for (const char *symbol : kSamples)
             QFile::remove(storage() + symbol + ".csv");
-        QFile::copy(TestSupport::sourcePath("resources/storage/ADS.DE.csv"), storage() + "ADS.DE.csv");
-        QFile::copy(TestSupport::sourcePath("resources/storage/ADS.DE.csv"), storage() + "SAP.IMP.csv");
+        QVERIFY(SampleStore::put("ADS.DE.csv"));
+        QVERIFY(SampleStore::put("ADS.DE.csv", "SAP.IMP.csv"));
         QVERIFY(TestSupport::writeFile(storage() + "README", "not a series"));
         pane.slotFillChartItems();
         QCOMPARE(pane.symbols(), QStringList({"ADS.DE", "SAP.IMP"}));
