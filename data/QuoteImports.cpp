@@ -68,28 +68,25 @@ using BarsByDate = QMap<QDate, QVector<Quote>>;
 // close, whatever the quality level in force, so that a merge never drops
 // a stored bar that a stricter level would hide. Blank lines and header
 // lines are passed over, as are rows the reader refuses.
-BarsByDate storageBars(const QString &text)
+// The rows of a stored series by date, each as written: every row the
+// reader takes for a bar, gap rows ("N/A") included. Rows it refuses hold
+// nothing that may enter the store.
+using RowsByDate = QMap<QDate, QStringList>;
+
+RowsByDate storageRows(const QString &text)
 {
     const Reader parser;
-    BarsByDate bars;
-    const QString rows = Reader::withoutByteOrderMark(text);
-    for (const QStringRef &line : linesOf(rows)) {
-        if (line.trimmed().isEmpty() || line.contains(QLatin1String("Date")))
+    RowsByDate rows;
+    const QString lines = Reader::withoutByteOrderMark(text);
+    for (const QStringRef &line : linesOf(lines)) {
+        const QString row = line.trimmed().toString();
+        if (row.isEmpty() || row.contains(QLatin1String("Date")))
             continue;
-        const Quote bar = parser.stringToQuote(line.toString());
-        // The text lists its bars newest first.
-        if (bar.datetime().isValid() && isPrice(bar.close()))
-            bars[bar.datetime().date()].prepend(bar);
+        const Quote bar = parser.stringToQuote(row);
+        if (bar.datetime().isValid())
+            rows[bar.datetime().date()].append(row);
     }
-    return bars;
-}
-
-// Adds the bars of `added` on dates that `bars` lacks.
-void addMissing(BarsByDate &bars, const BarsByDate &added)
-{
-    for (auto it = added.cbegin(); it != added.cend(); ++it)
-        if (!bars.contains(it.key()))
-            bars.insert(it.key(), it.value());
+    return rows;
 }
 
 QString storageText(const BarsByDate &bars)
@@ -592,9 +589,21 @@ bool QuoteImporter::checkStorageText(const QString &text, QString *why)
 
 QString QuoteImporter::mergeData(const QString &existing, const QString &added)
 {
-    BarsByDate bars = storageBars(existing);
-    addMissing(bars, storageBars(added));
-    return storageText(bars);
+    // The stored rows stay as they are written, gap rows and all; only the
+    // dates they lack come from `added`.
+    RowsByDate rows = storageRows(existing);
+    const RowsByDate more = storageRows(added);
+    for (auto it = more.cbegin(); it != more.cend(); ++it) {
+        if (!rows.contains(it.key()))
+            rows.insert(it.key(), it.value());
+    }
+    QString text = QLatin1String(Quotes::header());
+    for (auto it = rows.cend(); it != rows.cbegin();) {
+        --it;
+        for (const QString &row : it.value())
+            text += QLatin1Char('\n') + row;
+    }
+    return text;
 }
 
 } // namespace QVBexorData

@@ -271,9 +271,9 @@ private slots:
         QCOMPARE(store.stored(symbol), expected);
     }
 
-    // Rewriting a stored series keeps every bar it read, to the last digit:
-    // prices were once cut to six digits (44999.99 became 45000), and an
-    // intraday series lost all but one bar a day.
+    // Rewriting a stored series keeps every bar it read, row for row as
+    // written: prices were once cut to six digits (44999.99 became 45000),
+    // and an intraday series lost all but one bar a day.
     void multiSymbolKeepsStoredBarsExactly()
     {
         Store store;
@@ -287,8 +287,8 @@ private slots:
         QCOMPARE(store.stored("A.IMP"),
                  kHeader + "\n2012-09-26,1234.567,1240.5,1230.25,1238.75,9,0.00"
                            "\n2012-09-25,44999.99,45010.5,44990.25,45001.01,7,0.00"
-                           "\n2012-09-24,15234.56,15240,15230,15235.5,6,0.00"
-                           "\n2012-09-24,15230.12,15236,15229,15234.56,5,0.00");
+                           "\n2012-09-24,15234.56,15240,15230,15235.5,6,0"
+                           "\n2012-09-24,15230.12,15236,15229,15234.56,5,0");
     }
 
     // Two entries of one symbol name one stored file: one is stored, the
@@ -357,6 +357,12 @@ private slots:
         QTest::newRow("nothing added") << h + row("2012-09-20", 1) << QString()
                                        << h + row("2012-09-20", 1);
         QTest::newRow("both empty") << QString() << QString() << h;
+        // Stored rows are kept as written: a gap row, the adjusted close,
+        // the way a number is spelt.
+        QTest::newRow("stored rows stay as written")
+            << h + "\n2012-09-24,N/A,N/A,N/A,N/A,0,0" + "\r\n2012-09-21,10.50,11,10,10.5,100,9.87"
+            << h + row("2012-09-25", 3) + row("2012-09-24", 2) + row("2012-09-21", 1)
+            << h + row("2012-09-25", 3) + "\n2012-09-24,N/A,N/A,N/A,N/A,0,0" + "\n2012-09-21,10.50,11,10,10.5,100,9.87";
     }
 
     void mergeData()
@@ -375,7 +381,7 @@ private slots:
         const QString merged = QuoteImporter::mergeData(kHeader + "\n2012-09-21,5,5,5,5,0,0",
                                                         kHeader + "\n2012-09-24,6,6,6,6,10,0");
         QVBexorData::Quote::setCheckQuality(QVBexorData::Quote::CheckPrices);
-        QCOMPARE(merged, QString(kHeader + "\n2012-09-24,6,6,6,6,10,0.00\n2012-09-21,5,5,5,5,0,0.00"));
+        QCOMPARE(merged, QString(kHeader + "\n2012-09-24,6,6,6,6,10,0\n2012-09-21,5,5,5,5,0,0"));
     }
 
     void metaStockFolder()
@@ -662,7 +668,7 @@ private slots:
                  QString("2012-09-25,688.26,692.78,673,673.54,185,0\n"));
         QCOMPARE(QVBexorData::DataUpdater::mergeData(kHeader + "\n2012-09-25,1,1,1,1,1,0",
                                                      kHeader + "\n2012-09-24,2,2,2,2,2,0"),
-                 QString(kHeader + "\n2012-09-25,1,1,1,1,1,0.00\n2012-09-24,2,2,2,2,2,0.00"));
+                 QString(kHeader + "\n2012-09-25,1,1,1,1,1,0\n2012-09-24,2,2,2,2,2,0"));
     }
 
     void unwritableStoreReportsFailure()
