@@ -1,5 +1,6 @@
 #include "browser/filters/ImpulsFilter.h"
 
+#include "browser/filters/IndicatorRun.h"
 #include "browser/filters/PageLayout.h"
 
 #include "indicators/Impuls.h"
@@ -45,8 +46,7 @@ ImpulsFilter::ImpulsFilter(QPushButton *stop, QWidget *parent)
     for (int number = 0; number < rules.size(); ++number)
         m_pRule->addItem(rules.at(number), number);
 
-    m_pTimeFrame = new QComboBox;
-    m_pTimeFrame->addItems({tr("Day"), tr("Week"), tr("Month")});
+    m_pTimeFrame = IndicatorRun::timeFrameBox(tr("Day"), tr("Week"), tr("Month"));
 
     m_pFast = periodBox(14);
     m_pSlow = periodBox(32);
@@ -124,12 +124,7 @@ bool ImpulsFilter::matches(int rule, int last, int previous)
 
 QVBexorData::Reader::TimeFrameMode ImpulsFilter::chosenTimeFrame() const
 {
-    const QString text = m_pTimeFrame->currentText();
-    if (text == tr("Week"))
-        return QVBexorData::Reader::Week;
-    if (text == tr("Month"))
-        return QVBexorData::Reader::Month;
-    return QVBexorData::Reader::Day;
+    return IndicatorRun::chosenTimeFrame(m_pTimeFrame);
 }
 
 void ImpulsFilter::slotFind()
@@ -159,23 +154,15 @@ void ImpulsFilter::slotFind()
         // Time frame and rule are read for every symbol.
         const QVBexorData::Reader::TimeFrameMode frame = chosenTimeFrame();
         const int rule = m_pRule->currentData().toInt();
-        if (frame != QVBexorData::Reader::Day)
-            bars.setTimeFrameMode(frame);
-        impuls->setReader(reader);
-        impuls->init();
-        impuls->start();
-        const QVector<float> states = impuls->buffer(QStringLiteral("Impuls")).data;
+        const QVector<float> states = IndicatorRun::run(reader, *impuls, frame, {QStringLiteral("Impuls")}).first();
+        if (!self)
+            return false;
         const bool enough = states.size() >= 3;
         int last = Blue;
         int previous = Blue;
         if (enough) {
             last = floatToState(states.at(states.size() - 1));
             previous = floatToState(states.at(states.size() - 2));
-        }
-        if (frame != QVBexorData::Reader::Day) {
-            bars.setTimeFrameMode(QVBexorData::Reader::Day);
-            if (!self)
-                return false;
         }
         return enough && matches(rule, last, previous);
     });
