@@ -2,6 +2,7 @@
 
 #include "browser/ObserverItem.h"
 #include "browser/ObserverWindow.h"
+#include "browser/SymbolReplies.h"
 #include "widgets/Common.h"
 #include "widgets/FileDialog.h"
 
@@ -66,11 +67,7 @@ QIcon ObserverList::rowIcon() const
 
 QString ObserverList::companyName(const QString &symbol)
 {
-    // The reply is the name in double quotes with its line end.
-    QString name = m_informator.symbolToName(symbol).trimmed();
-    if (name.size() >= 2 && name.startsWith(QLatin1Char('"')) && name.endsWith(QLatin1Char('"')))
-        name = name.mid(1, name.size() - 2);
-    return name;
+    return SymbolReplies::nameFromReply(m_informator.symbolToName(symbol));
 }
 
 void ObserverList::updateActions()
