@@ -23,17 +23,15 @@ namespace {
 const QString kIndicatorsFolder = QStringLiteral("UserIndicators");
 
 // Entries of a first-version folder: hidden ones and symbolic links left out.
-QFileInfoList entries(const QDir &folder, QDir::Filters kind, const QString &pattern = QStringLiteral("*"))
+QFileInfoList entries(const QDir &folder, QDir::Filters kind)
 {
-    return folder.entryInfoList({pattern}, kind | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::CaseSensitive);
+    return folder.entryInfoList(kind | QDir::NoDotAndDotDot | QDir::NoSymLinks);
 }
 
+// Its files matching `pattern` in any letter case, in the file system's order.
 QFileInfoList filesMatching(const QDir &folder, const QString &pattern)
 {
-    QDir caseless(folder);
-    caseless.setFilter(QDir::Files | QDir::NoSymLinks);
-    caseless.setNameFilters({pattern});
-    return caseless.entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::NoSort);
+    return folder.entryInfoList({pattern}, QDir::Files | QDir::NoSymLinks, QDir::NoSort);
 }
 
 } // namespace
