@@ -75,15 +75,16 @@ bool CalibratorThread::process()
 
     reader->fetchChartData(symbol);
     if (reader->numberOfQuotes() < period || period < 1) {
-        qWarning() << "Calibrator: skipped" << symbol << "with" << reader->numberOfQuotes()
-                   << "bars, fewer than" << period;
+        emit failed(symbol, tr("Bars stored: %1, fewer than the period of %2.")
+                                .arg(reader->numberOfQuotes())
+                                .arg(period));
         return false;
     }
     rsi->setReader(reader);
     rsi->init();
     rsi->calibrate(period, 0);
     if (!rsi->calibrationError().isEmpty())
-        qWarning() << "Calibrator:" << rsi->calibrationError();
+        emit failed(symbol, rsi->calibrationError());
     return true;
 }
 
@@ -116,11 +117,16 @@ Calibrator::Calibrator(QWidget *parent)
         button->setFlat(true);
     m_pSymbolProgress->setValue(0);
     m_pSymbolProgress->setRange(0, 100);
+    m_pFailures = new QLabel;
+    m_pFailures->setTextFormat(Qt::PlainText);
+    m_pFailures->setWordWrap(true);
+    m_pFailures->hide();
     m_pStart->setCheckable(true);
 
     m_pWorker = new CalibratorThread(nullptr);
     connect(m_pWorker, &CalibratorThread::done, this, &Calibrator::slotDone);
     connect(m_pWorker, &CalibratorThread::progress, m_pSymbolProgress, &QProgressBar::setValue);
+    connect(m_pWorker, &CalibratorThread::failed, this, &Calibrator::slotFailed);
     connect(m_pHide, &QPushButton::clicked, this, &QDialog::hide);
     connect(m_pClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pStart, &QPushButton::clicked, this, &Calibrator::slotCalibrate);
@@ -157,6 +163,7 @@ Calibrator::Calibrator(QWidget *parent)
     layout->addLayout(middle);
     layout->addWidget(m_pOverall);
     layout->addWidget(m_pSymbolProgress);
+    layout->addWidget(m_pFailures);
     layout->addLayout(buttons);
     setLayout(layout);
 }
@@ -204,6 +211,8 @@ void Calibrator::slotCalibrate()
         m_stkQueue.clear();
         for (const QString &line : lines)
             m_stkQueue.push(line);
+        m_pFailures->clear();
+        m_pFailures->hide();
     }
     enableGUI(!start);
     // "&Stop" can be pressed during a run. After a stop, the symbol under
@@ -211,6 +220,16 @@ void Calibrator::slotCalibrate()
     m_pStart->setEnabled(start || !m_pWorker->isRunning());
     if (start)
         startNext();
+}
+
+void Calibrator::slotFailed(const QString &symbol, const QString &reason)
+{
+    // An empty line of the list is no symbol the user asked for.
+    if (symbol.trimmed().isEmpty())
+        return;
+    const QString line = tr("Not calibrated: \"%1\": %2").arg(symbol, reason);
+    m_pFailures->setText(m_pFailures->text().isEmpty() ? line : m_pFailures->text() + QLatin1Char('\n') + line);
+    m_pFailures->show();
 }
 
 void Calibrator::startNext()

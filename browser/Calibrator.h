@@ -17,7 +17,9 @@
 // database connection of its own and under the data layer's lock of the
 // symbol's file. A symbol with fewer bars than asked for (an empty line, an
 // unknown symbol, a short history) is not calibrated; it is reported done
-// all the same and the run moves on.
+// all the same and the run moves on. Such a symbol, and one whose report
+// could not be written, is named with the reason under the progress bars
+// until the next run starts.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +32,7 @@ class QPushButton;
 class QSpinBox;
 class QTextEdit;
 class QGroupBox;
+class QLabel;
 
 namespace QVBexorBrowser {
 
@@ -53,6 +56,9 @@ public:
 signals:
     void done(const QString &symbol);
     void progress(int percent);
+    // Sent before done() when the symbol was not calibrated or its report
+    // not written, with a sentence for the user.
+    void failed(const QString &symbol, const QString &reason);
 
 protected:
     void run() override;
@@ -81,6 +87,8 @@ public:
     QProgressBar *overallProgress() const { return m_pOverall; }
     QProgressBar *symbolProgress() const { return m_pSymbolProgress; }
     QTextEdit *symbolList() const { return m_pSymbols; }
+    // The symbols of the last run that were not calibrated, with why.
+    QLabel *failures() const { return m_pFailures; }
     QSpinBox *periodBox() const { return m_pPeriod; }
     int queued() const { return m_stkQueue.size(); }
 
@@ -88,6 +96,7 @@ public slots:
     void slotCalibrate();
     void slotAddSymbol(const QString &symbol);
     void slotDone(const QString &symbol);
+    void slotFailed(const QString &symbol, const QString &reason);
 
 private:
     void startNext();
@@ -103,6 +112,7 @@ private:
     QStack<QString> m_stkQueue;
     int m_nRunLength = 0;
     QSpinBox *m_pPeriod = nullptr;
+    QLabel *m_pFailures = nullptr;
 };
 
 } // namespace QVBexorBrowser

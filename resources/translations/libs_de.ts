@@ -724,6 +724,17 @@
         <source>&amp;Stop</source>
         <translation>An&amp;halten</translation>
     </message>
+    <message>
+        <source>Not calibrated: &quot;%1&quot;: %2</source>
+        <translation>Nicht kalibriert: &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::CalibratorThread</name>
+    <message>
+        <source>Bars stored: %1, fewer than the period of %2.</source>
+        <translation>Gespeicherte Kurse: %1, weniger als der Zeitraum von %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Candles</name>

@@ -724,6 +724,17 @@
         <source>&amp;Stop</source>
         <translation>&amp;Остановить</translation>
     </message>
+    <message>
+        <source>Not calibrated: &quot;%1&quot;: %2</source>
+        <translation>Не откалибровано: &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::CalibratorThread</name>
+    <message>
+        <source>Bars stored: %1, fewer than the period of %2.</source>
+        <translation>Сохранено котировок: %1, меньше периода %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Candles</name>

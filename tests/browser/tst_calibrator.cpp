@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -275,6 +276,13 @@ private slots:
         QVERIFY(QFile::exists(report("AAPL")));
         QVERIFY(!QFile::exists(report("SHRT")));
         QVERIFY(!QFile::exists(report("NOSUCH")));
+        // The window names what it passed over, and why.
+        const QString failures = calibrator.failures()->text();
+        QVERIFY2(failures.contains("\"SHRT\": Bars stored: 10, fewer than the period of 65."), qPrintable(failures));
+        QVERIFY(failures.contains("\"NOSUCH\""));
+        QVERIFY(!failures.contains("AAPL"));
+        QVERIFY(!failures.contains("\"\""));
+        QVERIFY(!calibrator.failures()->isHidden());
     }
 
     // Quitting during a run stops it and waits for the worker.
