@@ -6,7 +6,9 @@
 // Must hold on any file: reading any key works; when the program then stores
 // a setting, the file afterwards reads back that setting with the value
 // written, and every other setting with the value it had before (a setting
-// the program writes never costs the user the others).
+// the program writes never costs the user the others). A key of the file
+// that the settings object looks up as a written one (its separators doubled
+// or at its ends) is that setting, and reads the written value.
 #include "common/FuzzSupport.h"
 
 #include "data/Informator.h"
@@ -35,6 +37,19 @@ QByteArray form(const QVariant &value)
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream << value;
     return bytes;
+}
+
+// A key as the settings object looks it up: separators run together and
+// stripped at both ends, so "Orvanta2/Width//" in a file is "Orvanta2/Width".
+QString lookedUp(QString key)
+{
+    while (key.contains(QLatin1String("//")))
+        key.replace(QLatin1String("//"), QLatin1String("/"));
+    while (key.startsWith(QLatin1Char('/')))
+        key.remove(0, 1);
+    while (key.endsWith(QLatin1Char('/')))
+        key.chop(1);
+    return key;
 }
 
 QMap<QString, QByteArray> everything(QSettings &settings)
@@ -75,9 +90,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QSettings reread(path, QSettings::IniFormat);
     const QMap<QString, QByteArray> after = everything(reread);
     QMap<QString, QByteArray> expected = before;
-    expected.insert(SettingsStore::fullKey(QStringLiteral("Width")), form(917));
-    expected.insert(SettingsStore::fullKey(QStringLiteral("Notes/Last")),
-                    form(QStringLiteral("a=b; c\\d \"e\"")));
+    const QList<QPair<QString, QByteArray>> written = {
+        {SettingsStore::fullKey(QStringLiteral("Width")), form(917)},
+        {SettingsStore::fullKey(QStringLiteral("Notes/Last")), form(QStringLiteral("a=b; c\\d \"e\""))}};
+    for (const auto &setting : written) {
+        expected.insert(setting.first, setting.second);
+        // A key of the file that is looked up as a written one is that
+        // setting, spelt another way: it reads the written value too.
+        for (auto it = expected.begin(); it != expected.end(); ++it) {
+            if (lookedUp(it.key()) == setting.first)
+                it.value() = setting.second;
+        }
+    }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         // Numbers come back as text: compare what a reader of the key gets.
         const QVariant value = reread.value(it.key());
