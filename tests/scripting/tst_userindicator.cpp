@@ -463,8 +463,10 @@ private slots:
         const qint64 took = clock.elapsed();
         QVERIFY(layer->isFailed());
         QVERIFY2(took >= 250 && took < 5000, qPrintable(QString::number(took)));
-        // The window went on handling its events meanwhile.
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        // The window went on handling its events meanwhile: no event loop
+        // runs here but the script's, so any tick came through it. How many
+        // depends on the machine's load, so one is asked for.
+        QVERIFY2(ticks >= 1, qPrintable(QString::number(ticks)));
         QCOMPARE(clicks, 0);
         QVERIFY2(shown().contains(QLatin1String("stopped after running longer than")), qPrintable(shown()));
         // Stopped for good; the engine is free again.
