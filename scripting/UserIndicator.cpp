@@ -6,6 +6,7 @@
 #include "scripting/ScriptConstants.h"
 #include "scripting/ScriptEditor.h"
 #include "scripting/ScriptFile.h"
+#include "scripting/SeriesBridge.h"
 
 #include "indicators/IndicatorFactory.h"
 #include "indicators/Intrinsic.h"
@@ -42,7 +43,6 @@ namespace {
 constexpr int MaxNesting = 16;
 int s_nNesting = 0;
 int s_nTimeLimit = 10000;
-constexpr quint32 MaxSeriesLength = 1u << 24;
 // How often a running script lets the window handle its events.
 constexpr int ProcessEventsInterval = 50;
 
@@ -250,30 +250,6 @@ QColor named(const QString &name)
     return colour;
 }
 
-// Series cross between the script and the program as plain arrays of
-// numbers, one element at a time; the numbers are made in the engine at
-// once rather than through a variant each, as the generic sequence
-// conversion does.
-QScriptValue seriesToScript(QScriptEngine *engine, const QVector<float> &series)
-{
-    QScriptValue array = engine->newArray(uint(series.size()));
-    for (int i = 0; i < series.size(); ++i)
-        array.setProperty(quint32(i), QScriptValue(engine, double(series.at(i))));
-    return array;
-}
-
-void seriesFromScript(const QScriptValue &value, QVector<float> &series)
-{
-    series.clear();
-    if (!value.isArray())
-        return;
-    const quint32 length = value.property(QStringLiteral("length")).toUInt32();
-    // A script may set any length on an array; no series is longer than this.
-    series.resize(int(qMin<quint32>(length, MaxSeriesLength)));
-    for (int i = 0; i < series.size(); ++i)
-        series[i] = float(value.property(quint32(i)).toNumber());
-}
-
 int storedDebuggerTransparency()
 {
     if (auto *app = qobject_cast<QVWidgets::App *>(QCoreApplication::instance()))
@@ -329,6 +305,9 @@ void UserIndicator::setTimeLimit(int milliseconds)
 
 void UserIndicator::setScriptCode(const QString &code)
 {
+    // First: the bridge takes the engine's built-in objects before anything
+    // else runs, the debugger included.
+    SeriesBridge::install(m_pEngine);
     QScriptValue global = m_pEngine->globalObject();
     global.setProperty(QStringLiteral("Shared"), m_pEngine->newQObject(this));
     global.setProperty(QStringLiteral("DrawStyle"), m_pEngine->newQObject(new DrawStyle(this)));
@@ -347,7 +326,6 @@ void UserIndicator::setScriptCode(const QString &code)
         global.setProperty(own, m_pEngine->newQObject(this));
     m_pPainter = new Painter(this);
     global.setProperty(QStringLiteral("Painter"), m_pEngine->newQObject(m_pPainter));
-    qScriptRegisterMetaType<QVector<float>>(m_pEngine, seriesToScript, seriesFromScript);
 
     if (!checkSyntax(code))
         return;

@@ -5,6 +5,7 @@ list(APPEND SCRIPTING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ScriptConstants.h
   ${CMAKE_CURRENT_LIST_DIR}/ScriptFile.cpp ${CMAKE_CURRENT_LIST_DIR}/ScriptFile.h
   ${CMAKE_CURRENT_LIST_DIR}/Scripting.cpp ${CMAKE_CURRENT_LIST_DIR}/Scripting.h
+  ${CMAKE_CURRENT_LIST_DIR}/SeriesBridge.cpp ${CMAKE_CURRENT_LIST_DIR}/SeriesBridge.h
   ${CMAKE_CURRENT_LIST_DIR}/UserExpert.cpp ${CMAKE_CURRENT_LIST_DIR}/UserExpert.h
   ${CMAKE_CURRENT_LIST_DIR}/UserIndicator.cpp ${CMAKE_CURRENT_LIST_DIR}/UserIndicator.h
   ${CMAKE_CURRENT_LIST_DIR}/scripting.qrc)

@@ -318,6 +318,8 @@ private slots:
             for (const int period : {1, 2, 3, 4, 5, 14}) {
                 QTest::addRow("%s %d random", function, period) << function << period << random;
                 QTest::addRow("%s %d short", function, period) << function << period << random.mid(0, period);
+                if (period == 14)
+                    QTest::addRow("%s %d long", function, period) << function << period << randomSeries(1000, 11);
                 int k = 0;
                 for (const QVector<float> &example : examples)
                     QTest::addRow("%s %d example %d", function, period, k++) << function << period << example;
@@ -399,6 +401,35 @@ private slots:
         QCOMPARE(layer->name(), QStringLiteral("Test.js"));
         QCOMPARE(Level().value(), 0.0f);
         QCOMPARE(Level().color(), QStringLiteral("#FF0000"));
+    }
+
+    void seriesHandedOutAreTheScriptsOwn()
+    {
+        // Long enough for the series to be kept between hand-outs.
+        const QVector<float> closes = randomSeries(1000, 3);
+        auto layer = layerWith(QStringLiteral(
+            "function init() {}\n"
+            "function start() { with (Test) {\n"
+            "  var c = close(); c[0] = -1;\n"
+            "  setBufferData('Changed', c);\n"
+            "  setBufferData('Close', close());\n"
+            "  var e = ema(14, close()); e.push(5);\n"
+            "  setBufferData('Pushed', e);\n"
+            "  setBufferData('Average', ema(14, close()));\n"
+            "} }"));
+        layer->setReader(barsOf(closes));
+        layer->init();
+        QVector<float> changed = closes;
+        changed[0] = -1.0f;
+        const QVector<float> average = Intrinsic::ema(14, closes);
+        for (int run = 0; run < 2; ++run) {
+            layer->start();
+            QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+            QCOMPARE(layer->buffer("Changed").data, changed);
+            QCOMPARE(layer->buffer("Close").data, closes);
+            QCOMPARE(layer->buffer("Pushed").data, average + QVector<float>{5.0f});
+            QCOMPARE(layer->buffer("Average").data, average);
+        }
     }
 
     void drawRunsTheScriptWithThePainter()

@@ -1,0 +1,138 @@
+#include "scripting/SeriesBridge.h"
+
+#include <QScriptEngine>
+
+#include <algorithm>
+
+namespace QVBexorView {
+
+namespace {
+
+// How many series, and how many arrays handed out of each, are kept. A
+// start() rarely holds more than a few series at once; every kept array
+// stays alive in the engine until it drops out.
+constexpr std::size_t KeptSeries = 4;
+constexpr std::size_t KeptHandOuts = 2;
+
+// Strict equality, except that 0 and -0 differ: a float series keeps its
+// sign of zero, so an array whose zero changed sign was changed.
+const char SameSource[] = "(function (changed, pristine) {\n"
+                          "  var n = pristine.length;\n"
+                          "  if (changed.length !== n) return false;\n"
+                          "  for (var i = 0; i < n; ++i) {\n"
+                          "    var a = changed[i], b = pristine[i];\n"
+                          "    if (a !== b || (a === 0 && 1 / a !== 1 / b)) return false;\n"
+                          "  }\n"
+                          "  return true;\n"
+                          "})";
+
+QScriptValue bridgeToScript(QScriptEngine *engine, const QVector<float> &series)
+{
+    if (auto *bridge = engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly))
+        return bridge->toScript(series);
+    return QScriptValue();
+}
+
+void bridgeFromScript(const QScriptValue &value, QVector<float> &series)
+{
+    QScriptEngine *engine = value.engine();
+    auto *bridge = engine ? engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    series = bridge ? bridge->fromScript(value) : QVector<float>();
+}
+
+} // namespace
+
+SeriesBridge *SeriesBridge::install(QScriptEngine *engine)
+{
+    auto *bridge = new SeriesBridge(engine);
+    qScriptRegisterMetaType<QVector<float>>(engine, bridgeToScript, bridgeFromScript);
+    return bridge;
+}
+
+SeriesBridge::SeriesBridge(QScriptEngine *engine)
+    : QObject(engine)
+    , m_pEngine(engine)
+    , m_slice(engine->globalObject().property(QStringLiteral("Array")).property(QStringLiteral("prototype"))
+                  .property(QStringLiteral("slice")))
+    , m_same(engine->evaluate(QLatin1String(SameSource)))
+{
+}
+
+QScriptValue SeriesBridge::toScript(const QVector<float> &series)
+{
+    if (series.size() < MinKeptLength)
+        return newArray(series);
+    Kept &kept = keep(series);
+    QScriptValue copy = m_slice.call(kept.pristine, QScriptValueList() << 0);
+    kept.handedOut.push_front(copy);
+    if (kept.handedOut.size() > KeptHandOuts)
+        kept.handedOut.pop_back();
+    return copy;
+}
+
+QVector<float> SeriesBridge::fromScript(const QScriptValue &value)
+{
+    if (!value.isArray())
+        return QVector<float>();
+    // The comparison is a script; a debugger watching the engine would stop
+    // in it while the user steps through theirs.
+    if (m_pEngine->agent())
+        return readArray(value);
+    for (auto kept = m_kept.begin(); kept != m_kept.end(); ++kept) {
+        for (const QScriptValue &handedOut : kept->handedOut) {
+            if (!handedOut.strictlyEquals(value))
+                continue;
+            if (!m_same.call(QScriptValue(), QScriptValueList() << value << kept->pristine).toBool())
+                return readArray(value);
+            QVector<float> series = kept->series;
+            if (kept != m_kept.begin())
+                std::rotate(m_kept.begin(), kept, kept + 1);
+            return series;
+        }
+    }
+    return readArray(value);
+}
+
+SeriesBridge::Kept &SeriesBridge::keep(const QVector<float> &series)
+{
+    // A kept series shares its data with whoever has it, so its data cannot
+    // change under the same address while it is kept: the address names it.
+    auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const Kept &candidate) {
+        return candidate.series.constData() == series.constData() && candidate.series.size() == series.size();
+    });
+    if (kept != m_kept.end()) {
+        std::rotate(m_kept.begin(), kept, kept + 1);
+    } else {
+        m_kept.push_front(Kept{series, newArray(series), {}});
+        if (m_kept.size() > KeptSeries)
+            m_kept.pop_back();
+    }
+    return m_kept.front();
+}
+
+QScriptValue SeriesBridge::newArray(const QVector<float> &series)
+{
+    // The engine turns a whole variant list into an array without a call per
+    // element; the list's variants are kept and only given new values, so
+    // that a series costs no allocation per element either.
+    const int size = series.size();
+    if (m_numbers.size() > size)
+        m_numbers.erase(m_numbers.begin() + size, m_numbers.end());
+    m_numbers.reserve(size);
+    while (m_numbers.size() < size)
+        m_numbers.append(0.0);
+    for (int i = 0; i < size; ++i)
+        m_numbers[i].setValue(double(series.at(i)));
+    return m_pEngine->toScriptValue(m_numbers);
+}
+
+QVector<float> SeriesBridge::readArray(const QScriptValue &value)
+{
+    const quint32 length = value.property(QStringLiteral("length")).toUInt32();
+    QVector<float> series(int(qMin(length, MaxSeriesLength)));
+    for (int i = 0; i < series.size(); ++i)
+        series[i] = float(value.property(quint32(i)).toNumber());
+    return series;
+}
+
+} // namespace QVBexorView
