@@ -44,6 +44,8 @@ void bridgeFromScript(const QScriptValue &value, QVector<float> &series)
 
 SeriesBridge *SeriesBridge::install(QScriptEngine *engine)
 {
+    if (auto *bridge = engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly))
+        return bridge;
     auto *bridge = new SeriesBridge(engine);
     qScriptRegisterMetaType<QVector<float>>(engine, bridgeToScript, bridgeFromScript);
     return bridge;

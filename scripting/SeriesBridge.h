@@ -45,7 +45,8 @@ public:
     // The longest array read back; a script may give any length.
     static constexpr quint32 MaxSeriesLength = 1u << 24;
 
-    // Makes the bridge of `engine`, a child of the engine, and registers it.
+    // The bridge of `engine`, a child of the engine, made and registered on
+    // the first call.
     static SeriesBridge *install(QScriptEngine *engine);
 
     QScriptValue toScript(const QVector<float> &series);

@@ -69,6 +69,7 @@ private slots:
     {
         QScriptEngine engine;
         SeriesBridge *bridge = SeriesBridge::install(&engine);
+        QCOMPARE(SeriesBridge::install(&engine), bridge);
         const QVector<float> series = longSeries();
         const QScriptValue array = bridge->toScript(series);
         QVERIFY(array.isArray());
