@@ -12,6 +12,9 @@
 
 #include <QHBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace QVBexorView {
 
 QList<QPointer<ScriptEditor>> ScriptEditorSettings::m_lstScriptEditors;
@@ -130,7 +133,7 @@ QDomElement ScriptEditorSettings::domTemplateElement(QDomDocument &document) con
 
 void ScriptEditorSettings::setDomTemplate(const QDomNode &node)
 {
-    void (ScriptEditorParameters::*setters[6])(const QColor &) = {
+    static void (ScriptEditorParameters::*const Setters[6])(const QColor &) = {
         &ScriptEditorParameters::setKeywordsColor, &ScriptEditorParameters::setTextColor,
         &ScriptEditorParameters::setStringsColor,  &ScriptEditorParameters::setNumbersColor,
         &ScriptEditorParameters::setCommentsColor, &ScriptEditorParameters::setBackgroundColor};
@@ -139,15 +142,13 @@ void ScriptEditorSettings::setDomTemplate(const QDomNode &node)
             continue;
         const QDomElement element = child.toElement();
         const QString name = element.tagName();
-        for (int i = 0; i < 7; ++i) {
-            if (name != QLatin1String(Children[i]))
-                continue;
-            if (i < 6)
-                (m_parameters->*setters[i])(QColor(element.text()));
-            else
-                m_parameters->setCodeLines(element.text().toLower() == QLatin1String("true"));
-            break;
-        }
+        const auto known = std::find_if(std::begin(Children), std::end(Children),
+                                        [&name](const char *child) { return name == QLatin1String(child); });
+        const auto which = std::distance(std::begin(Children), known);
+        if (which < 6)
+            (m_parameters->*Setters[which])(QColor(element.text()));
+        else if (which == 6)
+            m_parameters->setCodeLines(element.text().toLower() == QLatin1String("true"));
     }
     slotApplyHighlighter();
 }
