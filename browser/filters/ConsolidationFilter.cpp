@@ -51,9 +51,7 @@ ConsolidationFilter::ConsolidationFilter(QPushButton *stopButton, QWidget *paren
     connect(find, &QPushButton::clicked, this, &ConsolidationFilter::slotFind);
     setFindButton(find);
 
-    auto *intervalLabel = new QLabel(tr("Interval:"));
     m_pInterval = new QSpinBox;
-    intervalLabel->setBuddy(m_pInterval);
     m_pInterval->setValue(4);
     m_pInterval->setRange(1, 100);
 
@@ -64,7 +62,7 @@ ConsolidationFilter::ConsolidationFilter(QPushButton *stopButton, QWidget *paren
     layout->setSpacing(1);
     layout->addLayout(PageLayout::row({new QLabel(tr("Time Frame:")), m_pTimeFrame}, -1, -1));
     layout->addLayout(PageLayout::row({new QLabel(tr("Type:")), m_pType}, -1, -1));
-    layout->addLayout(PageLayout::row({intervalLabel, m_pInterval}));
+    layout->addLayout(PageLayout::labelledRow(tr("Interval:"), m_pInterval));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

@@ -13,18 +13,6 @@
 
 namespace QVBexorBrowser {
 
-namespace {
-
-QSpinBox *periodBox(int value)
-{
-    auto *box = new QSpinBox;
-    box->setRange(1, 350);
-    box->setValue(value);
-    return box;
-}
-
-} // namespace
-
 CrossingFilter::CrossingFilter(QPushButton *stopButton, QWidget *parent, const Setup &setup)
     : Filter(stopButton, parent)
     , m_create(setup.create)
@@ -36,8 +24,8 @@ CrossingFilter::CrossingFilter(QPushButton *stopButton, QWidget *parent, const S
     m_pRule = new QComboBox;
     m_pRule->addItems(t.mid(0, 4));
     m_pTimeFrame = IndicatorRun::timeFrameBox(t.at(8), t.at(9), t.at(10));
-    m_pPeriod1 = periodBox(5);
-    m_pPeriod2 = periodBox(8);
+    m_pPeriod1 = PageLayout::periodBox(5);
+    m_pPeriod2 = PageLayout::periodBox(8);
 
     // One column, so no second one to sort by: the rows stay in the order
     // found until the user sorts them.
@@ -49,19 +37,13 @@ CrossingFilter::CrossingFilter(QPushButton *stopButton, QWidget *parent, const S
     QPushButton *apply = PageLayout::button(t.at(13));
     connect(apply, &QPushButton::clicked, this, &CrossingFilter::slotApply);
 
-    const auto periodRow = [](const QString &text, QSpinBox *box) {
-        auto *label = new QLabel(text);
-        label->setBuddy(box);
-        return PageLayout::row({label, box});
-    };
-
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
     layout->addLayout(PageLayout::row({new QLabel(t.at(6)), m_pRule}, -1, -1));
     layout->addLayout(PageLayout::row({new QLabel(t.at(7)), m_pTimeFrame}, -1, -1));
-    layout->addLayout(periodRow(t.at(4), m_pPeriod1));
-    layout->addLayout(periodRow(t.at(5), m_pPeriod2));
+    layout->addLayout(PageLayout::labelledRow(t.at(4), m_pPeriod1));
+    layout->addLayout(PageLayout::labelledRow(t.at(5), m_pPeriod2));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

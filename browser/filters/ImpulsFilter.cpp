@@ -15,18 +15,6 @@
 
 namespace QVBexorBrowser {
 
-namespace {
-
-QSpinBox *periodBox(int value)
-{
-    auto *box = new QSpinBox;
-    box->setRange(1, 350);
-    box->setValue(value);
-    return box;
-}
-
-} // namespace
-
 ImpulsFilter::ImpulsFilter(QPushButton *stop, QWidget *parent)
     : Filter(stop, parent)
 {
@@ -48,10 +36,10 @@ ImpulsFilter::ImpulsFilter(QPushButton *stop, QWidget *parent)
 
     m_pTimeFrame = IndicatorRun::timeFrameBox(tr("Day"), tr("Week"), tr("Month"));
 
-    m_pFast = periodBox(14);
-    m_pSlow = periodBox(32);
-    m_pSignal = periodBox(9);
-    m_pTrend = periodBox(26);
+    m_pFast = PageLayout::periodBox(14);
+    m_pSlow = PageLayout::periodBox(32);
+    m_pSignal = PageLayout::periodBox(9);
+    m_pTrend = PageLayout::periodBox(26);
 
     // One column, so no second one to sort by: the rows stay in the order
     // found until the user sorts them.
@@ -63,21 +51,15 @@ ImpulsFilter::ImpulsFilter(QPushButton *stop, QWidget *parent)
     QPushButton *apply = PageLayout::button(tr("&Apply Selection"));
     connect(apply, &QPushButton::clicked, this, &ImpulsFilter::slotApply);
 
-    const auto periodRow = [](const QString &text, QSpinBox *box) {
-        auto *label = new QLabel(text);
-        label->setBuddy(box);
-        return PageLayout::row({label, box});
-    };
-
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
     layout->addLayout(PageLayout::row({new QLabel(tr("Rule:")), m_pRule}, -1, -1));
     layout->addLayout(PageLayout::row({new QLabel(tr("Time Frame:")), m_pTimeFrame}, -1, -1));
-    layout->addLayout(periodRow(tr("MACD_Fast:"), m_pFast));
-    layout->addLayout(periodRow(tr("MACD_Slow:"), m_pSlow));
-    layout->addLayout(periodRow(tr("MACD_Signal:"), m_pSignal));
-    layout->addLayout(periodRow(tr("EMA_Period:"), m_pTrend));
+    layout->addLayout(PageLayout::labelledRow(tr("MACD_Fast:"), m_pFast));
+    layout->addLayout(PageLayout::labelledRow(tr("MACD_Slow:"), m_pSlow));
+    layout->addLayout(PageLayout::labelledRow(tr("MACD_Signal:"), m_pSignal));
+    layout->addLayout(PageLayout::labelledRow(tr("EMA_Period:"), m_pTrend));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

@@ -38,15 +38,12 @@ LevelFilter::LevelFilter(QPushButton *stopButton, QWidget *parent, const Setup &
     QPushButton *apply = PageLayout::button(t.at(9));
     connect(apply, &QPushButton::clicked, this, &LevelFilter::slotApply);
 
-    auto *periodLabel = new QLabel(setup.periodLabel);
-    periodLabel->setBuddy(m_pPeriod);
-
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
     layout->addLayout(PageLayout::row({new QLabel(t.at(0)), m_pChoice, m_pLevel}, -1, -1));
     layout->addLayout(PageLayout::row({new QLabel(t.at(3)), m_pTimeFrame}, -1, -1));
-    layout->addLayout(PageLayout::row({periodLabel, m_pPeriod}));
+    layout->addLayout(PageLayout::labelledRow(setup.periodLabel, m_pPeriod));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

@@ -16,15 +16,11 @@ MoneyFlow::MoneyFlow(QPushButton *stopButton, QWidget *parent)
 {
     m_reader = QVBexorData::ReaderH(new QVBexorData::Reader);
 
-    auto *periodLabel = new QLabel(tr("&Period (Days):"));
     m_pPeriod = new QSpinBox;
-    periodLabel->setBuddy(m_pPeriod);
     m_pPeriod->setRange(1, 10000);
     m_pPeriod->setValue(65);
 
-    auto *minimumLabel = new QLabel(tr("&Min:"));
     m_pMinimum = new QSpinBox;
-    minimumLabel->setBuddy(m_pMinimum);
     m_pMinimum->setRange(100, 900000000);
     m_pMinimum->setValue(30000);
 
@@ -39,8 +35,8 @@ MoneyFlow::MoneyFlow(QPushButton *stopButton, QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
-    layout->addLayout(PageLayout::row({periodLabel, m_pPeriod}));
-    layout->addLayout(PageLayout::row({minimumLabel, m_pMinimum}));
+    layout->addLayout(PageLayout::labelledRow(tr("&Period (Days):"), m_pPeriod));
+    layout->addLayout(PageLayout::labelledRow(tr("&Min:"), m_pMinimum));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

@@ -29,8 +29,6 @@ OVVolatilityFilter::OVVolatilityFilter(QPushButton *stopButton, QWidget *parent)
     QPushButton *apply = PageLayout::button(tr("&Apply Selection"));
     connect(apply, &QPushButton::clicked, this, &OVVolatilityFilter::slotApply);
 
-    auto *periodLabel = new QLabel(tr("&OVVolatility Period:"));
-    periodLabel->setBuddy(m_pPeriod);
 
     m_reader = QVBexorData::ReaderH(new QVBexorData::Reader);
 
@@ -41,7 +39,7 @@ OVVolatilityFilter::OVVolatilityFilter(QPushButton *stopButton, QWidget *parent)
     // its neighbours.
     layout->addLayout(PageLayout::row({new QLabel(tr("Level:"))}, -1, -1));
     layout->addLayout(PageLayout::row({new QLabel(tr("Time Frame:")), m_pTimeFrame}, -1, -1));
-    layout->addLayout(PageLayout::row({periodLabel, m_pPeriod}));
+    layout->addLayout(PageLayout::labelledRow(tr("&OVVolatility Period:"), m_pPeriod));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

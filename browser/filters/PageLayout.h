@@ -4,7 +4,9 @@
 #include "widgets/Common.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 namespace QVBexorBrowser {
@@ -21,6 +23,24 @@ inline QHBoxLayout *row(std::initializer_list<QWidget *> widgets, int margin = 1
     for (QWidget *widget : widgets)
         layout->addWidget(widget);
     return layout;
+}
+
+// A row of a label and the field it names; the label's shortcut moves the
+// focus to the field.
+inline QHBoxLayout *labelledRow(const QString &text, QWidget *field)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(field);
+    return row({label, field});
+}
+
+// A spin box for an indicator period, 1 to 350 bars.
+inline QSpinBox *periodBox(int value)
+{
+    auto *box = new QSpinBox;
+    box->setRange(1, 350);
+    box->setValue(value);
+    return box;
 }
 
 // A push button in the look of the dialog buttons.

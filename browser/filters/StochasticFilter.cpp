@@ -53,21 +53,15 @@ StochasticFilter::StochasticFilter(QPushButton *stopButton, QWidget *parent)
     QPushButton *apply = PageLayout::button(tr("&Apply Selection"));
     connect(apply, &QPushButton::clicked, this, &StochasticFilter::slotApply);
 
-    const auto periodRow = [](const QString &text, QSpinBox *box) {
-        auto *label = new QLabel(text);
-        label->setBuddy(box);
-        return PageLayout::row({label, box});
-    };
-
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
     layout->addLayout(PageLayout::row({new QLabel(tr("K Level:")), m_pLevelSide, m_pLevel}, -1, -1));
     layout->addLayout(PageLayout::row({new QLabel(tr("Rule:")), m_pRule}, -1, -1));
     layout->addLayout(PageLayout::row({new QLabel(tr("Time Frame:")), m_pTimeFrame}, -1, -1));
-    layout->addLayout(periodRow(tr("&K Period:"), m_pKPeriod));
-    layout->addLayout(periodRow(tr("&D Period:"), m_pDPeriod));
-    layout->addLayout(periodRow(tr("&Slowing:"), m_pSlowing));
+    layout->addLayout(PageLayout::labelledRow(tr("&K Period:"), m_pKPeriod));
+    layout->addLayout(PageLayout::labelledRow(tr("&D Period:"), m_pDPeriod));
+    layout->addLayout(PageLayout::labelledRow(tr("&Slowing:"), m_pSlowing));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

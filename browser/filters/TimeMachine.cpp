@@ -21,14 +21,10 @@ TimeMachine::TimeMachine(QPushButton *stopButton, QWidget *parent)
     m_pStartDate = new QDateEdit(VTools::Clock::today());
     auto *startLabel = new QLabel(tr("Start"));
 
-    auto *typeLabel = new QLabel(tr("&Trend type:"));
     m_pTrendType = new QComboBox;
-    typeLabel->setBuddy(m_pTrendType);
     m_pTrendType->addItems({tr("Up"), tr("Down")});
 
-    auto *periodLabel = new QLabel(tr("&Period (Days):"));
     m_pPeriod = new QSpinBox;
-    periodLabel->setBuddy(m_pPeriod);
     m_pPeriod->setRange(1, 10000);
     m_pPeriod->setValue(25);
 
@@ -44,8 +40,8 @@ TimeMachine::TimeMachine(QPushButton *stopButton, QWidget *parent)
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
     layout->addLayout(PageLayout::row({startLabel, m_pStartDate}));
-    layout->addLayout(PageLayout::row({typeLabel, m_pTrendType}));
-    layout->addLayout(PageLayout::row({periodLabel, m_pPeriod}));
+    layout->addLayout(PageLayout::labelledRow(tr("&Trend type:"), m_pTrendType));
+    layout->addLayout(PageLayout::labelledRow(tr("&Period (Days):"), m_pPeriod));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

@@ -15,9 +15,7 @@ Trend::Trend(QPushButton *stopButton, QWidget *parent)
     QPushButton *apply = PageLayout::button(tr("&Apply selected"));
     connect(apply, &QPushButton::clicked, this, &Trend::slotApply);
 
-    auto *typeLabel = new QLabel(tr("&Trend type:"));
     m_pTrendType = new QComboBox;
-    typeLabel->setBuddy(m_pTrendType);
     m_pTrendType->addItems({tr("Up"), tr("Down")});
 
     m_pResult = PageLayout::resultTree({tr("Symbol"), tr("Performance")});
@@ -26,9 +24,7 @@ Trend::Trend(QPushButton *stopButton, QWidget *parent)
     connect(find, &QPushButton::clicked, this, &Trend::slotFind);
     setFindButton(find);
 
-    auto *periodLabel = new QLabel(tr("&Period (Days):"));
     m_pPeriod = new QSpinBox;
-    periodLabel->setBuddy(m_pPeriod);
     m_pPeriod->setValue(25);
     m_pPeriod->setRange(1, 10000);
 
@@ -37,8 +33,8 @@ Trend::Trend(QPushButton *stopButton, QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
-    layout->addLayout(PageLayout::row({typeLabel, m_pTrendType}));
-    layout->addLayout(PageLayout::row({periodLabel, m_pPeriod}));
+    layout->addLayout(PageLayout::labelledRow(tr("&Trend type:"), m_pTrendType));
+    layout->addLayout(PageLayout::labelledRow(tr("&Period (Days):"), m_pPeriod));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

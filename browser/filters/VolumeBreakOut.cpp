@@ -20,15 +20,11 @@ VolumeBreakOut::VolumeBreakOut(QPushButton *stopButton, QWidget *parent)
     connect(find, &QPushButton::clicked, this, &VolumeBreakOut::slotFind);
     setFindButton(find);
 
-    auto *periodLabel = new QLabel(tr("&Observation Period (Days):"));
     m_pPeriod = new QSpinBox;
-    periodLabel->setBuddy(m_pPeriod);
     m_pPeriod->setRange(1, 10000);
     m_pPeriod->setValue(22);
 
-    auto *factorLabel = new QLabel(tr("&N Times greater than previous:"));
     m_pFactor = new QSpinBox;
-    factorLabel->setBuddy(m_pFactor);
     m_pFactor->setRange(2, 100);
     m_pFactor->setValue(2);
 
@@ -37,8 +33,8 @@ VolumeBreakOut::VolumeBreakOut(QPushButton *stopButton, QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
-    layout->addLayout(PageLayout::row({periodLabel, m_pPeriod}));
-    layout->addLayout(PageLayout::row({factorLabel, m_pFactor}));
+    layout->addLayout(PageLayout::labelledRow(tr("&Observation Period (Days):"), m_pPeriod));
+    layout->addLayout(PageLayout::labelledRow(tr("&N Times greater than previous:"), m_pFactor));
     layout->addWidget(m_pResult);
     layout->addWidget(progressLabel());
     layout->addWidget(find);

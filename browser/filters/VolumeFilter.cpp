@@ -27,9 +27,7 @@ VolumeFilter::VolumeFilter(QPushButton *stopButton, QWidget *parent)
 {
     m_reader = QVBexorData::ReaderH(new QVBexorData::Reader);
 
-    auto *periodLabel = new QLabel(tr("&Period (Days):"));
     m_pPeriod = new QSpinBox;
-    periodLabel->setBuddy(m_pPeriod);
     m_pPeriod->setValue(65);
     m_pPeriod->setRange(1, 10000);
 
@@ -61,7 +59,7 @@ VolumeFilter::VolumeFilter(QPushButton *stopButton, QWidget *parent)
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(1);
-    layout->addLayout(PageLayout::row({periodLabel, m_pPeriod}));
+    layout->addLayout(PageLayout::labelledRow(tr("&Period (Days):"), m_pPeriod));
     layout->addWidget(levels);
     layout->addWidget(range);
     layout->addWidget(m_pResult);
