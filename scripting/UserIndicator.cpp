@@ -206,9 +206,19 @@ private:
     bool m_bWasOn = true;
 };
 
-QString describe(const std::exception &error)
+// What the exception being handled says; for use inside a catch block.
+// `unknown` stands for one that says nothing.
+QString describeCurrentException(const QString &unknown = QStringLiteral("unknown exception"))
 {
-    return QString::fromLocal8Bit(error.what());
+    try {
+        throw;
+    } catch (const VTools::Error &error) {
+        return QString::fromUtf8(error.message().c_str());
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return unknown;
+    }
 }
 
 // The text of a value a script threw or returned, without running any of
@@ -268,14 +278,8 @@ int ScriptCallFence::qt_metacall(QMetaObject::Call call, int id, void **argument
     int result = id;
     try {
         result = IndicatorLayer::qt_metacall(call, id, arguments);
-    } catch (const VTools::Error &error) {
-        nativeFailure(QString::fromUtf8(error.message().c_str()));
-        result = -1;
-    } catch (const std::exception &error) {
-        nativeFailure(describe(error));
-        result = -1;
     } catch (...) {
-        nativeFailure(QStringLiteral("unknown exception"));
+        nativeFailure(describeCurrentException());
         result = -1;
     }
     --m_nScriptCalls;
@@ -422,12 +426,8 @@ UserIndicator::Outcome UserIndicator::run(const QString &code)
     QScriptValue result;
     try {
         result = m_pEngine->evaluate(code);
-    } catch (const VTools::Error &error) {
-        nativeFailure(QString::fromUtf8(error.message().c_str()));
-    } catch (const std::exception &error) {
-        nativeFailure(describe(error));
     } catch (...) {
-        nativeFailure(QStringLiteral("unknown exception"));
+        nativeFailure(describeCurrentException());
     }
     const bool timedOut = Watchdog::instance().pop();
     --m_nRunning;
@@ -515,12 +515,8 @@ void UserIndicator::draw(QPainter *painter)
         }
         for (const Level &level : qAsConst(m_vecLevels))
             Layer::drawLevel(painter, level.value(), named(level.color()), Qt::black);
-    } catch (const VTools::Error &error) {
-        fail(tr("Exception: ") + QString::fromUtf8(error.message().c_str()));
-    } catch (const std::exception &error) {
-        fail(tr("Exception: ") + describe(error));
     } catch (...) {
-        fail(tr("Exception: ") + QStringLiteral("unknown exception"));
+        fail(tr("Exception: ") + describeCurrentException());
     }
     if (m_pPainter)
         m_pPainter->setPainter(nullptr);
@@ -727,12 +723,8 @@ QObject *UserIndicator::getIndicator(QString name)
         }
         indicator->setReader(reader());
         return indicator;
-    } catch (const VTools::Error &error) {
-        nativeFailure(QString::fromUtf8(error.message().c_str()));
-    } catch (const std::exception &error) {
-        nativeFailure(describe(error));
     } catch (...) {
-        nativeFailure(QStringLiteral("making an indicator"));
+        nativeFailure(describeCurrentException(QStringLiteral("making an indicator")));
     }
     return nullptr;
 }
