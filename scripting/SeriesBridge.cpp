@@ -26,17 +26,20 @@ const char SameSource[] = "(function (changed, pristine) {\n"
                           "  return true;\n"
                           "})";
 
+SeriesBridge *bridgeOf(QScriptEngine *engine)
+{
+    return engine ? engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 QScriptValue bridgeToScript(QScriptEngine *engine, const QVector<float> &series)
 {
-    if (auto *bridge = engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly))
-        return bridge->toScript(series);
-    return QScriptValue();
+    SeriesBridge *bridge = bridgeOf(engine);
+    return bridge ? bridge->toScript(series) : QScriptValue();
 }
 
 void bridgeFromScript(const QScriptValue &value, QVector<float> &series)
 {
-    QScriptEngine *engine = value.engine();
-    auto *bridge = engine ? engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    SeriesBridge *bridge = bridgeOf(value.engine());
     series = bridge ? bridge->fromScript(value) : QVector<float>();
 }
 
@@ -44,7 +47,7 @@ void bridgeFromScript(const QScriptValue &value, QVector<float> &series)
 
 SeriesBridge *SeriesBridge::install(QScriptEngine *engine)
 {
-    if (auto *bridge = engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly))
+    if (SeriesBridge *bridge = bridgeOf(engine))
         return bridge;
     auto *bridge = new SeriesBridge(engine);
     qScriptRegisterMetaType<QVector<float>>(engine, bridgeToScript, bridgeFromScript);
