@@ -20,16 +20,11 @@
 // as DialogSupport describes.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "browser/SymbolPickDialog.h"
 
 namespace QVBexorBrowser {
 
-class IndexExpandDialog : public QDialog
+class IndexExpandDialog : public SymbolPickDialog
 {
     Q_OBJECT
 
@@ -40,32 +35,11 @@ public:
     // and the heading. Meant to be called once.
     void setQuery(const QString &symbol);
 
-    // The symbols of the selected rows.
-    QStringList selectedSymbols() const;
-
     // The number of members listed by setQuery().
     int memberCount() const { return m_nMembers; }
-    // Why the member list or the name could not be fetched; empty when
-    // both came.
-    QString errorString() const { return m_errors.join(QLatin1Char('\n')); }
-
-    QTreeWidget *list() const { return m_pList; }
-    QLabel *heading() const { return m_pHeading; }
-    QPushButton *addButton() const { return m_pAdd; }
-    QPushButton *cancelButton() const { return m_pCancel; }
-
-    int exec() override;
 
 private:
-    void addError(const QString &text);
-
-    QTreeWidget *m_pList = nullptr;
-    QLabel *m_pHeading = nullptr;
-    QLabel *m_pStatus = nullptr;
-    QPushButton *m_pAdd = nullptr;
-    QPushButton *m_pCancel = nullptr;
     int m_nMembers = 0;
-    QStringList m_errors;
 };
 
 } // namespace QVBexorBrowser

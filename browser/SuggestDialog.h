@@ -18,16 +18,11 @@
 // answers as DialogSupport describes.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
-
-class QLabel;
-class QPushButton;
-class QTreeWidget;
+#include "browser/SymbolPickDialog.h"
 
 namespace QVBexorBrowser {
 
-class SuggestDialog : public QDialog
+class SuggestDialog : public SymbolPickDialog
 {
     Q_OBJECT
 
@@ -39,26 +34,6 @@ public:
     void setSteppedQuery(const QString &text);
     // One query for `text`; adds its suggestions and sets the title.
     void setQuery(const QString &text);
-
-    // The symbols of the selected rows.
-    QStringList selectedSymbols() const;
-
-    // Why requests of this dialog failed, one line per failed word; empty
-    // when every request was answered.
-    QString errorString() const { return m_errors.join(QLatin1Char('\n')); }
-
-    QTreeWidget *list() const { return m_pList; }
-    QPushButton *addButton() const { return m_pAdd; }
-    QPushButton *cancelButton() const { return m_pCancel; }
-
-    int exec() override;
-
-private:
-    QTreeWidget *m_pList = nullptr;
-    QLabel *m_pStatus = nullptr;
-    QPushButton *m_pAdd = nullptr;
-    QPushButton *m_pCancel = nullptr;
-    QStringList m_errors;
 };
 
 } // namespace QVBexorBrowser

@@ -1039,14 +1039,6 @@ aus dem Browserfenster entfernen</translation>
 <context>
     <name>QVBexorBrowser::IndexExpandDialog</name>
     <message>
-        <source>&amp;Add Selected</source>
-        <translation>Auswahl &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
@@ -1881,14 +1873,6 @@ Trotzdem schließen?</translation>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
     <message>
-        <source>&amp;Add Selected</source>
-        <translation>Auswahl &amp;hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
@@ -1930,6 +1914,17 @@ Trotzdem schließen?</translation>
     <message>
         <source>The symbol list %1 could not be written: %2</source>
         <translation>Die Symbolliste %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::SymbolPickDialog</name>
+    <message>
+        <source>&amp;Add Selected</source>
+        <translation>Auswahl &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -1039,14 +1039,6 @@ in the browser window</source>
 <context>
     <name>QVBexorBrowser::IndexExpandDialog</name>
     <message>
-        <source>&amp;Add Selected</source>
-        <translation>&amp;Добавить выбранные</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
-    </message>
-    <message>
         <source>Symbol</source>
         <translation>Символ</translation>
     </message>
@@ -1881,14 +1873,6 @@ Close anyway?</source>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
     <message>
-        <source>&amp;Add Selected</source>
-        <translation>&amp;Добавить выбранные</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Отмена</translation>
-    </message>
-    <message>
         <source>Symbol</source>
         <translation>Символ</translation>
     </message>
@@ -1930,6 +1914,17 @@ Close anyway?</source>
     <message>
         <source>The symbol list %1 could not be written: %2</source>
         <translation>Не удалось записать список символов %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorBrowser::SymbolPickDialog</name>
+    <message>
+        <source>&amp;Add Selected</source>
+        <translation>&amp;Добавить выбранные</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
     </message>
 </context>
 <context>
