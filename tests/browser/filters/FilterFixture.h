@@ -10,11 +10,14 @@
 #include "browser/filters/Filter.h"
 
 #include "data/Informator.h"
+#include "data/MetaData.h"
 #include "support/TestSupport.h"
 
 #include <QDate>
 #include <QFile>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -75,6 +78,28 @@ inline void storeCloses(const QString &symbol, const QVector<float> &closes, con
     for (float close : closes)
         bars.append({close, close, close, close, 1000});
     storeBars(symbol, bars, first);
+}
+
+// Opens the program's connection to the fundamentals file in the storage
+// folder, and one of the test's own named `connection` beside it.
+inline bool openFundamentals(const QString &connection)
+{
+    QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
+    if (!QVBexorData::MetaData::createConnection())
+        return false;
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+    db.setDatabaseName(QVBexorData::MetaData::databaseFile());
+    return db.open();
+}
+
+// Runs `statement` with `values` bound through the test's connection.
+inline bool execute(const QString &connection, const QString &statement, const QStringList &values = {})
+{
+    QSqlQuery query(QSqlDatabase::database(connection));
+    query.prepare(statement);
+    for (const QString &value : values)
+        query.addBindValue(value);
+    return query.exec();
 }
 
 // A browser holding `symbols` with a page of type P placed under it.

@@ -10,7 +10,6 @@
 #include "browser/filters/ExchangesWidget.h"
 #include "browser/filters/Fill.h"
 
-#include "data/MetaData.h"
 #include "data/StockExchanges.h"
 #include "support/DialogAnswers.h"
 #include "widgets/MessageBox.h"
@@ -18,8 +17,6 @@
 
 #include <QCheckBox>
 #include <QMenu>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 using namespace FilterTest;
 using QVBexorBrowser::ExchangesWidget;
@@ -29,17 +26,6 @@ using QVBexorData::StockExchanges;
 namespace {
 
 const QString kConnection = QStringLiteral("fill-test");
-
-// Runs `statement` on the fundamentals file through a connection of the
-// test's own.
-bool execute(const QString &statement, const QStringList &values = {})
-{
-    QSqlQuery query(QSqlDatabase::database(kConnection));
-    query.prepare(statement);
-    for (const QString &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
 
 QStringList sorted(QStringList list)
 {
@@ -61,11 +47,7 @@ class TestFill : public QObject
 private slots:
     void initTestCase()
     {
-        QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
-        QVERIFY(QVBexorData::MetaData::createConnection());
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-        db.setDatabaseName(QVBexorData::MetaData::databaseFile());
-        QVERIFY(db.open());
+        QVERIFY(openFundamentals(kConnection));
         const QStringList nyse = StockExchanges::metaNames(StockExchanges::NYSE);
         const QStringList nasdaq = StockExchanges::metaNames(StockExchanges::NASDAQ);
         QVERIFY(nyse.size() >= 2);
@@ -74,7 +56,7 @@ private slots:
                                          {"CCC", nasdaq.at(0)},
                                          {"DDD", "Nowhere"}};
         for (const QStringList &row : rows)
-            QVERIFY(execute(QStringLiteral("INSERT INTO metadata (symbol, exchange) VALUES (?, ?)"), row));
+            QVERIFY(execute(kConnection, QStringLiteral("INSERT INTO metadata (symbol, exchange) VALUES (?, ?)"), row));
     }
 
     void rowsInTheirOrder()
@@ -174,7 +156,7 @@ private slots:
     // Last: it removes the table.
     void aFailedQueryKeepsTheList()
     {
-        QVERIFY(execute(QStringLiteral("DROP TABLE metadata")));
+        QVERIFY(execute(kConnection, QStringLiteral("DROP TABLE metadata")));
         Window<Fill> window({QStringLiteral("KEEP"), QStringLiteral("ME")});
         box(*window.page->exchangesWidget(), QStringLiteral("NYSE"))->setChecked(true);
         TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok, QVWidgets::MessageBox::Ok});

@@ -15,15 +15,12 @@
 #include "browser/filters/VolumeFilter.h"
 
 #include "VTools/SettingsStore.h"
-#include "data/MetaData.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSpinBox>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <limits>
 
@@ -38,15 +35,6 @@ using QVBexorBrowser::VolumeFilter;
 namespace {
 
 const QString kConnection = QStringLiteral("pe-test");
-
-bool execute(const QString &statement, const QStringList &values = {})
-{
-    QSqlQuery query(QSqlDatabase::database(kConnection));
-    query.prepare(statement);
-    for (const QString &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
 
 // Bars of close `close` with the given volumes, oldest first.
 QVector<Bar> volumes(const QVector<qint64> &list, float close = 10.0f)
@@ -360,19 +348,13 @@ private slots:
 
     void peRatios()
     {
-        QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
-        QVERIFY(QVBexorData::MetaData::createConnection());
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-            db.setDatabaseName(QVBexorData::MetaData::databaseFile());
-            QVERIFY(db.open());
-        }
+        QVERIFY(openFundamentals(kConnection));
         const QList<QStringList> rows = {{"E01", "15"},   {"E02", "20"},     {"E03", "14.99"}, {"E04", "20.01"},
                                          {"E05", "17.50"}, {"E06", "17.123456"}, {"E07", ""},   {"E08", "N/A"},
                                          {"E09", "nan"},  {"E10", "-16"}};
         QStringList symbols;
         for (const QStringList &row : rows) {
-            QVERIFY(execute(QStringLiteral("INSERT INTO metadata (symbol, pe) VALUES (?, ?)"), row));
+            QVERIFY(execute(kConnection, QStringLiteral("INSERT INTO metadata (symbol, pe) VALUES (?, ?)"), row));
             symbols << row.first();
         }
         // The browser meets a symbol without a record while no service
