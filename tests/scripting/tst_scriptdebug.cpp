@@ -4,6 +4,8 @@
 // init() and start() run. The test plays the user pressing Continue.
 #include "support/TestMain.h"
 
+#include "FakeWorkArea.h"
+
 #include "scripting/ScriptEditor.h"
 #include "scripting/Scripting.h"
 #include "scripting/UserIndicator.h"
@@ -31,22 +33,6 @@
 using namespace QVBexorView;
 
 namespace {
-
-class FakeWorkArea : public WorkArea
-{
-public:
-    void slotSetPosition(int) override {}
-    void repaintViews() override {}
-    void slotEnablePriceUpdates(bool on) override
-    {
-        m_bOn = on;
-        switches << on;
-    }
-    bool priceUpdatesEnabled() const override { return m_bOn; }
-
-    bool m_bOn = true;
-    QVector<bool> switches;
-};
 
 QVBexorData::ReaderH bars(int count)
 {

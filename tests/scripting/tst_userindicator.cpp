@@ -7,6 +7,8 @@
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
+#include "FakeWorkArea.h"
+
 #include "scripting/Painter.h"
 #include "scripting/ScriptEditor.h"
 #include "scripting/ScriptFile.h"
@@ -178,22 +180,6 @@ QVector<float> randomSeries(int size, quint32 seed)
     }
     return v;
 }
-
-class FakeWorkArea : public WorkArea
-{
-public:
-    void slotSetPosition(int) override {}
-    void repaintViews() override {}
-    void slotEnablePriceUpdates(bool on) override
-    {
-        m_bOn = on;
-        switches << on;
-    }
-    bool priceUpdatesEnabled() const override { return m_bOn; }
-
-    bool m_bOn = true;
-    QVector<bool> switches;
-};
 
 std::unique_ptr<UserIndicator> layerWith(const QString &code, const QString &name = QStringLiteral("Test"))
 {
