@@ -12,7 +12,6 @@
 #include "browser/CompositeBrowser.h"
 #include "browser/StockList.h"
 #include "browser/StorageBrowser.h"
-#include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/Reader.h"
 #include "widgets/ComboProgress.h"
@@ -130,20 +129,6 @@ class TestStorageBrowser : public QObject
 
     LoopbackService *m_service = nullptr;
     QTemporaryDir m_files;
-
-    // The request lines that reached the service since the last call; a
-    // last request of our own makes sure every earlier one is logged.
-    QStringList newRequests()
-    {
-        const int before = m_service->requests().size();
-        QVRequest::Downloader().get(m_service->baseUrl() + "/updates.htm");
-        if (!m_service->waitForRequests(before + 1))
-            return {QStringLiteral("the service logged nothing")};
-        QStringList lines = m_service->requests();
-        m_service->clearRequests();
-        lines.removeLast();
-        return lines;
-    }
 
     void seedLastList(const QByteArray &bytes)
     {
@@ -285,10 +270,10 @@ private slots:
             if (action->text() == "&Update")
                 update = action;
         QVERIFY(update);
-        newRequests();
+        m_service->newRequests();
         pane.stockList()->setCurrentItem(pane.stockList()->topLevelItem(0));
         pane.stockList()->slotContextMenuActivated(update);
-        QVERIFY(!newRequests().filter("/table.csv?s=AAPL&").isEmpty());
+        QVERIFY(!m_service->newRequests().filter("/table.csv?s=AAPL&").isEmpty());
         QVERIFY(ModalAnswers::asked().isEmpty());
 
         // A symbol the service does not know: the user is told.
@@ -308,12 +293,12 @@ private slots:
         Pane pane;
         QCOMPARE(pane.symbols(), QStringList({"AAPL", "ADS.DE", "MSFT"}));
         QCOMPARE(pane.stockList()->topLevelItem(0)->text(StockList::NameColumn), QStringLiteral("Apple Inc."));
-        QCOMPARE(newRequests(), QStringList());
+        QCOMPARE(m_service->newRequests(), QStringList());
 
         pane.show();
         QCOMPARE(pane.opened, QList<QString>({"MSFT"}));
         QVERIFY(pane.currentReader()->numberOfQuotes() > 100);
-        QCOMPARE(newRequests(), QStringList());
+        QCOMPARE(m_service->newRequests(), QStringList());
         pane.hide();
         pane.show();
         QCOMPARE(pane.opened.size(), 1);
@@ -323,7 +308,7 @@ private slots:
         clickRow(pane.stockList(), 0, StockList::SymbolColumn);
         QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
         QVERIFY(pane.opened.size() >= 2);
-        const QStringList requests = newRequests();
+        const QStringList requests = m_service->newRequests();
         QVERIFY2(!requests.filter("/table.csv?s=AAPL&").isEmpty(), qPrintable(requests.join('\n')));
 
         // The check box column toggles, and opens nothing.
@@ -425,13 +410,13 @@ private slots:
     {
         seedLastList("");
         Pane pane;
-        newRequests();
+        m_service->newRequests();
         ModalAnswers::push(0);
         pane.findField()->setText("../../etc/passwd");
         pane.addButton()->click();
         QCOMPARE(ModalAnswers::asked().size(), 1);
         QCOMPARE(pane.symbols(), QStringList());
-        QCOMPARE(newRequests(), QStringList());
+        QCOMPARE(m_service->newRequests(), QStringList());
         QVERIFY(pane.addButton()->isEnabled() && pane.findField()->isEnabled());
         QVERIFY(pane.lookedUp.isEmpty());
     }

@@ -12,7 +12,6 @@
 
 #include "data/DataManager.h"
 #include "data/DataUpdater.h"
-#include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "data/Reader.h"
@@ -129,23 +128,9 @@ class TestDataUpdater : public QObject
     ServiceData m_data;
     LoopbackService *m_service = nullptr;
 
-    // The request lines that reached the service since the last call. A
-    // last request of our own makes sure every earlier one is logged.
-    QStringList newRequests()
-    {
-        const int before = m_service->requests().size();
-        QVRequest::Downloader().get(m_service->baseUrl() + "/updates.htm");
-        if (!m_service->waitForRequests(before + 1))
-            return {QStringLiteral("the service logged nothing")};
-        QStringList lines = m_service->requests();
-        m_service->clearRequests();
-        lines.removeLast();
-        return lines;
-    }
-
     QStringList historyRequests()
     {
-        QStringList lines = newRequests();
+        QStringList lines = m_service->newRequests();
         for (auto it = lines.begin(); it != lines.end();)
             it = it->contains("/table.csv") ? it + 1 : lines.erase(it);
         return lines;
@@ -316,7 +301,7 @@ private slots:
         // Now current: the next update asks nothing and writes nothing.
         QVERIFY(setModified(storedFile(symbol), QDateTime(QDate(2014, 1, 1), QTime(1, 0))));
         QVERIFY(reader.fetchChartData(symbol));
-        QCOMPARE(newRequests(), QStringList());
+        QCOMPARE(m_service->newRequests(), QStringList());
         QCOMPARE(QFileInfo(storedFile(symbol)).lastModified().date(), QDate(2014, 1, 1));
         QCOMPARE(done.count(), 2);
     }
@@ -620,7 +605,7 @@ private slots:
         QVERIFY(updater.fetchChartData(QString()));
         QVERIFY(updater.updateChartData(QString(), 7));
         QCOMPARE(done.count(), 0);
-        QCOMPARE(newRequests(), QStringList());
+        QCOMPARE(m_service->newRequests(), QStringList());
 
         // The worker deletes itself later, empty symbol or not.
         QPointer<DataManagerThread> worker = new DataManagerThread;

@@ -6,6 +6,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QRegularExpression>
 
 namespace TestSupport {
@@ -128,6 +132,24 @@ void LoopbackService::clearRequests()
 {
     readOutput();
     m_requests.clear();
+}
+
+QStringList LoopbackService::newRequests()
+{
+    const int before = requests().size();
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(baseUrl() + QStringLiteral("/updates.htm"))));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    reply->deleteLater();
+    if (!waitForRequests(before + 1))
+        return {QStringLiteral("the service logged nothing")};
+    QStringList lines = requests();
+    clearRequests();
+    lines.removeLast();
+    return lines;
 }
 
 } // namespace TestSupport

@@ -42,6 +42,10 @@ public:
     // Waits until at least `count` request lines have been logged.
     bool waitForRequests(int count, int timeoutMs = 5000);
     void clearRequests();
+    // The request lines logged since the last call or clearRequests(). A
+    // last request of its own makes sure every earlier one is logged; it
+    // is not among them. On a service that logs nothing the one line says so.
+    QStringList newRequests();
 
     QString errorString() const { return m_strError; }
     QString dataFolder() const { return m_strDataFolder; }
