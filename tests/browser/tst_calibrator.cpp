@@ -5,6 +5,7 @@
 
 #include "SampleStore.h"
 #include "support/LoopbackService.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
 #include "browser/Calibrator.h"
@@ -24,7 +25,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -62,43 +62,31 @@ struct Run
 // A quotes service that takes its time: every history request is answered,
 // after `delayMs`, with the stored sample series of AAPL; anything else
 // gets 404.
-class SlowService : public QTcpServer
+class SlowService : public TestSupport::ReplyServer
 {
 public:
     explicit SlowService(int delayMs)
-        : m_nDelay(delayMs)
+        : ReplyServer([this, delayMs](QTcpSocket *socket, const QByteArray &request) {
+            QTimer::singleShot(delayMs, socket, [this, socket, request]() { answer(socket, request); });
+        })
     {
-        listen(QHostAddress::LocalHost, 0);
     }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
     int answered = 0;
 
-protected:
-    void incomingConnection(qintptr handle) override
-    {
-        auto *socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(handle);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
-            const QByteArray request = socket->readAll();
-            QTimer::singleShot(m_nDelay, socket, [this, socket, request]() {
-                QByteArray body;
-                QByteArray status = "404 Not Found";
-                if (request.startsWith("GET /table.csv")) {
-                    QFile file(TestSupport::sourcePath("resources/storage/AAPL.csv"));
-                    if (file.open(QIODevice::ReadOnly))
-                        body = file.readAll();
-                    status = "200 OK";
-                }
-                ++answered;
-                socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/csv\r\nContent-Length: "
-                              + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-                socket->disconnectFromHost();
-            });
-        });
-    }
-
 private:
-    int m_nDelay;
+    void answer(QTcpSocket *socket, const QByteArray &request)
+    {
+        QByteArray body;
+        QByteArray status = "404 Not Found";
+        if (request.startsWith("GET /table.csv")) {
+            QFile file(TestSupport::sourcePath("resources/storage/AAPL.csv"));
+            if (file.open(QIODevice::ReadOnly))
+                body = file.readAll();
+            status = "200 OK";
+        }
+        ++answered;
+        reply(socket, status, body, "text/csv");
+    }
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 // removed while its own refresh waits, and the on/off switch.
 
 #include "support/LoopbackService.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
 #include "../data/ServiceData.h"
@@ -22,7 +23,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTreeWidget>
 
@@ -558,23 +558,11 @@ void TestRunningBoard::oneClickOneEmissionAfterCrossings()
 
 // Answers the first request only after `whileWaiting` has run, inside the
 // requester's nested event loop.
-class StallingService : public QTcpServer
+class StallingService : public TestSupport::ReplyServer
 {
 public:
     explicit StallingService(std::function<void()> whileWaiting)
-        : m_whileWaiting(std::move(whileWaiting))
-    {
-        listen(QHostAddress::LocalHost, 0);
-    }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-
-protected:
-    void incomingConnection(qintptr handle) override
-    {
-        auto *socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(handle);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-            socket->readAll();
+        : ReplyServer([this](QTcpSocket *socket, const QByteArray &) {
             if (m_whileWaiting) {
                 const auto once = std::move(m_whileWaiting);
                 m_whileWaiting = nullptr;
@@ -582,11 +570,10 @@ protected:
                 // What a deleteLater asked for in the wait happens in the wait.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
-            const QByteArray body = "\"Apple Inc.\",\"+1.00 - +0.50%\",200.00\r\n";
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                          + "\r\nConnection: close\r\n\r\n" + body);
-            socket->disconnectFromHost();
-        });
+            reply(socket, "200 OK", "\"Apple Inc.\",\"+1.00 - +0.50%\",200.00\r\n");
+        })
+        , m_whileWaiting(std::move(whileWaiting))
+    {
     }
 
 private:

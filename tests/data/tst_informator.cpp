@@ -2,13 +2,13 @@
 // the replies of the loopback service, and failures.
 
 #include "support/LoopbackService.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
 #include "data/Informator.h"
 
 #include "VTools/SettingsStore.h"
 
-#include <QTcpServer>
 #include <QTcpSocket>
 
 using QVBexorData::Informator;
@@ -19,31 +19,13 @@ namespace {
 
 // Answers every request with one fixed body: for reply forms the loopback
 // service never sends.
-class FixedReplyServer : public QTcpServer
+class FixedReplyServer : public TestSupport::ReplyServer
 {
 public:
     explicit FixedReplyServer(const QByteArray &body)
-        : m_body(body)
+        : ReplyServer([body](QTcpSocket *socket, const QByteArray &) { reply(socket, "200 OK", body); })
     {
-        listen(QHostAddress::LocalHost, 0);
     }
-    QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(serverPort()); }
-
-protected:
-    void incomingConnection(qintptr handle) override
-    {
-        auto *socket = new QTcpSocket(this);
-        socket->setSocketDescriptor(handle);
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, body = m_body] {
-            socket->readAll();
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                          + "\r\nConnection: close\r\n\r\n" + body);
-            socket->disconnectFromHost();
-        });
-    }
-
-private:
-    QByteArray m_body;
 };
 
 void useService(const QString &url)
