@@ -7,6 +7,7 @@
 #include "widgets/App.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -30,6 +31,19 @@ LineTextWidget::LineTextWidget(QWidget *parent)
     , m_background(storedColour("ScriptEditorParameters/Background"))
     , m_foreground(storedColour("ScriptEditorParameters/Text"))
 {
+}
+
+QWidget *LineTextWidget::textPane(LineTextWidget *gutter, DocWindow *doc)
+{
+    gutter->setFixedWidth(35);
+    gutter->setDocWindow(doc);
+    auto *pane = new QWidget;
+    auto *layout = new QHBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(gutter);
+    layout->addWidget(doc);
+    return pane;
 }
 
 void LineTextWidget::setDocWindow(DocWindow *doc)

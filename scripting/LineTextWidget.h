@@ -10,8 +10,9 @@
 //
 // Its colours start from the stored editor colours ("ScriptEditorParameters/
 // Background" and ".../Text"); an empty setting leaves a colour invalid until
-// the owner sets one. The owner fixes the width and attaches the text area
-// once with setDocWindow(). Without a text area it paints nothing.
+// the owner sets one. The owner attaches the text area once, with
+// setDocWindow() or through textPane(). Without a text area it paints
+// nothing.
 #pragma once
 
 #include <QColor>
@@ -37,6 +38,10 @@ public:
     };
 
     explicit LineTextWidget(QWidget *parent = nullptr);
+
+    // A pane of `gutter`, 35 pixels wide and attached to `doc`, with `doc`
+    // beside it, both edge to edge.
+    static QWidget *textPane(LineTextWidget *gutter, DocWindow *doc);
 
     void setDocWindow(DocWindow *doc);
     DocWindow *docWindow() const { return m_docWindow; }

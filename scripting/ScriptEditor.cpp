@@ -177,8 +177,6 @@ ScriptEditor::ScriptEditor(const QString &location, QWidget *parent)
     setZoom(stored("ScriptEditorZoom", 0).toInt());
 
     m_lineWidget = new LineTextWidget;
-    m_lineWidget->setFixedWidth(35);
-    m_lineWidget->setDocWindow(m_docWindow);
 
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setContentsMargins(0, 0, 0, 0);
@@ -191,13 +189,7 @@ ScriptEditor::ScriptEditor(const QString &location, QWidget *parent)
 
     auto *middleRow = new QHBoxLayout;
     auto *splitter = new QSplitter(Qt::Vertical);
-    auto *textPane = new QWidget;
-    auto *textLayout = new QHBoxLayout(textPane);
-    textLayout->setContentsMargins(0, 0, 0, 0);
-    textLayout->setSpacing(0);
-    textLayout->addWidget(m_lineWidget);
-    textLayout->addWidget(m_docWindow);
-    splitter->addWidget(textPane);
+    splitter->addWidget(LineTextWidget::textPane(m_lineWidget, m_docWindow));
     splitter->addWidget(m_outputArea);
     splitter->setSizes({300, 100});
     middleRow->addWidget(splitter);

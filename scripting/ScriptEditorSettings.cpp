@@ -47,8 +47,6 @@ ScriptEditorSettings::ScriptEditorSettings(QWidget *parent)
 {
     m_docWindow = new DocWindow;
     m_lineWidget = new LineTextWidget;
-    m_lineWidget->setDocWindow(m_docWindow);
-    m_lineWidget->setFixedWidth(35);
     m_docWindow->setReadOnly(true);
     m_docWindow->setPlainText(sampleText());
     m_highlighter = new SyntaxHighlighter(m_docWindow->document());
@@ -56,16 +54,10 @@ ScriptEditorSettings::ScriptEditorSettings(QWidget *parent)
     connect(m_parameters, &ScriptEditorParameters::parametersChanged, this,
             &ScriptEditorSettings::slotApplyHighlighter);
 
-    auto *container = new QWidget;
-    auto *previewLayout = new QHBoxLayout(container);
-    previewLayout->setContentsMargins(0, 0, 0, 0);
-    previewLayout->setSpacing(0);
-    previewLayout->addWidget(m_lineWidget);
-    previewLayout->addWidget(m_docWindow);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(container);
+    layout->addWidget(LineTextWidget::textPane(m_lineWidget, m_docWindow));
     layout->addWidget(m_parameters);
 
     slotApplyHighlighter();
