@@ -30,6 +30,7 @@
 #include "support/DialogAnswers.h"
 #include "support/MessageLog.h"
 #include "support/TestMain.h"
+#include "support/UrlCatcher.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -47,18 +48,6 @@
 
 using QVWidgets::App;
 
-// Catches what would go to the system browser.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -66,7 +55,7 @@ class TestMainWindow : public QObject
 private:
     MainWidget *m_pMain = nullptr;
     Orvanta *m_pWindow = nullptr;
-    UrlCatcher m_catcher;
+    TestSupport::UrlCatcher m_catcher;
 
     QPushButton *button(const QString &name) const
     {

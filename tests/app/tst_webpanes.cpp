@@ -13,6 +13,7 @@
 
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
+#include "support/UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -31,23 +32,12 @@ using QVWeb::FeedbackButton;
 using QVWeb::WebBrowser;
 using QVWeb::WebDialog;
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
-
 class TestWebPanes : public QObject
 {
     Q_OBJECT
 
 private:
-    UrlCatcher m_catcher;
+    TestSupport::UrlCatcher m_catcher;
     const QStringList m_schemes = {"http", "https", "mailto", "file", "ftp", "javascript"};
 
 private slots:

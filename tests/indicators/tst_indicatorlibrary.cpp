@@ -15,6 +15,7 @@
 #include "support/DialogAnswers.h"
 #include "support/MessageLog.h"
 #include "support/TestMain.h"
+#include "support/UrlCatcher.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -129,17 +130,6 @@ QStringList folderEntries(const QString &folder)
 }
 
 } // namespace
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 class TestIndicatorLibrary : public QObject
 {
@@ -612,7 +602,7 @@ private slots:
     void moreIndicatorsAndMenu()
     {
         auto window = makeWindow();
-        UrlCatcher catcher;
+        TestSupport::UrlCatcher catcher;
         QDesktopServices::setUrlHandler("http", &catcher, "open");
         child<QPushButton>(window.get(), "IndicatorFactoryMI")->click();
         window->contextMenu()->actions().at(1)->trigger();
