@@ -2,27 +2,47 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/Sanitize.cmake)
 
-# The Qt headers every library of one kind includes; precompiled once per library
-# so that a clean build stays quick on two cores.
+# The Qt headers every library of one kind includes. Each set is precompiled
+# once for the whole build, so that a clean build stays quick on two cores
+# and the build folder small: every library reuses the shared header of its
+# kind. The Qt modules' QT_*_LIB definitions, which differ between libraries,
+# are not read by these headers, so the precompiled header stays valid for
+# all of them (-Winvalid-pch in the build log would say otherwise).
 set(ORVANTA_PCH_CORE <QtCore/QtCore>)
 set(ORVANTA_PCH_GUI <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
+# CMake makes a precompiled header only for a target with a source of its own.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp CONTENT "")
+add_library(orvanta_pch_core OBJECT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp)
+target_link_libraries(orvanta_pch_core PRIVATE Qt5::Core)
+target_precompile_headers(orvanta_pch_core PRIVATE ${ORVANTA_PCH_CORE})
+add_library(orvanta_pch_gui OBJECT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp)
+target_link_libraries(orvanta_pch_gui PRIVATE Qt5::Widgets)
+target_precompile_headers(orvanta_pch_gui PRIVATE ${ORVANTA_PCH_GUI})
+set_target_properties(orvanta_pch_core orvanta_pch_gui PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
-# orvanta_library(NAME <target> KIND core|gui SOURCES ... LIBS ... [INCLUDE <dir>])
+# orvanta_library(NAME <target> KIND core|gui SOURCES ... LIBS ... [INCLUDE <dir>] [OWN_PCH])
 # One static library per folder; KIND chooses the precompiled Qt headers.
+# OWN_PCH precompiles them for this library alone, for one whose compile
+# options change what the compiler predefines.
 # Headers are included by folder ("data/Quote.h", "widgets/App.h"; the tool
 # libraries as "VTools/Handle.h"), so a header's name says whose it is.
 function(orvanta_library)
-  cmake_parse_arguments(ARG "" "NAME;KIND;INCLUDE" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "NAME;KIND;INCLUDE" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_INCLUDE)
     set(ARG_INCLUDE ${PROJECT_SOURCE_DIR})
   endif()
   add_library(${ARG_NAME} STATIC ${ARG_SOURCES})
   target_include_directories(${ARG_NAME} PUBLIC ${ARG_INCLUDE})
   target_link_libraries(${ARG_NAME} PUBLIC ${ARG_LIBS})
+  set(kind core)
   if(ARG_KIND STREQUAL "gui")
-    target_precompile_headers(${ARG_NAME} PRIVATE ${ORVANTA_PCH_GUI})
+    set(kind gui)
+  endif()
+  if(ARG_OWN_PCH)
+    string(TOUPPER ${kind} kind)
+    target_precompile_headers(${ARG_NAME} PRIVATE ${ORVANTA_PCH_${kind}})
   else()
-    target_precompile_headers(${ARG_NAME} PRIVATE ${ORVANTA_PCH_CORE})
+    target_precompile_headers(${ARG_NAME} REUSE_FROM orvanta_pch_${kind})
   endif()
 endfunction()
 
