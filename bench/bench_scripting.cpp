@@ -13,8 +13,10 @@
 #include "chart/IndicatorLayer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -100,7 +102,15 @@ BENCHMARK(ScriptLoopEma)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char *argv[])
 {
+    // Settings, the store and the layers' "Calibrator" folder all go to a
+    // throw-away home, never to the user's own.
+    QTemporaryDir home;
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        qputenv(name, home.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QDir::setCurrent(home.path());
     // start() marks each run on the debug output; that is not what is measured.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     QVBexorView::Scripting::install();
