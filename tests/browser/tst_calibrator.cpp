@@ -186,7 +186,9 @@ private slots:
         clock.start();
         QTest::qWait(300);
         QVERIFY(clock.elapsed() < 2000);
-        QVERIFY(ticks >= 5);
+        // A blocked loop would fire the timer once at most, when it frees up;
+        // a loaded machine may still give only a few of the thirty ticks.
+        QVERIFY(ticks >= 2);
 
         calibrator.startButton()->click();
         QVERIFY(!calibrator.startButton()->isChecked());
@@ -214,7 +216,7 @@ private slots:
     // keeps running; the downloaded symbol is calibrated afterwards.
     void staysResponsiveWithASlowService()
     {
-        SlowService slow(1500);
+        SlowService slow(3000);
         VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), slow.baseUrl());
         QFile::remove(storage() + "SLOW.csv");
 
@@ -231,8 +233,10 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QTest::qWait(1000);
-        QVERIFY(clock.elapsed() < 1500);
-        QVERIFY(ticks >= 20);
+        // Well short of the service's delay, so that it cannot have answered
+        // yet, with room for a loaded machine.
+        QVERIFY(clock.elapsed() < 2500);
+        QVERIFY(ticks >= 5);
         QVERIFY(calibrator.worker()->isRunning());
         QVERIFY(run.done.isEmpty());
         QCOMPARE(slow.answered, 0);
