@@ -9,16 +9,27 @@ include(${CMAKE_CURRENT_LIST_DIR}/Sanitize.cmake)
 # are not read by these headers, so the precompiled header stays valid for
 # all of them (-Winvalid-pch in the build log would say otherwise).
 set(ORVANTA_PCH_CORE <QtCore/QtCore>)
+set(ORVANTA_PCH_CORE_QT Qt5::Core)
 set(ORVANTA_PCH_GUI <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>)
-# CMake makes a precompiled header only for a target with a source of its own.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp CONTENT "")
-add_library(orvanta_pch_core OBJECT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp)
-target_link_libraries(orvanta_pch_core PRIVATE Qt5::Core)
-target_precompile_headers(orvanta_pch_core PRIVATE ${ORVANTA_PCH_CORE})
-add_library(orvanta_pch_gui OBJECT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp)
-target_link_libraries(orvanta_pch_gui PRIVATE Qt5::Widgets)
-target_precompile_headers(orvanta_pch_gui PRIVATE ${ORVANTA_PCH_GUI})
-set_target_properties(orvanta_pch_core orvanta_pch_gui PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+set(ORVANTA_PCH_GUI_QT Qt5::Widgets)
+
+# orvanta_precompile_qt(<target> core|gui)
+# The target reuses the precompiled Qt headers of the kind. The first target
+# that asks makes them, in its own folder and so with the compile options
+# that folder's libraries get (the fuzz build adds its own).
+function(orvanta_precompile_qt target kind)
+  string(TOUPPER ${kind} upper)
+  set(shared orvanta_pch_${kind})
+  if(NOT TARGET ${shared})
+    # CMake makes a precompiled header only for a target with a source of its own.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp CONTENT "")
+    add_library(${shared} OBJECT ${CMAKE_BINARY_DIR}/orvanta_pch.cpp)
+    target_link_libraries(${shared} PRIVATE ${ORVANTA_PCH_${upper}_QT})
+    target_precompile_headers(${shared} PRIVATE ${ORVANTA_PCH_${upper}})
+    set_target_properties(${shared} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${shared})
+endfunction()
 
 # orvanta_library(NAME <target> KIND core|gui SOURCES ... LIBS ... [INCLUDE <dir>] [OWN_PCH])
 # One static library per folder; KIND chooses the precompiled Qt headers.
@@ -39,10 +50,10 @@ function(orvanta_library)
     set(kind gui)
   endif()
   if(ARG_OWN_PCH)
-    string(TOUPPER ${kind} kind)
-    target_precompile_headers(${ARG_NAME} PRIVATE ${ORVANTA_PCH_${kind}})
+    string(TOUPPER ${kind} upper)
+    target_precompile_headers(${ARG_NAME} PRIVATE ${ORVANTA_PCH_${upper}})
   else()
-    target_precompile_headers(${ARG_NAME} REUSE_FROM orvanta_pch_${kind})
+    orvanta_precompile_qt(${ARG_NAME} ${kind})
   endif()
 endfunction()
 
