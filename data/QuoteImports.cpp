@@ -64,10 +64,6 @@ bool storableRow(const Reader &parser, const QStringRef &line, QString *badPrice
 // (an intraday import holds several bars a day, all dated at midnight).
 using BarsByDate = QMap<QDate, QVector<Quote>>;
 
-// The bars of a text in the storage format: every row with a date and a
-// close, whatever the quality level in force, so that a merge never drops
-// a stored bar that a stricter level would hide. Blank lines and header
-// lines are passed over, as are rows the reader refuses.
 // The rows of a stored series by date, each as written: every row the
 // reader takes for a bar, gap rows ("N/A") included. Rows it refuses hold
 // nothing that may enter the store.
