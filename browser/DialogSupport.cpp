@@ -31,6 +31,18 @@ int exec(QDialog *dialog, QTreeWidget *list, const std::function<int()> &run)
     return dialog->result();
 }
 
+QTreeWidget *newPickList(const QStringList &headers)
+{
+    auto *list = new QTreeWidget;
+    list->setHeaderLabels(headers);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setSortingEnabled(true);
+    list->sortByColumn(0, Qt::AscendingOrder);
+    list->setColumnWidth(0, 105);
+    return list;
+}
+
 QTreeWidgetItem *addSymbolRow(QTreeWidget *list, const QStringList &columns)
 {
     auto *item = new QTreeWidgetItem(list);

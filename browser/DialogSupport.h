@@ -32,6 +32,10 @@ namespace DialogSupport {
 // QDialog::exec(). `list` may be null for a dialog without a pick list.
 int exec(QDialog *dialog, QTreeWidget *list, const std::function<int()> &run);
 
+// A new pick list with the `headers`: rows selected several at a time,
+// sorted by symbol (column 0), the vertical scroll bar always shown.
+QTreeWidget *newPickList(const QStringList &headers);
+
 // Adds a top-level row with `columns` to a pick list; a refused symbol in
 // column 0 makes the row unselectable (see above).
 QTreeWidgetItem *addSymbolRow(QTreeWidget *list, const QStringList &columns);

@@ -24,13 +24,7 @@ SymbolPickDialog::SymbolPickDialog(const QStringList &headers, QLabel *heading, 
     connect(m_pAdd, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_pList = new QTreeWidget;
-    m_pList->setHeaderLabels(headers);
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_pList->setSortingEnabled(true);
-    m_pList->sortByColumn(0, Qt::AscendingOrder);
-    m_pList->setColumnWidth(0, 105);
+    m_pList = DialogSupport::newPickList(headers);
 
     // Texts from a service are shown as they came: plain text, so that no
     // reply can lay out the dialog.

@@ -26,13 +26,7 @@ SymbolsDialog::SymbolsDialog(QWidget *parent)
     QVWidgets::Common::applyPushButtonDetails(m_pOk);
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_pList = new QTreeWidget;
-    m_pList->setHeaderLabels({tr("Symbol"), tr("Name"), tr("Stock exchange")});
-    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_pList->setSortingEnabled(true);
-    m_pList->sortByColumn(0, Qt::AscendingOrder);
-    m_pList->setColumnWidth(0, 105);
+    m_pList = DialogSupport::newPickList({tr("Symbol"), tr("Name"), tr("Stock exchange")});
     m_pList->setColumnWidth(1, 180);
     m_pList->setColumnWidth(2, 115);
 
