@@ -6,7 +6,8 @@
 // an accepted one stores a series that loads, whose bars are those of the
 // file's rows (a first line that is no bar aside) with the same dates and
 // the same prices and volumes, each a bar the program may keep; and a UTF-8
-// byte-order mark before the file changes nothing.
+// byte-order mark before the file changes nothing (the marks at its start,
+// however many, are passed over).
 #include "common/FuzzSupport.h"
 
 #include "data/DataUpdater.h"
@@ -65,9 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         // The rows that are bars, oldest first as in the file.
         QList<Quote> rows;
         bool first = true;
-        // A byte-order mark is no part of the first line (see the check below).
-        const QByteArray text =
-            input.startsWith(Fuzz::utf8Bom()) ? input.mid(Fuzz::utf8Bom().size()) : input;
+        // Byte-order marks before the text, however many, are no part of the
+        // first line (see the check below).
+        QByteArray text = input;
+        while (text.startsWith(Fuzz::utf8Bom()))
+            text.remove(0, Fuzz::utf8Bom().size());
         for (QString line : QString::fromLatin1(text).split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);
