@@ -5,6 +5,7 @@
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "data/Quote.h"
+#include "data/Reader.h"
 #include "data/SymbolCheck.h"
 #include "data/SymbolLock.h"
 
@@ -94,35 +95,36 @@ QStringRef withoutLineEnd(QStringRef line)
     return line;
 }
 
-// Stored files of older versions hold "N/A" where the service left a value
-// out, and the loader reads such a row; a reply must not bring new ones.
-enum class Gaps { Refused, Allowed };
-
-bool isGap(const QStringRef &field, Gaps gaps)
-{
-    return gaps == Gaps::Allowed && field.trimmed() == QLatin1String("N/A");
-}
-
-bool isPrice(const QStringRef &field, Gaps gaps)
+bool isPrice(const QStringRef &field)
 {
     bool ok = false;
     const double value = field.toDouble(&ok);
-    return ok ? Quote::isStorablePrice(value) : isGap(field, gaps);
+    return ok && Quote::isStorablePrice(value);
 }
 
-bool isVolume(const QStringRef &field, Gaps gaps)
+bool isVolume(const QStringRef &field)
 {
     bool ok = false;
     const qint64 value = field.toLongLong(&ok, 10);
-    return ok ? value >= 0 : isGap(field, gaps);
+    return ok && value >= 0;
 }
 
-// The date of a storage row ("date,open,high,low,close,volume,adj close",
-// without its line end) that may be written to a stored file; invalid for
-// any other line. A control character (the NUL bytes a power loss leaves
-// among them) marks a damaged row, whatever the rest of it reads as; a tab
-// is only blank space, as the loader takes it.
-QDate readRow(const QStringRef &row, Gaps gaps)
+// The date of a stored row (Reader::storedRow, the loader's own rule);
+// invalid for a line that is none.
+QDate storedRowDate(const QStringRef &line)
+{
+    const Quote bar = Reader::storedRow(line);
+    return bar.datetime().isValid() ? bar.datetime().date() : QDate();
+}
+
+// The date of a reply row ("date,open,high,low,close,volume,adj close",
+// without its line end) that may join the store; invalid for any other
+// line. A reply is held to more than the stored rows are: what it brings is
+// new, so a gap ("N/A"), an adjusted close left out or a control character
+// (the NUL bytes a broken transfer leaves) refuses it, and what it brings
+// must be a bar the chart shows (Reader::mayJoinStore): stored, a bar it
+// hides would stand for its day for good. A tab is only blank space.
+QDate replyRowDate(const QStringRef &row)
 {
     for (const QChar c : row) {
         if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f)
@@ -135,10 +137,13 @@ QDate readRow(const QStringRef &row, Gaps gaps)
     if (!date.isValid())
         return QDate();
     for (const int price : {1, 2, 3, 4, 6}) {
-        if (!isPrice(fields.at(price), gaps))
+        if (!isPrice(fields.at(price)))
             return QDate();
     }
-    return isVolume(fields.at(5), gaps) ? date : QDate();
+    const Quote bar = Reader::storedRow(row);
+    if (!isVolume(fields.at(5)) || !Reader::mayJoinStore(bar) || bar.datetime().date() != date)
+        return QDate();
+    return date;
 }
 
 struct StoredRow
@@ -148,34 +153,29 @@ struct StoredRow
     bool lineEnd;    // whether the stored row was followed by a line feed
 };
 
-// The bars of a stored text, newest first and one per date, in the text
-// they have there. Lines that are no bar (the header, blank lines, rows a
-// crash or an editor damaged) are left out; `damaged` counts the last.
+// The rows of a stored text, newest first, in the text they have there:
+// every line the loader takes for a bar, whatever it holds besides (a gap,
+// an adjusted close left out, a NUL after its last comma), and a date that
+// appears twice twice, as the chart shows both. Lines that are no row (the
+// header, blank lines, rows a crash or an editor damaged) are left out;
+// `damaged` counts the last.
 QVector<StoredRow> storedRows(const QString &text, int *damaged = nullptr)
 {
     QVector<StoredRow> rows;
-    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char('\n'));
+    const QVector<QStringRef> pieces = Reader::storedLines(text);
     for (int i = 0; i < pieces.size(); ++i) {
-        QStringRef piece = pieces.at(i);
-        if (i == 0 && piece.startsWith(byteOrderMark()))
-            piece = piece.mid(byteOrderMark().size());
-        const QStringRef line = withoutLineEnd(piece);
-        if (line.isEmpty())
-            continue;
-        const QDate date = readRow(line, Gaps::Allowed);
+        const QStringRef &piece = pieces.at(i);
+        const QDate date = storedRowDate(piece);
         if (date.isValid())
             rows.append({date, piece, i + 1 < pieces.size()});
-        else if (damaged && !line.contains(QLatin1String("Date")))
+        else if (damaged && !withoutLineEnd(piece).isEmpty()
+                 && !piece.contains(QLatin1String("Date")))
             ++*damaged;
     }
     // A file written by hand or by another program may hold its rows in any
-    // order or a date twice: of one date, the row nearest the head of the
-    // file stays, as an update writes new rows there.
+    // order: they go back newest first, rows of one date in their order.
     std::stable_sort(rows.begin(), rows.end(),
                      [](const StoredRow &a, const StoredRow &b) { return a.date > b.date; });
-    rows.erase(std::unique(rows.begin(), rows.end(),
-                           [](const StoredRow &a, const StoredRow &b) { return a.date == b.date; }),
-               rows.end());
     return rows;
 }
 
@@ -308,12 +308,17 @@ void DataManager::download(const QDate &from)
         return;
     }
     // The whole reply: a NUL byte in it is damage to be refused, not an end.
-    const QString text = withoutByteOrderMark(wholeLatin1(reply));
-    if (!checkReply(m_strSymbol, text, &m_strError)) {
+    mergeReply(withoutByteOrderMark(wholeLatin1(reply)));
+}
+
+bool DataManager::mergeReply(const QString &reply)
+{
+    if (!checkReply(m_strSymbol, reply, &m_strError, m_storedNewest)) {
         qDebug() << "No usable history for" << m_strSymbol << m_strError;
-        return;
+        return false;
     }
-    addNewData(text);
+    addNewData(reply);
+    return true;
 }
 
 namespace {
@@ -353,6 +358,7 @@ QString DataManager::fileLocation(const QString &symbol) const
 
 bool DataManager::copyExistingData(const QString &symbol)
 {
+    m_strSymbol = symbol;
     m_strCsvData.clear();
     m_strStoredRows.clear();
     m_nStoredBars = 0;
@@ -421,8 +427,8 @@ QDate DataManager::storedNewestDate(const QString &symbol) const
             }
             QString line = QString::fromLatin1(head.constData() + lineStart, lineEnd - lineStart);
             if (lineStart == 0)
-                line = withoutByteOrderMark(line);
-            const QDate date = readRow(withoutLineEnd(QStringRef(&line)), Gaps::Allowed);
+                line = Reader::withoutByteOrderMark(line);
+            const QDate date = storedRowDate(QStringRef(&line));
             if (date.isValid())
                 return date;
             lineStart = lineEnd + 1;
@@ -466,7 +472,8 @@ bool DataManager::isCsvDataValid(const QString &text)
     return text.startsWith(QLatin1String("Date,Open")) && findDate(text) >= 0;
 }
 
-bool DataManager::checkReply(const QString &symbol, const QString &text, QString *reason)
+bool DataManager::checkReply(const QString &symbol, const QString &text, QString *reason,
+                             const QDate &newestStored)
 {
     const auto refuse = [reason](const QString &why) {
         if (reason)
@@ -480,20 +487,26 @@ bool DataManager::checkReply(const QString &symbol, const QString &text, QString
     const QVector<QStringRef> lines = text.splitRef(QLatin1Char('\n'));
     if (!lines.first().startsWith(QLatin1String("Date,Open")))
         return refuse(tr("The quotes service's reply for %1 is not price data.").arg(symbol));
-    // One bad row refuses the whole reply: merged, it would become the
-    // newest stored bar, and no later update would ever bring the real bar
-    // of that day.
+    // One bad row among those to be stored refuses the whole reply: merged,
+    // it would become the newest stored bar, and no later update would ever
+    // bring the real bar of that day. Rows dated on or before the newest
+    // stored bar are never stored, so they are not judged: a service that
+    // keeps sending one bad old row must not hold back every new bar.
     int bars = 0;
     for (int i = 1; i < lines.size(); ++i) {
         const QStringRef line = withoutLineEnd(lines.at(i));
         if (line.isEmpty())
             continue;
-        if (!readRow(line, Gaps::Refused).isValid()) {
+        ++bars;
+        const int comma = line.indexOf(QLatin1Char(','));
+        const QDate date = parseDate(line.left(comma < 0 ? line.size() : comma));
+        if (newestStored.isValid() && date.isValid() && date <= newestStored)
+            continue;
+        if (!replyRowDate(line).isValid()) {
             return refuse(tr("Line %1 of the quotes service's reply for %2 is not a price bar: %3")
                               .arg(i + 1)
                               .arg(symbol, shownLine(line)));
         }
-        ++bars;
     }
     if (bars == 0)
         return refuse(tr("The quotes service sent no prices for %1.").arg(symbol));

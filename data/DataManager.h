@@ -13,11 +13,13 @@
 //
 // Stored files are named by the upper-case symbol, through SymbolCheck;
 // a symbol that check refuses touches no file. The whole stored file is
-// read (a NUL byte or a damaged row ends nothing), every row that reads as a
-// bar is kept, one per date, and the file is replaced through QSaveFile only
-// after a reply whose every row is a bar; a failed or odd reply leaves it
-// exactly as it was. A rewrite never holds fewer bars than were read. The
-// marker file "noyahoo" in the current folder switches downloads off.
+// read (a NUL byte or a damaged row ends nothing), and every stored row goes
+// back byte for byte, newest first: a row is what the chart's loader takes
+// for one (Reader::storedRow), so a bar the chart shows is never lost. The
+// file is replaced through QSaveFile only after a reply whose every row to
+// be stored is a bar; a failed or odd reply leaves it exactly as it was. A
+// rewrite never holds fewer rows than were read. The marker file "noyahoo"
+// in the current folder switches downloads off.
 //
 // DataManagerThread is a QThread only by descent: its owner calls run()
 // directly on its own thread, and the update, the save and done() have all
@@ -59,9 +61,10 @@ public:
     // The same range as a partner service's import page (unused).
     QString quindleRequest(const QString &symbol, const QDate &from, const QDate &to) const;
 
-    // Reads the stored file of `symbol` whole as Latin-1 (a leading UTF-8
-    // byte-order mark skipped) and sorts out the bars it holds. False, with
-    // errorString(), when a stored file exists but cannot be read.
+    // Reads the stored file of `symbol` whole as Latin-1 (leading UTF-8
+    // byte-order marks skipped) and sorts out the rows it holds; `symbol`
+    // becomes the one a save writes. False, with errorString(), when a
+    // stored file exists but cannot be read.
     bool copyExistingData(const QString &symbol);
     // The stored file of `symbol`; empty when the symbol may not name a file.
     QString fileLocation(const QString &symbol) const;
@@ -82,17 +85,23 @@ public:
     // begins with "Date,Open", at least one row, and every row (ended by
     // LF or CR LF) a bar: a valid "yyyy-MM-dd" date, open, high, low, close
     // and adjusted close that Quote::isStorablePrice takes, a whole volume
-    // that is not negative. Otherwise `reason` says why in words.
-    static bool checkReply(const QString &symbol, const QString &text, QString *reason = nullptr);
+    // that is not negative, and a row the loader reads. Rows dated on or
+    // before `newestStored`, which a merge passes over, are not judged.
+    // Otherwise `reason` says why in words.
+    static bool checkReply(const QString &symbol, const QString &text, QString *reason = nullptr,
+                           const QDate &newestStored = QDate());
+    // Checks `reply` against the stored rows read last (checkReply) and
+    // merges it (addNewData); false, with errorString(), when it is refused.
+    bool mergeReply(const QString &reply);
     // The reply's header, then its dated rows newest first, one per date,
     // today's row left out, each line ended by "\n".
     static QString normalize(const QString &text);
-    // Puts the rows of `reply` newer than every stored bar in front of the
-    // stored bars (read by copyExistingData). No date is written twice.
+    // Puts the rows of `reply` newer than every stored row in front of the
+    // stored rows (read by copyExistingData). No new row repeats a date.
     void addNewData(const QString &reply);
     // Writes the working text when a merge made that due; false, with
-    // `reason`, when a due save failed or would have held fewer bars than
-    // were read.
+    // `reason`, when a due save failed or would have held fewer stored rows
+    // (Reader::storedRow) than were read.
     bool save(QString *reason = nullptr) const;
 
     QString csvData() const { return m_strCsvData; }
@@ -114,8 +123,8 @@ private:
     QString m_strStoragePath;
     QString m_strSymbol;
     QString m_strCsvData;
-    // Of the stored file as read: its bars as they are to be written back
-    // (one per date, newest first), their number and the newest date.
+    // Of the stored file as read: its rows as they are to be written back
+    // (newest first), their number and the newest date.
     QString m_strStoredRows;
     int m_nStoredBars = 0;
     QDate m_storedNewest;

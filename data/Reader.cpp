@@ -278,6 +278,20 @@ bool isHeader(const char *chars, int size)
     return false;
 }
 
+bool isHeader(const QChar *chars, int size)
+{
+    return QStringView(chars, size).contains(QLatin1String("Date"));
+}
+
+// What one line of a stored file holds: the bar of a row, or the empty bar
+// for a header or a line that is no row. Reader::storedRow says it for the
+// other roads; the loader asks it here, over the file's bytes.
+template<typename Ch>
+Quote lineBar(const Ch *chars, int size)
+{
+    return isHeader(chars, size) ? Quote() : parseRow(chars, size);
+}
+
 // The empty bar, for indexes outside the series.
 const Quote &emptyQuote()
 {
@@ -502,12 +516,9 @@ bool Reader::load(const QString &symbol)
         const char *lineEnd = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
         if (!lineEnd)
             lineEnd = end;
-        const int size = int(lineEnd - line);
-        if (!isHeader(line, size)) {
-            Quote bar = parseRow(line, size);
-            if (bar.isValid())
-                bars.append(std::move(bar));
-        }
+        Quote bar = lineBar(line, int(lineEnd - line));
+        if (bar.isValid())
+            bars.append(std::move(bar));
         line = lineEnd + 1;
     }
     if (bars.isEmpty())
@@ -525,9 +536,7 @@ bool Reader::loadFromString(const QString &text)
     for (const QStringRef &line : lines) {
         if (line.isEmpty())
             break;
-        if (line.contains(QLatin1String("Date")))
-            continue;
-        Quote bar = parseRow(line.constData(), line.size());
+        Quote bar = lineBar(line.constData(), line.size());
         if (bar.isValid())
             bars.append(std::move(bar));
     }
@@ -543,6 +552,23 @@ Quote Reader::stringToQuote(const QString &line) const
     return parseRow(line.constData(), line.size());
 }
 
+Quote Reader::storedRow(const QStringRef &line)
+{
+    return lineBar(line.constData(), line.size());
+}
+
+bool Reader::mayJoinStore(const Quote &bar)
+{
+    // Written as "> 0" so that a price that is not a number fails.
+    return bar.datetime().isValid() && bar.open() > 0 && bar.high() > 0 && bar.low() > 0
+           && bar.close() > 0 && storablePrices(bar);
+}
+
+QVector<QStringRef> Reader::storedLines(const QString &text)
+{
+    return text.midRef(byteOrderMarkLength(text)).split(QLatin1Char('\n'));
+}
+
 // Every mark at the start goes: an editor that missed the one a file had
 // puts a second before it, and an invisible mark left in the first line
 // would make a good header or bar unreadable.
@@ -554,7 +580,7 @@ QByteArray Reader::withoutByteOrderMark(const QByteArray &bytes)
     return start > 0 ? bytes.mid(start) : bytes;
 }
 
-QString Reader::withoutByteOrderMark(const QString &text)
+int Reader::byteOrderMarkLength(const QString &text)
 {
     // The mark decoded as UTF-8 is one character, decoded as Latin-1 three.
     int start = 0;
@@ -564,8 +590,13 @@ QString Reader::withoutByteOrderMark(const QString &text)
         else if (text.midRef(start).startsWith(QLatin1String(kByteOrderMark)))
             start += 3;
         else
-            break;
+            return start;
     }
+}
+
+QString Reader::withoutByteOrderMark(const QString &text)
+{
+    const int start = byteOrderMarkLength(text);
     return start > 0 ? text.mid(start) : text;
 }
 

@@ -100,6 +100,23 @@ public:
     // (Quote::isStorablePrice). Gap rows ("N/A") read with 0 in the gaps.
     Quote stringToQuote(const QString &line) const;
 
+    // The one rule of what a stored row is, which every road that reads or
+    // rewrites a stored file keeps (the loader, the history update, the
+    // import merge): the bar of one line of a stored file, or the empty bar
+    // (its date null) for a line that is no row: a header (any line that
+    // holds "Date"), a line that does not read, a price that may not enter
+    // the store. The line is as storedLines() gives it: a CR before its line
+    // feed is part of it. Whether a row's bar is drawn is up to the quality
+    // level (Quote::isValid); a row is a row at every level.
+    static Quote storedRow(const QStringRef &line);
+    // Whether a row's bar (storedRow) may join a stored file anew: one the
+    // loader shows at every quality level that does not ask for a volume,
+    // its prices all above 0. A row stored already stays whatever it shows.
+    static bool mayJoinStore(const Quote &bar);
+    // The lines of a stored text as the loader reads them: the byte-order
+    // marks before it passed over, split at every line feed.
+    static QVector<QStringRef> storedLines(const QString &text);
+
     // A UTF-8 byte-order mark, which some editors put before the first line
     // of a CSV file, is no part of the data: every reader of a stored or an
     // imported file drops it first. These give the text without it (and
@@ -107,6 +124,8 @@ public:
     // one mark (true when there was one).
     static QByteArray withoutByteOrderMark(const QByteArray &bytes);
     static QString withoutByteOrderMark(const QString &text);
+    // The length of the marks at the start of `text`.
+    static int byteOrderMarkLength(const QString &text);
     static bool skipByteOrderMark(QIODevice &device);
 
     // Writes the bars as a stored file; false when it was not written.

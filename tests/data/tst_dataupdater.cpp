@@ -369,8 +369,6 @@ private slots:
             << head + "2014-01-30,abc,30,30,30,30,30\n" + s29 << head + fresh + s29;
         QTest::newRow("newest row with a price that is not finite")
             << head + "2014-01-30,30,30,30,inf,30,30\n" + s29 << head + fresh + s29;
-        QTest::newRow("a date twice: the upper row stays")
-            << head + s29 + "2014-01-29,9,9,9,9,9,9\n" + s28 << head + fresh + s29 + s28;
         QTest::newRow("rows out of order") << head + s27 + s29 + s28
                                            << head + fresh + s29 + s28 + s27;
         QTest::newRow("no header line") << s29 + s28 << head + fresh + s29 + s28;
@@ -387,6 +385,46 @@ private slots:
         QCOMPARE(reports.order, QStringList{"done:POWER"});
         QCOMPARE(TestSupport::readFile(storedFile("POWER")), expected);
         QCOMPARE(checkWithPython(storedFile("POWER")), QString::number(expected.count('\n') - 1));
+    }
+
+    // Rows the chart shows, though they are not what the service sends:
+    // the update keeps each exactly as it is written, as the chart's loader
+    // reads them all.
+    void rowsTheChartShowsSurviveAnUpdate_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("adjusted close left empty")
+            << QByteArray("2014-01-29,99.44,100.47,99.245,100.35,36341240,");
+        QTest::newRow("adjusted close a dash")
+            << QByteArray("2014-01-29,99.44,100.47,99.245,100.35,36341240,-");
+        QTest::newRow("a NUL after the adjusted close")
+            << QByteArray("2014-01-29,99.44,100.47,99.245,100.35,36341240,\0", 48);
+        QTest::newRow("N/A. in the price fields")
+            << QByteArray("2014-01-29,N/A.,N/A.,N/A.,100.35,36341240,100.35");
+        QTest::newRow("a date twice")
+            << QByteArray(storedBar(29) + "\n2014-01-29,9,9,9,9,9,9");
+    }
+
+    void rowsTheChartShowsSurviveAnUpdate()
+    {
+        QFETCH(QByteArray, row);
+        const QByteArray stored = rows({row, storedBar(28)});
+        QVERIFY(TestSupport::writeFile(storedFile("POWER"), stored));
+        Reader before;
+        QVERIFY(before.load("POWER"));
+
+        DataUpdater updater;
+        Reports reports(updater);
+        QVERIFY(updater.fetchChartData("POWER"));
+        QCOMPARE(reports.order, QStringList{"done:POWER"});
+        QCOMPARE(TestSupport::readFile(storedFile("POWER")),
+                 rows({serviceBar(31), serviceBar(30), row, storedBar(28)}));
+        // The chart shows every bar it showed before, and the two new ones.
+        Reader after;
+        QVERIFY(after.load("POWER"));
+        QCOMPARE(after.numberOfQuotes(), before.numberOfQuotes() + 2);
+        for (int i = 0; i < before.numberOfQuotes(); ++i)
+            QCOMPARE(after.quote(i).toString(), before.quote(i).toString());
     }
 
     // One bad row refuses the whole reply: nothing is stored, the failure
@@ -436,6 +474,34 @@ private slots:
         DataUpdater updater;
         Reports reports(updater);
         updater.fetchChartData("POWER");
+        QCOMPARE(reports.order, QStringList{"done:POWER"});
+        QCOMPARE(updater.errorString(), QString());
+        QCOMPARE(TestSupport::readFile(storedFile("POWER")),
+                 rows({serviceBar(31), serviceBar(30), storedBar(29)}));
+    }
+
+    // A bad row dated on or before the newest stored bar is one the merge
+    // passes over anyway: it does not hold back the new bars.
+    void oldBadReplyRowIsPassedOver_data()
+    {
+        QTest::addColumn<QByteArray>("row");
+        QTest::newRow("price that is no number, the day before")
+            << QByteArray("2014-01-28,abc,1,1,1,1,1");
+        QTest::newRow("price nan, on the newest stored date")
+            << QByteArray("2014-01-29,1,1,1,nan,1,1");
+        QTest::newRow("six fields, long ago") << QByteArray("2013-05-02,1,1,1,1,1");
+        QTest::newRow("a NUL in an old row") << QByteArray("2014-01-27,1,1,1,1,1,1\0", 23);
+    }
+
+    void oldBadReplyRowIsPassedOver()
+    {
+        QFETCH(QByteArray, row);
+        QVERIFY(TestSupport::writeFile(storedFile("POWER"), rows({storedBar(29)})));
+        FakeService fake(rows({serviceBar(31), serviceBar(30), row, serviceBar(29)}));
+        fake.useAsService();
+        DataUpdater updater;
+        Reports reports(updater);
+        QVERIFY(updater.fetchChartData("POWER"));
         QCOMPARE(reports.order, QStringList{"done:POWER"});
         QCOMPARE(updater.errorString(), QString());
         QCOMPARE(TestSupport::readFile(storedFile("POWER")),
