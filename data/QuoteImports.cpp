@@ -64,25 +64,31 @@ bool storableRow(const Reader &parser, const QStringRef &line, QString *badPrice
 // (an intraday import holds several bars a day, all dated at midnight).
 using BarsByDate = QMap<QDate, QVector<Quote>>;
 
-// The rows of a stored series by date, each as written: every row the
-// reader takes for a bar, gap rows ("N/A") included. Rows it refuses hold
-// nothing that may enter the store.
+// The rows of a series text by date, each as written: every line the
+// loader takes for a row (Reader::storedRow), gap rows ("N/A"), blanks and
+// a CR before the line feed included; of rows that are to join a stored
+// series, only those whose bars the chart shows (Reader::mayJoinStore).
+// Lines the loader refuses hold nothing that may enter the store.
 using RowsByDate = QMap<QDate, QStringList>;
 
-RowsByDate storageRows(const QString &text)
+enum class Rows { Stored, Joining };
+
+RowsByDate storageRows(const QString &text, Rows which)
 {
-    const Reader parser;
     RowsByDate rows;
-    const QString lines = Reader::withoutByteOrderMark(text);
-    for (const QStringRef &line : linesOf(lines)) {
-        const QString row = line.trimmed().toString();
-        if (row.isEmpty() || row.contains(QLatin1String("Date")))
-            continue;
-        const Quote bar = parser.stringToQuote(row);
-        if (bar.datetime().isValid())
-            rows[bar.datetime().date()].append(row);
+    for (const QStringRef &line : Reader::storedLines(text)) {
+        const Quote bar = Reader::storedRow(line);
+        if (which == Rows::Stored ? bar.datetime().isValid() : Reader::mayJoinStore(bar))
+            rows[bar.datetime().date()].append(line.toString());
     }
     return rows;
+}
+
+// All of `bytes` as Latin-1 text: QString::fromLatin1 of a QByteArray
+// stops at a NUL byte, and every stored row after one would be lost.
+QString wholeLatin1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
 QString storageText(const BarsByDate &bars)
@@ -214,7 +220,7 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes, StoreM
     if (mode == StoreMode::Merge) {
         QFile present(path);
         if (present.open(QIODevice::ReadOnly)) {
-            written = mergeData(QString::fromLatin1(present.readAll()), QString::fromLatin1(bytes)).toLatin1();
+            written = mergeData(wholeLatin1(present.readAll()), wholeLatin1(bytes)).toLatin1();
         } else if (present.exists()) {
             // Written without the stored bars, the file would lose them.
             return fail(tr("The stored file %1 cannot be read: %2")
@@ -585,15 +591,27 @@ bool QuoteImporter::checkStorageText(const QString &text, QString *why)
 
 QString QuoteImporter::mergeData(const QString &existing, const QString &added)
 {
-    // The stored rows stay as they are written, gap rows and all; only the
-    // dates they lack come from `added`.
-    RowsByDate rows = storageRows(existing);
-    const RowsByDate more = storageRows(added);
+    // The stored rows go back byte for byte (gap rows, blanks, CR line ends
+    // and all); only the dates they lack come from `added`, as new text with
+    // plain line ends.
+    RowsByDate rows = storageRows(existing, Rows::Stored);
+    const RowsByDate more = storageRows(added, Rows::Joining);
     for (auto it = more.cbegin(); it != more.cend(); ++it) {
-        if (!rows.contains(it.key()))
-            rows.insert(it.key(), it.value());
+        if (rows.contains(it.key()))
+            continue;
+        QStringList fresh = it.value();
+        for (QString &row : fresh)
+            if (row.endsWith(QLatin1Char('\r')))
+                row.chop(1);
+        rows.insert(it.key(), fresh);
     }
-    QString text = QLatin1String(Quotes::header());
+    // The stored header stays as written when it is the store's own.
+    const QStringRef first = Reader::storedLines(existing).first();
+    QStringRef header = first;
+    if (header.endsWith(QLatin1Char('\r')))
+        header.chop(1);
+    QString text = header == QLatin1String(Quotes::header()) ? first.toString()
+                                                              : QLatin1String(Quotes::header());
     for (auto it = rows.cend(); it != rows.cbegin();) {
         --it;
         for (const QString &row : it.value())

@@ -81,8 +81,9 @@ public:
     // The stored row of one MetaTrader line, with a line feed; empty when the
     // line is no bar (not seven fields, a price or volume that is no number).
     static QString metaTraderRowToYahoo(const QString &row);
-    // Two series texts in the storage format as one: every bar of `existing`,
-    // and the bars of `added` on dates that `existing` lacks.
+    // Two series texts in the storage format as one, newest first: every row
+    // of `existing` as it is written there (Reader::storedRow says what a row
+    // is), and the rows of `added` on dates that `existing` lacks.
     static QString mergeData(const QString &existing, const QString &added);
 
     // Writes `bytes` as the whole file `path` through QSaveFile, creating

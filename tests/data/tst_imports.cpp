@@ -362,7 +362,17 @@ private slots:
         QTest::newRow("stored rows stay as written")
             << h + "\n2012-09-24,N/A,N/A,N/A,N/A,0,0" + "\r\n2012-09-21,10.50,11,10,10.5,100,9.87"
             << h + row("2012-09-25", 3) + row("2012-09-24", 2) + row("2012-09-21", 1)
-            << h + row("2012-09-25", 3) + "\n2012-09-24,N/A,N/A,N/A,N/A,0,0" + "\n2012-09-21,10.50,11,10,10.5,100,9.87";
+            << h + row("2012-09-25", 3) + "\n2012-09-24,N/A,N/A,N/A,N/A,0,0\r" + "\n2012-09-21,10.50,11,10,10.5,100,9.87";
+        // Byte for byte: only the added rows are new text.
+        QTest::newRow("Windows line ends stay")
+            << h + "\r\n2012-09-21,2,2,2,2,2,0.00\r\n2012-09-20,1,1,1,1,1,0.00\r\n"
+            << h + row("2012-09-24", 9) + row("2012-09-21", 8)
+            << h + "\r" + row("2012-09-24", 9) + "\n2012-09-21,2,2,2,2,2,0.00\r"
+                   + "\n2012-09-20,1,1,1,1,1,0.00\r";
+        QTest::newRow("blanks around fields stay")
+            << h + "\n2012-09-21, 2 ,2,2 , 2,2, 0.00 "
+            << h + row("2012-09-24", 9)
+            << h + row("2012-09-24", 9) + "\n2012-09-21, 2 ,2,2 , 2,2, 0.00 ";
     }
 
     void mergeData()
@@ -371,6 +381,34 @@ private slots:
         QFETCH(QString, added);
         QFETCH(QString, merged);
         QCOMPARE(QuoteImporter::mergeData(existing, added), merged);
+    }
+
+    // A merge import into a stored file keeps every row the chart shows,
+    // as it is written there.
+    void mergeImportKeepsStoredRows_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray h = kHeader;
+        const char nul[] = "\n2012-09-24,5,5,5,5,5,\0\n2012-09-21,2,2,2,2,2,0\n";
+        QTest::newRow("a NUL after a row's last comma") << h + QByteArray(nul, sizeof nul - 1);
+        QTest::newRow("Windows line ends")
+            << h + "\r\n2012-09-24,5,5,5,5,5,0\r\n2012-09-21,2,2,2,2,2,0\r\n";
+        QTest::newRow("adjusted close left empty")
+            << h + "\n2012-09-24,5,5,5,5,5,\n2012-09-21,2,2,2,2,2,\n";
+    }
+
+    void mergeImportKeepsStoredRows()
+    {
+        QFETCH(QByteArray, stored);
+        Store store;
+        QVERIFY(TestSupport::writeFile(store.file("ACME"), stored));
+        const QString path = store.source("ACME.csv", kHeader + "\n2012-09-25,6,6,6,6,6,0\n");
+        QVERIFY2(store.importer.mergeOrvantaFile(path), qPrintable(store.importer.errorString()));
+        // The stored rows follow the new one exactly as they were (the merge
+        // ends the file after the last row).
+        const int firstRow = stored.indexOf('\n') + 1;
+        QCOMPARE(store.stored("ACME"),
+                 stored.left(firstRow) + "2012-09-25,6,6,6,6,6,0\n" + stored.mid(firstRow).chopped(1));
     }
 
     void mergeKeepsBarsAStricterLevelHides()
