@@ -1,0 +1,203 @@
+// The history update's merge: a symbol's stored file and a reply of the
+// quotes service, merged and saved as an update does it (DataManager:
+// copyExistingData, mergeReply, save), on a fixed Monday, 2014-02-03.
+//
+// The input is the stored file, a record separator (0x1E) and the reply;
+// without a separator it is the reply alone, merged into the series every
+// import target starts from.
+//
+// Must hold on any input: a refused reply leaves the stored file
+// byte-identical; a merge that is saved writes the header and rows only,
+// every row of the stored file among them byte for byte (Reader::storedRow
+// says what a row is), and each other row is a line of the reply dated after
+// every stored row and before today, a whole bar that the chart shows, one
+// per date; the save's guard never has to refuse; the chart loads every bar
+// it loaded before; and rows dated on or before the newest stored row do
+// not change whether the reply is taken.
+#include "common/FuzzSupport.h"
+
+#include "data/DataManager.h"
+#include "data/Reader.h"
+#include "data/SymbolCheck.h"
+
+#include "VTools/Clock.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+using QVBexorData::DataManager;
+using QVBexorData::Quote;
+using QVBexorData::Reader;
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    Fuzz::initialize(argc, argv);
+    VTools::Clock::setFixed(QDateTime(QDate(2014, 2, 3), QTime(12, 0)));
+    return 0;
+}
+
+namespace {
+
+const QString kSymbol = QStringLiteral("FUZZ");
+const QDate kToday(2014, 2, 3);
+
+QString latin1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
+// The stored rows of a text, counted by their text.
+QHash<QString, int> rowsOf(const QString &text, QDate *newest = nullptr)
+{
+    QHash<QString, int> rows;
+    for (const QStringRef &line : Reader::storedLines(text)) {
+        const Quote bar = Reader::storedRow(line);
+        if (!bar.datetime().isValid())
+            continue;
+        ++rows[line.toString()];
+        if (newest && (!newest->isValid() || bar.datetime().date() > *newest))
+            *newest = bar.datetime().date();
+    }
+    return rows;
+}
+
+QDate dateBeforeComma(const QString &line);
+
+// A reply row as the service must send it, checked without the program's
+// own row reader: seven fields, a date, five prices, a whole volume.
+bool wholeBar(const QString &row)
+{
+    for (const QChar c : row)
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            return false;
+    const QStringList fields = row.split(QLatin1Char(','));
+    if (fields.size() != 7 || !dateBeforeComma(row).isValid())
+        return false;
+    for (const int k : {1, 2, 3, 4, 6}) {
+        bool ok = false;
+        if (!Quote::isStorablePrice(fields.at(k).toDouble(&ok)) || !ok)
+            return false;
+    }
+    bool ok = false;
+    return fields.at(5).toLongLong(&ok) >= 0 && ok;
+}
+
+// The date before the first comma when it is written "yyyy-MM-dd" exactly.
+QDate dateBeforeComma(const QString &line)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    const QString field = line.section(QLatin1Char(','), 0, 0);
+    return form.match(field).hasMatch() ? QDate::fromString(field, QStringLiteral("yyyy-MM-dd"))
+                                        : QDate();
+}
+
+// The bars a chart loads from the stored file, counted.
+QHash<QString, int> loadedBars()
+{
+    Reader reader;
+    QHash<QString, int> bars;
+    if (!reader.load(kSymbol))
+        return bars;
+    for (int i = 0; i < reader.numberOfQuotes(); ++i)
+        ++bars[Fuzz::describe(reader.quote(i))];
+    return bars;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input = Fuzz::bytes(data, size);
+    const int separator = input.indexOf('\x1e');
+    const QByteArray stored = separator < 0 ? Fuzz::startingStore().value(QStringLiteral("FUZZ.csv"))
+                                            : input.left(separator);
+    const QString reply = latin1(separator < 0 ? input : input.mid(separator + 1));
+    const QString path = QVBexorData::SymbolCheck::storageFile(Fuzz::storageFolder(), kSymbol);
+    Fuzz::writeFile(path, stored);
+    const QHash<QString, int> barsBefore = loadedBars();
+
+    DataManager manager;
+    FUZZ_CHECK(manager.copyExistingData(kSymbol), manager.errorString());
+    const bool taken = manager.mergeReply(reply);
+    QString reason;
+    FUZZ_CHECK(manager.save(&reason), QStringLiteral("the save was refused: %1").arg(reason));
+    const QByteArray written = Fuzz::readFile(path);
+
+    QDate newest;
+    const QHash<QString, int> storedRows = rowsOf(latin1(stored), &newest);
+
+    // Old rows are not judged: without them the verdict is the same. (A
+    // reply with markup is left out: taking lines away can move a tag into
+    // the head that tells a web page.)
+    if (newest.isValid() && !reply.contains(QLatin1Char('<'))) {
+        QStringList lines = reply.split(QLatin1Char('\n'));
+        QStringList recent{lines.takeFirst()};
+        for (const QString &line : qAsConst(lines)) {
+            const QDate date = dateBeforeComma(line);
+            if (!(date.isValid() && date <= newest))
+                recent << line;
+        }
+        const QString shorter = recent.join(QLatin1Char('\n'));
+        bool rowsLeft = false;
+        for (int i = 1; i < recent.size() && !rowsLeft; ++i)
+            rowsLeft = !recent.at(i).trimmed().isEmpty();
+        if (rowsLeft)
+            FUZZ_CHECK(DataManager::checkReply(kSymbol, shorter, nullptr, newest) == taken,
+                       QStringLiteral("rows dated on or before %1 changed the verdict")
+                           .arg(newest.toString(Qt::ISODate)));
+    }
+
+    if (!taken || !manager.saveIsNeeded()) {
+        FUZZ_CHECK(written == stored, QStringLiteral("a reply that was not merged changed the file"));
+        return 0;
+    }
+
+    // Only the header and rows are written.
+    const QString text = latin1(written);
+    const QVector<QStringRef> lines = Reader::storedLines(text);
+    FUZZ_CHECK(lines.first() == QLatin1String(QVBexorData::Quotes::header()),
+               QStringLiteral("the header is %1").arg(lines.first().toString()));
+    for (int i = 1; i < lines.size(); ++i) {
+        if (i + 1 == lines.size() && lines.at(i).isEmpty())
+            break;
+        FUZZ_CHECK(Reader::storedRow(lines.at(i)).datetime().isValid(),
+                   QStringLiteral("line %1 is no row: %2").arg(i + 1).arg(lines.at(i).toString()));
+    }
+
+    // Every stored row stays as written; the others are the reply's.
+    QHash<QString, int> added = rowsOf(text);
+    for (auto it = storedRows.cbegin(); it != storedRows.cend(); ++it) {
+        FUZZ_CHECK(added.value(it.key()) >= it.value(),
+                   QStringLiteral("the stored row \"%1\" was lost").arg(it.key()));
+        added[it.key()] -= it.value();
+    }
+    QStringList replyLines = reply.split(QLatin1Char('\n'));
+    for (QString &line : replyLines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    QSet<QDate> addedDates;
+    for (auto it = added.cbegin(); it != added.cend(); ++it) {
+        if (it.value() == 0)
+            continue;
+        const QString &row = it.key();
+        const QDate date = dateBeforeComma(row);
+        FUZZ_CHECK(it.value() == 1 && !addedDates.contains(date),
+                   QStringLiteral("the date of \"%1\" was added twice").arg(row));
+        addedDates.insert(date);
+        FUZZ_CHECK(replyLines.mid(1).contains(row),
+                   QStringLiteral("\"%1\" is neither a stored row nor one of the reply").arg(row));
+        FUZZ_CHECK(date.isValid() && (!newest.isValid() || date > newest) && date < kToday,
+                   QStringLiteral("\"%1\" was added beside stored rows up to %2")
+                       .arg(row, newest.toString(Qt::ISODate)));
+        FUZZ_CHECK(wholeBar(row) && Reader::mayJoinStore(Reader::storedRow(QStringRef(&row))),
+                   QStringLiteral("\"%1\" is no whole bar the chart shows").arg(row));
+    }
+
+    // The chart loses nothing.
+    const QHash<QString, int> barsAfter = loadedBars();
+    for (auto it = barsBefore.cbegin(); it != barsBefore.cend(); ++it)
+        FUZZ_CHECK(barsAfter.value(it.key()) >= it.value(),
+                   QStringLiteral("the chart lost the bar %1").arg(it.key()));
+    return 0;
+}
