@@ -331,8 +331,8 @@ private slots:
     }
 
     // Stored files as a power loss, an editor or another program leave
-    // them. The update keeps every stored bar that reads, one per date, and
-    // adds the service's bars newer than all of them.
+    // them. The update keeps every stored row the chart reads, newest
+    // first, and adds the service's bars newer than all of them.
     void damagedStoredFile_data()
     {
         QTest::addColumn<QByteArray>("stored");
