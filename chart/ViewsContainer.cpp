@@ -273,7 +273,11 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
         const QString symbol = m_reader->symbol();
         if (m_pWebInfo && m_pWebInfo->isVisible())
             m_pWebInfo->slotSetSymbol(symbol);
-        if (!symbol.isEmpty()) {
+        if (m_reader->isPair()) {
+            // A pair series has no fundamentals: a lookup would ask the
+            // service about "A vs. B" and store a record under that name.
+            m_pChartView->setName(QString());
+        } else if (!symbol.isEmpty()) {
             m_metaData.setSymbol(symbol);
             m_pChartView->setName(m_metaData.name());
         }
@@ -538,8 +542,8 @@ void ViewsContainer::slotUpdateCurrentPrice()
     if (!isVisible() || !isEnabled() || !m_bPriceUpdates || !m_bCurrentPriceMode || m_reader.isNull())
         return;
     const QString symbol = m_reader->symbol();
-    // Imported series have no quotes at the service.
-    if (symbol.isEmpty() || symbol.toUpper().endsWith(QLatin1String(".IMP")))
+    // Imported series and pair series have no quotes at the service.
+    if (symbol.isEmpty() || symbol.toUpper().endsWith(QLatin1String(".IMP")) || m_reader->isPair())
         return;
     // The bar goes to the series it was asked for, even if another one is
     // shown by the time the reply is in.
@@ -562,8 +566,10 @@ void ViewsContainer::slotCpr(bool checked)
 {
     m_bCurrentPriceMode = !checked;
     guarded("updating the series", [&] {
+        // A pair series is built, not stored: there is no file of its name
+        // to bring up to date, and none may be made.
         const QString symbol = m_reader->symbol();
-        if (!symbol.isEmpty())
+        if (!symbol.isEmpty() && !m_reader->isPair())
             m_reader->updateChartData(symbol);
     });
     update();

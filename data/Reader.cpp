@@ -445,6 +445,7 @@ void Reader::adoptSymbol(const QString &symbol)
 {
     if (symbol != m_symbol) {
         m_quotes.clear();
+        m_bPair = false;
         barsChanged();
     }
     m_symbol = symbol;
@@ -513,6 +514,7 @@ bool Reader::load(const QString &symbol)
     if (bars.isEmpty())
         return false;
     m_symbol = symbol;
+    m_bPair = false;
     takeNewestFirst(std::move(bars));
     return true;
 }
@@ -730,6 +732,7 @@ ReaderH Reader::paar(const Reader &first, const Reader &second)
 {
     ReaderH pair(new Reader);
     pair->setSymbol(first.symbol() + QStringLiteral(" vs. ") + second.symbol());
+    pair->m_bPair = true;
     const Quotes &a = first.m_quotes;
     const Quotes &b = second.m_quotes;
     int from = 0;
