@@ -201,16 +201,6 @@ void ChartView::paintEvent(QPaintEvent *event)
     });
 }
 
-QString ChartView::caption() const
-{
-    // Without a name (a pair series has none) the parentheses would only
-    // frame a gap.
-    const QString symbol = reader().isNull() ? QString() : reader()->symbol();
-    if (m_strName.isEmpty())
-        return symbol + QStringLiteral("; ");
-    return symbol + QStringLiteral(" (") + m_strName + QStringLiteral("); ");
-}
-
 void ChartView::drawChart(QPainter *painter)
 {
     const int W = width();
@@ -227,7 +217,11 @@ void ChartView::drawChart(QPainter *painter)
 
     const QFont &font = common->font();
     painter->setFont(font);
-    const QString caption = this->caption();
+    // Without a name (a pair series has none) the parentheses would only
+    // frame a gap.
+    const QString caption = m_strName.isEmpty()
+                                ? reader()->symbol() + QStringLiteral("; ")
+                                : reader()->symbol() + QStringLiteral(" (") + m_strName + QStringLiteral("); ");
     painter->setPen(ChartPens::solid(common->labelColor()));
     painter->drawText(QPoint(10, 20), caption);
 

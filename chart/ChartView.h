@@ -48,9 +48,6 @@ public:
     // The company name of the caption; nothing is repainted.
     void setName(const QString &name) { m_strName = name; }
     QString name() const { return m_strName; }
-    // The text drawn at the top left before the indicators' labels: the
-    // symbol and, when there is one, the company name in parentheses.
-    QString caption() const;
 
     void setReader(QVBexorData::ReaderH reader) override;
     float masterMax() const override;

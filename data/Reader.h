@@ -120,9 +120,6 @@ public:
     QString symbol() const { return m_symbol; }
     // Names the bars held; emits nothing and loads nothing.
     void setSymbol(const QString &symbol) { m_symbol = symbol; }
-    // True for a series paar() built: its symbol ("A vs. B") names no
-    // stored file and nothing the quotes service knows.
-    bool isPair() const { return m_bPair; }
 
     // When above 0, loading keeps only that many of the oldest bars
     // (the simulator steps through history this way). -1 keeps all.
@@ -182,7 +179,6 @@ private:
     mutable QVector<float> m_columns[int(Column::Typical) + 1];
     DataUpdater *m_updater;
     QString m_symbol;
-    bool m_bPair = false;
     TimeFrameMode m_timeFrameMode = Day;
 
     static int m_nDaysLimit;

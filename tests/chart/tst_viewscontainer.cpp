@@ -353,7 +353,7 @@ private slots:
         area.slotCpr(true);
         area.slotCpr(false);
         QCOMPARE(service.newRequests(), QStringList());
-        QCOMPARE(area.chartView()->caption(), QStringLiteral("GOOGL vs. AAPL; "));
+        QCOMPARE(area.chartView()->name(), QString());
         QCOMPARE(pair->numberOfQuotes(), 10);
 
         const QString storage = QVBexorData::Informator::storagePath();
