@@ -13,7 +13,8 @@ QStringList SymbolListFile::parse(const QByteArray &bytes)
     // A NUL byte does not end the list: the entries after it are the user's
     // symbols all the same, and a list cut there would lose them at the next
     // save. The entry holding it is refused by the symbol check and kept.
-    return QString::fromUtf8(bytes).split(QLatin1Char(';'));
+    // (QString::fromUtf8 of a QByteArray would itself stop at the NUL.)
+    return QString::fromUtf8(bytes.constData(), bytes.size()).split(QLatin1Char(';'));
 }
 
 void SymbolListFile::split(const QStringList &entries, QStringList *usable, QStringList *refused)

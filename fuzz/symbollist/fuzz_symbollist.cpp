@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(symbols == SymbolListFile::parse(bytes), QStringLiteral("the file and the bytes read apart"));
 
     const QByteArray &text = bytes;
-    FUZZ_CHECK(symbols.size() == QString::fromUtf8(text).count(QLatin1Char(';')) + 1,
+    FUZZ_CHECK(symbols.size() == QString::fromUtf8(text.constData(), text.size()).count(QLatin1Char(';')) + 1,
                QStringLiteral("%1 entries").arg(symbols.size()));
     for (const QString &symbol : qAsConst(symbols))
         FUZZ_CHECK(!symbol.contains(QLatin1Char(';')), symbol);
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QStringList again;
     FUZZ_CHECK(SymbolListFile::read(copy, &again, &error), error);
     FUZZ_CHECK(again == symbols, QStringLiteral("a written list reads back otherwise"));
-    if (QString::fromUtf8(text).toUtf8() == text)
+    if (QString::fromUtf8(text.constData(), text.size()).toUtf8() == text)
         FUZZ_CHECK(Fuzz::readFile(copy) == text, QStringLiteral("written bytes differ"));
     return 0;
 }

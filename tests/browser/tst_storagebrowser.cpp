@@ -640,7 +640,8 @@ private slots:
         QCOMPARE(pane.symbols(), QStringList({"ACME.IMP"}));
         QCOMPARE(storedDates("ACME.IMP").size(), 4);
         QCOMPARE(ModalAnswers::pending(), 0);
-        const QString shown = ModalAnswers::asked().last();
+        // Rich text keeps its blanks as non-breaking ones.
+        const QString shown = ModalAnswers::asked().last().replace(QChar::Nbsp, QLatin1Char(' '));
         QVERIFY2(shown.contains("listed more than once") && shown.contains("Left out: entry 2 (F3.DAT)"),
                  qPrintable(shown));
         QVERIFY2(shown.contains("Entry 3 (../GLBX)"), qPrintable(shown));
