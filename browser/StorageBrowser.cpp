@@ -15,6 +15,7 @@
 #include "data/Informator.h"
 #include "data/MetaStock.h"
 #include "data/Quote.h"
+#include "data/QuoteImports.h"
 #include "data/SymbolCheck.h"
 #include "widgets/App.h"
 #include "widgets/BusyIndicators.h"
@@ -786,7 +787,7 @@ void StorageBrowser::slotSaveSymbols()
         return;
     const QString path = SymbolListFile::withExtension(chosen);
     QString error;
-    if (!SymbolListFile::write(path, symbols(), &error))
+    if (!SymbolListFile::write(path, listToWrite(), &error))
         warn(this, tr("Save Browser Symbols"), error);
     app->setSaveDirPath(path);
 }
@@ -806,9 +807,36 @@ void StorageBrowser::slotLoadSymbols()
         warn(this, tr("Load Browser Symbols"), error);
         return;
     }
+    QString notice;
+    const QStringList usable = takeListEntries(path, list, &notice);
     slotClear();
-    slotLoadSymbols(list);
+    slotLoadSymbols(usable);
     showMissingAndForget();
+    if (!notice.isEmpty())
+        warn(this, tr("Load Browser Symbols"), notice);
+}
+
+QStringList StorageBrowser::takeListEntries(const QString &path, const QStringList &entries, QString *notice)
+{
+    QStringList usable;
+    QStringList refused;
+    SymbolListFile::split(entries, &usable, &refused);
+    m_lstHeldBack = refused;
+    notice->clear();
+    if (!refused.isEmpty()) {
+        QStringList shown;
+        for (const QString &entry : qAsConst(refused))
+            shown.append(SymbolListFile::printable(entry));
+        *notice = tr("The symbol list %1 holds entries that cannot be listed, as they cannot name a "
+                     "file: %2. They stay in the list file.")
+                      .arg(QDir::toNativeSeparators(path), shown.join(QStringLiteral(", ")));
+    }
+    return usable;
+}
+
+QStringList StorageBrowser::listToWrite() const
+{
+    return symbols() + m_lstHeldBack;
 }
 
 void StorageBrowser::slotSaveLastKnownSymbols()
@@ -824,7 +852,7 @@ void StorageBrowser::saveLastKnownSymbols()
     const int index = selected.isEmpty() ? -1 : m_pStockList->indexOfTopLevelItem(selected.first());
     App::theApp()->setSettingsValue(QStringLiteral("selecteditem"), index);
     QString error;
-    if (!SymbolListFile::write(lastKnownSymbolsPath(), symbols(), &error))
+    if (!SymbolListFile::write(lastKnownSymbolsPath(), listToWrite(), &error))
         qWarning() << error;
 }
 
@@ -846,14 +874,10 @@ void StorageBrowser::loadLastKnownSymbols()
         qWarning() << error;
         return;
     }
-    // Kept as written, case and all; only what could never name a stored
-    // file is left out.
-    QStringList usable;
-    for (const QString &symbol : qAsConst(list)) {
-        if (QVBexorData::SymbolCheck::isValid(symbol))
-            usable.append(symbol);
-    }
-    slotSetSymbols(usable);
+    // Kept as written, case and all; what could never name a stored file
+    // becomes no row but stays in the file, and the user hears of it once
+    // the pane is on screen.
+    slotSetSymbols(takeListEntries(path, list, &m_strStartNotice));
 }
 
 void StorageBrowser::showEvent(QShowEvent *event)
@@ -868,6 +892,13 @@ void StorageBrowser::showEvent(QShowEvent *event)
         m_bSelectionRestored = true;
     }
     m_bShown = true;
+    if (!m_strStartNotice.isEmpty()) {
+        const QString notice = m_strStartNotice;
+        m_strStartNotice.clear();
+        // After the show has run its course: the window the message belongs
+        // to is on screen first.
+        QTimer::singleShot(0, this, [this, notice] { warn(this, tr("Load Browser Symbols"), notice); });
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -997,18 +1028,24 @@ void StorageBrowser::slotImportMetaStockOverwrite()
     if (runModal(&dialog) != QDialog::Accepted || count <= 0)
         return;
 
-    QStringList failures;
-    for (int i = 0; i < count; ++i) {
-        const bool imported = m_pLoadingUpdater->importMetaStockFile(master.filePathAndName(i), master.symbol(i));
-        if (!imported)
-            failures.append(importFailure(master.filePathAndName(i)));
+    // The folder import reads every entry before it stores one: a symbol
+    // listed twice is stored once, and the entries left out are named.
+    QVBexorData::QuoteImporter importer(
+        [this](const QString &symbol) { return m_pLoadingUpdater->symbolToFilePathAndName(symbol); });
+    importer.importMetaStockFolder(path);
+    const QVector<int> stored = importer.storedEntries();
+    const QStringList storedSymbols = importer.storedSymbols();
+    for (int k = 0; k < stored.size() && k < storedSymbols.size(); ++k) {
+        // Only an entry that became a series gets a fundamentals record: the
+        // service hears nothing of an entry left out or refused.
+        const int i = stored.at(k);
         m_metaData.setKnownName(master.name(i));
         m_metaData.setSymbol(master.symbol(i));
-        if (imported)
-            slotDone(m_pLoadingUpdater->currentSymbol());
+        slotDone(storedSymbols.at(k));
     }
-    if (!failures.isEmpty())
-        warn(this, tr("Import"), failures.join(QLatin1Char('\n')));
+    const QString problems = importer.errorString();
+    if (!problems.isEmpty())
+        warn(this, tr("Import"), problems);
 }
 
 } // namespace QVBexorBrowser

@@ -23,13 +23,18 @@
 // The list lives on between runs as "lastknown.sym" in the support folder
 // and the setting "selecteditem": both are written when the application
 // quits (not when the list is empty) and read back, the list by the
-// constructor, the selected row at the first show.
+// constructor, the selected row at the first show. An entry of a list file
+// that can name no stored file becomes no row, but is written back with the
+// list, and the user is told which (for the last list at the first show).
 //
 // Imports of foreign quote files go through the loading updater: the
 // Overwrite commands replace a stored series of the same symbol, the Merge
 // commands keep every stored bar and add the file's bars on dates the
-// stored series lacks. Every imported series becomes a row; files that
-// could not be imported are named to the user at the end.
+// stored series lacks. A MetaStock MASTER file is imported as one folder:
+// a symbol listed twice is stored once, and only the entries stored are
+// looked up at the quotes service. Every imported series becomes a row;
+// files and entries that could not be imported are named to the user at
+// the end.
 #pragma once
 
 #include "data/MetaData.h"
@@ -215,6 +220,13 @@ private:
     // Why the import of `path` stored nothing, for the user.
     QString importFailure(const QString &path) const;
     void warnImportFailures(const QStringList &failures);
+    // Takes the entries of the list file `path`: the usable ones are
+    // returned, the others kept for the next write of the list; the text
+    // for the user naming those is returned in `notice` (empty when none).
+    QStringList takeListEntries(const QString &path, const QStringList &entries, QString *notice);
+    // The rows' symbols and then the entries of the list read last that
+    // the list could not show: what a list file is written with.
+    QStringList listToWrite() const;
     void importWithChooser(const QString &caption,
                            const std::function<bool(QVBexorData::DataUpdater *, const QString &)> &import);
 
@@ -239,6 +251,12 @@ private:
     QLabel *m_pDisclaimer = nullptr;
     bool m_bFindMode = false;
     QStringList m_lstMissingSymbols;
+    // Entries of the list file read last that name no stored file (a NUL,
+    // a "/", ...): never rows, but written back with the list, so that no
+    // save loses them.
+    QStringList m_lstHeldBack;
+    // Said to the user at the first show: the last list held such entries.
+    QString m_strStartNotice;
     bool m_bShown = false;
     bool m_bSelectionRestored = false;
     bool m_bBusy = false;

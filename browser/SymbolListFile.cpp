@@ -1,5 +1,7 @@
 #include "browser/SymbolListFile.h"
 
+#include "data/SymbolCheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -8,9 +10,35 @@ namespace QVBexorBrowser {
 
 QStringList SymbolListFile::parse(const QByteArray &bytes)
 {
-    const int end = bytes.indexOf('\0');
-    const QByteArray text = end < 0 ? bytes : bytes.left(end);
-    return QString::fromUtf8(text).split(QLatin1Char(';'));
+    // A NUL byte does not end the list: the entries after it are the user's
+    // symbols all the same, and a list cut there would lose them at the next
+    // save. The entry holding it is refused by the symbol check and kept.
+    // (QString::fromUtf8 of a QByteArray would itself stop at the NUL.)
+    return QString::fromUtf8(bytes.constData(), bytes.size()).split(QLatin1Char(';'));
+}
+
+void SymbolListFile::split(const QStringList &entries, QStringList *usable, QStringList *refused)
+{
+    for (const QString &entry : entries) {
+        if (entry.isEmpty())
+            continue;
+        if (QVBexorData::SymbolCheck::isValid(entry))
+            usable->append(entry);
+        else
+            refused->append(entry);
+    }
+}
+
+QString SymbolListFile::printable(const QString &entry)
+{
+    QString text;
+    for (const QChar c : entry) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            text += QStringLiteral("\\x") + QString::number(c.unicode(), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+        else
+            text += c;
+    }
+    return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 QByteArray SymbolListFile::format(const QStringList &symbols)

@@ -239,6 +239,17 @@ IndicatorView *ViewsContainer::addIndicatorView(IndicatorLayer *layer)
 // ---------------------------------------------------------------------------
 // The series.
 
+namespace {
+
+// A series Reader::paar built (it marks it with the property "pair"): its
+// symbol "A vs. B" names no stored file and nothing the service knows.
+bool isPair(const QVBexorData::ReaderH &reader)
+{
+    return !reader.isNull() && reader->property("pair").toBool();
+}
+
+} // namespace
+
 void ViewsContainer::setReader(QVBexorData::ReaderH reader)
 {
     if (reader.isNull())
@@ -273,7 +284,11 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
         const QString symbol = m_reader->symbol();
         if (m_pWebInfo && m_pWebInfo->isVisible())
             m_pWebInfo->slotSetSymbol(symbol);
-        if (!symbol.isEmpty()) {
+        if (isPair(m_reader)) {
+            // A pair series has no fundamentals: a lookup would ask the
+            // service about "A vs. B" and store a record under that name.
+            m_pChartView->setName(QString());
+        } else if (!symbol.isEmpty()) {
             m_metaData.setSymbol(symbol);
             m_pChartView->setName(m_metaData.name());
         }
@@ -538,8 +553,8 @@ void ViewsContainer::slotUpdateCurrentPrice()
     if (!isVisible() || !isEnabled() || !m_bPriceUpdates || !m_bCurrentPriceMode || m_reader.isNull())
         return;
     const QString symbol = m_reader->symbol();
-    // Imported series have no quotes at the service.
-    if (symbol.isEmpty() || symbol.toUpper().endsWith(QLatin1String(".IMP")))
+    // Imported series and pair series have no quotes at the service.
+    if (symbol.isEmpty() || symbol.toUpper().endsWith(QLatin1String(".IMP")) || isPair(m_reader))
         return;
     // The bar goes to the series it was asked for, even if another one is
     // shown by the time the reply is in.
@@ -562,8 +577,10 @@ void ViewsContainer::slotCpr(bool checked)
 {
     m_bCurrentPriceMode = !checked;
     guarded("updating the series", [&] {
+        // A pair series is built, not stored: there is no file of its name
+        // to bring up to date, and none may be made.
         const QString symbol = m_reader->symbol();
-        if (!symbol.isEmpty())
+        if (!symbol.isEmpty() && !isPair(m_reader))
             m_reader->updateChartData(symbol);
     });
     update();

@@ -18,6 +18,10 @@ int Reader::m_nDaysLimit = -1;
 
 namespace {
 
+// The dynamic property that marks a series paar() built (true); a load or a
+// fetch of a symbol takes it away with the bars.
+const char *const pairProperty = "pair";
+
 // ---------------------------------------------------------------------------
 // Storage rows.
 //
@@ -459,6 +463,7 @@ void Reader::adoptSymbol(const QString &symbol)
 {
     if (symbol != m_symbol) {
         m_quotes.clear();
+        setProperty(pairProperty, QVariant());
         barsChanged();
     }
     m_symbol = symbol;
@@ -524,6 +529,7 @@ bool Reader::load(const QString &symbol)
     if (bars.isEmpty())
         return false;
     m_symbol = symbol;
+    setProperty(pairProperty, QVariant());
     takeNewestFirst(std::move(bars));
     return true;
 }
@@ -761,6 +767,9 @@ ReaderH Reader::paar(const Reader &first, const Reader &second)
 {
     ReaderH pair(new Reader);
     pair->setSymbol(first.symbol() + QStringLiteral(" vs. ") + second.symbol());
+    // Marked, so that no road takes "A vs. B" for a symbol: the work area
+    // asks the service nothing about it and stores nothing under its name.
+    pair->setProperty(pairProperty, true);
     const Quotes &a = first.m_quotes;
     const Quotes &b = second.m_quotes;
     int from = 0;

@@ -95,6 +95,10 @@ void FiltersContainer::slotSetFilter(int index)
 
 void FiltersContainer::slotApply()
 {
+    // The stack holds the wrappers; the page is the wrapper's child.
+    QWidget *page = m_pStack->currentWidget();
+    if (Filter *filter = page ? page->findChild<Filter *>(QString(), Qt::FindDirectChildrenOnly) : nullptr)
+        filter->slotApply();
 }
 
 } // namespace QVBexorBrowser

@@ -35,6 +35,8 @@ signals:
 public slots:
     // Shows the page at `index`; an index outside the stack changes nothing.
     void slotSetFilter(int index);
+    // The Apply of the page shown now: its selected rows become the
+    // browser's list.
     void slotApply();
 
 private:

@@ -1718,6 +1718,10 @@ Gesamtgewinn: %7%
         <translation>&amp;Suchen</translation>
     </message>
     <message>
+        <source>The symbol list %1 holds entries that cannot be listed, as they cannot name a file: %2. They stay in the list file.</source>
+        <translation>Die Symbolliste %1 enthält Einträge, die nicht aufgeführt werden können, da sie keine Datei benennen können: %2. Sie bleiben in der Listendatei erhalten.</translation>
+    </message>
+    <message>
         <source>List Operations</source>
         <translation>Listenoperationen</translation>
     </message>

@@ -1718,6 +1718,10 @@ Total Profit: %7%
         <translation>&amp;Найти</translation>
     </message>
     <message>
+        <source>The symbol list %1 holds entries that cannot be listed, as they cannot name a file: %2. They stay in the list file.</source>
+        <translation>Список символов %1 содержит записи, которые нельзя показать, так как они не могут служить именем файла: %2. Они остаются в файле списка.</translation>
+    </message>
+    <message>
         <source>List Operations</source>
         <translation>Операции со списком</translation>
     </message>

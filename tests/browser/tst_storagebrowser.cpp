@@ -12,7 +12,9 @@
 #include "browser/CompositeBrowser.h"
 #include "browser/StockList.h"
 #include "browser/StorageBrowser.h"
+#include "browser/SymbolListFile.h"
 #include "data/Informator.h"
+#include "data/MetaStock.h"
 #include "data/Reader.h"
 #include "widgets/ComboProgress.h"
 #include "widgets/ModalAnswers.h"
@@ -27,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
 using QVBexorBrowser::StockList;
 using QVBexorBrowser::StorageBrowser;
@@ -103,6 +106,37 @@ void clickRow(StockList *list, int row, int column)
     const QRect rect = list->visualItemRect(item);
     const int x = list->header()->sectionViewportPosition(column) + list->columnWidth(column) / 2;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+}
+
+QString metaStockFixture(const QString &name)
+{
+    return TestSupport::sourcePath(QStringLiteral("tests/data/fixtures/metastock/") + name);
+}
+
+// A MASTER file listing `entries` (price file number, symbol; the symbol is
+// the security name as well).
+QByteArray masterFile(const QVector<QPair<int, QByteArray>> &entries)
+{
+    QByteArray bytes(QVBexorData::MasterExpert::recordSize, '\0');
+    qToLittleEndian<quint16>(quint16(entries.size()), bytes.data());
+    for (const auto &entry : entries) {
+        QByteArray record(QVBexorData::MasterExpert::recordSize, '\0');
+        record[0] = char(entry.first);
+        record.replace(7, entry.second.size(), entry.second);
+        record.replace(36, entry.second.size(), entry.second);
+        bytes += record;
+    }
+    return bytes;
+}
+
+// The first `bars` records of a MetaStock price file, with the header's
+// count set to match.
+QByteArray firstBars(const QByteArray &priceFile, int bars)
+{
+    const int size = QVBexorData::DatMwdExpert::recordSize;
+    QByteArray bytes = priceFile.left(size * (bars + 1));
+    qToLittleEndian<quint16>(quint16(bars + 1), bytes.data() + 2);
+    return bytes;
 }
 
 } // namespace
@@ -348,6 +382,62 @@ private slots:
         QCOMPARE(next.opened, QList<QString>({"AAPL"}));
     }
 
+    // Entries of the last list that the list cannot show become no row, but
+    // the list written back still holds them, and the user is told which.
+    void lastListKeepsWhatItCannotShow_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("NUL in the middle")
+            << QByteArray("AAPL;MSFT;\0IBM;ORCL;SAP.DE;BMW.DE", 33)
+            << QStringList{"AAPL", "BMW.DE", "MSFT", "ORCL", "SAP.DE"} << QStringList{QString::fromLatin1("\0IBM", 4)}
+            << "\"\\x00IBM\"";
+        QTest::newRow("a name that names no file")
+            << QByteArray("msft;../x;AAPL") << QStringList{"AAPL", "msft"} << QStringList{"../x"} << "\"../x\"";
+    }
+
+    void lastListKeepsWhatItCannotShow()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, named);
+        seedLastList(bytes);
+        Pane pane;
+        QCOMPARE(pane.symbols(), rows);
+        QVERIFY(ModalAnswers::asked().isEmpty());
+
+        ModalAnswers::push(0);
+        pane.show();
+        QTRY_COMPARE(ModalAnswers::asked().size(), 1);
+        QVERIFY2(ModalAnswers::asked().first().contains(named), qPrintable(ModalAnswers::asked().first()));
+
+        pane.saveLastKnownSymbols();
+        QCOMPARE(QVBexorBrowser::SymbolListFile::parse(TestSupport::readFile(StorageBrowser::lastKnownSymbolsPath())),
+                 rows + kept);
+    }
+
+    // The same for a list the user loads: what cannot be listed is named,
+    // and a save of the list keeps it.
+    void loadedListKeepsWhatItCannotShow()
+    {
+        seedLastList("");
+        Pane pane;
+        QVERIFY(TestSupport::writeFile(m_files.filePath("odd.sym"), "utx;../y"));
+        ModalAnswers::push(m_files.filePath("odd.sym"));
+        ModalAnswers::push(0);
+        tool(&pane, "StorageBrowserLS")->click();
+        QCOMPARE(pane.symbols(), QStringList({"UTX"}));
+        QCOMPARE(ModalAnswers::pending(), 0);
+        QVERIFY2(ModalAnswers::asked().last().contains("\"../y\""), qPrintable(ModalAnswers::asked().last()));
+
+        ModalAnswers::push(m_files.filePath("saved"));
+        tool(&pane, "StorageBrowserSS")->click();
+        QCOMPARE(TestSupport::readFile(m_files.filePath("saved.sym")), QByteArray("UTX;../y"));
+    }
+
     void symbolListCommands()
     {
         seedLastList("UTX;AAPL;MSFT");
@@ -524,6 +614,40 @@ private slots:
                  qPrintable(acme->text(StockList::NameColumn)));
         QCOMPARE(acme->text(StockList::ExchangeColumn), QStringLiteral("Imported"));
         QCOMPARE(storedDates("ACME.IMP").size(), 4);
+    }
+
+    // A symbol listed twice in MASTER is stored once, from the entry with
+    // the longer history, and the entry left out is named; an entry whose
+    // name may not name a file is refused without a word to the service.
+    void metaStockFolderKeepsOneSeriesPerSymbol()
+    {
+        seedLastList("");
+        Pane pane;
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(metaStockFixture("F1.DAT"), folder.filePath("F1.DAT"))); // 4 bars up to 2000-01-03
+        QVERIFY(QFile::copy(metaStockFixture("F2.DAT"), folder.filePath("F2.DAT")));
+        const QByteArray older = firstBars(TestSupport::readFile(metaStockFixture("F1.DAT")), 2);
+        QVERIFY(TestSupport::writeFile(folder.filePath("F3.DAT"), older)); // 2 bars up to 1998-01-06
+        const QString master = folder.filePath("MASTER");
+        QVERIFY(TestSupport::writeFile(master, masterFile({{1, "ACME"}, {3, "ACME"}, {2, "../GLBX"}})));
+
+        m_service->newRequests();
+        ModalAnswers::push(master);
+        ModalAnswers::push(int(QDialog::Accepted));
+        ModalAnswers::push(0);
+        pane.slotImportMetaStockOverwrite();
+
+        QCOMPARE(pane.symbols(), QStringList({"ACME.IMP"}));
+        QCOMPARE(storedDates("ACME.IMP").size(), 4);
+        QCOMPARE(ModalAnswers::pending(), 0);
+        // Rich text keeps its blanks as non-breaking ones.
+        const QString shown = ModalAnswers::asked().last().replace(QChar::Nbsp, QLatin1Char(' '));
+        QVERIFY2(shown.contains("listed more than once") && shown.contains("Left out: entry 2 (F3.DAT)"),
+                 qPrintable(shown));
+        QVERIFY2(shown.contains("Entry 3 (../GLBX)"), qPrintable(shown));
+        const QStringList requests = m_service->newRequests();
+        QVERIFY2(requests.filter("GLBX").isEmpty(), qPrintable(requests.join('\n')));
+        QVERIFY(!QFile::exists(storage() + "GLBX.IMP.csv"));
     }
 
     // Failure messages show names from outside as they are, never as markup.

@@ -46,7 +46,8 @@ private slots:
         QTest::newRow("trailing separator") << QByteArray("A;B;") << QStringList{"A", "B", ""};
         QTest::newRow("empty file") << QByteArray() << QStringList{""};
         QTest::newRow("nothing trimmed") << QByteArray(" a ;b\n") << QStringList{" a ", "b\n"};
-        QTest::newRow("ends at NUL") << QByteArray("A;B\0;C", 6) << QStringList{"A", "B"};
+        QTest::newRow("NUL stays in its entry")
+            << QByteArray("A;B\0;C", 6) << QStringList{"A", QString::fromLatin1("B\0", 2), "C"};
         QTest::newRow("two separators") << QByteArray(";;") << QStringList{"", "", ""};
     }
 
@@ -61,6 +62,40 @@ private slots:
         QStringList read;
         QVERIFY(SymbolListFile::read(path, &read));
         QCOMPARE(read, symbols);
+    }
+
+    // What the list cannot show is set aside, never dropped; an empty
+    // entry names nothing and goes.
+    void splitSetsRefusedEntriesAside_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("usable");
+        QTest::addColumn<QStringList>("refused");
+        QTest::newRow("all usable") << QStringList{"aapl", "^GDAXI", "SAP.DE"}
+                                    << QStringList{"aapl", "^GDAXI", "SAP.DE"} << QStringList{};
+        QTest::newRow("NUL") << QStringList{"A", QString::fromLatin1("\0IBM", 4)} << QStringList{"A"}
+                             << QStringList{QString::fromLatin1("\0IBM", 4)};
+        QTest::newRow("path and hidden name") << QStringList{"../x", ".X", "B"} << QStringList{"B"}
+                                              << QStringList{"../x", ".X"};
+        QTest::newRow("empty entries") << QStringList{"", "A", ""} << QStringList{"A"} << QStringList{};
+    }
+
+    void splitSetsRefusedEntriesAside()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, usable);
+        QFETCH(QStringList, refused);
+        QStringList gotUsable;
+        QStringList gotRefused;
+        SymbolListFile::split(entries, &gotUsable, &gotRefused);
+        QCOMPARE(gotUsable, usable);
+        QCOMPARE(gotRefused, refused);
+    }
+
+    void printableShowsControlCharacters()
+    {
+        QCOMPARE(SymbolListFile::printable(QString::fromLatin1("\0IBM\n", 5)), QStringLiteral("\"\\x00IBM\\x0A\""));
+        QCOMPARE(SymbolListFile::printable("../x"), QStringLiteral("\"../x\""));
     }
 
     // Whatever a list holds, what is written reads back the same.

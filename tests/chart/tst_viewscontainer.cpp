@@ -13,6 +13,8 @@
 #include "chart/ViewOperationsPanel.h"
 #include "chart/ViewsContainer.h"
 #include "chart/WebInfoWidget.h"
+#include "data/Informator.h"
+#include "data/MetaData.h"
 #include "indicators/IndicatorFactory.h"
 
 #include "ChartTestSupport.h"
@@ -24,6 +26,9 @@
 #include "widgets/MessageBox.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QDomDocument>
 #include <QFile>
 #include <QImage>
@@ -322,6 +327,50 @@ private slots:
             QTest::qWait(200);
             QCOMPARE(service.requests(), QStringList());
         }
+    }
+
+    // A pair series is shown under its own name alone: nothing is asked of
+    // the service about "A vs. B", and nothing is stored under that name.
+    void pairSeriesIsNoSymbol()
+    {
+        TestSupport::LoopbackService service;
+        QVERIFY2(service.start(), qPrintable(service.errorString()));
+        service.useAsService();
+        ViewsContainer area;
+        area.livePriceTimer()->stop();
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVBexorData::ReaderH first = ChartTest::dailyReader(10);
+        first->setSymbol(QStringLiteral("GOOGL"));
+        QVBexorData::ReaderH second = ChartTest::dailyReader(10);
+        second->setSymbol(QStringLiteral("AAPL"));
+        const QVBexorData::ReaderH pair = QVBexorData::Reader::paar(*first, *second);
+        QCOMPARE(pair->numberOfQuotes(), 10);
+        service.clearRequests();
+
+        area.slotSetReader(pair);
+        area.slotUpdateCurrentPrice();
+        area.slotCpr(true);
+        area.slotCpr(false);
+        QCOMPARE(service.newRequests(), QStringList());
+        QCOMPARE(area.chartView()->name(), QString());
+        QCOMPARE(pair->numberOfQuotes(), 10);
+
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(!QFileInfo::exists(storage + "/GOOGL VS. AAPL.csv"));
+        int rows = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pairCheck"));
+            db.setDatabaseName(QVBexorData::MetaData::databaseFile());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.prepare(QStringLiteral("SELECT COUNT(*) FROM metadata WHERE symbol LIKE ?;")));
+            query.addBindValue(QStringLiteral("%VS.%"));
+            QVERIFY(query.exec() && query.next());
+            rows = query.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("pairCheck"));
+        QCOMPARE(rows, 0);
     }
 
     // --- Templates -----------------------------------------------------------

@@ -235,6 +235,29 @@ private slots:
         QCOMPARE(values(spy), QList<int>({42}));
     }
 
+    // The container's Apply is the Apply of the page it shows.
+    void containerAppliesTheShownPage()
+    {
+        const QStringList symbols = symbolList(5);
+        storeRising(symbols);
+        QVBexorBrowser::StorageBrowser browser;
+        browser.slotSetSymbols(symbols);
+        QPushButton stop;
+        stop.setCheckable(true);
+        auto *container = new QVBexorBrowser::FiltersContainer(&stop, &browser);
+        container->slotSetFilter(1);
+        auto *trend = container->findChild<QStackedWidget *>()->currentWidget()->findChild<Trend *>();
+        QVERIFY(trend);
+        trend->periodBox()->setValue(1);
+        trend->slotFind();
+        QCOMPARE(trend->resultTree()->topLevelItemCount(), 5);
+        trend->resultTree()->topLevelItem(2)->setSelected(true);
+        const QString chosen = trend->resultTree()->topLevelItem(2)->text(0);
+
+        container->slotApply();
+        QCOMPARE(browser.symbols(), QStringList{chosen});
+    }
+
     void dialogDrivesStopAndProgressBar()
     {
         const QStringList symbols = symbolList(3);
