@@ -22,6 +22,7 @@
 #include "widgets/ComboProgress.h"
 #include "widgets/Common.h"
 #include "widgets/FileDialog.h"
+#include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     m_pDisclaimer->setFrameShape(QFrame::Box);
     m_pDisclaimer->setFrameShadow(QFrame::Sunken);
     m_pDisclaimer->setLineWidth(3);
-    m_pDisclaimer->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Normal, false));
+    m_pDisclaimer->setFont(QVWidgets::Fonts::font(QStringLiteral("Arial"), 10));
     m_pDisclaimer->setWordWrap(true);
     QTimer::singleShot(30000, m_pDisclaimer, &QLabel::hide);
 

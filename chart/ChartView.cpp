@@ -6,18 +6,17 @@
 #include "chart/ChartDialog.h"
 #include "chart/ChartPens.h"
 #include "chart/CommonData.h"
+#include "chart/DateTimeView.h"
 #include "chart/Guarded.h"
 #include "chart/IndicatorLayer.h"
 #include "chart/ViewDrawTools.h"
 #include "chart/WorkArea.h"
 
-#include "widgets/App.h"
 #include "widgets/Common.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -261,9 +260,7 @@ QString ChartView::dateText(int x) const
     const QDateTime when = dateTimeOnPosition(x);
     if (!when.isValid())
         return QString();
-    const auto *app = qobject_cast<QVWidgets::App *>(QCoreApplication::instance());
-    const QLocale locale = app ? QLocale(app->currentLanguage()) : QLocale();
-    return locale.toString(when.date(), QStringLiteral("dd.MMM.yyyy"));
+    return DateTimeView::dateLabel(when.date());
 }
 
 QString ChartView::pressLabelText() const

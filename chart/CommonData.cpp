@@ -3,13 +3,14 @@
 #include "chart/CommonData.h"
 
 #include "chart/ViewParameters.h"
+#include "widgets/Fonts.h"
 
 #include <QDebug>
 
 namespace QVBexorView {
 
 CommonData::CommonData()
-    : m_font(QStringLiteral("Arial"), 10, QFont::Normal, false)
+    : m_font(QVWidgets::Fonts::font(QStringLiteral("Arial"), 10))
 {
     // The editor is the one place that knows the stored colours and their
     // defaults; it is built only to read them.

@@ -68,7 +68,13 @@ QString DateTimeView::dateLabel(const QDate &date)
 {
     const QVWidgets::App *app = QVWidgets::App::theApp();
     const QLocale locale = app ? QLocale(app->currentLanguage()) : QLocale();
-    return locale.toString(date, QStringLiteral("dd.MMM.yyyy"));
+    // Languages such as German and Russian end their abbreviated months
+    // with a dot of their own ("Okt.", "дек."): that dot is the separator,
+    // so the label never shows two in a row.
+    QString month = locale.toString(date, QStringLiteral("MMM"));
+    if (!month.endsWith(QLatin1Char('.')))
+        month += QLatin1Char('.');
+    return locale.toString(date, QStringLiteral("dd.")) + month + locale.toString(date, QStringLiteral("yyyy"));
 }
 
 void DateTimeView::paintEvent(QPaintEvent *event)

@@ -33,7 +33,9 @@ public:
     float masterMin() const override;
 
     // The label of a bar of `date`: "dd.MMM.yyyy" in the locale of the
-    // application's current language.
+    // application's current language, with one dot after a month whose
+    // abbreviation ends in one ("09.Okt.2017"). The price view writes its
+    // dates the same way.
     static QString dateLabel(const QDate &date);
 
 protected:

@@ -9,6 +9,7 @@
 #include "widgets/App.h"
 #include "widgets/BusyIndicators.h"
 #include "widgets/Common.h"
+#include "widgets/Fonts.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -43,7 +44,7 @@ QVariant setting(const QString &key, const QVariant &defaultValue)
 RunningBoard::RunningBoard(QWidget *parent)
     : QWidget(parent)
 {
-    setFont(QFont(QStringLiteral("Arial"), 10, 50));
+    setFont(QVWidgets::Fonts::font(QStringLiteral("Arial"), 10, QFont::Normal));
     setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 

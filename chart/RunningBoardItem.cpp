@@ -6,6 +6,7 @@
 #include "data/Informator.h"
 
 #include "widgets/App.h"
+#include "widgets/Fonts.h"
 #include "widgets/SystemBrowser.h"
 
 #include <QContextMenuEvent>
@@ -35,7 +36,7 @@ QBrush quoteBackground()
 RunningBoardItem::RunningBoardItem(QWidget *parent)
     : QWidget(parent)
 {
-    QFont font(QStringLiteral("Arial"), 11, 50);
+    QFont font = QVWidgets::Fonts::font(QStringLiteral("Arial"), 11, QFont::Normal);
     setFont(font);
     setAcceptDrops(true);
     setAutoFillBackground(true);

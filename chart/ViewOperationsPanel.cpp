@@ -6,6 +6,7 @@
 #include "chart/UserTemplates.h"
 
 #include "widgets/Common.h"
+#include "widgets/Fonts.h"
 #include "widgets/InputDialog.h"
 #include "widgets/MessageBox.h"
 #include "widgets/UltraRadioBox.h"
@@ -178,7 +179,7 @@ ViewOperationsPanel::ViewOperationsPanel(CommonData *commonData, QWidget *parent
     templateButton->setMenu(m_pTemplateMenu);
 
     m_pDelayLabel = new QLabel(tr("<CENTER><FONT COLOR=#CFCFCF>Delay<br>at least 15min.</FONT></CENTER>"));
-    m_pDelayLabel->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Normal));
+    m_pDelayLabel->setFont(QVWidgets::Fonts::font(QStringLiteral("Arial"), 9));
     m_pDelayLabel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_pDelayLabel->setLineWidth(3);
     m_pDelayLabel->setWordWrap(true);

@@ -1,5 +1,6 @@
 #include "widgets/App.h"
 
+#include "widgets/Fonts.h"
 #include "widgets/HelpDialog.h"
 #include "widgets/TranslationsManager.h"
 #include "widgets/platform/App_linux.h"
@@ -37,6 +38,9 @@ App::App(int &argc, char **argv, const QString &organisationName, const QString 
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, supportDirectory());
     m_pSettings = new QSettings(VTools::SettingsStore::filePath(), QSettings::IniFormat, this);
     VTools::SettingsStore::install(m_pSettings);
+
+    // Before the first window: every widget takes its font when it is built.
+    Fonts::install();
 
     // The language is chosen once the settings can be read, so that every
     // text built from here on is already in the user's language.

@@ -2,6 +2,7 @@
 
 #include "widgets/App.h"
 #include "widgets/Common.h"
+#include "widgets/Fonts.h"
 #include "widgets/VStandardPaths.h"
 #include "widgets/platform/Os.h"
 
@@ -21,10 +22,15 @@ namespace QVWidgets {
 
 namespace {
 
-int fontLineHeight(int pointSize)
+// The label's font: its size counts pixels, as the selection does.
+QFont labelFont(int size)
 {
-    QFont font(QStringLiteral("Times"), qMax(1, pointSize), QFont::Bold, false);
-    return QFontMetrics(font).height();
+    return Fonts::font(QStringLiteral("Times"), size, QFont::Bold);
+}
+
+int fontLineHeight(int size)
+{
+    return QFontMetrics(labelFont(size)).height();
 }
 
 // One override cursor at a time: a shape change replaces the cursor on top
@@ -350,13 +356,13 @@ void ScreenMeasurer::paintEvent(QPaintEvent *)
     const QString text = measureText(first, second, m_fMeasureFactor / Os::scaleFactor());
     const int pointSize = labelPointSize(w, h, fontLineHeight);
     if (pointSize > 0 && fontLineHeight(pointSize) >= 9) {
-        painter.setFont(QFont(QStringLiteral("Times"), pointSize, QFont::Bold, false));
+        painter.setFont(labelFont(pointSize));
         painter.setPen(light);
         painter.drawText(m_rectSelection.normalized(), Qt::AlignHCenter | Qt::AlignVCenter, text);
         return;
     }
     // Too small to hold its label: the size stands above the drag's start.
-    const QFont small(QStringLiteral("Times"), 13, QFont::Bold, false);
+    const QFont small = labelFont(13);
     const QFontMetrics metrics(small);
     const int textWidth = metrics.horizontalAdvance(text);
     const int textHeight = metrics.height();

@@ -57,7 +57,8 @@ private slots:
         QCOMPARE(data.mousePosition(), QPoint(0, 0));
         QCOMPARE(data.viewsContainer(), nullptr);
         QCOMPARE(data.font().family(), QString("Arial"));
-        QCOMPARE(data.font().pointSize(), 10);
+        // 10 pixels at any screen resolution, as the views were laid out.
+        QCOMPARE(data.font().pixelSize(), 10);
         // The built-in defaults: the program's own scheme with 3D on.
         QCOMPARE(colours(data), QStringList({"#000000", "#252525", "#ffffff", "#000000", "#505050", "#ffffff",
                                              "#00bfff", "#ff0000", "#00bfff", "#ff0000", "#00bfff", "#ff0000",

@@ -329,6 +329,30 @@ private slots:
         QCOMPARE(view.pointerLabelText(), pointerLabel);
     }
 
+    // The measuring labels write their dates as the date axis does: in
+    // German the abbreviation's own dot separates month and year.
+    void measuringDatesInGermanHaveOneDot()
+    {
+        CommonData common;
+        common.setZoom(4);
+        RecordingWorkArea workArea(&common);
+        common.setViewsContainer(&workArea);
+        ChartView view(&common);
+        view.resize(445, 200);
+        view.setReader(symbolReader(90));
+        view.chartLayer()->setMin(0.0f);
+        view.chartLayer()->setMax(200.0f);
+
+        QVWidgets::App::theApp()->setCurrentLanguage("de");
+        send(&view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+        send(&view, QEvent::MouseMove, QPoint(110, 50), Qt::NoButton, Qt::LeftButton);
+        const QString press = view.pressLabelText();
+        const QString pointer = view.pointerLabelText();
+        QVWidgets::App::theApp()->setCurrentLanguage("en");
+        QVERIFY2(press.endsWith("26.Jan.2024"), qPrintable(press));
+        QVERIFY2(pointer.endsWith("28.Jan.2024"), qPrintable(pointer));
+    }
+
     void measuringRunsFromPressToRelease()
     {
         CommonData common;

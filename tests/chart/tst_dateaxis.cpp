@@ -148,23 +148,21 @@ private slots:
     void monthsInTheLanguageInUse_data()
     {
         QTest::addColumn<QDate>("date");
-        QTest::newRow("January") << QDate(2024, 1, 1);
-        QTest::newRow("March") << QDate(2024, 3, 5);
-        QTest::newRow("May") << QDate(2024, 5, 8);
-        QTest::newRow("October") << QDate(2024, 10, 14);
-        QTest::newRow("December") << QDate(2024, 12, 30);
+        QTest::addColumn<QString>("german");
+        QTest::newRow("June") << QDate(2024, 6, 3) << "03.Juni.2024";
+        QTest::newRow("March") << QDate(2024, 3, 5) << "05.M\u00e4rz.2024";
+        QTest::newRow("May") << QDate(2024, 5, 8) << "08.Mai.2024";
+        QTest::newRow("October") << QDate(2024, 10, 14) << "14.Okt.2024";
+        QTest::newRow("December") << QDate(2024, 12, 30) << "30.Dez.2024";
     }
 
     void monthsInTheLanguageInUse()
     {
         QFETCH(QDate, date);
+        QFETCH(QString, german);
         Axis axis(100, 400);
         const int bar = int(QDate(2024, 1, 1).daysTo(date));
         axis.common.setPosition(bar);
-        const QString german = QString("%1.%2.%3")
-                                   .arg(date.day(), 2, 10, QLatin1Char('0'))
-                                   .arg(QLocale("de").monthName(date.month(), QLocale::ShortFormat))
-                                   .arg(date.year());
 
         QVWidgets::TranslationsManager::instance()->setTranslation("de");
         const QStringList inGerman = axis.texts();
@@ -174,6 +172,50 @@ private slots:
         QCOMPARE(inGerman, QStringList{"2 " + german});
         QCOMPARE(inEnglish, QStringList{"2 " + english(date)});
         QVERIFY(german != english(date));
+    }
+
+    // Where the language's abbreviation ends in a dot, that dot is the
+    // separator: one dot between month and year, in every month.
+    void oneDotBetweenMonthAndYear_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("label");
+        // The part between the day and the year, separating dots included.
+        const char *const english[12] = {"Jan.", "Feb.", "Mar.", "Apr.", "May.", "Jun.",
+                                         "Jul.", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
+        const char *const german[12] = {"Jan.",  "Feb.",  "M\u00e4rz.", "Apr.", "Mai.", "Juni.",
+                                        "Juli.", "Aug.",  "Sept.",      "Okt.", "Nov.", "Dez."};
+        const char *const russian[12] = {"\u044f\u043d\u0432.",       "\u0444\u0435\u0432\u0440.",
+                                         "\u043c\u0430\u0440.",       "\u0430\u043f\u0440.",
+                                         "\u043c\u0430\u044f.",       "\u0438\u044e\u043d.",
+                                         "\u0438\u044e\u043b.",       "\u0430\u0432\u0433.",
+                                         "\u0441\u0435\u043d\u0442.", "\u043e\u043a\u0442.",
+                                         "\u043d\u043e\u044f\u0431.", "\u0434\u0435\u043a."};
+        const struct
+        {
+            const char *code;
+            const char *const *months;
+        } languages[] = {{"en", english}, {"de", german}, {"ru", russian}};
+        for (const auto &language : languages) {
+            for (int month = 1; month <= 12; ++month) {
+                QTest::addRow("%s %02d", language.code, month)
+                    << QString(language.code) << month
+                    << "09." + QString::fromUtf8(language.months[month - 1]) + "2017";
+            }
+        }
+    }
+
+    void oneDotBetweenMonthAndYear()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, month);
+        QFETCH(QString, label);
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const QString text = DateTimeView::dateLabel(QDate(2017, month, 9));
+        QVWidgets::App::theApp()->setCurrentLanguage("en");
+        QCOMPARE(text, label);
+        QVERIFY(!text.contains(".."));
     }
 
     void anEmptySeriesIsAPlainStrip()

@@ -136,6 +136,40 @@ private slots:
         QCOMPARE(area.commonData()->position(), position);
     }
 
+    void timeFrameStepsShowTheNewestBars_data()
+    {
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("position");
+        // 845 - 45 columns: 100 bars of 8 pixels, 12 of 64, 6 of 128.
+        QTest::newRow("room after the newest bar") << 1000 << 8 << 914;
+        QTest::newRow("fewer bars than fit") << 20 << 8 << 0;
+        QTest::newRow("zoom 64: the room is the whole view") << 1000 << 64 << 988;
+        QTest::newRow("zoom 128") << 1000 << 128 << 994;
+        QTest::newRow("zoom 128, one more bar than fit") << 7 << 128 << 1;
+        // Fewer bars than the view holds at this zoom: the rule's own place.
+        QTest::newRow("zoom 128, few bars") << 5 << 128 << 13;
+    }
+
+    // After a time frame step the price view shows bars whenever the series
+    // has more of them than the view holds.
+    void timeFrameStepsShowTheNewestBars()
+    {
+        QFETCH(int, bars);
+        QFETCH(int, zoom);
+        QFETCH(int, position);
+        ViewsContainer area;
+        area.resize(845, 500);
+        area.commonData()->setZoom(zoom);
+        area.setReader(ChartTest::dailyReader(bars));
+        area.slotSetDayFrameMode();
+        QCOMPARE(area.commonData()->position(), position);
+        if (bars > (845 - 45) / zoom) {
+            QVERIFY(position < bars);
+            QVERIFY(position + (845 - 45) / zoom >= bars);
+        }
+    }
+
     void scrollingKeepsTheDateWhereItShould()
     {
         ViewsContainer area;

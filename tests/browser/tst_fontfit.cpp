@@ -1,0 +1,256 @@
+// Texts against the room their windows give them, measured with the fonts
+// the program installs: the date axis's labels against its 64-pixel pitch,
+// the price view's scale numbers against the right margin, the quote board
+// item's two rows, the delay box of the chart's tool bar, and the column
+// headers of the stock browser and of the consolidation page. Each window
+// was laid out for these fonts at one pixel a point; a text that does not
+// fit runs into its neighbour or is cut.
+
+#include "widgets/App.h"
+#include "widgets/Fonts.h"
+
+#include "browser/StockList.h"
+#include "browser/filters/ConsolidationFilter.h"
+#include "chart/ChartView.h"
+#include "chart/CommonData.h"
+#include "chart/DateTimeView.h"
+#include "chart/RunningBoardItem.h"
+#include "chart/ViewOperationsPanel.h"
+
+#include "../chart/ChartTestSupport.h"
+
+#include "support/TestMain.h"
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionHeader>
+#include <QTreeWidget>
+
+using namespace QVBexorView;
+
+namespace {
+
+int advance(const QFont &font, const QString &text)
+{
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// Bars from `low` up to `high` over a year of days, so that the price view
+// scales between the two.
+QVBexorData::ReaderH pricesBetween(float low, float high)
+{
+    auto *reader = new QVBexorData::Reader;
+    const int count = 200;
+    for (int i = 0; i < count; ++i) {
+        const float close = low + (high - low) * float(i) / float(count - 1);
+        reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2015, 1, 1).addDays(i), QTime(0, 0)), close,
+                                               close, close, close, 1000));
+    }
+    return QVBexorData::ReaderH(reader);
+}
+
+// The width the style leaves for the text of header section `section`:
+// its label's room, up to the sort arrow where the section shows one.
+int headerLabelWidth(QHeaderView *header, int section)
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.state |= QStyle::State_Horizontal;
+    option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+    option.section = section;
+    option.orientation = Qt::Horizontal;
+    option.text = header->model()->headerData(section, Qt::Horizontal).toString();
+    QStyle *style = header->style();
+    const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    int right = label.right();
+    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section) {
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+        const QRect arrow = style->subElementRect(QStyle::SE_HeaderArrow, &option, header);
+        if (arrow.isValid())
+            right = qMin(right, arrow.left() - 1);
+    }
+    return right - label.left() + 1;
+}
+
+// "name: text needs n, has m" for every labelled column whose text is cut.
+QStringList cutHeaders(QTreeWidget *tree)
+{
+    tree->resize(800, 300);
+    tree->show();
+    QHeaderView *header = tree->header();
+    QStringList cut;
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+        if (text.isEmpty())
+            continue;
+        const int needed = advance(header->font(), text);
+        const int room = headerLabelWidth(header, section);
+        if (needed > room)
+            cut << QString("%1 needs %2, has %3").arg(text).arg(needed).arg(room);
+    }
+    return cut;
+}
+
+} // namespace
+
+class TestFontFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namedFamiliesHaveTheirStandIns_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("fixedPitch");
+        QTest::newRow("Arial") << "Arial" << false;
+        QTest::newRow("Times") << "Times" << false;
+        QTest::newRow("Courier") << "Courier" << true;
+        QTest::newRow("Lucida Console") << "Lucida Console" << true;
+    }
+
+    // What the windows name is what they get, or the font installed with
+    // the program for it: a monospace family stays monospace.
+    void namedFamiliesHaveTheirStandIns()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, fixedPitch);
+        const QFontInfo info(QVWidgets::Fonts::font(family, 11));
+        const QStringList accepted = QStringList(family) + QVWidgets::Fonts::standIns(family);
+        QVERIFY2(accepted.contains(info.family(), Qt::CaseInsensitive), qPrintable(info.family()));
+        QCOMPARE(info.fixedPitch(), fixedPitch);
+        QCOMPARE(info.pixelSize(), 11);
+    }
+
+    void dateLabelsFitThePitch_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("month");
+        for (const char *language : {"en", "de", "ru"}) {
+            for (int month = 1; month <= 12; ++month)
+                QTest::addRow("%s %02d", language, month) << QString(language) << month;
+        }
+    }
+
+    // A label starts 2 pixels after its tick; it ends before the next
+    // label begins, 64 pixels on.
+    void dateLabelsFitThePitch()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, month);
+        CommonData common;
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const QString label = DateTimeView::dateLabel(QDate(2015, month, 28));
+        QVWidgets::App::theApp()->setCurrentLanguage("en");
+        const int width = advance(common.font(), label);
+        QVERIFY2(width < 64, qPrintable(QString("%1 is %2 pixels wide").arg(label).arg(width)));
+    }
+
+    void priceLabelsFitTheMargin_data()
+    {
+        QTest::addColumn<float>("low");
+        QTest::addColumn<float>("high");
+        QTest::newRow("hundreds") << 150.0f << 177.2f;
+        QTest::newRow("around a thousand") << 980.0f << 1086.55f;
+        QTest::newRow("up to ten thousand") << 8000.0f << 9999.99f;
+    }
+
+    // Every number of the price view's scale lies whole inside the view.
+    void priceLabelsFitTheMargin()
+    {
+        QFETCH(float, low);
+        QFETCH(float, high);
+        CommonData common;
+        ChartTest::RecordingWorkArea workArea(&common);
+        common.setViewsContainer(&workArea);
+        common.setZoom(4);
+        ChartView view(&common);
+        view.resize(845, 400);
+        view.setReader(pricesBetween(low, high));
+
+        ChartTest::RecordingDevice device(view.size());
+        view.render(&device);
+        int numbers = 0;
+        for (const ChartTest::RecordingDevice::Text &text : device.texts) {
+            if (text.at.x() < view.width() - view.rightMargin())
+                continue;
+            ++numbers;
+            const int right = int(text.at.x()) + advance(common.font(), text.text);
+            QVERIFY2(right <= view.width(), qPrintable(QString("%1 ends at %2 of %3")
+                                                           .arg(text.text)
+                                                           .arg(right)
+                                                           .arg(view.width())));
+        }
+        QVERIFY(numbers > 2);
+    }
+
+    void boardItemRowsFit_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("falling") << "ADS.DE" << "-1.08%";
+        QTest::newRow("rising") << "MAN.DE" << "4.75%";
+        QTest::newRow("long symbol") << "^GDAXI" << "-9.99%";
+    }
+
+    // A 120 by 32 item: the symbol in the left half of the upper row, the
+    // change from column 80 to the item's right edge, each row 16 high.
+    void boardItemRowsFit()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, change);
+        QuoteBoardItem item(symbol);
+        QCOMPARE(item.size(), QSize(120, 32));
+        const QFont font = item.font();
+        QVERIFY2(advance(font, symbol) <= item.width() / 2, qPrintable(symbol));
+        const int changeLeft = item.width() / 2 + 20; // after the arrow
+        QVERIFY2(changeLeft + advance(font, change) <= item.width(),
+                 qPrintable(QString("%1 ends at %2").arg(change).arg(changeLeft + advance(font, change))));
+        QVERIFY2(QFontMetrics(font).height() <= item.height() / 2,
+                 qPrintable(QString::number(QFontMetrics(font).height())));
+    }
+
+    // The tool bar is 36 pixels high; its delay box shows both its lines
+    // inside its frame.
+    void delayBoxShowsBothLines()
+    {
+        CommonData common;
+        ViewOperationsPanel panel(&common);
+        panel.resize(1000, panel.height());
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QLabel *delay = nullptr;
+        for (QLabel *label : panel.findChildren<QLabel *>()) {
+            if (label->text().contains("15min"))
+                delay = label;
+        }
+        QVERIFY(delay);
+        QCOMPARE(panel.height(), 36);
+        const QRect inside = delay->contentsRect();
+        const QFontMetrics metrics(delay->font());
+        QVERIFY2(2 * metrics.height() <= inside.height(),
+                 qPrintable(QString("two lines of %1 in %2").arg(metrics.height()).arg(inside.height())));
+        QVERIFY2(metrics.horizontalAdvance("at least 15min.") <= inside.width(),
+                 qPrintable(QString::number(inside.width())));
+        QVERIFY(delay->geometry().bottom() < panel.height());
+    }
+
+    void stockListHeadersAreWhole()
+    {
+        QVBexorBrowser::StockList list;
+        const QStringList cut = cutHeaders(&list);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    void consolidationHeadersAreWhole()
+    {
+        QPushButton stop;
+        QVBexorBrowser::ConsolidationFilter page(&stop, nullptr);
+        const QStringList cut = cutHeaders(page.resultTree());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestFontFit)
+#include "tst_fontfit.moc"
