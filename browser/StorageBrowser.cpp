@@ -25,6 +25,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+// Every symbol an update or a load finishes; on for tracing only.
+Q_LOGGING_CATEGORY(lcStorageBrowser, "orvanta.browser.storage", QtWarningMsg)
 
 namespace QVBexorBrowser {
 
@@ -616,7 +620,7 @@ void StorageBrowser::slotFetchChartData()
 void StorageBrowser::slotDone(const QString &symbol)
 {
     const QString upper = symbol.toUpper();
-    qDebug() << "!!!StorageBrowser::slotDone:" << upper;
+    qCDebug(lcStorageBrowser) << "!!!StorageBrowser::slotDone:" << upper;
     m_pAddButton->setEnabled(true);
     m_pFindField->setEnabled(true);
     if (!upper.isEmpty()) {
