@@ -89,8 +89,10 @@ polyline() { # points...: one line per segment (IM6 closes a stroked polyline)
 sketch() { # slide number 1..12: prints the drawing options of its sketch
   local k x o c letter colour
   case $1 in
-  1) candles 90 230 36 13
-     echo "-fill none -stroke white -strokewidth 2 -draw 'line 80,380 560,250'" ;;
+  1) echo "-stroke none -fill '#a8dadc' -draw 'rectangle 200,290 240,380' -draw 'rectangle 218,260 222,400'"
+     echo "-fill '#e63946' -draw 'rectangle 280,250 320,330' -draw 'rectangle 298,225 302,350'"
+     echo "-fill '#a8dadc' -draw 'rectangle 360,225 400,280' -draw 'rectangle 378,210 382,300'"
+     echo "-fill '#f1faee' -draw 'rectangle 170,404 470,408'" ;;
   2) echo "-fill white -stroke '$light' -strokewidth 2 -draw 'roundrectangle 180,215 460,250 8,8'"
      echo "-stroke none -fill '#1f4868' -font $mono -pointsize 20 -gravity northwest -annotate +195+220 AAPL"
      echo "-draw 'rectangle 250,221 252,244' -fill '#ffffff30' -draw 'rectangle 180,255 460,400'"
