@@ -25,6 +25,7 @@ void DukascopyWidget::setPage(const QString &path, const QSize &size, const QStr
 {
     if (m_pInterface) {
         m_strUrl = Shell::makerPage(path);
+        m_pInterface->setHostSetting(QStringLiteral("MakerSiteUrl"));
         m_pInterface->load(m_strUrl);
     }
     m_pWebView->setFixedSize(size);

@@ -15,8 +15,14 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+// Every folder name a drop is tried with; on for tracing only.
+Q_LOGGING_CATEGORY(lcMigration, "orvanta.migration", QtWarningMsg)
 
 namespace {
 
@@ -114,7 +120,7 @@ bool OV1MigrationDlg::parseFolders(const QStringList &paths)
     for (const QString &path : paths) {
         const QDir folder(path);
         const QString candidate = folder.filePath(kIndicatorsFolder);
-        qDebug() << candidate;
+        qCDebug(lcMigration) << candidate;
         if (QFileInfo(candidate).isDir()) {
             m_userIndicators = QDir(candidate);
             m_storage = QDir(folder.filePath(QStringLiteral("Storage")));
@@ -216,4 +222,13 @@ void OV1MigrationDlg::copyFile(const QString &source, const QString &name)
         m_copied << name;
     else
         m_failures << tr("%1 could not be copied.").arg(name);
+}
+
+QString OV1MigrationDlg::key()
+{
+    // Kept reversed in the program, so the text is not found whole in it.
+    static const char stored[] = "2v-noitargim-1atnavrO-eht-fo-yek";
+    QString text = QString::fromLatin1(stored);
+    std::reverse(text.begin(), text.end());
+    return text;
 }

@@ -60,6 +60,9 @@ public:
     // what failed, each failure a sentence for the user.
     QStringList copied() const { return m_copied; }
     QStringList failures() const { return m_failures; }
+    // A 32-character text the first version's assistant carried; no step
+    // of the migration reads it.
+    static QString key();
 
 public slots:
     void slotUrlsDropped(const QList<QUrl> &urls);

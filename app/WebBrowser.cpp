@@ -5,6 +5,7 @@
 #include "widgets/Common.h"
 #include "widgets/LayoutTools.h"
 #include "widgets/SystemBrowser.h"
+#include "widgets/WebLoadWatch.h"
 #include "widgets/WebView.h"
 
 #include <QHBoxLayout>
@@ -25,6 +26,8 @@ WebBrowser::WebBrowser(QWidget *parent, bool delegateLinks)
     // Shown, never loaded by the pane itself.
     m_pAddress = new QLineEdit(Shell::makerPage(QStringLiteral("/")));
     m_pView = new QWebView;
+    m_pWatch = new QVWidgets::WebLoadWatch(m_pView, false);
+    m_pWatch->setHostSetting(m_strHostSetting);
     m_pBack = smallButton(QStringLiteral("WebBrowserBack"), tr("Back"));
     m_pBack->setEnabled(false);
     m_pForward = smallButton(QStringLiteral("WebBrowserForward"), tr("Forward"));
@@ -109,6 +112,12 @@ QString WebBrowser::translationLink(const QString &url, const QString &sourceLan
     return QVWidgets::WebViewInterface::translationLink(url, sourceLanguage, targetLanguage);
 }
 
+void WebBrowser::setHostSetting(const QString &key)
+{
+    m_strHostSetting = key;
+    m_pWatch->setHostSetting(key);
+}
+
 void WebBrowser::slotReload()
 {
     m_pView->reload();
@@ -124,6 +133,7 @@ void WebBrowser::slotSetHtml(const QString &html)
 void WebBrowser::slotGo(const QString &url)
 {
     m_pProgress->show();
+    m_pWatch->setHostSetting(m_strHostSetting);
     m_pView->load(QUrl(url));
 }
 
@@ -131,6 +141,7 @@ void WebBrowser::slotGoTranslated(const QString &url, const QString &sourceLangu
                                   const QString &targetLanguage)
 {
     m_pProgress->show();
+    m_pWatch->setHostSetting(QStringLiteral("TranslationServiceUrl"));
     m_pView->load(QUrl(translationLink(url, sourceLanguage, targetLanguage)));
 }
 
@@ -139,9 +150,16 @@ void WebBrowser::slotFinished(bool ok)
     // The error page is a load of its own; its end is part of this report.
     if (m_bShowingError)
         return;
+    // A page the server answered with an error status loads "fine" as far
+    // as the engine is concerned; it is a failure all the same.
+    ok = ok && m_pWatch->failure().isEmpty();
     if (!ok) {
+        // The watch saw the end of the load before this slot did.
         m_bShowingError = true;
-        m_pView->setHtml(tr("<CENTER>An error while loading of the web page is occurred</CENTER>"), QUrl());
+        m_pView->setHtml(QVWidgets::WebLoadWatch::failurePage(
+                             m_pWatch->failedAddress(), m_pWatch->failure(), m_pWatch->hostSetting(),
+                             tr("<CENTER>An error while loading of the web page is occurred</CENTER>")),
+                         QUrl());
         m_bShowingError = false;
     }
     m_pAddress->setText(m_pView->url().toString());

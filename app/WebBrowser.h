@@ -2,8 +2,9 @@
 //
 // A QtWebKit view with back, stop, refresh, forward and zoom buttons, an
 // address field that reports the loaded page, and a progress bar under the
-// page while it loads. A failed load shows an error text in place of the
-// page. With link delegation on, links to other sites are handed to the
+// page while it loads. A failed load (no answer, or an HTTP error status)
+// shows an error page in place of the page: the address tried, the reason
+// and the setting that holds the host (the maker's site unless set). With link delegation on, links to other sites are handed to the
 // system browser (http, https and mailto only) after the first page has
 // loaded, and the pane stays on its page.
 #pragma once
@@ -15,6 +16,10 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QWebView;
+
+namespace QVWidgets {
+class WebLoadWatch;
+}
 
 namespace QVWeb {
 
@@ -35,6 +40,9 @@ public:
 
     static QString translationLink(const QString &url, const QString &sourceLanguage,
                                    const QString &targetLanguage);
+
+    // The setting named on the error page for the addresses loaded next.
+    void setHostSetting(const QString &key);
 
     QWebView *view() const { return m_pView; }
     QLineEdit *addressField() const { return m_pAddress; }
@@ -72,6 +80,8 @@ private:
     QPushButton *m_pRefresh = nullptr;
     QPushButton *m_pZoomIn = nullptr;
     QPushButton *m_pZoomOut = nullptr;
+    QVWidgets::WebLoadWatch *m_pWatch = nullptr;
+    QString m_strHostSetting = QStringLiteral("MakerSiteUrl");
     QString m_strSymbol;
     bool m_bDelegateLinks = false;
     bool m_bShowingError = false;

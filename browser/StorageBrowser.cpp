@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +42,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+// Every symbol an update or a load finishes; on for tracing only.
+Q_LOGGING_CATEGORY(lcStorageBrowser, "orvanta.browser.storage", QtWarningMsg)
 
 namespace QVBexorBrowser {
 
@@ -618,7 +622,7 @@ void StorageBrowser::slotFetchChartData()
 void StorageBrowser::slotDone(const QString &symbol)
 {
     const QString upper = symbol.toUpper();
-    qDebug() << "!!!StorageBrowser::slotDone:" << upper;
+    qCDebug(lcStorageBrowser) << "!!!StorageBrowser::slotDone:" << upper;
     m_pAddButton->setEnabled(true);
     m_pFindField->setEnabled(true);
     if (!upper.isEmpty()) {

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
@@ -651,10 +652,17 @@ bool ViewsContainer::saveCsv(const QString &path, QString *error)
 
 void ViewsContainer::slotTakePicture()
 {
-    const QString path = QVWidgets::FileDialog::getSaveFileName(this, tr("Save Screenshot"),
-                                                                QStringLiteral("Screenshot"), QStringLiteral("*.png"));
+    QString path = QVWidgets::FileDialog::getSaveFileName(this, tr("Save Screenshot"), QStringLiteral("Screenshot"),
+                                                          QStringLiteral("*.png"));
     if (path.isEmpty())
         return;
+    // A name typed without a suffix gets the filter's, so the file opens as
+    // the picture it is. The chooser asked about the name without it.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".png");
+        if (!QVWidgets::FileDialog::confirmReplace(this, tr("Save Screenshot"), path))
+            return;
+    }
     QString error;
     if (!saveScreenshot(path, &error))
         warn(error);

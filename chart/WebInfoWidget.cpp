@@ -108,8 +108,14 @@ QString WebInfoWidget::address(int index, const QString &symbol)
     if (index == JournalTab)
         path += journalTypeWord(symbol) + QStringLiteral("&submit=Go&sym_name_switch=symbol");
     const QString value = Informator::encodeQueryValue(site.form(symbol));
-    const QString host = Informator::baseUrl(QStringLiteral("WebInfoSites/") + QLatin1String(site.hostKey));
+    const QString host = Informator::baseUrl(hostSetting(index));
     return host + (path.contains(QLatin1String("%1")) ? path.arg(value, 0, QLatin1Char(' ')) : path + value);
+}
+
+QString WebInfoWidget::hostSetting(int index)
+{
+    return index >= 0 && index < SiteCount ? QStringLiteral("WebInfoSites/") + QLatin1String(Sites[index].hostKey)
+                                           : QString();
 }
 
 QString WebInfoWidget::siteLanguage(int index)
@@ -131,6 +137,7 @@ void WebInfoWidget::slotUpdateBrowsers()
         if (!page->isVisible() || page->symbol() == m_strSymbol)
             continue;
         page->setSymbol(m_strSymbol);
+        page->setHostSetting(hostSetting(i));
         const QString url = address(i, m_strSymbol);
         if (i == LoggedTab)
             qCDebug(lcWebInfo) << "XXXXXXXXXXXXX:" << url;

@@ -43,6 +43,8 @@ public:
     // The address tab `index` shows for `symbol`, and the language of its site.
     static QString address(int index, const QString &symbol);
     static QString siteLanguage(int index);
+    // The setting that holds the host of tab `index`, "WebInfoSites/<name>".
+    static QString hostSetting(int index);
 
 public slots:
     void slotSetSymbol(const QString &symbol);

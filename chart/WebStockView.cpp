@@ -28,6 +28,12 @@ void WebStockView::load(const QString &url)
         m_pWebViewInterface->load(url);
 }
 
+void WebStockView::setHostSetting(const QString &key)
+{
+    if (m_pWebViewInterface)
+        m_pWebViewInterface->setHostSetting(key);
+}
+
 void WebStockView::loadTranslated(const QString &url, const QString &sourceLanguage,
                                   const QString &targetLanguage)
 {

@@ -26,6 +26,9 @@ public:
 
     void load(const QString &url);
     void loadTranslated(const QString &url, const QString &sourceLanguage, const QString &targetLanguage);
+    // The setting that holds the host of the next page, for the page shown
+    // when it cannot be loaded.
+    void setHostSetting(const QString &key);
 
     const QString &symbol() const { return m_strSymbol; }
     void setSymbol(const QString &symbol) { m_strSymbol = symbol; }

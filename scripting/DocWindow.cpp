@@ -21,7 +21,10 @@ DocWindow::DocWindow(QWidget *parent)
 
 void DocWindow::slotTextChanged()
 {
-    emit changeWindowTitle(m_fileName + tr(" [modified]"));
+    // Re-highlighting (new colours applied from the settings) reports a
+    // change of the text too; only the document knows whether its text
+    // differs from what was loaded or saved.
+    emit changeWindowTitle(document()->isModified() ? m_fileName + tr(" [modified]") : m_fileName);
 }
 
 bool DocWindow::slotLoad(const QString &path)
@@ -39,6 +42,7 @@ bool DocWindow::slotLoad(const QString &path)
     file.close();
     m_strError.clear();
     setPlainText(QString::fromUtf8(bytes));
+    document()->setModified(false);
     m_fileName = path;
     emit changeWindowTitle(m_fileName);
     return true;
@@ -74,6 +78,7 @@ bool DocWindow::save(const QString &path)
     }
     m_strError.clear();
     m_fileName = path;
+    document()->setModified(false);
     emit changeWindowTitle(m_fileName);
     return true;
 }

@@ -7,8 +7,12 @@
 #include <QDebug>
 #include <QFont>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPen>
+
+// The brush styles scripts ask for; on for tracing only.
+Q_LOGGING_CATEGORY(lcScriptPainter, "orvanta.scripting.painter", QtWarningMsg)
 
 namespace QVBexorView {
 
@@ -74,11 +78,11 @@ void Painter::setBrushStyle(int style)
 {
     if (!m_pPainter)
         return;
-    qDebug() << "$$$BrushStyle:" << style;
+    qCDebug(lcScriptPainter) << "$$$BrushStyle:" << style;
     QBrush brush = m_pPainter->brush();
     brush.setStyle(Qt::BrushStyle(style));
     m_pPainter->setBrush(brush);
-    qDebug() << "!!!BrushStyle:" << int(brush.style());
+    qCDebug(lcScriptPainter) << "!!!BrushStyle:" << int(brush.style());
 }
 
 void Painter::setBrush(QString colour, int style)

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPainter>
 #include <QScriptContext>
@@ -33,6 +34,9 @@
 #include <QTimer>
 
 #include <exception>
+
+// Entry and exit of every script run; on for tracing only.
+Q_LOGGING_CATEGORY(lcScriptRun, "orvanta.scripting.run", QtWarningMsg)
 
 namespace QVBexorView {
 
@@ -466,7 +470,7 @@ void UserIndicator::init()
 
 void UserIndicator::start()
 {
-    qDebug() << "!!!0";
+    qCDebug(lcScriptRun) << "!!!0";
     if (m_bFailed || reentrantFromEvent())
         return;
     {
@@ -474,7 +478,7 @@ void UserIndicator::start()
         if (run(QStringLiteral("start();")) == Outcome::NativeError)
             nativeBox(tr("EXEPTION!!!"), tr("Exeption"));
     }
-    qDebug() << "!!!1";
+    qCDebug(lcScriptRun) << "!!!1";
 }
 
 void UserIndicator::deinit()

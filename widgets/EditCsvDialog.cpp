@@ -11,9 +11,13 @@
 #include <QDebug>
 #include <QFile>
 #include <QGridLayout>
+#include <QLoggingCategory>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextEdit>
+
+// The symbol and file each edit opens; on for tracing only.
+Q_LOGGING_CATEGORY(lcEditCsv, "orvanta.editcsv", QtWarningMsg)
 
 namespace QVBexorData {
 
@@ -53,7 +57,7 @@ void EditCsvDialog::setSymbol(const QString &symbol)
     m_strSymbol = symbol;
     m_pSymbolLabel->setText(symbol);
     const QString path = filePath();
-    qDebug() << "!!!!strSym:" << symbol << "!!!!strPathAndName:" << path;
+    qCDebug(lcEditCsv) << "!!!!strSym:" << symbol << "!!!!strPathAndName:" << path;
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;

@@ -81,16 +81,20 @@ QString FileDialog::getSaveFileNameWithExtension(QWidget *parent, const QString 
             return QString();
         if (!path.endsWith(extension))
             path += extension;
-        if (!QFileInfo::exists(path))
-            return path;
-        const int answer = MessageBox::question(
-            parent, caption,
-            tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-            MessageBox::Yes | MessageBox::No, MessageBox::No);
-        if (answer == MessageBox::Yes)
+        if (confirmReplace(parent, caption, path))
             return path;
         start = path;
     }
+}
+
+bool FileDialog::confirmReplace(QWidget *parent, const QString &caption, const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    const int answer = MessageBox::question(
+        parent, caption, tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+        MessageBox::Yes | MessageBox::No, MessageBox::No);
+    return answer == MessageBox::Yes;
 }
 
 } // namespace QVWidgets

@@ -45,6 +45,9 @@ public:
     static QString getSaveFileNameWithExtension(QWidget *parent, const QString &caption,
                                                 const QString &dir, const QString &filter,
                                                 const QString &extension);
+    // True when `path` is free, or when the user agrees to replace the file
+    // there (asked as a Yes/No question under `caption`).
+    static bool confirmReplace(QWidget *parent, const QString &caption, const QString &path);
 
 private:
     static QStringList choose(QWidget *parent, const QString &caption, const QString &dir,

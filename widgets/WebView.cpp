@@ -1,6 +1,7 @@
 #include "widgets/WebView.h"
 
 #include "widgets/NativeWebViewInternal.h"
+#include "widgets/WebLoadWatch.h"
 
 #include "data/Informator.h"
 
@@ -37,6 +38,7 @@ NativeWebView::NativeWebView(QWidget *parent)
     : QWidget(parent)
 {
     m_pInternal = new NativeWebViewInternal(this);
+    m_pWatch = new WebLoadWatch(m_pInternal);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -45,12 +47,22 @@ NativeWebView::NativeWebView(QWidget *parent)
 
 void NativeWebView::load(const QString &url)
 {
+    m_pWatch->setHostSetting(m_strHostSetting);
     m_pInternal->load(url);
 }
 
 void NativeWebView::loadTranslated(const QString &url, const QString &source, const QString &target)
 {
+    // The address tried is the translation service's, whatever the page.
+    const QString pageSetting = m_strHostSetting;
+    m_strHostSetting = QStringLiteral("TranslationServiceUrl");
     load(translationLink(url, source, target));
+    m_strHostSetting = pageSetting;
+}
+
+void NativeWebView::setHostSetting(const QString &key)
+{
+    m_strHostSetting = key;
 }
 
 QWidget *NativeWebView::cloneObj()

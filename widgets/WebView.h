@@ -23,6 +23,9 @@ public:
     // Switches the view's own plug-ins on or off, whatever the engine's
     // global default; a view that runs no plug-ins ignores it.
     virtual void setPluginsEnabled(bool on) { Q_UNUSED(on) }
+    // Names the setting that holds the host of the addresses loaded next;
+    // a view that shows its own page for a failed load names it there.
+    virtual void setHostSetting(const QString &key) { Q_UNUSED(key) }
 
     // The translation service's "/translate" page for `url`, with the keys
     // hl, u, sl and tl in this order. The page address is percent-encoded, so
@@ -51,6 +54,7 @@ private:
 };
 
 class NativeWebViewInternal;
+class WebLoadWatch;
 
 class NativeWebView : public QWidget, public WebViewInterface
 {
@@ -64,12 +68,17 @@ public:
     // Nothing of this view (page, size, settings) is copied.
     QWidget *cloneObj() override;
     void setPluginsEnabled(bool on) override;
+    void setHostSetting(const QString &key) override;
 
     // The engine's own widget, filling this one.
     QWidget *internalView() const;
+    // What puts a page of our own in place of one that failed to load.
+    WebLoadWatch *loadWatch() const { return m_pWatch; }
 
 private:
     NativeWebViewInternal *m_pInternal = nullptr;
+    WebLoadWatch *m_pWatch = nullptr;
+    QString m_strHostSetting;
 };
 
 } // namespace QVWidgets

@@ -54,6 +54,8 @@ FilterDialog::FilterDialog(QWidget *parent)
            "make sure that the items are updated<br>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;"
            "&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;Note, that all filters work with the "
            "EndOfDay-Data only</FONT>"));
+    // Its text is white by design; the style sheet gives it a dark field.
+    notice->setObjectName(QStringLiteral("FilterDialogNotice"));
 
     auto *pages = new QHBoxLayout;
     pages->addWidget(m_pFilterList);

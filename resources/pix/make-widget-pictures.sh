@@ -8,6 +8,8 @@
 #   vrlogo.png                 the virtual-resolution dialog's banner
 #   search.png                 the magnifier at the right end of the search field
 #   nemo2.jpg                  the background of the tutorial question
+#   pointer10x10down.png       the stock list's marker on the current row: a
+#                              dark triangle pointing down
 # The introduction slides are drawn by ../slides/make-slides.sh. Needs
 # ImageMagick and the DejaVu fonts.
 set -euo pipefail
@@ -40,3 +42,6 @@ convert -size 16x16 xc:none -stroke '#d0d0d0' -strokewidth 2 -fill none \
 convert -size 360x177 gradient:'#0b3d5c-#3aa1c9' -fill '#ffffff30' \
   -draw 'polygon 0,177 90,120 180,150 270,100 360,130 360,177' \
   -strip -quality 75 nemo2.jpg
+
+convert -size 10x10 xc:none -fill '#1d3557' -draw 'polygon 0,2 9,2 4.5,8' \
+  +set date:create +set date:modify -define png:exclude-chunks=date,time -strip pointer10x10down.png

@@ -6,7 +6,8 @@
 #   topwidget_close/maximize/minimize[_h]    its three buttons, normal and hover
 #   share_facebook/twitter/email[_h].png     the share buttons of the tell dialogs
 #   about.png                                the about box's picture
-#   storage_save/load[_h].png                the settings dialog's save and load
+#   storage_save/load[_h,_c,_d].png          save and load of the settings dialog
+#                                            and of the stock browser's symbols
 #   progress_stop[_h].png                    the stop button of a progress row
 #   filter_clear[_h].png                     the search field's clear button
 #   edit_card/email[_h,_d].png               the e-mail field's ecard and e-mail
@@ -32,6 +33,9 @@ grey='#8c9aa8'
 source "../picture-kit.sh"
 hover() { # a brighter copy for the mouse-over state
   save "$1.png" -modulate 120 "$1_h.png"
+}
+pressed() { # a darker copy for the pressed state
+  save "$1.png" -modulate 75 "$1_c.png"
 }
 disabled() { # a faded grey copy for the disabled state
   save "$1.png" -colorspace Gray -channel A -evaluate multiply 0.45 +channel "$1_d.png"
@@ -83,10 +87,15 @@ face() { # name, colour, glyph primitives (32-pixel design)
     -fill white -stroke white "${@:3}" "$1.png"
   hover "$1"
 }
-face storage_save "$mid" -fill none -strokewidth 2 -draw 'polyline 8,19 8,25 24,25 24,19' \
-  -draw 'line 16,6 16,18' -fill white -strokewidth 1 -draw 'polygon 11,14 21,14 16,20'
-face storage_load "$mid" -fill none -strokewidth 2 -draw 'polyline 8,19 8,25 24,25 24,19' \
-  -draw 'line 16,10 16,21' -fill white -strokewidth 1 -draw 'polygon 11,12 21,12 16,6'
+# Save: a disk; load: an open folder with a sheet coming out of it, so the
+# two never read as the same arrow pointing two ways. Both also have a
+# pressed face (_c, darker) and a disabled one (_d).
+face storage_save "$mid" -fill none -strokewidth 1.5 -draw 'polygon 7,7 22,7 25,10 25,25 7,25' \
+  -fill white -draw 'rectangle 11,7 20,12' -draw 'rectangle 10,17 22,25'
+face storage_load "$mid" -fill none -strokewidth 1.5 -draw 'polyline 6,12 6,25 23,25 23,15 14,15 12,12 6,12' \
+  -fill white -strokewidth 1 -draw 'polygon 9,25 12,17 27,17 24,25' \
+  -draw 'rectangle 13,5 20,13' -fill "$mid" -stroke "$mid" -draw 'line 15,8 18,8' -draw 'line 15,10 18,10'
+for name in storage_save storage_load; do pressed "$name"; disabled "$name"; done
 
 save -size 20x20 xc:none -fill "$red" -draw 'circle 10,10 10,1' \
   -fill white -draw 'rectangle 6,6 13,13' progress_stop.png

@@ -7,6 +7,8 @@
 #   <name>_c.png    pressed or checked: the glyph on teal
 #   <name>_ch.png   checked and under the mouse: brighter teal
 #   <name>_d.png    disabled: faded grey
+# The script editor's faces (SE*) take the longer suffixes _hvr, _chk,
+# _chk_hvr and _disabled, but for SEEdit, which shares the tool bar's.
 # Faces are 32 x 32, the size of the tool bar's buttons. Needs ImageMagick
 # and the DejaVu fonts; time stamps are left out, so a run that changes
 # nothing leaves the repository unchanged.
@@ -80,3 +82,27 @@ face SEEdit -fill none -strokewidth 1.5 -draw 'line 7,10 25,10' -draw 'line 7,16
   -fill white -draw 'rectangle 11,8 14,12' -draw 'rectangle 19,14 22,18' -draw 'rectangle 9,20 12,24'
 face MPTemplate -fill none -strokewidth 1.5 -draw 'polygon 9,6 20,6 24,10 24,26 9,26' \
   -draw 'polyline 20,6 20,10 24,10' -draw 'line 12,14 21,14' -draw 'line 12,18 21,18' -draw 'line 12,22 18,22'
+
+# The script editor's row. Its faces carry the state suffixes the editor's
+# style rules name: _hvr, _chk, _chk_hvr and _disabled. Run and Debug come
+# in two kinds, told apart by the mark at the right: a candle for the price
+# view, a pane with a split line for a separate view.
+checked_suffix=_chk hover_suffix=_hvr checked_hover_suffix=_chk_hvr disabled_suffix=_disabled
+face SESave -fill none -strokewidth 1.5 -draw 'polygon 7,7 22,7 25,10 25,25 7,25' \
+  -fill white -draw 'rectangle 11,7 20,12' -draw 'rectangle 10,17 22,25'
+face SERelease -fill none -strokewidth 1.5 -draw 'rectangle 7,13 25,25' -draw 'polyline 7,13 10,8 22,8 25,13' \
+  -draw 'line 16,8 16,25' -fill white -strokewidth 1 -draw 'polygon 12,20 16,15 20,20'
+undo='M 11,11 L 19,11 Q 26,11 26,18 Q 26,25 19,25 L 9,25'
+redo='M 21,11 L 13,11 Q 6,11 6,18 Q 6,25 13,25 L 23,25'
+face SEUndo -fill none -strokewidth 2.5 -draw "path '$undo'" -fill white -strokewidth 1 -draw 'polygon 4,11 12,5 12,17'
+face SERedo -fill none -strokewidth 2.5 -draw "path '$redo'" -fill white -strokewidth 1 -draw 'polygon 28,11 20,5 20,17'
+play='polygon 5,9 5,23 15,16'
+bug=(-draw 'ellipse 10,18 4.5,6.5 0,360' -draw 'circle 10,9.5 10,7.5'
+  -fill none -strokewidth 1.2 -draw 'line 3,14 6,15' -draw 'line 17,14 14,15' -draw 'line 3,20 6,19'
+  -draw 'line 17,20 14,19' -draw 'line 4,25 7,23' -draw 'line 16,25 13,23')
+candle=(-fill none -strokewidth 1.5 -draw 'line 23.5,5 23.5,27' -fill white -draw 'rectangle 21,10 26,21')
+pane=(-fill none -strokewidth 1.5 -draw 'rectangle 19,7 27,25' -draw 'line 19,17 27,17')
+face SERanChart -strokewidth 1 -draw "$play" "${candle[@]}"
+face SERanView -strokewidth 1 -draw "$play" "${pane[@]}"
+face SEDebugChart -strokewidth 1 "${bug[@]}" "${candle[@]}"
+face SEDebugView -strokewidth 1 "${bug[@]}" "${pane[@]}"

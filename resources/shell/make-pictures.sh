@@ -59,8 +59,15 @@ convert -size 24x18 xc:'#012169' -stroke white -strokewidth 4 -draw 'line 0,0 23
   -stroke none -fill white -draw 'rectangle 9,0 14,17' -draw 'rectangle 0,6 23,11' \
   -fill '#c8102e' -draw 'rectangle 10,0 13,17' -draw 'rectangle 0,7 23,10' -type TrueColor BMP3:pix/fen.bmp
 
-convert -size 64x64 xc:none -fill none -stroke '#457b9d' -strokewidth 3 -draw 'roundrectangle 3,3 60,60 8,8' \
-  -draw 'line 32,16 32,44' -draw 'polyline 22,34 32,44 42,34' OVStyle/droparea.png
+# Drawn at the drop area's own size (300 x 260), so nothing is scaled: a dark
+# field under the area's white heading, a dashed frame and a large arrow
+# into a tray below the heading.
+convert -size 300x260 xc:none -fill '#1d3557' -draw 'roundrectangle 0,0 299,259 14,14' \
+  -fill none -stroke '#a8dadc' -strokewidth 3 -draw 'stroke-dasharray 12 8 roundrectangle 10,10 289,249 10,10' \
+  -stroke '#a8dadc' -strokewidth 10 -draw 'line 150,95 150,180' \
+  -stroke none -fill '#a8dadc' -draw 'polygon 118,170 182,170 150,208' \
+  -fill none -stroke '#f1faee' -strokewidth 6 -draw 'line 95,195 95,228' -draw 'line 95,228 205,228' -draw 'line 205,228 205,195' \
+  +set date:create +set date:modify -define png:exclude-chunks=date,time -strip OVStyle/droparea.png
 
 convert -size 24x24 xc:none -fill '#457b9d' -draw 'roundrectangle 2,3 21,16 3,3' \
   -draw 'polygon 6,16 11,16 6,21' pix/feedback.png

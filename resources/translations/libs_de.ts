@@ -4179,6 +4179,33 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::WebLoadWatch</name>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Der Server antwortete %1 %2.</translation>
+    </message>
+    <message>
+        <source>The page did not load.</source>
+        <translation>Die Seite wurde nicht geladen.</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded</source>
+        <translation>Diese Seite konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Grund:</translation>
+    </message>
+    <message>
+        <source>The host of this address is the setting %1 in the section [Orvanta2] of settings.plist; point it at a site that serves this page.</source>
+        <translation>Der Host dieser Adresse ist die Einstellung %1 im Abschnitt [Orvanta2] von settings.plist; lassen Sie sie auf eine Site zeigen, die diese Seite liefert.</translation>
+    </message>
+</context>
+<context>
     <name>TextEdit</name>
     <message>
         <source>&amp;File</source>

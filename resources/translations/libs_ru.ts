@@ -4179,6 +4179,33 @@ Try to go to the update web page?</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::WebLoadWatch</name>
+    <message>
+        <source>The server answered %1 %2.</source>
+        <translation>Сервер ответил %1 %2.</translation>
+    </message>
+    <message>
+        <source>The page did not load.</source>
+        <translation>Страница не загрузилась.</translation>
+    </message>
+    <message>
+        <source>This page could not be loaded</source>
+        <translation>Не удалось загрузить эту страницу</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Адрес:</translation>
+    </message>
+    <message>
+        <source>Reason:</source>
+        <translation>Причина:</translation>
+    </message>
+    <message>
+        <source>The host of this address is the setting %1 in the section [Orvanta2] of settings.plist; point it at a site that serves this page.</source>
+        <translation>Хост этого адреса задан настройкой %1 в разделе [Orvanta2] файла settings.plist; укажите в ней сайт, который отдаёт эту страницу.</translation>
+    </message>
+</context>
+<context>
     <name>TextEdit</name>
     <message>
         <source>&amp;File</source>

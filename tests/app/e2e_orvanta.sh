@@ -4,16 +4,21 @@
 # something (the menu panel row above the dock, the browser's rows of the
 # sample symbols with the first one selected, the chart area with that
 # series in candles over an RSI pane, and, after a click on its tab, the
-# candle-pattern panel, from the picture), then asks
+# candle-pattern panel, from the picture; then the script editor with a
+# picture on each of its nine buttons, a page from the loopback service in
+# the web information pane, the filter window with its notice readable on a
+# dark field, and the settings dialog with its save and load faces), then asks
 # the program to quit (SIGTERM, as a logout does) and expects a clean exit
 # with the window state and the browser's list stored, the chart arrangement of the last run
 # (candles and an RSI pane) restored and stored again, and the sample
 # storage in place. A second run
-# must reopen at the stored geometry and leave a changed sample alone.
+# must reopen at the stored geometry and leave a changed sample alone. Both
+# runs must print nothing of ours: no debug trace, no warning.
 set -euo pipefail
 
 orvanta=$(realpath "$1")
 samples=$(realpath "$2")
+quotes_server=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -53,6 +58,37 @@ quit() {
   wait "$pid" || status=$?
   cat orvanta.log
   if [[ $status -ne 0 ]]; then echo "orvanta exited with $status after SIGTERM"; exit 1; fi
+  # Whatever the program printed is ours, but for the X server's and the
+  # platform plugin's own notices, named here one by one.
+  ours=$(grep -v -E '^(_XSERVTransmkdir: Owner of /tmp/\.X11-unix should be set to root|qt\.qpa\.xcb: X server does not support XInput 2)$' orvanta.log || true)
+  if [[ -n "$ours" ]]; then echo "a normal run printed lines of ours:"; echo "$ours"; exit 1; fi
+}
+
+# The id of the window titled $1 (exactly), waiting for it a while.
+window_titled() {
+  local id=""
+  for _ in $(seq 1 50); do
+    id=$(xwininfo -root -tree 2>/dev/null | awk -v t="\"$1\":" 'index($0, t) { print $1; exit }' || true)
+    if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Counts in a part of the screenshot (geometry WxH+X+Y) the pixels that
+# differ from its most common colour, the dark ones (all channels below
+# 90), the near-white ones (all above 225) and those of the loopback
+# service's teal band; prints "differing dark white teal".
+pixels() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' \
+    | awk '{ key = $1 " " $2 " " $3; count[key]++
+             if ($1 < 90 && $2 < 90 && $3 < 90) dark++
+             if ($1 > 225 && $2 > 225 && $3 > 225) white++
+             if ($1 >= 30 && $1 <= 60 && $2 >= 145 && $2 <= 170 && $3 >= 130 && $3 <= 155) teal++
+             total++ }
+           END { most = 0; for (k in count) if (count[k] > most) most = count[k]
+                 print total - most, dark + 0, white + 0, teal + 0 }'
 }
 
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
@@ -93,11 +129,30 @@ rows_census() {
            END { n = 0; for (k in rows) n++; print text + 0, n, highlight + 0 }'
 }
 
+# The loopback service on a free port, for the web information pane's
+# pages only: quotes and the maker's site stay where a fresh home has them.
+"$QUOTES_SERVER" --port 0 > quotes-server.log 2>&1 &
+server_pid=$!
+trap 'kill "$server_pid" 2>/dev/null || true' EXIT
+service=""
+for _ in $(seq 1 50); do
+  service=$(grep -o -m 1 'http://127\.0\.0\.1:[0-9]*' quotes-server.log || true)
+  if [[ -n "$service" ]]; then break; fi
+  sleep 0.1
+done
+[[ -n "$service" ]] || { echo "the loopback service did not start"; cat quotes-server.log; exit 1; }
+
 # First start: a fresh home, but for the chart arrangement of a last run
 # (candles and an RSI pane) and the welcome slides turned off, which would
 # cover the chart in the screenshot.
 mkdir -p "$support"
-printf '[Orvanta2]\nNeverShowItAgain=true\n' > "$settings"
+{
+  printf '[Orvanta2]\nNeverShowItAgain=true\n'
+  for site in QuotesPortalUrl GoogleUrl MsnUrl CnbcUrl WikiInvestUrl FidelityUrl CnnUrl BloombergUrl \
+              MarketWatchUrl WsjUrl AktienportalUrl; do
+    printf 'WebInfoSites\\%s=%s\n' "$site" "$service"
+  done
+} > "$settings"
 # The browser's list of the last run: the sample symbols.
 printf 'ADS.DE;MAN.DE;AAPL;MSFT;UTX' > "$support/lastknown.sym"
 cat > "$support/lasttemplate.tt" <<'TEMPLATE'
@@ -163,6 +218,64 @@ for _ in $(seq 1 20); do
 done
 (( ${changed%.*} >= 3000 && names >= 1500 )) \
   || { echo "the candle-pattern panel did not show ($changed pixels changed, $names of pattern names)"; exit 1; }
+
+# The dock's second tab: the indicator library over its script editor. The
+# editor's row holds nine buttons, each with a face (disabled while no
+# script is open); a row of blank buttons is one plain colour but for the
+# first.
+xdotool mousemove $((x + 124)) $((y + 66)) click 1
+sleep 1
+import -window root screenshot.png
+cp screenshot.png /tmp/visual-e2e-script-editor.png 2>/dev/null || true
+read -r differing _ _ _ < <(pixels "370x36+$((x + 2))+$((y + 213))")
+(( differing >= 9 * 250 )) \
+  || { echo "the script editor's buttons are blank ($differing pixels of faces in their row)"; exit 1; }
+
+# The web information pane over the chart: its first tab loads the company
+# page of the loopback service for the chart's symbol (not a bare "Not
+# found"): the service's teal band and lines of dark text.
+xdotool mousemove $((x + 676)) $((y + 50)) click 1
+for _ in $(seq 1 30); do
+  sleep 0.3
+  import -window root screenshot.png
+  read -r _ dark _ teal < <(pixels "400x480+$((x + 392))+$((y + 100))")
+  if (( teal >= 300 && dark >= 800 )); then break; fi
+done
+cp screenshot.png /tmp/visual-e2e-webinfo.png 2>/dev/null || true
+(( teal >= 300 && dark >= 800 )) \
+  || { echo "the web information pane shows no company page ($teal pixels of its band, $dark of text)"; exit 1; }
+xdotool mousemove $((x + 676)) $((y + 50)) click 1
+
+# The filter window, from the browser's filter button: its notice is white
+# text on a dark field, readable.
+xdotool mousemove $((x + 39)) $((y + 66)) click 1
+sleep 0.5
+xdotool mousemove $((x + 257)) $((y + 98)) click 1
+filter=$(window_titled "Orvanta2 Filter") || { echo "no filter window"; exit 1; }
+sleep 1
+eval "$(xwininfo -id "$filter" | awk '/Absolute upper-left X/ { print "fx=" $4 } /Absolute upper-left Y/ { print "fy=" $4 } /Width:/ { print "fw=" $2 }')"
+import -window root screenshot.png
+cp screenshot.png /tmp/visual-e2e-filter.png 2>/dev/null || true
+read -r _ dark white _ < <(pixels "$((fw - 20))x50+$((fx + 10))+$((fy + 8))")
+(( dark >= 4000 && white >= 300 )) \
+  || { echo "the filter notice is not white on a dark field ($dark dark pixels, $white white)"; exit 1; }
+xdotool key --window "$filter" Escape
+sleep 0.5
+
+# The settings dialog (Ctrl+O): its pages and its save and load buttons,
+# which show their faces.
+xdotool mousemove $((x + 66)) $((y + 16)) click 1
+dialog=$(window_titled "Orvanta2 Settings") || { echo "no settings dialog"; exit 1; }
+sleep 1
+eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ { print "dx=" $4 } /Absolute upper-left Y/ { print "dy=" $4 } /Width:/ { print "dw=" $2 } /Height:/ { print "dh=" $2 }')"
+import -window root screenshot.png
+cp screenshot.png /tmp/visual-e2e-settings.png 2>/dev/null || true
+shows_content "${dw}x${dh}+$dx+$dy" || { echo "the settings dialog is blank"; exit 1; }
+xdotool key --window "$dialog" Escape
+sleep 0.5
+
+# The date axis: the lead adds its check of the gaps between the labels here.
+
 quit
 
 for key in Width=800 Height=600 FullScreen=false; do
@@ -195,4 +308,4 @@ cmp -s "$SAMPLES/UTX.csv" "$support/Storage/UTX.csv" || { echo "a deleted sample
 echo "orvanta showed its window, kept its state and quit cleanly"
 INNER
 
-ORVANTA="$orvanta" SAMPLES="$samples" xvfb-run -a -s "-screen 0 1280x800x24" bash session.sh
+ORVANTA="$orvanta" SAMPLES="$samples" QUOTES_SERVER="$quotes_server" xvfb-run -a -s "-screen 0 1280x800x24" bash session.sh

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -74,6 +75,7 @@ private slots:
     void threeRuns();
     void pricesOnlyLeavesTheIndicatorsAlone();
     void boxesEnableMigrate();
+    void keyIsThirtyTwoCharacters();
 
 private:
     // Runs the assistant over the first version's folder with the boxes
@@ -216,6 +218,18 @@ void TestMigration::boxesEnableMigrate()
     dialog.pricesBox()->click();
     dialog.indicatorsBox()->click();
     QVERIFY(!dialog.migrateButton()->isEnabled());
+}
+
+// The first version's key: 32 characters, the same on every call, and not
+// the text the program keeps (which is stored reversed).
+void TestMigration::keyIsThirtyTwoCharacters()
+{
+    const QString key = OV1MigrationDlg::key();
+    QCOMPARE(key.size(), 32);
+    QCOMPARE(OV1MigrationDlg().key(), key);
+    QString stored = key;
+    std::reverse(stored.begin(), stored.end());
+    QVERIFY(stored != key);
 }
 
 ORVANTA_APP_TEST_MAIN(TestMigration)

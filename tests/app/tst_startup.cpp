@@ -111,6 +111,48 @@ private slots:
             QVERIFY2(QFile::exists(slide), qPrintable(slide));
     }
 
+    // Below its title and line each slide shows a sketch of its own subject:
+    // every two slides' sketches differ in a good part of the field, and a
+    // slide's sketch is the same in every language (it holds no words).
+    void eachSlideShowsItsOwnSketch()
+    {
+        const QRect field(60, 200, 520, 220);
+        auto sketch = [&field](const QString &code, int n) {
+            return QImage(QStringLiteral(":/slides/%1/slide%2.jpg").arg(code).arg(n, 2, 10, QLatin1Char('0')))
+                .copy(field)
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        // The share of pixels in which two pictures differ by more than a
+        // tenth of a channel's range, in percent.
+        auto differing = [](const QImage &a, const QImage &b) {
+            int n = 0;
+            for (int y = 0; y < a.height(); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                    if (qAbs(qRed(p) - qRed(q)) > 25 || qAbs(qGreen(p) - qGreen(q)) > 25
+                        || qAbs(qBlue(p) - qBlue(q)) > 25)
+                        ++n;
+                }
+            return 100.0 * n / (a.width() * a.height());
+        };
+        QList<QImage> english;
+        for (int n = 1; n <= 12; ++n) {
+            english << sketch(QStringLiteral("en"), n);
+            QCOMPARE(english.last().size(), field.size());
+            for (const char *code : {"de", "ru"})
+                QVERIFY2(differing(english.last(), sketch(QLatin1String(code), n)) < 1.0,
+                         qPrintable(QStringLiteral("slide %1 in %2").arg(n).arg(QLatin1String(code))));
+        }
+        for (int i = 0; i < 12; ++i)
+            for (int j = i + 1; j < 12; ++j) {
+                const double percent = differing(english.at(i), english.at(j));
+                QVERIFY2(percent >= 6.0, qPrintable(QStringLiteral("slides %1 and %2 differ in %3% of the field")
+                                                         .arg(i + 1)
+                                                         .arg(j + 1)
+                                                         .arg(percent, 0, 'f', 1)));
+            }
+    }
+
     void shareLinks()
     {
         QCOMPARE(Shell::faceBookShareLink(),

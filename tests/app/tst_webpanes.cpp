@@ -12,6 +12,7 @@
 #include "widgets/TopWidget.h"
 
 #include "support/DialogAnswers.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 #include "support/UrlCatcher.h"
 
@@ -21,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWebFrame>
 #include <QWebHistory>
@@ -112,16 +114,38 @@ private slots:
         QVERIFY(!pane.forwardButton()->isEnabled());
     }
 
+    void failedLoadShowsTheErrorText_data()
+    {
+        QTest::addColumn<QByteArray>("status"); // empty: nothing listens
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing listens") << QByteArray() << "refused";
+        QTest::newRow("not found") << QByteArray("404 Not Found") << "404";
+    }
     void failedLoadShowsTheErrorText()
     {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, reason);
+        TestSupport::ReplyServer server([status](QTcpSocket *socket, const QByteArray &) {
+            TestSupport::ReplyServer::reply(socket, status, "Not found", "text/plain");
+        });
+        QString base = server.baseUrl();
+        if (status.isEmpty()) {
+            // A port that was free a moment ago: nothing answers there.
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            base = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        }
+        const QString page = base + QStringLiteral("/nothing.html");
         WebBrowser pane;
         QSignalSpy finished(&pane, &WebBrowser::loadFinished);
-        // A loopback port where nothing listens.
-        pane.slotGo("http://127.0.0.1:1/nothing.html");
+        pane.slotGo(page);
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
         QCOMPARE(finished.first().at(0).toBool(), false);
-        QVERIFY(pane.view()->page()->mainFrame()->toPlainText().contains(
-            "An error while loading of the web page is occurred"));
+        const QString text = pane.view()->page()->mainFrame()->toPlainText();
+        QVERIFY2(text.contains("An error while loading of the web page is occurred"), qPrintable(text));
+        QVERIFY2(text.contains(page), qPrintable(text));
+        QVERIFY2(text.contains(reason, Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(text.contains("MakerSiteUrl"), qPrintable(text));
     }
 
     void setSymbolForgetsTheHistory()

@@ -6,6 +6,7 @@
 
 #include "SampleStore.h"
 #include "support/LoopbackService.h"
+#include "support/MessageLog.h"
 #include "widgets/App.h"
 #include "support/TestMain.h"
 
@@ -68,6 +69,7 @@ public:
     using StorageBrowser::loadLastKnownSymbols;
     using StorageBrowser::saveLastKnownSymbols;
     using StorageBrowser::slotChartItemActivated;
+    using StorageBrowser::slotDone;
     using StorageBrowser::slotImportOrvantaFilesOverwrite;
     using StorageBrowser::slotImportOrvantaFilesMerge;
     using StorageBrowser::slotImportMetaTraderFilesMerge;
@@ -156,6 +158,20 @@ protected:
         return accept;
     }
 };
+
+// A row's marker is there when its picture loads and draws something: an
+// icon made from a path that names no picture is not null all the same.
+bool showsMarker(const QTreeWidgetItem *item)
+{
+    const QImage picture = item->icon(StockList::MarkerColumn).pixmap(10, 10).toImage();
+    if (picture.isNull())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) > 128)
+                return true;
+    return false;
+}
 
 class TestStorageBrowser : public QObject
 {
@@ -248,6 +264,17 @@ private slots:
         QCOMPARE(pane.symbols(), QStringList({"UTX", "MSFT", "MSFT", "AAPL"}));
     }
 
+    // A symbol an update or a load finishes is traced only on demand.
+    void finishedSymbolPrintsNothing()
+    {
+        seedLastList("AAPL");
+        Pane pane;
+        TestSupport::MessageLog log;
+        pane.slotDone(QStringLiteral("msft"));
+        QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT"}));
+        QCOMPARE(log.texts(QtDebugMsg), QStringList());
+    }
+
     void stockListMarkerAndContextEntries()
     {
         seedLastList("AAPL;MSFT");
@@ -256,7 +283,7 @@ private slots:
         list->setCurrentItem(list->topLevelItem(0));
         list->setCurrentItem(list->topLevelItem(1));
         QVERIFY(list->topLevelItem(0)->icon(StockList::MarkerColumn).isNull());
-        QVERIFY(!list->topLevelItem(1)->icon(StockList::MarkerColumn).isNull());
+        QVERIFY(showsMarker(list->topLevelItem(1)));
 
         // "&Hide" takes the selected row out; the stored file and the count stay.
         list->setCurrentItem(list->topLevelItem(0));
@@ -683,7 +710,7 @@ private slots:
         QVERIFY(menuShown);
         QCOMPARE(pane.opened.size(), openings);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(!pane.stockList()->topLevelItem(1)->icon(StockList::MarkerColumn).isNull());
+        QVERIFY(showsMarker(pane.stockList()->topLevelItem(1)));
 
         // The members of an expanded index come in through the list's signal.
         emit pane.stockList()->addIndexSymbols({"UTX"});

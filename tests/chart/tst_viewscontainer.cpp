@@ -294,6 +294,54 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A name typed without a suffix gets the filter's; one with a suffix of
+    // its own keeps it. A file of the full name is replaced only when the
+    // user agrees: the chooser asked about the name without the suffix.
+    void screenshotNameGetsThePngSuffix_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no suffix") << "out_shot" << "out_shot.png" << false << 0;
+        QTest::newRow("png") << "shot.png" << "shot.png" << false << 0;
+        QTest::newRow("upper-case PNG") << "shot.PNG" << "shot.PNG" << false << 0;
+        QTest::newRow("dotted folder") << "a.b/out_shot" << "a.b/out_shot.png" << false << 0;
+        QTest::newRow("taken, replaced") << "out_shot" << "out_shot.png" << true
+                                         << int(QVWidgets::MessageBox::Yes);
+        QTest::newRow("taken, kept") << "out_shot" << "" << true << int(QVWidgets::MessageBox::No);
+    }
+    void screenshotNameGetsThePngSuffix()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, existing);
+        QFETCH(int, answer);
+        ViewsContainer area;
+        area.resize(300, 200);
+        area.setReader(ChartTest::dailyReader(30));
+        QDir().mkpath(QStringLiteral("a.b"));
+        const QString folder = QDir::currentPath() + QLatin1Char('/');
+        const QString taken = folder + QStringLiteral("out_shot.png");
+        QFile::remove(taken);
+        QFile::remove(folder + typed);
+        if (existing)
+            QVERIFY(TestSupport::writeFile(taken, "kept"));
+        TestSupport::DialogAnswers answers({folder + typed, answer});
+        area.slotTakePicture();
+        QCOMPARE(answers.asked().size(), existing ? 2 : 1);
+        if (written != typed)
+            QVERIFY2(!QFile::exists(folder + typed), qPrintable(typed));
+        if (written.isEmpty()) {
+            QCOMPARE(TestSupport::readFile(taken), QByteArray("kept"));
+            return;
+        }
+        QImage image;
+        QVERIFY2(image.load(folder + written, "PNG"), qPrintable(written));
+        QCOMPARE(image.size(), area.size());
+        QFile::remove(folder + written);
+    }
+
     void screenshotIsAPngWithTheCaptionBox()
     {
         ViewsContainer area;

@@ -12,7 +12,10 @@
 #include "data/Informator.h"
 #include "widgets/WebView.h"
 
+#include "support/LoopbackService.h"
 #include "support/TestMain.h"
+
+#include "data/Downloader.h"
 
 #include "VTools/SettingsStore.h"
 
@@ -155,6 +158,38 @@ private slots:
         VTools::SettingsStore::store()->remove(VTools::SettingsStore::fullKey("WebInfoSites/WsjUrl"));
         QVERIFY2(address.startsWith("http://127.0.0.1:9001/quotes/main.html?"), qPrintable(address));
         QVERIFY(WebInfoWidget::address(9, "AAPL").startsWith(Base + "/quotes/"));
+    }
+
+    // Every tab's page, on the loopback service: a company page from its
+    // sample data, whatever form of the symbol the tab's site takes; and
+    // each tab names the setting that holds its host.
+    void loopbackServiceAnswersEveryTab_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("company");
+        QTest::newRow("AAPL") << "AAPL" << "Apple Inc.";
+        QTest::newRow("^OV5") << "^OV5" << "Orvanta Sample Five";
+    }
+    void loopbackServiceAnswersEveryTab()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QString, company);
+        TestSupport::LoopbackService service;
+        QVERIFY2(service.start(), qPrintable(service.errorString()));
+        WebInfoWidget pane(nullptr, {});
+        for (int i = 0; i < pane.siteCount(); ++i) {
+            const QString setting = WebInfoWidget::hostSetting(i);
+            QVERIFY2(setting.startsWith(QLatin1String("WebInfoSites/")), qPrintable(setting));
+            VTools::SettingsStore::setValue(setting, service.baseUrl());
+            const QString address = WebInfoWidget::address(i, symbol);
+            VTools::SettingsStore::store()->remove(VTools::SettingsStore::fullKey(setting));
+            QVRequest::Downloader downloader;
+            const QByteArray page = downloader.get(address);
+            QVERIFY2(downloader.httpStatus() == 200,
+                     qPrintable(QStringLiteral("tab %1: %2 answered %3").arg(QString::number(i), address,
+                                                                                  QString::number(downloader.httpStatus()))));
+            QVERIFY2(page.contains(company.toUtf8()), qPrintable(address + ": " + page.left(200)));
+        }
     }
 
     void germanUserTranslatesTheOthers()

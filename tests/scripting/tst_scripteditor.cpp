@@ -106,6 +106,35 @@ private slots:
         QCOMPARE(titles.last().at(0).toString(), QStringLiteral("MyIndicator.js [modified]"));
     }
 
+    // New colours re-highlight every open script; that changes no text, so
+    // an unchanged script keeps its plain title and a changed one its mark.
+    void applyingColoursLeavesTheModifiedMarkAlone_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("unchanged") << false << "MyIndicator.js";
+        QTest::newRow("edited") << true << "MyIndicator.js [modified]";
+        QTest::newRow("edited and saved") << true << "MyIndicator.js";
+    }
+    void applyingColoursLeavesTheModifiedMarkAlone()
+    {
+        QFETCH(bool, edited);
+        QFETCH(QString, title);
+        Folder folder;
+        const QString path = folder.script("MyIndicator.js", "function start() { var a = 1; }\n");
+        ScriptEditor editor(folder.dir.path());
+        QSignalSpy titles(&editor, &ScriptEditor::titleChanged);
+        editor.slotLoad(path);
+        if (edited)
+            QTest::keyClick(editor.docWindow(), Qt::Key_X);
+        if (QTest::currentDataTag() == QByteArray("edited and saved"))
+            QTest::mouseClick(button(editor, "ScriptEditorS"), Qt::LeftButton);
+        ScriptEditorSettings page;
+        page.slotApply();
+        editor.slotApplyHighlighter();
+        QCOMPARE(titles.last().at(0).toString(), title);
+    }
+
     void aFailedLoadKeepsTheFileThatRuns()
     {
         Folder folder;

@@ -96,6 +96,32 @@ private slots:
         QTest::newRow("home page") << "/" << 200 << QByteArray() << QByteArrayList{"<html>"};
         QTest::newRow("unknown page") << "/tool001.html" << 404 << QByteArray()
                                       << QByteArrayList();
+        // The web information tabs' pages: a company page from the sample
+        // data, whatever form of the symbol the tab writes.
+        const QByteArrayList apple = {"<h1>Apple Inc.</h1>", "NasdaqNM", "169.23 (2017-12-29)"};
+        QTest::newRow("quotes portal tab") << "/q?s=AAPL" << 200 << QByteArray() << apple;
+        QTest::newRow("finance search tab") << "/finance?q=NASDAQ%3AAAPL" << 200 << QByteArray() << apple;
+        QTest::newRow("stock quote tab") << "/detail/stock_quote?Symbol=aapl" << 200 << QByteArray() << apple;
+        QTest::newRow("quote data tab") << "/quotes/AAPL" << 200 << QByteArray() << apple;
+        QTest::newRow("stock page tab") << "/stock/AAPL" << 200 << QByteArray() << apple;
+        QTest::newRow("news tab") << "/eresearch/goto/evaluate/news/basicNews.jhtml?symbols=AAPL" << 200
+                                  << QByteArray() << apple;
+        QTest::newRow("quote tab") << "/quote/quote.html?symb=AAPL" << 200 << QByteArray() << apple;
+        QTest::newRow("ticker tab") << "/apps/quote?ticker=AAPL" << 200 << QByteArray() << apple;
+        QTest::newRow("quote search tab")
+            << "/quotes/main.html?symbol_or_name=AAPL&type=usstock&submit=Go&sym_name_switch=symbol" << 200
+            << QByteArray() << apple;
+        QTest::newRow("share search tab") << "/suchergebnis.asp?frmAktiensucheTextfeld=AAPL" << 200
+                                          << QByteArray() << apple;
+        QTest::newRow("symbol without its extension") << "/apps/quote?ticker=%5EOV5" << 200 << QByteArray()
+                                                      << QByteArrayList{"Orvanta Sample Five", "DJI"};
+        QTest::newRow("translated tab")
+            << "/translate?hl=en&u=http%3A%2F%2F127.0.0.1%3A8642%2Fsuchergebnis.asp%3FfrmAktiensucheTextfeld%3DAAPL"
+               "&sl=de&tl=en"
+            << 200 << QByteArray() << apple;
+        QTest::newRow("translated unknown page") << "/translate?hl=en&u=http%3A%2F%2Fx%2Ftool001.html" << 404
+                                                 << QByteArray() << QByteArrayList();
+        QTest::newRow("unknown company") << "/q?s=%3Cb%3E" << 404 << QByteArray() << QByteArrayList();
     }
 
     void paths()

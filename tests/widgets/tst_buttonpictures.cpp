@@ -1,6 +1,9 @@
 // The framework's buttons that carry no text: under the program's own style
 // sheet each shows a picture and explains itself in a tool tip; and the menu
-// button writes its word under its picture, not over it.
+// button writes its word under its picture, not over it. Besides the named
+// ones, every text-less button of every window the program opens (the main
+// window and whatever its commands open) is found by walking the windows,
+// so a button added tomorrow is checked too.
 //
 // The style sheet and the web pane belong to the shell, so this test of the
 // framework's widgets links the shell and styles the application the way
@@ -20,14 +23,32 @@
 #include "chart/CommonData.h"
 #include "chart/ViewOperationsPanel.h"
 
+#include "app/MainWidget.h"
+#include "app/OV1DropArea.h"
+#include "app/Orvanta.h"
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 #include "app/WebBrowser.h"
 #include "app/WebDialog.h"
 
+#include "browser/StorageBrowser.h"
+#include "browser/filters/FilterDialog.h"
+#include "chart/ChartResources.h"
+#include "indicators/IndicatorFactory.h"
+
+#include "support/DialogAnswers.h"
 #include "support/TestMain.h"
+#include "support/UrlCatcher.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTimer>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
@@ -80,6 +101,79 @@ QWidget *searchFilter()
     return filter;
 }
 
+QImage rendered(QWidget *widget)
+{
+    widget->ensurePolished();
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// Looks at every window that shows while it lives: each text-less button in
+// it, shown or not (a page of a tab, a disabled row), must draw a picture.
+// Windows that shows modally are looked at and closed at once.
+class WindowWalker : public QObject
+{
+public:
+    QStringList blank;       // "window: button" of every face without a picture
+    QStringList walked;      // the windows looked at, by class
+    QSet<QString> checked;   // buttons already looked at, by window and name
+
+    void walk(QWidget *window)
+    {
+        if (m_seen.contains(window))
+            return;
+        m_seen.insert(window);
+        walked << QString::fromLatin1(window->metaObject()->className());
+        const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons) {
+            // A button with a text or an icon carries its own face.
+            if (!button->text().trimmed().isEmpty() || !button->icon().isNull())
+                continue;
+            // The toolkit's own parts (scroll arrows of a tab bar, a
+            // spin box's steps) are drawn by the style, not by us.
+            if (button->objectName().isEmpty() || button->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (button->width() < 8 || button->height() < 8)
+                button->resize(32, 32);
+            const QString key = QString::fromLatin1(window->metaObject()->className()) + QStringLiteral(": ")
+                                + button->objectName();
+            if (checked.contains(key))
+                continue;
+            checked.insert(key);
+            if (percentOffTheCommonColour(rendered(button)) < 2.0)
+                blank << key;
+        }
+    }
+
+    // Walks and closes every new shown window but `keep`.
+    void walkNewWindows(QWidget *keep)
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window == keep || !window->isVisible() || qobject_cast<QMenu *>(window))
+                continue;
+            walk(window);
+            if (auto *dialog = qobject_cast<QDialog *>(window))
+                dialog->reject();
+            else
+                window->close();
+        }
+    }
+
+    void start(QWidget *keep)
+    {
+        m_pTimer = new QTimer(this);
+        connect(m_pTimer, &QTimer::timeout, this, [this, keep] { walkNewWindows(keep); });
+        m_pTimer->start(20);
+    }
+
+private:
+    QSet<QWidget *> m_seen;
+    QTimer *m_pTimer = nullptr;
+};
+
 } // namespace
 
 class TestButtonPictures : public QObject
@@ -92,6 +186,46 @@ private slots:
         Shell::initResources();
         qApp->setStyleSheet(Shell::styleSheet());
         QVERIFY(!qApp->styleSheet().isEmpty());
+    }
+
+    // The main window with its panes and docks (the browser, the chart's
+    // tool bar, the libraries and their script editors), the browser's
+    // filter window and the settings dialog with all its pages: every
+    // window that shows is walked (questions are closed unanswered, pages
+    // go to a catcher instead of the system browser).
+    void everyWindowsTextlessButtonsShowPictures()
+    {
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        TestSupport::UrlCatcher catcher;
+        const QStringList schemes = {"http", "https", "mailto", "file", "ftp"};
+        for (const QString &scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+
+        auto *main = new MainWidget;
+        main->resize(1000, 700);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        WindowWalker walker;
+        walker.walk(main);
+        walker.start(main);
+
+        if (auto *browser = main->findChild<QVBexorBrowser::StorageBrowser *>())
+            browser->slotCreateFilter();
+        main->mainWindow()->slotSettings();
+        QCoreApplication::processEvents();
+        walker.walkNewWindows(main);
+
+        delete main;
+        for (const QString &scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+
+        QVERIFY2(walker.walked.contains(QStringLiteral("QVBexorBrowser::FilterDialog")),
+                 qPrintable(walker.walked.join(", ")));
+        QVERIFY2(walker.walked.contains(QStringLiteral("QVWidgets::SettingsDialog")),
+                 qPrintable(walker.walked.join(", ")));
+        QVERIFY2(walker.checked.size() >= 20, qPrintable(QStringList(walker.checked.values()).join(", ")));
+        QVERIFY2(walker.blank.isEmpty(), qPrintable(QStringLiteral("no picture: ") + walker.blank.join(", ")));
     }
 
     void everyTextlessButtonShowsAPictureAndATip_data()
@@ -203,6 +337,87 @@ private slots:
             button->setChecked(true);
             QVERIFY2(render() != normal, qPrintable(name + " looks the same checked"));
         }
+    }
+
+    // Texts whose colour is fixed white in their rich text stand on a field
+    // dark enough to read them: the filter window's notice and the migration
+    // dialog's heading, whose picture has the drop area's own size, so
+    // nothing is scaled up.
+    void whiteTextStandsOnADarkField_data()
+    {
+        QTest::addColumn<Maker>("make");
+        QTest::newRow("filter notice") << Maker([]() -> QWidget * {
+            auto *dialog = new QVBexorBrowser::FilterDialog(nullptr);
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->text().contains(QLatin1String("Important!")))
+                    return label;
+            return nullptr;
+        });
+        QTest::newRow("migration heading") << Maker([] { return static_cast<QWidget *>(new OV1DropArea); });
+    }
+    void whiteTextStandsOnADarkField()
+    {
+        QFETCH(Maker, make);
+        QWidget *widget = make();
+        QVERIFY(widget);
+        const std::unique_ptr<QWidget> owner(widget->window());
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+        const QImage image = rendered(widget);
+        QHash<QRgb, int> counts;
+        int white = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                if (c.alpha() < 128)
+                    continue;
+                ++counts[image.pixel(x, y) | 0xff000000];
+                if (c.red() > 230 && c.green() > 230 && c.blue() > 230)
+                    ++white;
+            }
+        // The field: the most common opaque colour, under the text.
+        QRgb field = 0;
+        int most = 0;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > most) {
+                most = it.value();
+                field = it.key();
+            }
+        const double lightness = QColor(field).lightnessF();
+        QVERIFY2(most > image.width() * image.height() / 3,
+                 qPrintable(QStringLiteral("no field behind the text (%1 of %2 pixels)")
+                                .arg(most)
+                                .arg(image.width() * image.height())));
+        QVERIFY2(lightness < 0.35, qPrintable(QStringLiteral("field %1 is too light (%2)")
+                                                  .arg(QColor(field).name())
+                                                  .arg(lightness)));
+        QVERIFY2(white >= 50, qPrintable(QStringLiteral("%1 white pixels of text").arg(white)));
+        if (qobject_cast<OV1DropArea *>(widget))
+            QCOMPARE(QImage(QStringLiteral(":/droparea.png")).size(), widget->size());
+    }
+
+    // Load and save (of the symbols and of the settings) look different
+    // from each other, and each looks different while pressed and while
+    // disabled.
+    void loadAndSaveShowTheirStates()
+    {
+        auto face = [](const char *name, int state) {
+            QPushButton button;
+            button.setObjectName(QLatin1String(name));
+            button.setFlat(true);
+            button.setFixedSize(32, 32);
+            button.setDown(state == 1);
+            button.setEnabled(state != 2);
+            return rendered(&button);
+        };
+        for (const char *name : {"StorageBrowserLS", "StorageBrowserSS"}) {
+            const QImage normal = face(name, 0);
+            QVERIFY2(percentOffTheCommonColour(normal) >= 2.0, name);
+            QVERIFY2(face(name, 1) != normal, qPrintable(QStringLiteral("%1 looks the same pressed").arg(name)));
+            QVERIFY2(face(name, 2) != normal, qPrintable(QStringLiteral("%1 looks the same disabled").arg(name)));
+            QVERIFY2(face(name, 2) != face(name, 1), name);
+        }
+        QVERIFY(face("StorageBrowserLS", 0) != face("StorageBrowserSS", 0));
     }
 
     void menuWordIsWrittenUnderThePicture_data()

@@ -2,6 +2,7 @@
 // keeps its Latin-1 bytes, saves through the dialog's button and says so.
 
 #include "support/DialogAnswers.h"
+#include "support/MessageLog.h"
 #include "support/TestMain.h"
 
 #include "data/Informator.h"
@@ -53,6 +54,21 @@ private slots:
         dialog.show();
         QTest::mouseClick(button(dialog, "&Close"), Qt::LeftButton);
         QCOMPARE(accepted.count(), 1);
+    }
+
+    // Opening a series is no news for the output: the trace of the symbol
+    // and file opened is off unless its category is switched on.
+    void openingPrintsNothing()
+    {
+        TestSupport::MessageLog log;
+        EditCsvDialog dialog;
+        dialog.setSymbol(QStringLiteral("AAPL"));
+        QCOMPARE(log.texts(QtDebugMsg), QStringList());
+        {
+            TestSupport::LoggingRules rules(QStringLiteral("orvanta.editcsv.debug=true"));
+            dialog.setSymbol(QStringLiteral("MSFT"));
+        }
+        QCOMPARE(log.texts(QtDebugMsg).size(), 1);
     }
 
     void bytesSurviveOpenAndSave_data()

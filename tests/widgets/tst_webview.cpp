@@ -1,11 +1,18 @@
-// The web-view factory, its clones and the translation address.
+// The web-view factory, its clones and the translation address, and the
+// page a view shows when its page cannot be loaded.
 
 #include "widgets/App.h"
 #include "widgets/WebView.h"
 
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QUrlQuery>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
 
 using QVWidgets::NativeWebView;
 using QVWidgets::WebViewCreator;
@@ -47,6 +54,65 @@ private slots:
         QVWidgets::App::theApp()->setSettingsValue("TranslationServiceUrl", "http://127.0.0.1:9000");
         QVERIFY(WebViewInterface::translationLink("x", "en", "ru").startsWith("http://127.0.0.1:9000/translate?hl=ru&u=x&sl=en&tl=ru"));
         QVWidgets::App::theApp()->settings()->remove("Orvanta2/TranslationServiceUrl");
+    }
+
+    // A page that does not come, for whatever reason, is replaced by one
+    // that names the address tried, the reason and the setting that holds
+    // the host; a page that comes is left alone.
+    void failedPageSaysWhatAndWhere_data()
+    {
+        QTest::addColumn<QByteArray>("status"); // empty: nothing listens
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("translated");
+        QTest::newRow("not found") << QByteArray("404 Not Found") << "404" << false;
+        QTest::newRow("server error") << QByteArray("500 Internal Server Error") << "500" << false;
+        QTest::newRow("nothing listens") << QByteArray() << "refused" << false;
+        QTest::newRow("translated page") << QByteArray("404 Not Found") << "404" << true;
+        QTest::newRow("found") << QByteArray("200 OK") << "" << false;
+    }
+    void failedPageSaysWhatAndWhere()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, reason);
+        QFETCH(bool, translated);
+        TestSupport::ReplyServer server([status](QTcpSocket *socket, const QByteArray &) {
+            TestSupport::ReplyServer::reply(socket, status, "<html><body>Not found</body></html>", "text/html");
+        });
+        QString base = server.baseUrl();
+        if (status.isEmpty()) {
+            // A port that was free a moment ago: nothing answers there.
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            base = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        }
+        QVWidgets::App::theApp()->setSettingsValue("TranslationServiceUrl", base);
+        const QString page = base + QStringLiteral("/quote?s=AAPL");
+
+        NativeWebView view;
+        view.resize(400, 300);
+        auto *engine = qobject_cast<QWebView *>(view.internalView());
+        QVERIFY(engine);
+        QSignalSpy loaded(engine, &QWebView::loadFinished);
+        view.setHostSetting(QStringLiteral("WebInfoSites/QuotesPortalUrl"));
+        if (translated)
+            view.loadTranslated(page, "de", "en");
+        else
+            view.load(page);
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QString text = engine->page()->mainFrame()->toPlainText();
+        QVWidgets::App::theApp()->settings()->remove("Orvanta2/TranslationServiceUrl");
+        if (reason.isEmpty()) {
+            QCOMPARE(text.trimmed(), QStringLiteral("Not found"));
+            return;
+        }
+        QVERIFY2(text.contains("could not be loaded"), qPrintable(text));
+        QVERIFY2(!text.contains("Not found"), qPrintable(text));
+        QVERIFY2(text.contains(translated ? base + "/translate?" : page), qPrintable(text));
+        QVERIFY2(text.contains(reason, Qt::CaseInsensitive), qPrintable(text));
+        QVERIFY2(text.contains(translated ? "TranslationServiceUrl" : "WebInfoSites/QuotesPortalUrl"),
+                 qPrintable(text));
     }
 
     void factoryWithoutAWebView()

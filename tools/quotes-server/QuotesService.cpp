@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -259,6 +260,32 @@ const char updatesPage[] =
     "<!DOCTYPE html>\n<html><head><title>Orvanta updates</title></head><body>\n"
     "<h1>Orvanta updates</h1>\n<p>This loopback site offers no downloads.</p>\n</body></html>\n";
 
+QByteArray htmlText(const QString &text)
+{
+    return text.toHtmlEscaped().toUtf8();
+}
+
+// The web information tabs' pages, each a path and the query key that
+// carries the symbol; a path ending in "/" takes the symbol as its last
+// part instead.
+struct InfoPage
+{
+    const char *path;
+    const char *key;
+};
+const InfoPage infoPages[] = {
+    {"/q", "s"},
+    {"/finance", "q"},
+    {"/detail/stock_quote", "Symbol"},
+    {"/quotes/main.html", "symbol_or_name"},
+    {"/quotes/", nullptr},
+    {"/stock/", nullptr},
+    {"/eresearch/goto/evaluate/news/basicNews.jhtml", "symbols"},
+    {"/quote/quote.html", "symb"},
+    {"/apps/quote", "ticker"},
+    {"/suchergebnis.asp", "frmAktiensucheTextfeld"},
+};
+
 } // namespace
 
 QuotesService::QuotesService(const QString &dataFolder)
@@ -303,7 +330,76 @@ QuotesService::Reply QuotesService::answer(const QByteArray &target) const
         return data("text/html", updatesPage);
     if (path == QLatin1String("/"))
         return data("text/html", homePage);
+    if (path == QLatin1String("/translate"))
+        return translated(query);
+    for (const InfoPage &info : infoPages) {
+        const QString infoPath = QLatin1String(info.path);
+        if (info.key && path == infoPath)
+            return companyPage(value(parseQuery(query), QLatin1String(info.key)));
+        if (!info.key && path.startsWith(infoPath) && path.size() > infoPath.size()
+            && !path.midRef(infoPath.size()).contains(QLatin1Char('/')))
+            return companyPage(path.mid(infoPath.size()));
+    }
     return plain(404, "Not found");
+}
+
+QuotesService::Reply QuotesService::translated(const QByteArray &query) const
+{
+    // There is nothing to translate here: the page named by "u" is served as
+    // it is, when it is one of this service's own (whatever its host).
+    const QByteArray page = QUrl(value(parseQuery(query), QStringLiteral("u"))).toEncoded(
+        QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
+    if (!page.startsWith('/') || page.startsWith("/translate"))
+        return plain(404, "Not found");
+    return answer(page);
+}
+
+QuotesService::Reply QuotesService::companyPage(const QString &asked) const
+{
+    // The tabs write the symbol in their sites' forms: "NASDAQ:AAPL",
+    // "ADS" for "ADS.DE", ".OV5" for the index "^OV5". The part after an
+    // exchange prefix is looked up as it is, then as a stored symbol
+    // without its extension.
+    QString symbol = asked.trimmed().toUpper();
+    symbol = symbol.mid(symbol.lastIndexOf(QLatin1Char(':')) + 1);
+    if (symbol.startsWith(QLatin1Char('.')))
+        symbol.replace(0, 1, QLatin1Char('^'));
+    const auto fundamentals = readFundamentals(m_strDataFolder);
+    if (!symbol.isEmpty() && !fundamentals.contains(symbol)) {
+        QStringList keys = fundamentals.keys();
+        keys.sort();
+        for (const QString &key : qAsConst(keys))
+            if (key.section(QLatin1Char('.'), 0, 0) == symbol) {
+                symbol = key;
+                break;
+            }
+    }
+    if (symbol.isEmpty() || !fundamentals.contains(symbol)) {
+        Reply reply = data("text/html; charset=utf-8",
+                           "<!DOCTYPE html>\n<html><head><title>Unknown symbol</title></head><body>\n"
+                           "<h1>Unknown symbol</h1>\n<p>The sample data has no company "
+                               + htmlText(asked) + ".</p>\n</body></html>\n");
+        reply.status = 404;
+        return reply;
+    }
+    const auto row = fundamentals.value(symbol);
+    QList<Bar> bars;
+    readHistory(m_strDataFolder, symbol, &bars);
+    const QString name = row.value(QStringLiteral("n"), symbol);
+    QByteArray quote = "no quote stored";
+    if (!bars.isEmpty())
+        quote = bars.first().fields.at(4) + " (" + bars.first().date.toString(Qt::ISODate).toLatin1() + ')';
+    const QByteArray body =
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + htmlText(name)
+        + "</title></head>\n<body style=\"font-family: sans-serif; margin: 24px;\">\n"
+          "<div style=\"background: #2a9d8f; height: 10px;\"></div>\n<h1>"
+        + htmlText(name) + "</h1>\n<table>\n<tr><th align=\"left\">Symbol</th><td>" + htmlText(symbol)
+        + "</td></tr>\n<tr><th align=\"left\">Exchange</th><td>"
+        + htmlText(row.value(QStringLiteral("x"), QStringLiteral("N/A")))
+        + "</td></tr>\n<tr><th align=\"left\">Last quote</th><td>" + quote
+        + "</td></tr>\n</table>\n<p>From the sample data of the Orvanta loopback service.</p>\n"
+          "</body></html>\n";
+    return data("text/html; charset=utf-8", body);
 }
 
 QuotesService::Reply QuotesService::quotes(const QByteArray &query) const

@@ -14,6 +14,10 @@
 //   /autoc?query=text&callback=name          symbol suggestions (JSONP)
 //   /ov/index/<name>.csv                     index members
 //   /updates.htm, /updates/, /               the maker's pages
+//   the web information tabs' quote pages    a company page from the sample
+//     (/q?s=, /finance?q=, /quotes/SYM ...)  data: name, exchange, last quote
+//   /translate?u=<page>                      the page u names, untranslated,
+//                                            when it is one of these
 // A malformed request gets 400, an unknown symbol, index or page 404, and a
 // data file that cannot be read as what it should be 500.
 #pragma once
@@ -46,6 +50,8 @@ private:
     Reply suggestions(const QByteArray &query) const;
     Reply indexMembers(const QString &name) const;
     Reply page(const QString &fileName, const QByteArray &contentType) const;
+    Reply companyPage(const QString &symbol) const;
+    Reply translated(const QByteArray &query) const;
 
     QString m_strDataFolder;
 };

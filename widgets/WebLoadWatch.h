@@ -1,0 +1,65 @@
+// QVWidgets::WebLoadWatch: notices when a web view's page could not be
+// loaded and puts a readable page of our own in its place.
+//
+// A failed load is one that ends without a page (no connection, a refused
+// port, a time-out) or whose main document came with an HTTP error status
+// (404 and the like): the engine would show the server's own short error
+// text, which says nothing about where the address came from. The page put
+// in its place names the address tried, the reason, and the setting that
+// holds the address's host, so the user knows what to change. The watch is
+// a child of its view and lives as long as it; sub-resources (pictures,
+// scripts) that fail leave the page alone.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkReply;
+class QWebView;
+
+namespace QVWidgets {
+
+class WebLoadWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    // With `showPage` the watch replaces a failed page itself; without, the
+    // owner asks failure() at the end of the load and shows failurePage().
+    explicit WebLoadWatch(QWebView *view, bool showPage = true);
+
+    // The setting whose value is the host of the addresses loaded next, such
+    // as "MakerSiteUrl"; named on the failure page.
+    void setHostSetting(const QString &key) { m_strSetting = key; }
+    QString hostSetting() const { return m_strSetting; }
+
+    // Why the last load failed, in words; empty when it did not fail.
+    QString failure() const { return m_strFailure; }
+    QUrl failedAddress() const { return m_address; }
+
+    // The page that stands for a failed load.
+    // `lead` is HTML put above the page's heading.
+    static QString failurePage(const QUrl &address, const QString &reason, const QString &setting,
+                               const QString &lead = QString());
+    // Puts failurePage() for the last failure into the view.
+    void showFailurePage();
+
+signals:
+    void loadFailed(const QUrl &address, const QString &reason);
+
+private slots:
+    void slotStarted();
+    void slotReply(QNetworkReply *reply);
+    void slotFinished(bool ok);
+
+private:
+    QWebView *m_pView;
+    bool m_bShowPage;
+    bool m_bShowingPage = false;
+    QString m_strSetting;
+    QString m_strFailure;
+    QUrl m_address;
+};
+
+} // namespace QVWidgets
