@@ -5,6 +5,10 @@
 // with the smallest zoom: tool bar, price view, date axis and overview bar.
 // "WorkArea" renders it without and with week separators, the densest kind.
 //
+// "View" renders one part of the same frame alone, to show where the time
+// goes: the second argument is the tool bar (0), the price view (1), the
+// date axis (2) or the overview bar (3).
+//
 // "BarePainter" is the yardstick: a plain QPainter loop in the same program
 // that draws as many candles (a wick and a solid body each) and three
 // antialiased polylines over as many bars into an image of the same size.
@@ -19,6 +23,9 @@
 #include "chart/ChartView.h"
 #include "chart/CommonData.h"
 #include "chart/View.h"
+#include "chart/DateTimeView.h"
+#include "chart/ScrollBarView.h"
+#include "chart/ViewOperationsPanel.h"
 #include "chart/ViewsContainer.h"
 
 #include "indicators/IndicatorFactory.h"
@@ -56,9 +63,9 @@ std::unique_ptr<ViewsContainer> workArea(View::TimeSeparator separator)
     auto area = std::make_unique<ViewsContainer>();
     area->hideTestWidgets();
     area->resize(FrameSize);
+    area->setReader(daySeries());
     area->show();
     QCoreApplication::processEvents();
-    area->setReader(daySeries());
     area->slotSetCandle();
     area->slotTriggerChartIndicators({QStringLiteral("SMA"), QStringLiteral("EMA"), QStringLiteral("WMA")});
     area->commonData()->setZoom(1);
@@ -85,6 +92,21 @@ void WorkAreaFrame(benchmark::State &state)
     }
     g_visibleBars = area->chartView()->numberOfVisibleQuotes();
     state.counters["visible_bars"] = g_visibleBars;
+}
+
+void OneView(benchmark::State &state)
+{
+    const std::unique_ptr<ViewsContainer> area = workArea(View::TimeSeparator(state.range(0)));
+    QWidget *const views[] = {area->toolBar(), area->chartView(), area->dateTimeView(), area->scrollBarView()};
+    const char *const names[] = {"tool bar", "price view", "date axis", "overview bar"};
+    QWidget *view = views[state.range(1)];
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    view->render(&image);
+    for (auto _ : state) {
+        view->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(names[state.range(1)]);
 }
 
 // What the frame's drawing costs at the least: candles and three lines,
@@ -165,6 +187,9 @@ int main(int argc, char **argv)
     BenchSupport::bestOf(benchmark::RegisterBenchmark("WorkArea", WorkAreaFrame))
         ->Arg(View::NoSeparator)
         ->Arg(View::WeekSeparator)
+        ->Unit(benchmark::kMillisecond);
+    BenchSupport::bestOf(benchmark::RegisterBenchmark("View", OneView))
+        ->ArgsProduct({{View::NoSeparator, View::WeekSeparator}, {0, 1, 2, 3}})
         ->Unit(benchmark::kMillisecond);
     BenchSupport::bestOf(benchmark::RegisterBenchmark("BarePainter", BarePainter))->Unit(benchmark::kMillisecond);
     BenchSupport::BestReporter reporter;
