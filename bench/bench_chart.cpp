@@ -1,191 +1,167 @@
-// One frame of the price view: 10,000 daily bars as candles (3D shading on,
-// as the default colours have it) with three moving-average indicator layers
-// over the prices, the grid and the margin gradient, without and with week
-// separators,
-// rendered offscreen at 1920 x 1080 with the smallest zoom, so that 1,875
-// bars are visible. The goal is a frame in under 8 ms.
+// One frame of the chart work area as the user sees it: 10,000 day bars as
+// candles (3D shading on, as the default colours have it) with three
+// indicator layers on the prices (SMA, EMA and WMA, made by name as the
+// indicator library makes them), rendered whole at 1920 x 1080 offscreen
+// with the smallest zoom: tool bar, price view, date axis and overview bar.
+// "WorkArea" renders it without and with week separators, the densest kind.
 //
-// The price view's own class comes later; the stand-in below paints in its
-// order (base view, separators, drawing objects, margin gradient and chart
-// layer, caption, indicator layers) and times each part, so that the output
-// gives each part's share of the frame (the "share_*" counters).
+// "View" renders one part of the same frame alone, to show where the time
+// goes: the second argument is the tool bar (0), the price view (1), the
+// date axis (2) or the overview bar (3).
 //
-// Everything is written into a temporary home folder; nothing of the user's
-// is read.
+// "BarePainter" is the yardstick: a plain QPainter loop in the same program
+// that draws as many candles (a wick and a solid body each) and three
+// antialiased polylines over as many bars into an image of the same size.
+// The closing line gives the work area's multiple of it; the goal is at
+// most 2.
+//
+// Each benchmark runs seven times and the best run counts. Everything is
+// written into a temporary home folder; nothing of the user's is read.
 
-#include "chart/CandleChartLayer.h"
+#include "BenchSupport.h"
+
+#include "chart/ChartView.h"
 #include "chart/CommonData.h"
-#include "chart/IndicatorLayer.h"
 #include "chart/View.h"
+#include "chart/DateTimeView.h"
+#include "chart/ScrollBarView.h"
+#include "chart/ViewOperationsPanel.h"
+#include "chart/ViewsContainer.h"
 
+#include "indicators/IndicatorFactory.h"
+
+#include "VTools/SettingsStore.h"
 #include "widgets/App.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace QVBexorView;
 
 namespace {
 
-// Weekday bars from 1985 on, a random walk.
-QVBexorData::ReaderH daySeries(int bars)
+const QSize FrameSize(1920, 1080);
+const int Days = 10000;
+
+const QVBexorData::ReaderH &daySeries()
 {
-    QRandomGenerator random(1985);
-    auto *reader = new QVBexorData::Reader;
-    QDate date(1985, 1, 2);
-    float close = 40.0f;
-    for (int i = 0; i < bars; ++i) {
-        while (date.dayOfWeek() > 5)
-            date = date.addDays(1);
-        const float open = close * float(1.0 + (random.generateDouble() - 0.5) * 0.02);
-        close = open * float(1.0 + (random.generateDouble() - 0.5) * 0.04);
-        const float high = qMax(open, close) * float(1.0 + random.generateDouble() * 0.01);
-        const float low = qMin(open, close) * float(1.0 - random.generateDouble() * 0.01);
-        reader->appendQuote(QVBexorData::Quote(QDateTime(date, QTime(0, 0)), open, high, low, close,
-                                               qint64(100000 + random.bounded(900000))));
-        date = date.addDays(1);
-    }
-    return QVBexorData::ReaderH(reader);
+    static const QVBexorData::ReaderH reader(BenchSupport::priceWalk(Days, 1985, QDate(1985, 1, 2)));
+    return reader;
 }
 
-// A stand-in indicator: the simple moving average of the closes.
-class MovingAverage : public IndicatorLayer
+// The work area, shown offscreen, with the bars, candles and indicators.
+std::unique_ptr<ViewsContainer> workArea(View::TimeSeparator separator)
 {
-public:
-    MovingAverage(int period, const QColor &colour)
-    {
-        parameters().insert(QStringLiteral("Period"), float(period));
-        buffer(QStringLiteral("MA")).color = colour;
-    }
-    using IndicatorLayer::draw;
-    QString name() const override { return QStringLiteral("MA"); }
-    void init() override { setLabel(QStringLiteral("MA(%1)").arg(int(parameters().value("Period")))); }
-    void start() override
-    {
-        const int period = int(parameters().value(QStringLiteral("Period")));
-        const QVector<float> closes = close();
-        QVector<float> &out = buffer(QStringLiteral("MA")).data;
-        out.fill(0.0f, closes.size());
-        double sum = 0.0;
-        for (int i = 0; i < closes.size(); ++i) {
-            sum += closes.at(i);
-            if (i >= period)
-                sum -= closes.at(i - period);
-            if (i >= period - 1)
-                out[i] = float(sum / period);
-        }
-    }
-    void draw(QPainter *painter) override
-    {
-        adjustMaxMin(QStringLiteral("MA"));
-        IndicatorLayer::draw(painter);
-    }
-};
+    auto area = std::make_unique<ViewsContainer>();
+    area->hideTestWidgets();
+    area->resize(FrameSize);
+    area->setReader(daySeries());
+    area->show();
+    QCoreApplication::processEvents();
+    area->slotSetCandle();
+    area->slotTriggerChartIndicators({QStringLiteral("SMA"), QStringLiteral("EMA"), QStringLiteral("WMA")});
+    area->commonData()->setZoom(1);
+    area->commonData()->setTimeSeparator(separator);
+    area->setToActualDataPosition();
+    QCoreApplication::processEvents();
+    return area;
+}
 
-enum Part { BasePart, SeparatorPart, ChartPart, Indicator1, Indicator2, Indicator3, PartCount };
-const char *const PartNames[PartCount] = {"share_base_grid", "share_separators", "share_candles",
-                                          "share_ma20", "share_ma50", "share_ma200"};
-qint64 g_partNanoseconds[PartCount];
+int g_visibleBars = 0;
 
-class PriceView : public View
+void WorkAreaFrame(benchmark::State &state)
 {
-public:
-    explicit PriceView(CommonData *common)
-        : View(common)
-    {
-        m_candles.setCommonData(common);
+    const std::unique_ptr<ViewsContainer> area = workArea(View::TimeSeparator(state.range(0)));
+    if (area->chartView()->indicatorLayers().size() != 3) {
+        state.SkipWithError("the indicators were not made");
+        return;
     }
-    bool isPriceView() const override { return true; }
-    float masterMax() const override { return m_candles.max(); }
-    float masterMin() const override { return m_candles.min(); }
-    void setReader(QVBexorData::ReaderH reader) override
-    {
-        View::setReader(reader);
-        m_candles.setReader(reader);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QElapsedTimer timer;
-        timer.start();
-        View::paintEvent(event);
-        QPainter painter(this);
-        g_partNanoseconds[BasePart] += timer.nsecsElapsed();
-        timer.restart();
-        showTimeSeparators(&painter);
-        drawDrawObjects(&painter);
-        g_partNanoseconds[SeparatorPart] += timer.nsecsElapsed();
-
-        timer.restart();
-        const int W = width();
-        const int H = height();
-        m_candles.setHeight(H);
-        m_candles.setWidth(W);
-        m_candles.setRightMargin(rightMargin());
-        drawMarginGradient(&painter);
-        m_candles.draw(&painter, QSize(W - rightMargin(), H));
-        painter.setFont(commonData()->font());
-        painter.setPen(commonData()->labelColor());
-        painter.drawText(QPoint(10, 20), QStringLiteral("BENCH (Bench Inc.); "));
-        g_partNanoseconds[ChartPart] += timer.nsecsElapsed();
-
-        int part = Indicator1;
-        for (IndicatorLayer *layer : indicatorLayers()) {
-            timer.restart();
-            layOutIndicatorLayer(layer);
-            layer->draw(&painter);
-            painter.drawText(QPoint(200, 20), layer->label());
-            g_partNanoseconds[part++] += timer.nsecsElapsed();
-        }
-    }
-
-private:
-    CandleChartLayer m_candles;
-};
-
-void BM_PriceViewFrame(benchmark::State &state)
-{
-    CommonData common;
-    common.setTimeSeparator(View::TimeSeparator(state.range(0)));
-    PriceView view(&common);
-    view.resize(1920, 1080);
-    const QVBexorData::ReaderH reader = daySeries(10000);
-    view.setReader(reader);
-    int period = 20;
-    for (const QColor &colour : {QColor(Qt::yellow), QColor(Qt::magenta), QColor(Qt::white)}) {
-        auto *layer = new MovingAverage(period, colour);
-        layer->setCommonData(&common);
-        layer->setReader(reader);
-        view.addIndicatorLayer(layer);
-        layer->start();
-        period = period == 20 ? 50 : 200;
-    }
-    common.setPosition(reader->numberOfQuotes() - view.numberOfVisibleQuotes());
-
-    QImage frame(view.size(), QImage::Format_ARGB32_Premultiplied);
-    view.render(&frame); // warm the caches once
-    for (qint64 &nanoseconds : g_partNanoseconds)
-        nanoseconds = 0;
+    QImage frame(area->size(), QImage::Format_ARGB32_Premultiplied);
+    area->render(&frame); // warm the caches once
     for (auto _ : state) {
-        view.render(&frame);
+        area->render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
     }
-    qint64 total = 0;
-    for (qint64 nanoseconds : g_partNanoseconds)
-        total += nanoseconds;
-    for (int part = 0; part < PartCount; ++part)
-        state.counters[PartNames[part]] = total ? double(g_partNanoseconds[part]) / double(total) : 0.0;
-    state.counters["visible_bars"] = view.numberOfVisibleQuotes();
+    g_visibleBars = area->chartView()->numberOfVisibleQuotes();
+    state.counters["visible_bars"] = g_visibleBars;
 }
-// The argument is the time separator: none (4), the default, or week (0),
-// the densest kind.
-BENCHMARK(BM_PriceViewFrame)->Arg(View::NoSeparator)->Arg(View::WeekSeparator)->Unit(benchmark::kMillisecond);
+
+void OneView(benchmark::State &state)
+{
+    const std::unique_ptr<ViewsContainer> area = workArea(View::TimeSeparator(state.range(0)));
+    QWidget *const views[] = {area->toolBar(), area->chartView(), area->dateTimeView(), area->scrollBarView()};
+    const char *const names[] = {"tool bar", "price view", "date axis", "overview bar"};
+    QWidget *view = views[state.range(1)];
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
+    view->render(&image);
+    for (auto _ : state) {
+        view->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(names[state.range(1)]);
+}
+
+// What the frame's drawing costs at the least: candles and three lines,
+// scaled to the image, with nothing else.
+void BarePainter(benchmark::State &state)
+{
+    const QVBexorData::Reader &bars = *daySeries();
+    // As many bars as the price view shows at zoom 1.
+    const int n = g_visibleBars > 0 ? g_visibleBars : FrameSize.width() - 46;
+    const int first = bars.numberOfQuotes() - n;
+    QVector<float> lines[3];
+    for (int k = 0; k < 3; ++k) {
+        const int period = 10 + 20 * k;
+        for (int i = first; i < first + n; ++i) {
+            float sum = 0.0f;
+            for (int j = i - period + 1; j <= i; ++j)
+                sum += bars.quoteRef(j).close();
+            lines[k].append(sum / float(period));
+        }
+    }
+    const QColor colours[3] = {Qt::yellow, Qt::magenta, Qt::white};
+    QImage frame(FrameSize, QImage::Format_ARGB32_Premultiplied);
+    QVector<QPointF> points(n);
+    for (auto _ : state) {
+        frame.fill(Qt::black);
+        QPainter painter(&frame);
+        float high = bars.quoteRef(first).high();
+        float low = bars.quoteRef(first).low();
+        for (int i = first; i < first + n; ++i) {
+            high = qMax(high, bars.quoteRef(i).high());
+            low = qMin(low, bars.quoteRef(i).low());
+        }
+        const float height = float(FrameSize.height() - 1);
+        const auto row = [&](float value) { return int(height - (value - low) / (high - low) * height); };
+        for (int i = 0; i < n; ++i) {
+            const QVBexorData::Quote &quote = bars.quoteRef(first + i);
+            const bool up = quote.close() >= quote.open();
+            painter.setPen(up ? Qt::green : Qt::red);
+            painter.drawLine(i, row(quote.high()), i, row(quote.low()));
+            const int top = row(qMax(quote.open(), quote.close()));
+            const int bottom = row(qMin(quote.open(), quote.close()));
+            painter.fillRect(QRect(i - 1, top, 2, bottom - top + 1), up ? Qt::darkGreen : Qt::darkRed);
+        }
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        for (int k = 0; k < 3; ++k) {
+            for (int i = 0; i < n; ++i)
+                points[i] = QPointF(i, row(lines[k].at(i)));
+            painter.setPen(QPen(colours[k], 0));
+            painter.drawPolyline(points.constData(), n);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.counters["visible_bars"] = n;
+}
 
 } // namespace
 
@@ -197,8 +173,38 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QVWidgets::App app(argc, argv, QStringLiteral("Velmora"), QStringLiteral("Orvanta2"));
-    QDir::setCurrent(home.path()); // the indicators make their "Calibrator" folder here
+    // The indicators make their "Calibrator" folder here, and the marker
+    // keeps the day bars from being fetched; no request leaves the machine.
+    QDir::setCurrent(home.path());
+    QFile marker(QStringLiteral("noyahoo"));
+    marker.open(QIODevice::WriteOnly);
+    marker.close();
+    for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
+        VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+    IndicatorFactory::install();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    // The argument is the time separator: none, the default, or week.
+    BenchSupport::bestOf(benchmark::RegisterBenchmark("WorkArea", WorkAreaFrame))
+        ->Arg(View::NoSeparator)
+        ->Arg(View::WeekSeparator)
+        ->Unit(benchmark::kMillisecond);
+    BenchSupport::bestOf(benchmark::RegisterBenchmark("View", OneView))
+        ->ArgsProduct({{View::NoSeparator, View::WeekSeparator}, {0, 1, 2, 3}})
+        ->Unit(benchmark::kMillisecond);
+    BenchSupport::bestOf(benchmark::RegisterBenchmark("BarePainter", BarePainter))->Unit(benchmark::kMillisecond);
+    BenchSupport::BestReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const double bare = reporter.best(QStringLiteral("BarePainter"));
+    std::printf("\nBest of %d runs, per frame (load average %s):\n", BenchSupport::Repetitions,
+                qPrintable(BenchSupport::loadAverage()));
+    const QString names[] = {QStringLiteral("WorkArea/%1").arg(View::NoSeparator),
+                             QStringLiteral("WorkArea/%1").arg(View::WeekSeparator), QStringLiteral("BarePainter")};
+    for (const QString &name : names) {
+        const double frame = reporter.best(name);
+        if (frame > 0.0)
+            std::printf("%-16s %8.3f ms %8.2f x the bare loop\n", qPrintable(name), frame * 1e3,
+                        bare > 0.0 ? frame / bare : 0.0);
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 // bar by bar; "BuiltinEma" is the compiled indicator. The goal: the script
 // path through the interface stays within 50 times the built-in one.
 
+#include "BenchSupport.h"
+
 #include "scripting/Scripting.h"
 #include "scripting/UserIndicator.h"
 
@@ -15,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,21 +27,10 @@ namespace {
 
 const int Bars = 10000;
 
+// Prices between 20 and 80 (see BenchSupport.h).
 const QVBexorData::ReaderH &series()
 {
-    static const QVBexorData::ReaderH reader = [] {
-        QRandomGenerator random(2024);
-        auto *bars = new QVBexorData::Reader;
-        QDateTime date(QDate(1980, 1, 1), QTime(0, 0));
-        float close = 40.0f;
-        for (int i = 0; i < Bars; ++i) {
-            const float open = close;
-            close = open * float(1.0 + (random.generateDouble() - 0.5) * 0.04);
-            bars->appendQuote(QVBexorData::Quote(date, open, qMax(open, close), qMin(open, close), close, 1000));
-            date = date.addDays(1);
-        }
-        return QVBexorData::ReaderH(bars);
-    }();
+    static const QVBexorData::ReaderH reader(BenchSupport::priceWalk(Bars, 2024, QDate(1980, 1, 1)));
     return reader;
 }
 

@@ -5,7 +5,7 @@
 #include "indicators/BuiltinIndicator.h"
 #include "indicators/LaneWindows.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace QVBexorView {
 
@@ -31,40 +31,26 @@ void BollingerBands::start()
     const int period = BuiltinIndicator::period(*this, "Period");
     const float deviation = parameters().value(QStringLiteral("Deviation"));
     const QVector<float> closes = close();
-    const float *c = closes.constData();
     const int n = closes.size();
     // Period zeros whatever the number of bars, so a short series gives
-    // more values than bars.
-    QVector<float> middle(qMax(period, 0), 0.0f);
-    QVector<float> upper = middle;
-    QVector<float> lower = middle;
-    if (period < 1) {
-        middle.fill(0.0f, n);
-        upper = lower = middle;
+    // more values than bars; a period below 1 gives n zeros.
+    const bool computed = period >= 1 && n > period;
+    const int size = period < 1 ? n : qMax(period, n);
+    const int zeros = computed ? period : size;
+    // Each band is rewritten where it lies: a restart over as many bars as
+    // before allocates and clears nothing (any copy held elsewhere keeps
+    // its values).
+    QVector<float> &middle = buffer(QStringLiteral("BollingerBandsMiddle")).data;
+    QVector<float> &upper = buffer(QStringLiteral("BollingerBandsUpper")).data;
+    QVector<float> &lower = buffer(QStringLiteral("BollingerBandsLower")).data;
+    for (QVector<float> *band : {&middle, &upper, &lower}) {
+        band->resize(size);
+        std::fill_n(band->data(), zeros, 0.0f);
     }
     // Unlike the textbook bands, the average and the deviation are those of
     // the Period bars before bar i; bar i itself is not in its own window.
-    if (period >= 1 && n > period) {
-        middle.resize(n);
-        upper.resize(n);
-        lower.resize(n);
-        float *mid = middle.data();
-        LaneWindows::sums(c, mid, period, n, period);
-        for (int i = period; i < n; ++i)
-            mid[i] /= float(period);
-        // The upper band holds the sums of squares until it gets its values.
-        float *up = upper.data();
-        float *low = lower.data();
-        LaneWindows::squares(c, mid, up, period, n, period);
-        for (int i = period; i < n; ++i) {
-            const double sd = std::sqrt(double(up[i] / float(period)));
-            up[i] = float(double(mid[i]) + double(deviation) * sd);
-            low[i] = float(double(mid[i]) - double(deviation) * sd);
-        }
-    }
-    buffer(QStringLiteral("BollingerBandsMiddle")).data = middle;
-    buffer(QStringLiteral("BollingerBandsUpper")).data = upper;
-    buffer(QStringLiteral("BollingerBandsLower")).data = lower;
+    if (computed)
+        LaneWindows::bands(closes.constData(), middle.data(), upper.data(), lower.data(), period, n, period, deviation);
 }
 
 void BollingerBands::deinit() {}

@@ -44,6 +44,17 @@ struct Sse
     static V max(V x, V acc) { return _mm_max_ps(x, acc); }
     // Clearing the sign bit is fabs.
     static V abs(V a) { return _mm_and_ps(a, _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff))); }
+
+    // The lanes as doubles, half of them at a time, and back.
+    using D = __m128d;
+    static D splatWide(double x) { return _mm_set1_pd(x); }
+    static D lowWide(V a) { return _mm_cvtps_pd(a); }
+    static D highWide(V a) { return _mm_cvtps_pd(_mm_movehl_ps(a, a)); }
+    static V narrow(D low, D high) { return _mm_movelh_ps(_mm_cvtpd_ps(low), _mm_cvtpd_ps(high)); }
+    static D addWide(D a, D b) { return _mm_add_pd(a, b); }
+    static D subWide(D a, D b) { return _mm_sub_pd(a, b); }
+    static D mulWide(D a, D b) { return _mm_mul_pd(a, b); }
+    static D sqrtWide(D a) { return _mm_sqrt_pd(a); }
 };
 
 // The steps over a window before its bar: acc = step(acc, value, centre),
@@ -161,6 +172,65 @@ int deviations(const float *v, const float *mean, float *out, int first, int end
     for (int i = first; i + L::Lanes <= done; i += L::Lanes)
         L::store(out + i, L::sqrt(L::div(L::load(out + i), div)));
     return done;
+}
+
+// Bollinger bands over the window before each bar, v[i - period] ...
+// v[i - 1]: mid[i] = (the window's sum, oldest first) / period;
+// s = the sum of (v[k] - mid[i])^2, oldest first; sd = sqrt(double(s / period));
+// upper[i] = float(double(mid[i]) + deviation * sd) and lower[i] likewise
+// with a minus. Both passes over a window and everything after them happen
+// while the window is in registers, so the bars are read once from memory
+// and each output written once.
+template<class L>
+int bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, double deviation)
+{
+    using V = typename L::V;
+    using D = typename L::D;
+    constexpr int Block = L::Lanes * Vectors;
+    const V zero = L::splat(0.0f);
+    const V divisor = L::splat(float(period));
+    const D factor = L::splatWide(deviation);
+    int i = first;
+    for (; i + Block <= end; i += Block) {
+        V acc[Vectors];
+        V centre[Vectors];
+#pragma GCC unroll 8
+        for (int b = 0; b < Vectors; ++b)
+            acc[b] = zero;
+        for (int j = 0; j < period; ++j) {
+            const float *base = v + i - period + j;
+#pragma GCC unroll 8
+            for (int b = 0; b < Vectors; ++b)
+                acc[b] = L::add(acc[b], L::load(base + L::Lanes * b));
+        }
+#pragma GCC unroll 8
+        for (int b = 0; b < Vectors; ++b) {
+            centre[b] = L::div(acc[b], divisor);
+            L::store(mid + i + L::Lanes * b, centre[b]);
+            acc[b] = zero;
+        }
+        for (int j = 0; j < period; ++j) {
+            const float *base = v + i - period + j;
+#pragma GCC unroll 8
+            for (int b = 0; b < Vectors; ++b)
+                acc[b] = Square::lanes<L>(acc[b], L::load(base + L::Lanes * b), centre[b]);
+        }
+#pragma GCC unroll 8
+        for (int b = 0; b < Vectors; ++b) {
+            const V variance = L::div(acc[b], divisor);
+            const D sdLow = L::sqrtWide(L::lowWide(variance));
+            const D sdHigh = L::sqrtWide(L::highWide(variance));
+            const D midLow = L::lowWide(centre[b]);
+            const D midHigh = L::highWide(centre[b]);
+            const D spreadLow = L::mulWide(factor, sdLow);
+            const D spreadHigh = L::mulWide(factor, sdHigh);
+            L::store(upper + i + L::Lanes * b,
+                     L::narrow(L::addWide(midLow, spreadLow), L::addWide(midHigh, spreadHigh)));
+            L::store(lower + i + L::Lanes * b,
+                     L::narrow(L::subWide(midLow, spreadLow), L::subWide(midHigh, spreadHigh)));
+        }
+    }
+    return i;
 }
 
 } // namespace LaneKernels

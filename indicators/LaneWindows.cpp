@@ -3,6 +3,8 @@
 #include "indicators/LaneKernels.h"
 #include "indicators/WideLanes.h"
 
+#include <cmath>
+
 namespace QVBexorView {
 
 namespace WideLanes {
@@ -68,6 +70,27 @@ void lowest(const float *v, float *out, int first, int end, int period, float st
 void highest(const float *v, float *out, int first, int end, int period, float start)
 {
     run<LaneKernels::Highest>(v, nullptr, out, first, end, period, start);
+}
+
+void bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, float deviation)
+{
+    const double factor = double(deviation);
+    int i = WideLanes::available() ? WideLanes::bands(v, mid, upper, lower, first, end, period, factor) : first;
+    i = LaneKernels::bands<LaneKernels::Sse>(v, mid, upper, lower, i, end, period, factor);
+    const float divisor = float(period);
+    for (; i < end; ++i) {
+        float sum = 0.0f;
+        for (int k = i - period; k < i; ++k)
+            sum += v[k];
+        const float m = sum / divisor;
+        float squares = 0.0f;
+        for (int k = i - period; k < i; ++k)
+            squares += (v[k] - m) * (v[k] - m);
+        const double sd = std::sqrt(double(squares / divisor));
+        mid[i] = m;
+        upper[i] = float(double(m) + factor * sd);
+        lower[i] = float(double(m) - factor * sd);
+    }
 }
 
 } // namespace LaneWindows

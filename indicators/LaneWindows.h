@@ -24,6 +24,11 @@ void distances(const float *v, const float *centre, float *out, int first, int e
 // highest() likewise with qMax.
 void lowest(const float *v, float *out, int first, int end, int period, float start);
 void highest(const float *v, float *out, int first, int end, int period, float start);
+// The Bollinger bands of the windows: mid[i] = sums / period in float;
+// sd = the square root, in double, of the float squares(mid) / period;
+// upper[i] and lower[i] = mid[i] plus and minus deviation * sd, in double,
+// stored as float.
+void bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, float deviation);
 
 } // namespace LaneWindows
 

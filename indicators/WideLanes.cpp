@@ -26,6 +26,19 @@ struct Avx
     static V min(V x, V acc) { return _mm256_min_ps(x, acc); }
     static V max(V x, V acc) { return _mm256_max_ps(x, acc); }
     static V abs(V a) { return _mm256_and_ps(a, _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff))); }
+
+    using D = __m256d;
+    static D splatWide(double x) { return _mm256_set1_pd(x); }
+    static D lowWide(V a) { return _mm256_cvtps_pd(_mm256_castps256_ps128(a)); }
+    static D highWide(V a) { return _mm256_cvtps_pd(_mm256_extractf128_ps(a, 1)); }
+    static V narrow(D low, D high)
+    {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(_mm256_cvtpd_ps(low)), _mm256_cvtpd_ps(high), 1);
+    }
+    static D addWide(D a, D b) { return _mm256_add_pd(a, b); }
+    static D subWide(D a, D b) { return _mm256_sub_pd(a, b); }
+    static D mulWide(D a, D b) { return _mm256_mul_pd(a, b); }
+    static D sqrtWide(D a) { return _mm256_sqrt_pd(a); }
 };
 
 } // namespace
@@ -48,6 +61,11 @@ int newestFirstSums(const float *v, float *out, int first, int end, int period, 
 int deviations(const float *v, const float *mean, float *out, int first, int end, int period, float divisor)
 {
     return LaneKernels::deviations<Avx>(v, mean, out, first, end, period, divisor);
+}
+
+int bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, double deviation)
+{
+    return LaneKernels::bands<Avx>(v, mid, upper, lower, first, end, period, deviation);
 }
 
 } // namespace WideLanes

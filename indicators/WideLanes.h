@@ -15,6 +15,7 @@ int sumsBefore(const float *v, float *out, int first, int end, int period);
 int squaresBefore(const float *v, const float *centre, float *out, int first, int end, int period);
 int newestFirstSums(const float *v, float *out, int first, int end, int period, float divisor, bool weighted);
 int deviations(const float *v, const float *mean, float *out, int first, int end, int period, float divisor);
+int bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, double deviation);
 
 } // namespace WideLanes
 

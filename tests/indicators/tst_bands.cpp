@@ -1,6 +1,8 @@
 // Envelopes, Bollinger bands and the detrended price oscillator: the worked
 // values, the short series, and agreement with a plain double-precision
-// computation over real bars (Bollinger and DPO by their own windows).
+// computation over real bars (Bollinger and DPO by their own windows). The
+// Bollinger bands also keep, bit for bit, the values of the plain per-bar
+// loop, on real bars and on series made to break vector code.
 
 #include "BarsFixture.h"
 
@@ -11,8 +13,85 @@
 
 #include "support/TestMain.h"
 
+#include <QRandomGenerator>
+
+#include <cstring>
+#include <limits>
+
 using namespace IndicatorTest;
 using Parameters = QMap<QString, float>;
+
+namespace {
+
+// The bands as one bar after the other computes them: each window summed
+// afresh, oldest first, in float; the square root and the bands in double.
+struct PlainBands
+{
+    QVector<float> middle, upper, lower;
+};
+
+PlainBands plainBands(const QVector<float> &c, int period, float deviation)
+{
+    const int n = c.size();
+    PlainBands bands;
+    bands.middle = bands.upper = bands.lower = QVector<float>(qMax(n, period), 0.0f);
+    if (n <= period) {
+        for (QVector<float> *band : {&bands.middle, &bands.upper, &bands.lower})
+            band->resize(period);
+        return bands;
+    }
+    for (int i = period; i < n; ++i) {
+        float sum = 0.0f;
+        for (int j = i - period; j < i; ++j)
+            sum += c[j];
+        const float mid = sum / float(period);
+        float squares = 0.0f;
+        for (int j = i - period; j < i; ++j)
+            squares += (c[j] - mid) * (c[j] - mid);
+        const double sd = std::sqrt(double(squares / float(period)));
+        bands.middle[i] = mid;
+        bands.upper[i] = float(double(mid) + double(deviation) * sd);
+        bands.lower[i] = float(double(mid) - double(deviation) * sd);
+    }
+    return bands;
+}
+
+QVector<float> storedCloses(const QString &symbol)
+{
+    const QByteArray text
+        = TestSupport::readFile(TestSupport::sourcePath(QStringLiteral("resources/storage/%1.csv").arg(symbol)));
+    QVBexorData::Reader reader;
+    reader.loadFromString(QString::fromUtf8(text));
+    return reader.column(QVBexorData::Reader::Column::Close);
+}
+
+// Prices of a few dollars with, now and then, one a thousand times larger,
+// so that the order of the additions shows in the last bits.
+QVector<float> roughPrices(int n, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QVector<float> prices(n);
+    for (float &price : prices) {
+        price = float(10.0 + random.generateDouble() * 5.0);
+        if (random.bounded(16) == 0)
+            price *= 1000.0f;
+    }
+    return prices;
+}
+
+// Where the two differ in any bit; -1 when they are the same.
+int firstDifference(const QVector<float> &a, const QVector<float> &b)
+{
+    if (a.size() != b.size())
+        return qMin(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
 
 class TestBands : public QObject
 {
@@ -148,6 +227,119 @@ private slots:
             dpo[i] = s.close[i] - m[i - 11];
         const auto indicator = run<QVBexorView::DPO>(reader);
         QVERIFY(matches(indicator->buffer("DPO").data, dpo, 0));
+    }
+
+    void bollingerKeepsThePlainLoopsBits_data()
+    {
+        QTest::addColumn<QVector<float>>("closes");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<float>("deviation");
+
+        for (const char *symbol : {"AAPL", "MSFT", "UTX", "ADS.DE", "MAN.DE"}) {
+            const QVector<float> closes = storedCloses(QLatin1String(symbol));
+            QTest::addRow("%s, 20, 2", symbol) << closes << 20 << 2.0f;
+            QTest::addRow("%s, 9, 2.5", symbol) << closes << 9 << 2.5f;
+        }
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float inf = std::numeric_limits<float>::infinity();
+        // 20 + 8 * 8 windows fill one block of eight vectors exactly; the
+        // lengths around it leave the rest to the plain loop, or a block
+        // for the narrower lanes.
+        for (int n : {21, 27, 84, 85, 91, 99, 147, 1001})
+            QTest::addRow("rough prices over %d bars", n) << roughPrices(n, quint32(n)) << 20 << 2.0f;
+        for (int period : {1, 2, 3, 7, 33, 64})
+            QTest::addRow("rough prices, period %d", period) << roughPrices(500, quint32(period)) << period << 2.0f;
+        QVector<float> withNan = roughPrices(300, 1);
+        withNan[40] = nan;
+        QTest::newRow("a NaN") << withNan << 20 << 2.0f;
+        QVector<float> withInfinities = roughPrices(300, 2);
+        withInfinities[50] = inf;
+        withInfinities[150] = -inf;
+        withInfinities[160] = inf;
+        QTest::newRow("infinities") << withInfinities << 20 << 2.0f;
+        QVector<float> huge = roughPrices(300, 3);
+        for (int i = 100; i < 140; ++i)
+            huge[i] = 3e38f;
+        QTest::newRow("sums past the largest float") << huge << 20 << 2.0f;
+        QVector<float> tiny = roughPrices(300, 4);
+        for (float &price : tiny)
+            price *= 1e-40f;
+        QTest::newRow("subnormal prices") << tiny << 20 << 2.0f;
+        QTest::newRow("constant") << QVector<float>(333, 17.25f) << 20 << 2.0f;
+        QTest::newRow("constant, deviation 0") << QVector<float>(333, 17.25f) << 20 << 0.0f;
+        QTest::newRow("negative deviation") << roughPrices(200, 5) << 20 << -1.5f;
+        QTest::newRow("period + 1 bars") << roughPrices(21, 6) << 20 << 2.0f;
+        QTest::newRow("period bars") << roughPrices(20, 7) << 20 << 2.0f;
+        QTest::newRow("fewer bars than period") << roughPrices(5, 8) << 20 << 2.0f;
+        QTest::newRow("no bars") << QVector<float>() << 20 << 2.0f;
+    }
+
+    void bollingerKeepsThePlainLoopsBits()
+    {
+        QFETCH(QVector<float>, closes);
+        QFETCH(int, period);
+        QFETCH(float, deviation);
+        QVERIFY(period >= 1);
+        const PlainBands expected = plainBands(closes, period, deviation);
+        const auto bands = run<QVBexorView::BollingerBands>(
+            flatBars(closes), Parameters{{"Period", float(period)}, {"Deviation", deviation}});
+        const struct
+        {
+            const char *name;
+            const QVector<float> &expected;
+        } buffers[] = {{"BollingerBandsMiddle", expected.middle},
+                       {"BollingerBandsUpper", expected.upper},
+                       {"BollingerBandsLower", expected.lower}};
+        for (const auto &buffer : buffers) {
+            const QVector<float> actual = bands->buffer(QLatin1String(buffer.name)).data;
+            const int at = firstDifference(actual, buffer.expected);
+            if (at >= 0)
+                QFAIL(qPrintable(QStringLiteral("%1[%2] of %3 values: %4, plainly %5 of %6")
+                                     .arg(QLatin1String(buffer.name))
+                                     .arg(at)
+                                     .arg(actual.size())
+                                     .arg(double(actual.value(at)), 0, 'g', 9)
+                                     .arg(double(buffer.expected.value(at)), 0, 'g', 9)
+                                     .arg(buffer.expected.size())));
+        }
+    }
+
+    // A restart rewrites the bands it made before: nothing of the earlier
+    // run may show, whatever the numbers of bars and the periods.
+    void bollingerRestartKeepsNothingOfTheRunBefore_data()
+    {
+        QTest::addColumn<QVector<float>>("before");
+        QTest::addColumn<int>("periodBefore");
+        QTest::addColumn<QVector<float>>("closes");
+        QTest::addColumn<int>("period");
+        QTest::newRow("same bars, longer period") << roughPrices(300, 1) << 5 << roughPrices(300, 1) << 20;
+        QTest::newRow("same bars, shorter period") << roughPrices(300, 1) << 20 << roughPrices(300, 1) << 3;
+        QTest::newRow("fewer bars") << roughPrices(300, 2) << 20 << roughPrices(100, 3) << 20;
+        QTest::newRow("more bars") << roughPrices(100, 4) << 20 << roughPrices(300, 5) << 20;
+        QTest::newRow("down to fewer bars than period") << roughPrices(300, 6) << 3 << roughPrices(10, 7) << 20;
+        QTest::newRow("up from fewer bars than period") << roughPrices(10, 8) << 20 << roughPrices(300, 9) << 20;
+        QTest::newRow("down to a period below 1") << roughPrices(300, 10) << 20 << roughPrices(300, 10) << 0;
+    }
+
+    void bollingerRestartKeepsNothingOfTheRunBefore()
+    {
+        QFETCH(QVector<float>, before);
+        QFETCH(int, periodBefore);
+        QFETCH(QVector<float>, closes);
+        QFETCH(int, period);
+        const auto again = run<QVBexorView::BollingerBands>(flatBars(before), Parameters{{"Period", float(periodBefore)}});
+        // A copy taken of the earlier values keeps them.
+        const QVector<float> earlier = again->buffer("BollingerBandsUpper").data;
+        const QVector<float> earlierCopy(earlier.cbegin(), earlier.cend());
+        again->setParameter("Period", float(period));
+        again->setReader(flatBars(closes));
+        again->start();
+        const auto fresh = run<QVBexorView::BollingerBands>(flatBars(closes), Parameters{{"Period", float(period)}});
+        for (const char *name : {"BollingerBandsMiddle", "BollingerBandsUpper", "BollingerBandsLower"}) {
+            const int at = firstDifference(again->buffer(QLatin1String(name)).data, fresh->buffer(QLatin1String(name)).data);
+            QVERIFY2(at < 0, qPrintable(QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(at)));
+        }
+        QCOMPARE(firstDifference(earlier, earlierCopy), -1);
     }
 
     void periodsBelowOneStayInsideTheSeries()

@@ -89,6 +89,66 @@ private slots:
                                      .arg(double(expected[i]), 0, 'g', 9)));
         }
     }
+
+    // The bands: average, squares about it, the root in double and the
+    // bands in double, each window oldest first.
+    void bandsHaveThePlainLoopsBits_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<float>("deviation");
+        for (int period : {1, 2, 3, 5, 14, 20, 33})
+            for (int size : {34, 67, 100, 131, 1001})
+                QTest::addRow("period %d over %d", period, size) << period << size << 2.0f;
+        QTest::newRow("deviation 0") << 20 << 300 << 0.0f;
+        QTest::newRow("negative deviation") << 20 << 300 << -2.5f;
+    }
+
+    void bandsHaveThePlainLoopsBits()
+    {
+        QFETCH(int, period);
+        QFETCH(int, size);
+        QFETCH(float, deviation);
+        QRandomGenerator random(quint32(period * 7919 + size));
+        QVector<float> values(size);
+        for (float &value : values) {
+            value = float(100.0 + (random.generateDouble() - 0.5) * 20.0);
+            if (random.bounded(8) == 0)
+                value *= float(random.generateDouble() * 1e4);
+        }
+        QVector<float> expected[3] = {QVector<float>(size, -7.0f), QVector<float>(size, -7.0f),
+                                      QVector<float>(size, -7.0f)};
+        for (int i = period; i < size; ++i) {
+            float sum = 0.0f;
+            for (int k = i - period; k < i; ++k)
+                sum += values[k];
+            const float mid = sum / float(period);
+            float squares = 0.0f;
+            for (int k = i - period; k < i; ++k)
+                squares += (values[k] - mid) * (values[k] - mid);
+            const double sd = std::sqrt(double(squares / float(period)));
+            expected[0][i] = mid;
+            expected[1][i] = float(double(mid) + double(deviation) * sd);
+            expected[2][i] = float(double(mid) - double(deviation) * sd);
+        }
+
+        QVector<float> actual[3] = {QVector<float>(size, -7.0f), QVector<float>(size, -7.0f),
+                                    QVector<float>(size, -7.0f)};
+        LaneWindows::bands(values.constData(), actual[0].data(), actual[1].data(), actual[2].data(), period, size,
+                           period, deviation);
+
+        // The places before the first window are left as they were.
+        for (int band = 0; band < 3; ++band) {
+            for (int i = 0; i < size; ++i) {
+                if (std::memcmp(&actual[band][i], &expected[band][i], sizeof(float)) != 0)
+                    QFAIL(qPrintable(QStringLiteral("band %1, place %2: %3, plainly %4")
+                                         .arg(band)
+                                         .arg(i)
+                                         .arg(double(actual[band][i]), 0, 'g', 9)
+                                         .arg(double(expected[band][i]), 0, 'g', 9)));
+            }
+        }
+    }
 };
 
 ORVANTA_TEST_MAIN(TestLaneWindows)
