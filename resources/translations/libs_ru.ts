@@ -689,6 +689,10 @@
         <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Не обновлены: %1&lt;/CENTER&gt;</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Updated %1 of %2&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Обновлено %1 из %2&lt;/CENTER&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
