@@ -27,9 +27,9 @@ BrowserUpdater::BrowserUpdater(QWidget *parent)
 
     m_pDataUpdater = new QVBexorData::DataUpdater(this);
     connect(m_pDataUpdater, &QVBexorData::DataUpdater::failed, this,
-            [this](const QString &symbol, const QString &) {
-                if (m_bRunning && !m_failed.contains(symbol))
-                    m_failed << symbol;
+            [this](const QString &symbol, const QString &reason) {
+                if (m_bRunning)
+                    noteFailure(symbol, reason);
             });
 
     m_pProgress = new QProgressBar;
@@ -39,6 +39,9 @@ BrowserUpdater::BrowserUpdater(QWidget *parent)
     m_pStatus->setLineWidth(1);
     m_pStatus->setMinimumHeight(50);
     m_pStatus->setTextFormat(Qt::RichText);
+    // The summary names every symbol left behind: it wraps inside the panel
+    // instead of running past its frame.
+    m_pStatus->setWordWrap(true);
 
     m_pUpdate = new QPushButton(tr("&Update"));
     m_pUpdate->setCheckable(true);
@@ -127,38 +130,75 @@ void BrowserUpdater::run(const QStringList &symbols)
     QPointer<BrowserUpdater> self(this);
     m_bRunning = true;
     m_failed.clear();
+    m_reasons.clear();
     const int total = symbols.size();
-    int count = 0;
-    QString line;
+    int worked = 0;
+    int updated = 0;
     for (const QString &symbol : symbols) {
         if (!m_pUpdate->isChecked())
             break;
         m_pDataUpdater->updateChartData(symbol, -1);
         if (!self)
             return;
+        // A symbol without a record is fetched by setSymbol; when that
+        // fails there is nothing to refresh, and its reason is the one to
+        // tell.
         m_metaData.setSymbol(symbol);
-        if (!m_metaData.updateData() && !m_failed.contains(symbol))
-            m_failed << symbol;
+        if (!m_metaData.errorString().isEmpty())
+            noteFailure(symbol, m_metaData.errorString());
+        else if (!m_metaData.updateData())
+            noteFailure(symbol, m_metaData.errorString());
         if (!self)
             return;
-        ++count;
-        line = tr("<CENTER>Updated %1 of %2<BR>Current: %3</CENTER>")
-                   .arg(count)
-                   .arg(total)
-                   .arg(symbol.toHtmlEscaped());
-        m_pStatus->setText(line);
-        m_pProgress->setValue(count * 100 / total);
+        ++worked;
+        if (!m_failed.contains(symbol))
+            ++updated;
+        m_pStatus->setText(tr("<CENTER>Updated %1 of %2<BR>Current: %3</CENTER>")
+                               .arg(updated)
+                               .arg(total)
+                               .arg(symbol.toHtmlEscaped()));
+        m_pProgress->setValue(worked * 100 / total);
     }
     m_bRunning = false;
-    if (!m_failed.isEmpty()) {
-        QStringList names;
-        for (const QString &symbol : qAsConst(m_failed))
-            names << symbol.toHtmlEscaped();
-        m_pStatus->setText(line + tr("<CENTER>Not brought up to date: %1</CENTER>")
-                                      .arg(names.join(QStringLiteral(", "))));
+    if (worked > 0) {
+        // The run is over: no symbol is current any more, and the count is
+        // of the symbols brought up to date, the others named beneath it.
+        QString summary = tr("<CENTER>Updated %1 of %2</CENTER>").arg(updated).arg(total);
+        if (!m_failed.isEmpty()) {
+            QStringList names;
+            for (const QString &symbol : qAsConst(m_failed))
+                names << symbol.toHtmlEscaped();
+            summary += tr("<CENTER>Not brought up to date: %1</CENTER>")
+                           .arg(names.join(QStringLiteral(", ")));
+        }
+        m_pStatus->setText(summary);
+        m_pStatus->setToolTip(m_reasons.join(QLatin1Char('\n')));
+        fitStatus();
     }
     m_pUpdate->setChecked(false);
     showIdle();
+}
+
+void BrowserUpdater::noteFailure(const QString &symbol, const QString &reason)
+{
+    if (!m_failed.contains(symbol))
+        m_failed << symbol;
+    if (!reason.isEmpty()) {
+        qDebug() << "Not brought up to date:" << symbol << reason;
+        m_reasons << reason;
+    }
+}
+
+void BrowserUpdater::fitStatus()
+{
+    // A shown window grows to hold the wrapped summary whole; a hidden one
+    // is laid out afresh when it is shown.
+    if (!isVisible())
+        return;
+    layout()->activate();
+    const int needed = m_pStatus->heightForWidth(m_pStatus->width());
+    if (needed > m_pStatus->height())
+        resize(width(), height() + needed - m_pStatus->height());
 }
 
 void BrowserUpdater::showIdle()

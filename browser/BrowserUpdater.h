@@ -11,10 +11,11 @@
 //
 // Every way out of a run leaves the button unchecked, reading "&Update". A
 // stopped run still finishing its symbol keeps the button disabled until it
-// is done, so a second run never starts inside the first. Symbols whose
-// history or fundamentals could not be updated are counted as done, as the
-// status line's count of symbols worked through, and named afterwards in
-// the status panel.
+// is done, so a second run never starts inside the first. The count in the
+// status panel is of the symbols brought up to date: a symbol whose history
+// or fundamentals could not be updated is not counted, and is named in the
+// summary that replaces the running line at the end (its reason in the
+// panel's tool tip and on the debug output).
 #pragma once
 
 #include "data/MetaData.h"
@@ -63,6 +64,8 @@ public slots:
 private:
     void run(const QStringList &symbols);
     void showIdle();
+    void noteFailure(const QString &symbol, const QString &reason);
+    void fitStatus();
 
     QLabel *m_pStatus = nullptr;
     QPushButton *m_pUpdate = nullptr;
@@ -74,6 +77,7 @@ private:
     QVBexorData::MetaData m_metaData;
     bool m_bRunning = false;
     QStringList m_failed;
+    QStringList m_reasons;
 };
 
 } // namespace QVBexorBrowser

@@ -251,7 +251,7 @@ void DataManager::update(const QString &symbol, bool save)
         // What can be decided from the name and the newest stored date comes
         // first: a series that is current costs one read of its file's head,
         // and the fundamentals record is only made current when a download
-        // is due (it names the exchange, which may rule the download out).
+        // is due.
         const bool imported = symbol.toUpper().endsWith(DataUpdater::importExtension());
         QString refusal;
         if (!rewrite->isLocked()) {
@@ -264,14 +264,13 @@ void DataManager::update(const QString &symbol, bool save)
             const QDate newest = storedNewestDate(symbol);
             if (isUpdateNeeded(newest.isValid() ? newest : QDate(2000, 1, 1))
                 && !QFile::exists(QStringLiteral("noyahoo"))) {
+                // The stored exchange rules nothing out: "N/A" there may be
+                // a leftover of a service that was down or did not know the
+                // symbol then. Whether it knows the symbol now, the history
+                // download itself tells.
                 MetaData::setStoragePath(m_strStoragePath);
                 m_pMetaData->setSymbol(symbol);
-                const bool noExchange =
-                    m_pMetaData->exchange().contains(QLatin1String("N/A"))
-                    && !symbol.contains(QLatin1String("=X"));
-                if (noExchange) {
-                    m_strError = tr("The quotes service does not know the symbol %1.").arg(symbol);
-                } else if (copyExistingData(symbol)) {
+                if (copyExistingData(symbol)) {
                     download(lastDate());
                     if (save && m_strError.isEmpty())
                         this->save(&m_strError);

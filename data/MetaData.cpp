@@ -156,6 +156,7 @@ QString MetaData::currentSymbol()
 
 void MetaData::setSymbol(const QString &symbol)
 {
+    m_strError.clear();
     const QString upper = symbol.toUpper();
     {
         QMutexLocker lock(&sm_mutex);
@@ -206,11 +207,16 @@ bool MetaData::build(Record *record)
     }
     // The download waits in a nested event loop, where another symbol may
     // become current: the reply is kept under the symbol that asked for it.
-    return download(symbol, record);
+    QString reason;
+    if (download(symbol, record, &reason))
+        return true;
+    m_strError = tr("The fundamentals of %1 were not updated: %2.").arg(symbol, reason);
+    return false;
 }
 
 bool MetaData::create(bool storeLater)
 {
+    m_strError.clear();
     Record record;
     {
         QMutexLocker lock(&sm_mutex);
@@ -228,20 +234,29 @@ bool MetaData::create(bool storeLater)
 
 bool MetaData::updateData()
 {
+    m_strError.clear();
     Record record;
     {
         QMutexLocker lock(&sm_mutex);
         record = sm_record;
     }
-    if (record.m_strSymbol.isEmpty() || !build(&record))
+    if (record.m_strSymbol.isEmpty()) {
+        m_strError = tr("The fundamentals were not updated: no symbol is current.");
+        return false;
+    }
+    // A refused reply leaves the row and the current record as they were.
+    if (!build(&record))
         return false;
     if (isImported(record.m_strSymbol))
         insert(record);
-    adopt(record);
     if (!rewrite(record)) {
         qDebug() << "Error while metadata update";
+        m_strError = tr("The fundamentals of %1 were not updated: the database refused the "
+                        "record.")
+                         .arg(record.m_strSymbol);
         return false;
     }
+    adopt(record);
     return true;
 }
 
@@ -322,34 +337,103 @@ QStringList MetaData::symbols(const QString &where, const QStringList &values, b
     return result;
 }
 
-bool MetaData::download(const QString &symbol, Record *record)
+bool MetaData::download(const QString &symbol, Record *record, QString *reason)
 {
     Informator informator;
-    return parseReply(symbol, informator.getSymbolData(symbol, serviceFields()), record);
+    return parseReply(symbol, informator.getSymbolData(symbol, serviceFields()), record, reason);
 }
 
-bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *record)
+namespace {
+
+// The fields that hold a figure (EPS estimates, ratios, amounts); the
+// others are texts: the name, the exchange, the two dividend dates and the
+// currency.
+bool isNumericField(int field)
 {
+    return (field >= 2 && field <= 14) || field == 17 || field == 18;
+}
+
+// A figure as the service writes it: an optional sign, digits with an
+// optional decimal part, and an optional scale (868.9B, 71.50M) or percent;
+// or "N/A" for a value it does not have.
+bool isFigure(const QString &value)
+{
+    static const QRegularExpression figure(
+        QStringLiteral("^(N/A|[+-]?(\\d+(\\.\\d+)?|\\.\\d+)[KMBT]?%?)$"));
+    return figure.match(value.trimmed()).hasMatch();
+}
+
+// Error texts that services and proxies put where a row should be.
+bool isErrorText(const QString &text)
+{
+    static const QRegularExpression head(
+        QStringLiteral("^\\W*(error|exception|fatal|failure|warning)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression phrase(
+        QStringLiteral("\\b(rate limit|too many requests|service unavailable|internal server error|"
+                       "bad gateway|gateway time-?out|access denied|forbidden|unauthori[sz]ed|"
+                       "not found)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return head.match(text).hasMatch() || phrase.match(text).hasMatch();
+}
+
+bool holdsMarkup(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('{')
+            || c == QLatin1Char('}'))
+            return true;
+    }
+    return false;
+}
+
+// The byte-order mark some servers put before a text, read as Latin-1 (the
+// three bytes of UTF-8) or as the character itself.
+QString withoutByteOrderMark(QString text)
+{
+    static const QString latin1Mark = QString::fromLatin1("\xEF\xBB\xBF");
+    while (true) {
+        if (text.startsWith(latin1Mark))
+            text.remove(0, latin1Mark.size());
+        else if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        else
+            return text;
+    }
+}
+
+} // namespace
+
+bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *record,
+                          QString *reason)
+{
+    const auto refuse = [&](const QString &why) {
+        qDebug() << "Fundamentals reply for" << symbol << "refused:" << why;
+        if (reason)
+            *reason = why;
+        return false;
+    };
+
     // The reply to a query for one symbol is one row, ended by CR LF (or by
     // a bare LF, or by nothing). Anything else that comes back with a 200 (a
     // price history, the rows of other symbols, an error or proxy page)
     // would become the symbol's record for good: it is refused, whatever
     // number of commas it holds.
-    QString line = reply;
+    QString line = withoutByteOrderMark(reply);
     if (line.endsWith(QLatin1String("\r\n")))
         line.chop(2);
     else if (line.endsWith(QLatin1Char('\n')))
         line.chop(1);
+    if (line.trimmed().isEmpty())
+        return refuse(tr("the quotes service sent nothing"));
     for (const QChar c : line) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t')) {
-            qDebug() << "Fundamentals reply for" << symbol << "is not one row";
-            return false;
-        }
+        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            return refuse(tr("the quotes service sent more than one row"));
     }
-    if (line.trimmed().startsWith(QLatin1Char('<'))) {
-        qDebug() << "Fundamentals reply for" << symbol << "is a web page";
-        return false;
-    }
+    const QString start = line.trimmed();
+    if (start.startsWith(QLatin1Char('<')) || start.startsWith(QLatin1Char('{'))
+        || start.startsWith(QLatin1Char('[')) || isErrorText(start.left(64)))
+        return refuse(tr("the quotes service sent a web page or an error message"));
 
     // Commas inside quoted texts ("Apple, Inc.") are dropped so that the
     // fields keep their places; the quotes themselves go afterwards.
@@ -367,14 +451,29 @@ bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *r
 
     const QStringList fields = text.split(QLatin1Char(','));
     if (fields.size() < fieldCount - 1)
-        return false;
-    // A name that is a CSV header or a date is a row of a price table.
-    static const QRegularExpression tableStart(QStringLiteral("^(Date|\\d{4}-\\d{2}-\\d{2})$"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    if (tableStart.match(fields.first().trimmed()).hasMatch()) {
-        qDebug() << "Fundamentals reply for" << symbol << "is a price table";
-        return false;
+        return refuse(tr("the quotes service sent fewer than 20 fields"));
+
+    // A record names its company; a row whose name is "N/A" or empty is
+    // what the service answers for a symbol it does not know, and says
+    // nothing a stored record does not. A name without a letter (a date, a
+    // figure) or that is a CSV header starts a row of a price table.
+    const QString name = fields.first().trimmed();
+    if (name.isEmpty() || name == QLatin1String("N/A"))
+        return refuse(tr("the quotes service does not know the symbol"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QRegularExpression header(QStringLiteral("^(Date|Symbol)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!letter.match(name).hasMatch() || header.match(name).hasMatch())
+        return refuse(tr("the quotes service sent a row of a price table"));
+    for (int i = 0; i < fieldCount - 1; ++i) {
+        if (holdsMarkup(fields.at(i)) || isErrorText(fields.at(i)))
+            return refuse(tr("the quotes service sent a web page or an error message"));
+        if (isNumericField(i) && !isFigure(fields.at(i)))
+            return refuse(tr("the field %1 of the reply is not a figure: %2")
+                              .arg(i + 1)
+                              .arg(fields.at(i).left(32)));
     }
+
     Record result;
     result.m_strSymbol = symbol.toUpper();
     for (int i = 0; i < fieldCount - 1; ++i)

@@ -55,8 +55,13 @@ public:
     // for the symbol exists already, or no database is open).
     static bool storeData();
     // Downloads the current symbol's fields again and rewrites its row.
-    // False when the download or the rewrite failed; the row then stays.
+    // False when the download or the rewrite failed, or the reply was not a
+    // record (see parseReply); the row and the current record then stay as
+    // they were, and errorString() says why.
     bool updateData();
+    // Why the last setSymbol(), create() or updateData() of this accessor
+    // brought no record; empty after one that did.
+    QString errorString() const { return m_strError; }
 
     // The name the next imported record carries instead of its bare symbol.
     void setKnownName(const QString &name) { m_strKnownName = name; }
@@ -125,11 +130,15 @@ public:
 
     // The downloaded record of `symbol` from a service reply: quoted commas
     // dropped, the line end and quotes removed, the exchange fixed up. False
-    // (and `record` untouched) unless the reply is one fundamentals row:
-    // a single line (ended by CR LF, LF or nothing) without control
-    // characters, not a web page, at least 20 fields, and not a row of a
-    // price table (a name of "Date" or a date).
-    static bool parseReply(const QString &symbol, const QString &reply, Record *record);
+    // (and `record` untouched, `reason` saying why) unless the reply is one
+    // fundamentals row: a single line (ended by CR LF, LF or nothing, a
+    // byte-order mark before it ignored) without control characters, not a
+    // web page, markup or error message, at least 20 fields, a name that
+    // is text with a letter (not "N/A", a header or a date), and every
+    // figure a number or "N/A". A reply of nothing but "N/A" or empty
+    // fields is how the service answers for a symbol it does not know.
+    static bool parseReply(const QString &symbol, const QString &reply, Record *record,
+                           QString *reason = nullptr);
     // The exchange a record of `symbol` gets when the service reports one
     // containing "N/A": named from the symbol's suffix, else exactly "N/A".
     static QString fixedExchange(const QString &symbol);
@@ -153,13 +162,14 @@ private:
     // `record` is unchanged.
     bool build(Record *record);
     // The record of `symbol` downloaded now; false when the download failed.
-    static bool download(const QString &symbol, Record *record);
+    static bool download(const QString &symbol, Record *record, QString *reason);
     // Replaces the current record with `record` when `record` is of the
     // current symbol; a record finished after another symbol became current
     // changes nothing.
     static void adopt(const Record &record);
 
     QString m_strKnownName;
+    QString m_strError;
 };
 
 } // namespace QVBexorData

@@ -689,6 +689,10 @@
         <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Nicht aktualisiert: %1&lt;/CENTER&gt;</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Updated %1 of %2&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;%1 von %2 aktualisiert&lt;/CENTER&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -2267,6 +2271,49 @@ Trotzdem schließen?</translation>
     <message>
         <source>The data for %1 could not be saved: the prices are being updated. Save again when the update has ended.</source>
         <translation>Die Daten für %1 konnten nicht gespeichert werden: Die Kurse werden gerade aktualisiert. Speichern Sie erneut, wenn die Aktualisierung beendet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::MetaData</name>
+    <message>
+        <source>the quotes service sent nothing</source>
+        <translation>der Kursdienst hat nichts gesendet</translation>
+    </message>
+    <message>
+        <source>the quotes service sent more than one row</source>
+        <translation>der Kursdienst hat mehr als eine Zeile gesendet</translation>
+    </message>
+    <message>
+        <source>the quotes service sent a web page or an error message</source>
+        <translation>der Kursdienst hat eine Webseite oder eine Fehlermeldung gesendet</translation>
+    </message>
+    <message>
+        <source>the quotes service sent fewer than 20 fields</source>
+        <translation>der Kursdienst hat weniger als 20 Felder gesendet</translation>
+    </message>
+    <message>
+        <source>the quotes service does not know the symbol</source>
+        <translation>der Kursdienst kennt das Symbol nicht</translation>
+    </message>
+    <message>
+        <source>the quotes service sent a row of a price table</source>
+        <translation>der Kursdienst hat eine Zeile einer Kurstabelle gesendet</translation>
+    </message>
+    <message>
+        <source>the field %1 of the reply is not a figure: %2</source>
+        <translation>das Feld %1 der Antwort ist keine Zahl: %2</translation>
+    </message>
+    <message>
+        <source>The fundamentals of %1 were not updated: %2.</source>
+        <translation>Die Fundamentaldaten von %1 wurden nicht aktualisiert: %2.</translation>
+    </message>
+    <message>
+        <source>The fundamentals were not updated: no symbol is current.</source>
+        <translation>Die Fundamentaldaten wurden nicht aktualisiert: kein Symbol ist gewählt.</translation>
+    </message>
+    <message>
+        <source>The fundamentals of %1 were not updated: the database refused the record.</source>
+        <translation>Die Fundamentaldaten von %1 wurden nicht aktualisiert: die Datenbank hat den Datensatz abgelehnt.</translation>
     </message>
 </context>
 <context>

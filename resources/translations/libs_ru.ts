@@ -689,6 +689,10 @@
         <source>&lt;CENTER&gt;Not brought up to date: %1&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Не обновлены: %1&lt;/CENTER&gt;</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Updated %1 of %2&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Обновлено %1 из %2&lt;/CENTER&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -2267,6 +2271,49 @@ Close anyway?</source>
     <message>
         <source>The data for %1 could not be saved: the prices are being updated. Save again when the update has ended.</source>
         <translation>Не удалось сохранить данные для %1: котировки обновляются. Сохраните ещё раз, когда обновление завершится.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::MetaData</name>
+    <message>
+        <source>the quotes service sent nothing</source>
+        <translation>сервис котировок ничего не прислал</translation>
+    </message>
+    <message>
+        <source>the quotes service sent more than one row</source>
+        <translation>сервис котировок прислал больше одной строки</translation>
+    </message>
+    <message>
+        <source>the quotes service sent a web page or an error message</source>
+        <translation>сервис котировок прислал веб-страницу или сообщение об ошибке</translation>
+    </message>
+    <message>
+        <source>the quotes service sent fewer than 20 fields</source>
+        <translation>сервис котировок прислал меньше 20 полей</translation>
+    </message>
+    <message>
+        <source>the quotes service does not know the symbol</source>
+        <translation>сервис котировок не знает этот символ</translation>
+    </message>
+    <message>
+        <source>the quotes service sent a row of a price table</source>
+        <translation>сервис котировок прислал строку таблицы цен</translation>
+    </message>
+    <message>
+        <source>the field %1 of the reply is not a figure: %2</source>
+        <translation>поле %1 ответа не является числом: %2</translation>
+    </message>
+    <message>
+        <source>The fundamentals of %1 were not updated: %2.</source>
+        <translation>Фундаментальные данные %1 не обновлены: %2.</translation>
+    </message>
+    <message>
+        <source>The fundamentals were not updated: no symbol is current.</source>
+        <translation>Фундаментальные данные не обновлены: текущий символ не выбран.</translation>
+    </message>
+    <message>
+        <source>The fundamentals of %1 were not updated: the database refused the record.</source>
+        <translation>Фундаментальные данные %1 не обновлены: база данных отклонила запись.</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,9 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTreeWidget>
 
 using QVBexorBrowser::IndexExpandDialog;
@@ -340,8 +343,22 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     }
 
+    // The service's markup is refused as a name now, but a record stored by
+    // an older version may hold it: the dialog shows it as text.
     void infoEscapesServiceText()
     {
+        QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+            db.setDatabaseName(QVBexorData::MetaData::databaseFile());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO metadata (symbol, name, exchange) "
+                                         "VALUES ('EVIL', ?, 'NYSE');"));
+            query.addBindValue(QStringLiteral("<i>Evil & Sons</i>"));
+            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("older"));
         InfoDialog dialog(QStringLiteral("EVIL"));
         const QString header = dialog.header()->text();
         QVERIFY2(header.contains(QStringLiteral("EVIL (&lt;i&gt;Evil &amp; Sons&lt;/i&gt;)")),

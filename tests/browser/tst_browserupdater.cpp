@@ -13,12 +13,14 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
 
 using QVBexorBrowser::BrowserUpdater;
 using QVBexorData::Informator;
+using QVBexorData::MetaData;
 using TestSupport::LoopbackService;
 using TestSupport::ServiceData;
 
@@ -62,9 +64,12 @@ private slots:
     void browserListInItsOrder();
     void noBrowserIsAnEmptyRunNotAStuckButton();
     void stopFinishesTheSymbolAndSkipsTheRest();
+    void unknownSymbolsKeepTheirRecords();
+    void summaryCountsOnlySymbolsBroughtUpToDate();
 
 private:
     bool startService();
+    void runSevenOfWhichFourAreUnknown(BrowserUpdater *updater);
 
     ServiceData m_data;
     std::unique_ptr<LoopbackService> m_pService;
@@ -90,6 +95,12 @@ void TestBrowserUpdater::init()
 {
     QDir(Informator::storagePath()).removeRecursively();
     QVERIFY(QDir().mkpath(Informator::storagePath()));
+    // The fundamentals file went with the folder, and SQLite writes no more
+    // to a file that was removed under it: a fresh one is opened.
+    QTemporaryDir elsewhere;
+    MetaData::setStoragePath(elsewhere.path());
+    MetaData::setStoragePath(Informator::storagePath());
+    QVERIFY(QFile::exists(Informator::storagePath() + "_meta.tdb"));
     QVERIFY(startService());
 }
 
@@ -105,7 +116,8 @@ void TestBrowserUpdater::everyStoredSeriesButImports()
     store(QStringLiteral("AAPL.csv"), kOldSeries);
     store(QStringLiteral("ADS.DE.csv"), kOldSeries);
     store(QStringLiteral("FOO.IMP.csv"), kOldSeries);
-    store(QStringLiteral("_meta.tdb"), QByteArray());
+    // The fundamentals file lies in the same folder.
+    QVERIFY(QFile::exists(Informator::storagePath() + "_meta.tdb"));
 
     BrowserUpdater updater;
     updater.setUpdateAll(true);
@@ -117,8 +129,9 @@ void TestBrowserUpdater::everyStoredSeriesButImports()
     updater.doUpdate();
     QCOMPARE(log.values, QList<int>({50, 100}));
     QCOMPARE(log.lines.size(), 2);
-    QVERIFY(log.lines.at(0).contains("Updated 1 of 2"));
-    QVERIFY(log.lines.at(1).contains("Updated 2 of 2"));
+    QVERIFY(log.lines.at(0).contains(" of 2"));
+    QVERIFY(log.lines.at(1).contains("Updated 1 of 2"));
+    QVERIFY(updater.status()->text().contains("Updated 1 of 2"));
     QVERIFY(updater.status()->text().contains("Not brought up to date: ADS.DE"));
     QVERIFY(!updater.status()->text().contains("AAPL,"));
     QVERIFY(updater.isDone());
@@ -194,6 +207,106 @@ void TestBrowserUpdater::stopFinishesTheSymbolAndSkipsTheRest()
     QVERIFY(updater.isDone());
     QVERIFY(updater.updateButton()->isEnabled());
     QCOMPARE(updater.updateButton()->text(), QStringLiteral("&Update"));
+}
+
+// The run of the report: seven stored series with records, of which the
+// service has since forgotten four (it answers "N/A" for their fundamentals
+// and has no history for them).
+void TestBrowserUpdater::runSevenOfWhichFourAreUnknown(BrowserUpdater *updater)
+{
+    const QList<QStringList> companies = {
+        {"ADS.DE", "adidas AG", "GER"},   {"MAN.DE", "MAN SE", "GER"},
+        {"MSFT", "Microsoft Corp.", "NasdaqNM"}, {"UTX", "United Technologies", "NYSE"},
+        {"AAPL", "Apple Inc.", "NasdaqNM"}, {"GOOGL", "Alphabet Inc.", "NasdaqNM"},
+        {"IBM", "International Business Machines", "NYSE"}};
+    m_data.clearCompanies();
+    MetaData meta;
+    for (const QStringList &company : companies) {
+        m_data.addCompany(company[0], company[1], company[2]);
+        m_data.setHistory(company[0], "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                      "2014-01-31,10,11,9,10.2,100,10.2\n");
+        store(company[0] + ".csv", kOldSeries);
+        meta.setSymbol(company[0]);
+        QVERIFY2(meta.updateData(), qPrintable(meta.errorString()));
+        QCOMPARE(meta.name(), company[1]);
+    }
+    m_data.clearCompanies();
+    for (const QStringList &company : companies.mid(4))
+        m_data.addCompany(company[0], company[1], company[2]);
+    for (const QStringList &company : companies.mid(0, 4))
+        QVERIFY(QFile::remove(m_data.path() + "/history/" + company[0] + ".csv"));
+
+    updater->setUpdateAll(true);
+    updater->show();
+    QVERIFY(QTest::qWaitForWindowExposed(updater));
+    updater->doUpdate();
+    QVERIFY(updater->isDone());
+    // What the user sees once the window has been laid out again.
+    QTest::qWait(50);
+
+    // The healthy ones were refreshed.
+    meta.setSymbol("AAPL");
+    QCOMPARE(meta.lastUpdate().isEmpty(), false);
+    QVERIFY(TestSupport::readFile(Informator::storagePath() + "GOOGL.csv").contains("2014-01-31"));
+}
+
+// The bulk update of symbols the service does not know keeps their stored
+// names and exchanges: a fill by exchange still lists them, and so does the
+// next start, which reads the same database.
+void TestBrowserUpdater::unknownSymbolsKeepTheirRecords()
+{
+    BrowserUpdater updater;
+    runSevenOfWhichFourAreUnknown(&updater);
+
+    MetaData meta;
+    const QStringList german = MetaData::lockalSymbols({"GER"});
+    QVERIFY2(german.contains("ADS.DE") && german.contains("MAN.DE"), qPrintable(german.join(',')));
+    QVERIFY(MetaData::lockalSymbols({"NasdaqNM"}).contains("MSFT"));
+    QVERIFY(MetaData::lockalSymbols({"NYSE"}).contains("UTX"));
+    QCOMPARE(MetaData::lockalSymbols({"N/A"}), QStringList());
+    meta.setSymbol("AAPL");
+    meta.setSymbol("ADS.DE");
+    QCOMPARE(meta.name(), QStringLiteral("adidas AG"));
+    QCOMPARE(meta.exchange(), QStringLiteral("GER"));
+    meta.setSymbol("UTX");
+    QCOMPARE(meta.name(), QStringLiteral("United Technologies"));
+}
+
+// After the run the panel tells how many symbols were brought up to date,
+// names the others, shows no current symbol, and every line of it lies
+// within the panel's frame.
+void TestBrowserUpdater::summaryCountsOnlySymbolsBroughtUpToDate()
+{
+    BrowserUpdater updater;
+    runSevenOfWhichFourAreUnknown(&updater);
+
+    QLabel *status = updater.status();
+    const QString text = status->text();
+    QVERIFY2(text.contains("Updated 3 of 7"), qPrintable(text));
+    QVERIFY2(!text.contains("Current:"), qPrintable(text));
+    for (const char *symbol : {"ADS.DE", "MAN.DE", "MSFT", "UTX"})
+        QVERIFY2(text.contains(symbol), qPrintable(text));
+    for (const char *symbol : {"AAPL", "GOOGL", "IBM"})
+        QVERIFY2(!text.contains(symbol), qPrintable(text));
+    QVERIFY2(status->toolTip().contains("ADS.DE"), qPrintable(status->toolTip()));
+    QCOMPARE(updater.progress()->value(), 100);
+
+    // The summary laid out as the panel lays it out: with the panel's font,
+    // wrapped at its width when it wraps.
+    const QRect frame = status->contentsRect();
+    QTextDocument document;
+    document.setDefaultFont(status->font());
+    document.setDocumentMargin(0);
+    document.setHtml(text);
+    if (status->wordWrap())
+        document.setTextWidth(frame.width());
+    const QString measured = QStringLiteral("text %1 x %2 in a frame of %3 x %4")
+                                 .arg(document.idealWidth())
+                                 .arg(document.size().height())
+                                 .arg(frame.width())
+                                 .arg(frame.height());
+    QVERIFY2(document.idealWidth() <= frame.width(), qPrintable(measured));
+    QVERIFY2(document.size().height() <= frame.height(), qPrintable(measured));
 }
 
 ORVANTA_APP_TEST_MAIN(TestBrowserUpdater)

@@ -604,10 +604,11 @@ private slots:
                                                  << 0 << true;
         QTest::newRow("service down, nothing stored") << "DOWNX" << QByteArray() << false << false
                                                       << "" << 0 << true;
+        // The service is asked, and its refusal is the failure.
         QTest::newRow("unknown to the service") << "NOSUCH" << QByteArray() << false << true << ""
-                                                << 0 << true;
-        QTest::newRow("exchange N/A, file kept") << "NOSUCH" << older << false << true << "NOSUCH"
-                                                 << 0 << true;
+                                                << 1 << true;
+        QTest::newRow("unknown to the service, file kept")
+            << "NOSUCH" << older << false << true << "NOSUCH" << 1 << true;
         QTest::newRow("exchange N/A but a currency pair")
             << "EURUSD=X" << older << false << true << "EURUSD=X" << 1 << false;
         QTest::newRow("imported") << "MY.IMP" << older << false << true << "MY.IMP" << 0 << false;
@@ -662,6 +663,31 @@ private slots:
         QCOMPARE(this->historyRequests().size(), historyRequests);
         QVERIFY(!QFile::exists(Informator::storagePath() + "../escape.csv"));
         QVERIFY(!QFile::exists(Informator::storagePath() + "../ESCAPE.CSV"));
+    }
+
+    // A record stored with the exchange "N/A" (the service named none, or
+    // knew the symbol not at that time) is no verdict on the symbol: a later
+    // update asks the service and keeps what it sends.
+    void storedExchangeNotAvailableIsNoRefusal()
+    {
+        m_data.addCompany("NOEX", "Noex Inc.", "N/A");
+        m_data.setHistory("NOEX", rows({"2014-01-31,9.0,10.0,8.0,9.5,900,9.5",
+                                        "2014-01-30,8.0,9.0,7.0,8.5,800,8.5"}));
+        QVERIFY(TestSupport::writeFile(storedFile("NOEX"),
+                                       rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5"})));
+        QVBexorData::MetaData::setStoragePath(Informator::storagePath());
+        QVBexorData::MetaData meta;
+        meta.setSymbol("NOEX");
+        QCOMPARE(meta.exchange(), QStringLiteral("N/A"));
+        m_service->clearRequests();
+
+        DataUpdater updater;
+        Reports reports(updater);
+        QVERIFY(updater.fetchChartData("NOEX"));
+        QCOMPARE(reports.order, QStringList{"done:NOEX"});
+        QCOMPARE(historyRequests().size(), 1);
+        const QByteArray stored = TestSupport::readFile(storedFile("NOEX"));
+        QVERIFY2(stored.contains("2014-01-31,9") && stored.contains("2014-01-29,7"), stored.constData());
     }
 
     void emptySymbolRunsNothing()

@@ -49,6 +49,38 @@ QStringList sorted(QStringList list)
     return list;
 }
 
+// Replies with a 200 and 20 or more commas that are no fundamentals row: an
+// error in JSON or in words, a page behind a byte-order mark, a row of
+// nothing (what the service sends for a symbol it does not know), a price
+// row, and a row whose figures are words.
+QList<QPair<const char *, QByteArray>> hostileReplies()
+{
+    QByteArrayList na;
+    for (int i = 0; i < 20; ++i)
+        na << (i < 2 || i == 16 || i == 17 || i == 19 ? "\"N/A\"" : "N/A");
+    QByteArrayList words;
+    for (int i = 0; i < 20; ++i)
+        words << "1.5";
+    words[0] = "\"Acme\"";
+    words[1] = "\"NYSE\"";
+    words[8] = "\"see our website\"";
+    return {
+        {"JSON error", "{\"error\":{\"code\":503,\"message\":\"Service Unavailable\",\"retry\":"
+                       "[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21]}}\r\n"},
+        {"rate limit error", "Error: rate limit exceeded" + QByteArray(24, ',') + "\r\n"},
+        {"byte-order mark before a page",
+         "\xEF\xBB\xBF<html><head><title>Maintenance</title></head><body>"
+             + QByteArray(22, ',') + "</body></html>\r\n"},
+        {"20 empty fields", QByteArray(19, ',') + "\r\n"},
+        {"20 times N/A", na.join(',') + "\r\n"},
+        {"20 times N/A, unquoted", QByteArray("N/A,").repeated(19) + "N/A\r\n"},
+        {"price row with a US date",
+         "12/29/2017,170.52,170.59,169.22,169.23,25999900,169.23,170.52,170.59,169.22,169.23,"
+         "25999900,169.23,170.52,170.59,169.22,169.23,25999900,169.23,170.52\r\n"},
+        {"a figure that is a word", words.join(',') + "\r\n"},
+    };
+}
+
 } // namespace
 
 class TestMetaData : public QObject
@@ -176,12 +208,13 @@ private slots:
         QCOMPARE(MetaData::lockalSymbols({"NYSE' OR exchange <> '"}), QStringList());
         QCOMPARE(MetaData::lockalSymbols({"'); DELETE FROM metadata; --"}), QStringList());
 
-        // A hostile symbol is only a symbol: it gets a row of its own
-        // (the service knows it not: "N/A" everywhere) and touches no other.
+        // A hostile symbol is only a symbol: it gets a row of its own and
+        // touches no other.
         const QString hostile = "Z'); DELETE FROM METADATA; --";
+        m_data.addCompany(hostile.toUpper(), "Hostile Ltd.", "Elsewhere");
         meta.setSymbol(hostile);
         QCOMPARE(MetaData::currentSymbol(), hostile.toUpper());
-        QCOMPARE(meta.exchange(), QStringLiteral("N/A"));
+        QCOMPARE(meta.exchange(), QStringLiteral("Elsewhere"));
         QCOMPARE(sqlite("SELECT * FROM metadata WHERE symbol <> '" + hostile.toUpper().replace("'", "''")
                         + "' ORDER BY symbol;"),
                  before);
@@ -258,6 +291,16 @@ private slots:
                                              << false << "" << "" << "";
         QTest::newRow("one-line page with many commas")
             << "<p>" + QString(",").repeated(25) + "</p>" << false << "" << "" << "";
+        for (const auto &hostile : hostileReplies())
+            QTest::newRow(hostile.first) << QString::fromLatin1(hostile.second) << false << "" << ""
+                                         << "";
+        // A company the service knows by name only is still a record.
+        QTest::newRow("name only, every figure N/A")
+            << "\"Acme\",\"NYSE\"," + QString("N/A,").repeated(17) + "\"EUR\"\r\n" << true
+            << "Acme" << "NYSE" << "EUR";
+        QTest::newRow("byte-order mark before a row")
+            << QString::fromLatin1("\xEF\xBB\xBF") + twenty.join(',') + "\r\n" << true << "Acme"
+            << "NYSE" << "EUR";
     }
 
     void replyFields()
@@ -266,15 +309,18 @@ private slots:
         QFETCH(bool, taken);
         MetaData::Record record;
         record.m_strFields[0] = "untouched";
-        QCOMPARE(MetaData::parseReply("ACME", reply, &record), taken);
+        QString reason;
+        QCOMPARE(MetaData::parseReply("ACME", reply, &record, &reason), taken);
         if (!taken) {
             QCOMPARE(record.m_strFields[0], QStringLiteral("untouched"));
+            QVERIFY(!reason.isEmpty());
             return;
         }
         QTEST(record.m_strFields[0], "name");
         QTEST(record.m_strFields[1], "exchange");
         QTEST(record.m_strFields[19], "currency");
-        QCOMPARE(record.m_strFields[2], QStringLiteral("3"));
+        if (record.m_strFields[2] != "N/A")
+            QCOMPARE(record.m_strFields[2], QStringLiteral("3"));
         QCOMPARE(record.m_strFields[20], QStringLiteral("03 Feb 2014"));
         QCOMPARE(record.m_strSymbol, QStringLiteral("ACME"));
     }
@@ -301,6 +347,7 @@ private slots:
         QStringList fields;
         for (int i = 0; i < 20; ++i)
             fields << "1";
+        fields[0] = "Acme";
         fields[1] = reported;
         MetaData::Record record;
         QVERIFY(MetaData::parseReply(symbol, fields.join(','), &record));
@@ -311,9 +358,9 @@ private slots:
     void shortAndLongReplies()
     {
         MetaData meta;
-        QStringList fields;
-        for (int i = 0; i < 19; ++i)
-            fields << "\"x\"";
+        QStringList fields{"\"Short & Long\"", "\"NYSE\""};
+        for (int i = 2; i < 19; ++i)
+            fields << "1";
         {
             FakeService fake(fields.join(',').toLatin1() + "\r\n");
             fake.useAsService();
@@ -350,6 +397,43 @@ private slots:
         }
         QCOMPARE(MetaData::currentSymbol(), QString());
         QCOMPARE(sqlite("SELECT count(*) FROM metadata WHERE symbol = 'TABLE';"), QStringLiteral("0\n"));
+    }
+
+    // A reply that is no record, from a service that answers 200: a stored
+    // record stays exactly as it was, the refresh says why it failed, and a
+    // symbol met for the first time gets no row.
+    void refusedReplyKeepsTheStoredRecord_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        for (const auto &hostile : hostileReplies())
+            QTest::newRow(hostile.first) << hostile.second;
+    }
+
+    void refusedReplyKeepsTheStoredRecord()
+    {
+        QFETCH(QByteArray, reply);
+        m_data.addCompany("KEEP", "Keep & Sons", "NYSE");
+        MetaData meta;
+        meta.setSymbol("KEEP");
+        QCOMPARE(meta.name(), QStringLiteral("Keep & Sons"));
+        const QString stored = sqlite("SELECT * FROM metadata WHERE symbol = 'KEEP';");
+        QVERIFY(stored.startsWith("KEEP|Keep & Sons|NYSE|"));
+
+        FakeService fake(reply);
+        fake.useAsService();
+        QVERIFY(!meta.updateData());
+        QCOMPARE(fake.requests().size(), 1);
+        QVERIFY2(meta.errorString().contains("KEEP"), qPrintable(meta.errorString()));
+        QCOMPARE(sqlite("SELECT * FROM metadata WHERE symbol = 'KEEP';"), stored);
+        QCOMPARE(meta.name(), QStringLiteral("Keep & Sons"));
+        QCOMPARE(meta.exchange(), QStringLiteral("NYSE"));
+        QCOMPARE(MetaData::lockalSymbols({"NYSE"}).count("KEEP"), 1);
+
+        meta.setSymbol("FIRSTMEET");
+        QCOMPARE(fake.requests().size(), 2);
+        QVERIFY(!meta.errorString().isEmpty());
+        QCOMPARE(sqlite("SELECT count(*) FROM metadata WHERE symbol = 'FIRSTMEET';"),
+                 QStringLiteral("0\n"));
     }
 
     // A failed download stores nothing and leaves no current record, so the
