@@ -27,6 +27,7 @@ namespace QVBexorBrowser {
 
 CalibratorThread::CalibratorThread(QObject *)
     : QThread(nullptr)
+    , m_networkSettings(QVRequest::RequestPolicy::Settings::current())
 {
 }
 
@@ -48,6 +49,15 @@ bool CalibratorThread::setPeriod(int period)
     return true;
 }
 
+bool CalibratorThread::setNetworkSettings(const QVRequest::RequestPolicy::Settings &settings)
+{
+    if (isRunning())
+        return false;
+    QMutexLocker lock(&m_lock);
+    m_networkSettings = settings;
+    return true;
+}
+
 QString CalibratorThread::symbol() const
 {
     QMutexLocker lock(&m_lock);
@@ -64,6 +74,14 @@ bool CalibratorThread::process()
 {
     const QString symbol = this->symbol();
     const int period = this->period();
+    QVRequest::RequestPolicy::Settings settings;
+    {
+        QMutexLocker lock(&m_lock);
+        settings = m_networkSettings;
+    }
+    // The update below fetches from the quotes service; it reads the
+    // address and time-out it was handed, never the GUI thread's store.
+    const QVRequest::RequestPolicy::SettingsScope handed(settings);
 
     // Everything of one calibration lives on this thread: the fundamentals
     // database through this thread's own connection, the reader, its
@@ -238,6 +256,7 @@ void Calibrator::startNext()
     qDebug() << "Symbol:" << symbol;
     m_pWorker->setSymbol(symbol);
     m_pWorker->setPeriod(m_pPeriod->value());
+    m_pWorker->setNetworkSettings(QVRequest::RequestPolicy::Settings::current());
     m_pWorker->start(QThread::InheritPriority);
 }
 

@@ -15,12 +15,17 @@
 //
 // The worker loads and updates the series on its own thread, with a
 // database connection of its own and under the data layer's lock of the
-// symbol's file. A symbol with fewer bars than asked for (an empty line, an
+// symbol's file. The settings store is the GUI thread's alone: the worker
+// is handed the network settings (service address, time-out) as they stand
+// when its symbol starts, and a change made meanwhile counts from the next
+// symbol on. A symbol with fewer bars than asked for (an empty line, an
 // unknown symbol, a short history) is not calibrated; it is reported done
 // all the same and the run moves on. Such a symbol, and one whose report
 // could not be written, is named with the reason under the progress bars
 // until the next run starts.
 #pragma once
+
+#include "data/RequestPolicy.h"
 
 #include <QDialog>
 #include <QMutex>
@@ -46,6 +51,9 @@ public:
     // Refused (false) while the worker runs: a run reads them throughout.
     bool setSymbol(const QString &symbol);
     bool setPeriod(int period);
+    // The network settings the next run uses; taken from the store on the
+    // GUI thread, and refused (false) while the worker runs.
+    bool setNetworkSettings(const QVRequest::RequestPolicy::Settings &settings);
     QString symbol() const;
     int period() const;
 
@@ -67,6 +75,7 @@ private:
     mutable QMutex m_lock;
     QString m_strSymbol;
     int m_nPeriod = 30;
+    QVRequest::RequestPolicy::Settings m_networkSettings;
 };
 
 class Calibrator : public QDialog

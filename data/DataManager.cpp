@@ -297,11 +297,16 @@ void DataManager::download(const QDate &from)
     const QByteArray reply =
         downloader.get(yahooRequest(m_strSymbol, from, VTools::Clock::today()), QEventLoop::AllEvents);
     if (reply.isEmpty() && !downloader.errorString().isEmpty()) {
-        m_strError = downloader.httpStatus() > 0
+        // A 200 whose body broke off, grew past the cap or came too slowly
+        // failed for that reason, not for its status.
+        const int status = downloader.httpStatus();
+        m_strError = status == 200 ? tr("The quotes service's reply for %1 could not be used: %2.")
+                                         .arg(m_strSymbol, downloader.errorString())
+                     : status > 0
                          ? tr("The quotes service answered the request for %1 with the error "
                               "status %2.")
                                .arg(m_strSymbol)
-                               .arg(downloader.httpStatus())
+                               .arg(status)
                          : tr("The quotes service could not be reached for %1: %2")
                                .arg(m_strSymbol, downloader.errorString());
         return;

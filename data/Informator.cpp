@@ -1,6 +1,7 @@
 #include "data/Informator.h"
 
 #include "data/Downloader.h"
+#include "data/RequestPolicy.h"
 
 #include "VTools/SettingsStore.h"
 #include "VTools/UserFolders.h"
@@ -80,7 +81,9 @@ QString Informator::quotesServiceUrl()
 
 QString Informator::baseUrl(const QString &key)
 {
-    QString url = VTools::SettingsStore::value(key, defaultServiceUrl()).toString().trimmed();
+    // Through the request rules, which answer a worker thread from the
+    // settings it was handed.
+    QString url = QVRequest::RequestPolicy::setting(key, defaultServiceUrl()).toString().trimmed();
     while (url.endsWith(QLatin1Char('/')))
         url.chop(1);
     return url.isEmpty() ? defaultServiceUrl() : url;

@@ -10,10 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <tuple>
 
 namespace QVBexorData {
@@ -28,6 +31,125 @@ QVector<QStringRef> linesOf(const QString &text)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     return lines;
+}
+
+// The lines of a text file one after the other, each without its line end
+// ("\n" or "\r\n"), as the file's bytes: the pieces linesOf() gives, the
+// last one after the final line feed included, but read a block at a time,
+// so that a file of any size costs one block and its longest line. Over
+// bytes already in memory it reads those instead.
+class LineReader
+{
+public:
+    explicit LineReader(QIODevice *device)
+        : m_pDevice(device)
+    {
+    }
+    explicit LineReader(const QByteArray &bytes)
+        : m_buffer(bytes)
+        , m_bEnd(true)
+    {
+    }
+
+    // Passes over the byte-order marks at the start, however many.
+    void skipByteOrderMarks()
+    {
+        static const QByteArray mark = QByteArrayLiteral("\xEF\xBB\xBF");
+        for (;;) {
+            while (m_buffer.size() - m_nPos < mark.size() && fill()) {
+            }
+            if (m_buffer.size() - m_nPos < mark.size()
+                || memcmp(m_buffer.constData() + m_nPos, mark.constData(), size_t(mark.size())) != 0)
+                return;
+            m_nPos += mark.size();
+        }
+    }
+
+    // The next line; false when every piece has been given.
+    bool next(const char **line, int *size)
+    {
+        for (;;) {
+            const char *start = m_buffer.constData() + m_nPos;
+            const int left = m_buffer.size() - m_nPos;
+            const auto *end = static_cast<const char *>(memchr(start, '\n', size_t(left)));
+            if (end) {
+                m_nPos += int(end - start) + 1;
+                return give(start, int(end - start), line, size);
+            }
+            // fill() moves what is left to the front of the buffer.
+            if (!fill()) {
+                if (m_bGivenLast)
+                    return false;
+                m_bGivenLast = true;
+                const char *rest = m_buffer.constData() + m_nPos;
+                const int restSize = m_buffer.size() - m_nPos;
+                m_nPos = m_buffer.size();
+                return give(rest, restSize, line, size);
+            }
+        }
+    }
+
+private:
+    static bool give(const char *start, int length, const char **line, int *size)
+    {
+        if (length > 0 && start[length - 1] == '\r')
+            --length;
+        *line = start;
+        *size = length;
+        return true;
+    }
+
+    // Reads one more block behind what is left; false at the end.
+    bool fill()
+    {
+        if (m_bEnd)
+            return false;
+        constexpr int block = 1 << 20;
+        m_buffer.remove(0, m_nPos);
+        m_nPos = 0;
+        const int kept = m_buffer.size();
+        m_buffer.resize(kept + block);
+        const qint64 read = m_pDevice->read(m_buffer.data() + kept, block);
+        m_buffer.resize(kept + int(qMax<qint64>(read, 0)));
+        if (read <= 0)
+            m_bEnd = true;
+        return read > 0;
+    }
+
+    QIODevice *m_pDevice = nullptr;
+    QByteArray m_buffer;
+    int m_nPos = 0;
+    bool m_bEnd = false;
+    bool m_bGivenLast = false;
+};
+
+// Whether the rest of `device` holds a NUL byte, read a block at a time.
+bool holdsNul(QIODevice *device)
+{
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = device->read(block.data(), block.size());
+        if (read <= 0)
+            return false;
+        if (memchr(block.constData(), '\0', size_t(read)))
+            return true;
+    }
+}
+
+// Turns the rows of `text` after its first `start` bytes round, the last
+// first, in place: each row ends with a line feed, and the result puts one
+// before each row instead, then closes with one.
+void reverseRows(QByteArray *text, int start)
+{
+    char *const first = text->data() + start;
+    char *const end = text->data() + text->size();
+    std::reverse(first, end);
+    for (char *row = first; row < end;) {
+        char *const rowEnd = std::find(row, end, '\n');
+        std::reverse(row, rowEnd);
+        row = rowEnd + 1;
+    }
+    text->append('\n');
 }
 
 // A price an imported bar may carry: one the store takes, and above 0.
@@ -60,10 +182,6 @@ bool storableRow(const Reader &parser, const QStringRef &line, QString *badPrice
     return badPrice->isEmpty() && parser.stringToQuote(line.toString()).datetime().isValid();
 }
 
-// The bars of a series by date, each date's bars in the order of time
-// (an intraday import holds several bars a day, all dated at midnight).
-using BarsByDate = QMap<QDate, QVector<Quote>>;
-
 // The rows of a series text by date, each as written: every line the
 // loader takes for a row (Reader::storedRow), gap rows ("N/A"), blanks and
 // a CR before the line feed included; of rows that are to join a stored
@@ -89,14 +207,6 @@ RowsByDate storageRows(const QString &text, Rows which)
 QString wholeLatin1(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
-QString storageText(const BarsByDate &bars)
-{
-    Quotes quotes;
-    for (const QVector<Quote> &day : bars)
-        quotes += day;
-    return quotes.toString();
 }
 
 // A multi-symbol export's columns.
@@ -161,6 +271,40 @@ Quote exportBar(const QVector<QStringRef> &fields, const Columns &columns)
     return Quote(QDateTime(date, QTime(0, 0)), open, high, low, close, volume);
 }
 
+// One bar of a multi-symbol export as it waits to be stored: its ticker (an
+// index into the file's tickers), its date as a Julian day, its prices and
+// volume. A few bytes a bar, where a bar in a map by date costs many more.
+struct ExportRow
+{
+    qint32 ticker;
+    qint32 day;
+    float open, high, low, close;
+    qint64 volume;
+};
+
+// The stored series of one ticker's rows, sorted by date with the rows of a
+// date in the order of the file: newest first, one bar a date, a later row
+// of a date replacing an earlier one.
+QByteArray tickerSeries(std::deque<ExportRow>::const_iterator first,
+                         std::deque<ExportRow>::const_iterator end)
+{
+    QByteArray text(Quotes::header());
+    qint32 written = 0;
+    bool any = false;
+    for (auto it = end; it != first;) {
+        --it;
+        if (any && it->day == written)
+            continue;
+        const Quote bar(QDateTime(QDate::fromJulianDay(it->day), QTime(0, 0)), it->open, it->high,
+                        it->low, it->close, it->volume);
+        text += '\n';
+        text += bar.toString().toLatin1();
+        written = it->day;
+        any = true;
+    }
+    return text;
+}
+
 } // namespace
 
 QuoteImporter::QuoteImporter(PathOfSymbol pathOfSymbol)
@@ -189,16 +333,34 @@ QString QuoteImporter::priceMessage(int line, const QString &file, const QString
         .arg(file, price);
 }
 
-bool QuoteImporter::readText(const QString &path, QString *text)
+bool QuoteImporter::openText(const QString &path, QFile *source)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    source->setFileName(path);
+    if (!source->open(QIODevice::ReadOnly))
+        return fail(tr("The file %1 cannot be read.").arg(file));
+    // Byte-order marks hold no NUL byte: the whole file can be searched.
+    if (holdsNul(source))
+        return fail(tr("The file %1 holds binary data, not text.").arg(file));
+    if (!source->seek(0))
+        return fail(tr("The file %1 cannot be read.").arg(file));
+    return true;
+}
+
+bool QuoteImporter::readWhole(const QString &path, QByteArray *bytes)
 {
     const QString file = QDir::toNativeSeparators(path);
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return fail(tr("The file %1 cannot be read.").arg(file));
-    const QByteArray bytes = Reader::withoutByteOrderMark(source.readAll());
-    if (bytes.contains('\0'))
+    *bytes = source.readAll();
+    // Taken off in place: the bytes are held once.
+    int start = 0;
+    while (bytes->mid(start, 3) == "\xEF\xBB\xBF")
+        start += 3;
+    bytes->remove(0, start);
+    if (bytes->contains('\0'))
         return fail(tr("The file %1 holds binary data, not text.").arg(file));
-    *text = QString::fromLatin1(bytes);
     return true;
 }
 
@@ -274,25 +436,38 @@ QString QuoteImporter::metaTraderRowToYahoo(const QString &row)
 bool QuoteImporter::importMetaTraderFile(const QString &path)
 {
     begin();
-    QString text;
-    if (!readText(path, &text))
+    QFile source;
+    if (!openText(path, &source))
         return false;
     const QString file = QDir::toNativeSeparators(path);
 
     // The export lists its bars oldest first; the store wants them newest
-    // first. Several bars may share a day in an intraday export.
+    // first. Several bars may share a day in an intraday export. Each line
+    // is converted as it is read, and its stored row goes straight into the
+    // stored file's bytes, oldest first; they are turned round at the end.
+    // Neither the file's text nor its lines are ever held whole.
     const Reader parser;
-    QStringList rows;
+    QByteArray stored(Quotes::header());
+    const int headerSize = stored.size();
+    // Rows come out a little shorter than the lines they are made of.
+    if (source.size() < (qint64(1) << 30))
+        stored.reserve(int(source.size()) + headerSize + 64);
     QDate previous;
     bool headerAllowed = true;
+    bool anyRow = false;
     int number = 0;
-    for (const QStringRef &line : linesOf(text)) {
+    LineReader lines(&source);
+    lines.skipByteOrderMarks();
+    const char *data = nullptr;
+    int size = 0;
+    while (lines.next(&data, &size)) {
         ++number;
+        const QString line = QString::fromLatin1(data, size);
         if (line.trimmed().isEmpty())
             continue;
-        const QString row = metaTraderRowToYahoo(line.toString());
+        const QString row = metaTraderRowToYahoo(line);
         const Quote bar = row.isEmpty() ? Quote() : parser.stringToQuote(row);
-        const QVector<QStringRef> fields = line.split(QLatin1Char(','));
+        const QVector<QStringRef> fields = line.splitRef(QLatin1Char(','));
         const QString badPrice = fields.size() == 7 ? unstorablePrice(fields.mid(2, 4)) : QString();
         if (!badPrice.isEmpty())
             return fail(priceMessage(number, file, badPrice));
@@ -310,15 +485,17 @@ bool QuoteImporter::importMetaTraderFile(const QString &path)
                             .arg(number)
                             .arg(file));
         previous = date;
-        rows.prepend(row);
+        stored += row.toLatin1();
+        anyRow = true;
     }
-    if (rows.isEmpty())
+    if (!anyRow)
         return fail(tr("The file %1 holds no price bars.").arg(file));
+    source.close();
+    reverseRows(&stored, headerSize);
 
     const QString symbol = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0)
                            + DataUpdater::importExtension();
-    const QString stored = QLatin1String(Quotes::header()) + QLatin1Char('\n') + rows.join(QString());
-    return store(symbol, stored.toLatin1(), m_storeMode);
+    return store(symbol, stored, m_storeMode);
 }
 
 // ---------------------------------------------------------------------------
@@ -327,46 +504,54 @@ bool QuoteImporter::importMetaTraderFile(const QString &path)
 bool QuoteImporter::importOrvantaFile(const QString &path)
 {
     begin();
-    QString text;
-    if (!readText(path, &text))
+    // The file is stored as it stands, so its bytes are held (once); its
+    // lines are read one at a time.
+    QByteArray bytes;
+    if (!readWhole(path, &bytes))
         return false;
     const QString file = QDir::toNativeSeparators(path);
 
-    const QVector<QStringRef> lines = linesOf(text);
-    if (!lines.first().startsWith(QLatin1String("Date,"))
-        || lines.first().split(QLatin1Char(',')).size() != 7)
-        return fail(tr("The file %1 does not begin with the header line "
-                       "\"Date,Open,High,Low,Close,Volume,Adj Close\".")
-                        .arg(file));
-    // Rows newest first, each date once; rows with gaps ("N/A") are the
-    // store's own and stay, but at least one bar must be whole.
-    const Reader parser;
-    QDate previous;
-    bool anyValid = false;
-    for (int i = 1; i < lines.size(); ++i) {
-        const QStringRef &line = lines.at(i);
-        if (line.trimmed().isEmpty())
-            continue;
-        // The reader takes any line that holds "Date" for a header and
-        // passes over it: stored, such a row would be a bar no chart shows.
-        QString badPrice;
-        if (line.contains(QLatin1String("Date")) || !storableRow(parser, line, &badPrice))
-            return fail(badPrice.isEmpty() ? tr("Line %1 of the file %2 is not a price bar.")
-                                                 .arg(i + 1)
-                                                 .arg(file)
-                                           : priceMessage(i + 1, file, badPrice));
-        const Quote bar = parser.stringToQuote(line.toString());
-        const QDate date = bar.datetime().date();
-        if (previous.isValid() && date >= previous)
-            return fail(tr("Line %1 of the file %2 is not dated before the line above it.")
-                            .arg(i + 1)
+    {
+        LineReader lines(bytes);
+        const char *data = nullptr;
+        int size = 0;
+        lines.next(&data, &size);
+        const QString first = QString::fromLatin1(data, size);
+        if (!first.startsWith(QLatin1String("Date,")) || first.split(QLatin1Char(',')).size() != 7)
+            return fail(tr("The file %1 does not begin with the header line "
+                           "\"Date,Open,High,Low,Close,Volume,Adj Close\".")
                             .arg(file));
-        previous = date;
-        anyValid = anyValid || bar.isValid();
+        // Rows newest first, each date once; rows with gaps ("N/A") are the
+        // store's own and stay, but at least one bar must be whole.
+        const Reader parser;
+        QDate previous;
+        bool anyValid = false;
+        for (int i = 1; lines.next(&data, &size); ++i) {
+            const QString text = QString::fromLatin1(data, size);
+            const QStringRef line(&text);
+            if (line.trimmed().isEmpty())
+                continue;
+            // The reader takes any line that holds "Date" for a header and
+            // passes over it: stored, such a row would be a bar no chart shows.
+            QString badPrice;
+            if (line.contains(QLatin1String("Date")) || !storableRow(parser, line, &badPrice))
+                return fail(badPrice.isEmpty() ? tr("Line %1 of the file %2 is not a price bar.")
+                                                     .arg(i + 1)
+                                                     .arg(file)
+                                               : priceMessage(i + 1, file, badPrice));
+            const Quote bar = parser.stringToQuote(text);
+            const QDate date = bar.datetime().date();
+            if (previous.isValid() && date >= previous)
+                return fail(tr("Line %1 of the file %2 is not dated before the line above it.")
+                                .arg(i + 1)
+                                .arg(file));
+            previous = date;
+            anyValid = anyValid || bar.isValid();
+        }
+        if (!anyValid)
+            return fail(tr("The file %1 holds no price bars.").arg(file));
     }
-    if (!anyValid)
-        return fail(tr("The file %1 holds no price bars.").arg(file));
-    return store(QFileInfo(path).completeBaseName(), text.toLatin1(), m_storeMode);
+    return store(QFileInfo(path).completeBaseName(), bytes, m_storeMode);
 }
 
 bool QuoteImporter::mergeMetaTraderFile(const QString &path)
@@ -391,22 +576,30 @@ bool QuoteImporter::mergeOrvantaFile(const QString &path)
 bool QuoteImporter::importRBKFile(const QString &path)
 {
     begin();
-    QString text;
-    if (!readText(path, &text))
+    QFile source;
+    if (!openText(path, &source))
         return false;
     const QString file = QDir::toNativeSeparators(path);
 
-    // Read and check everything first: one bad line stores nothing.
+    // Read and check everything first: one bad line stores nothing. Lines
+    // are read one at a time and each bar is kept in a few bytes, in the
+    // order of the file.
     Columns columns;
     QStringList tickers;
-    QMap<QString, BarsByDate> barsOfTicker;
+    QHash<QString, int> tickerIndex;
+    std::deque<ExportRow> bars;
     QString lastTicker;
     int number = 0;
-    for (const QStringRef &line : linesOf(text)) {
+    LineReader lines(&source);
+    lines.skipByteOrderMarks();
+    const char *data = nullptr;
+    int size = 0;
+    while (lines.next(&data, &size)) {
         ++number;
+        const QString line = QString::fromLatin1(data, size);
         if (line.trimmed().isEmpty())
             continue;
-        const QVector<QStringRef> fields = line.split(QLatin1Char(','));
+        const QVector<QStringRef> fields = line.splitRef(QLatin1Char(','));
         const QString first = fields.first().trimmed().toString();
         if (first == QLatin1String("TICKER") || first == QLatin1String("<TICKER>")) {
             if (!readColumns(fields, &columns))
@@ -434,23 +627,40 @@ bool QuoteImporter::importRBKFile(const QString &path)
         const Quote bar = fields.size() >= columns.needed() ? exportBar(fields, columns) : Quote();
         if (!bar.datetime().isValid())
             return fail(tr("Line %1 of the file %2 is not a price bar.").arg(number).arg(file));
-        if (!barsOfTicker.contains(ticker))
+        auto known = tickerIndex.constFind(ticker);
+        if (known == tickerIndex.cend()) {
+            known = tickerIndex.insert(ticker, tickers.size());
             tickers.append(ticker);
-        // One bar a day: a later line of the same date replaces an earlier one.
-        barsOfTicker[ticker].insert(bar.datetime().date(), {bar});
+        }
+        bars.push_back({*known, qint32(bar.datetime().date().toJulianDay()), bar.open(), bar.high(),
+                        bar.low(), bar.close(), bar.volume()});
         lastTicker = ticker;
     }
+    source.close();
     if (tickers.isEmpty())
         return fail(tr("The file %1 holds no price bars.").arg(file));
 
+    // Each ticker's bars together, by date; a stable sort keeps the bars of
+    // one date in the order of the file.
+    std::stable_sort(bars.begin(), bars.end(), [](const ExportRow &a, const ExportRow &b) {
+        return a.ticker != b.ticker ? a.ticker < b.ticker : a.day < b.day;
+    });
+
     // The ticker of the last line is the one the caller gets to see.
-    tickers.removeOne(lastTicker);
-    tickers.append(lastTicker);
+    QVector<int> order;
+    const int last = tickerIndex.value(lastTicker);
+    for (int t = 0; t < tickers.size(); ++t)
+        if (t != last)
+            order.append(t);
+    order.append(last);
     bool storedAny = false;
     QString firstError;
-    for (const QString &ticker : tickers) {
-        const QString symbol = ticker + DataUpdater::importExtension();
-        if (store(symbol, storageText(barsOfTicker.value(ticker)).toLatin1(), StoreMode::Merge))
+    for (const int t : qAsConst(order)) {
+        const auto range = std::equal_range(
+            bars.cbegin(), bars.cend(), ExportRow{t, 0, 0, 0, 0, 0, 0},
+            [](const ExportRow &a, const ExportRow &b) { return a.ticker < b.ticker; });
+        const QString symbol = tickers.at(t) + DataUpdater::importExtension();
+        if (store(symbol, tickerSeries(range.first, range.second), StoreMode::Merge))
             storedAny = true;
         else if (firstError.isEmpty())
             firstError = m_strError;

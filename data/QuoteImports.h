@@ -24,6 +24,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -110,9 +111,12 @@ private:
     void begin();
     bool fail(const QString &why);
     static QString priceMessage(int line, const QString &file, const QString &price);
-    // Reads `path` as Latin-1 text; false (with the reason) when it cannot be
-    // read or holds binary data.
-    bool readText(const QString &path, QString *text);
+    // Opens `source` on `path` for reading its lines, at its start; false
+    // (with the reason) when it cannot be read or holds binary data.
+    bool openText(const QString &path, QFile *source);
+    // The whole of `path` without its byte-order marks; false (with the
+    // reason) when it cannot be read or holds binary data.
+    bool readWhole(const QString &path, QByteArray *bytes);
     // Checks `symbol` and writes `bytes` as its stored file, or, merging,
     // the stored series with the bars of `bytes` it lacks; both under the
     // symbol's rewrite lock.

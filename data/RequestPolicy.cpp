@@ -2,33 +2,101 @@
 
 #include "VTools/SettingsStore.h"
 
+#include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 
 namespace QVRequest {
 
+Q_LOGGING_CATEGORY(lcPolicy, "orvanta.requestpolicy", QtWarningMsg)
+
 namespace {
+
+// The settings handed to the calling thread, when it was handed any.
+thread_local const RequestPolicy::Settings *tHandedSettings = nullptr;
+
+const QStringList &networkKeys()
+{
+    static const QStringList keys = {QStringLiteral("NetworkTimeoutSeconds"),
+                                     QStringLiteral("QuotesServiceUrl"),
+                                     QStringLiteral("MakerSiteUrl")};
+    return keys;
+}
 
 // Why a guard aborted a reply, kept on the reply itself so that whoever
 // judges it later needs no bookkeeping of its own.
 const char *const abortReasonProperty = "orvantaAbortReason";
+// The body bytes a reply brought, for telling a reply cut short from a whole one.
+const char *const receivedProperty = "orvantaReceived";
 
+const QString &closedEarly()
+{
+    static const QString reason =
+        QStringLiteral("the connection closed before the whole reply arrived");
+    return reason;
+}
+
+// A reply may break a rule in the very chunk that ends it: it is no result
+// then either, so the reason is kept even when there is nothing to abort.
 void abortFor(QNetworkReply *reply, const QString &reason)
 {
-    if (reply->isFinished())
-        return;
-    reply->setProperty(abortReasonProperty, reason);
-    reply->abort();
+    if (reply->property(abortReasonProperty).toString().isEmpty())
+        reply->setProperty(abortReasonProperty, reason);
+    if (!reply->isFinished())
+        reply->abort();
 }
 
 } // namespace
 
+RequestPolicy::Settings RequestPolicy::Settings::current()
+{
+    Settings settings;
+    for (const QString &key : networkKeys()) {
+        const QVariant value = VTools::SettingsStore::value(key);
+        if (value.isValid())
+            settings.m_values.insert(key, value);
+    }
+    return settings;
+}
+
+QVariant RequestPolicy::Settings::value(const QString &key, const QVariant &defaultValue) const
+{
+    return m_values.value(key, defaultValue);
+}
+
+RequestPolicy::SettingsScope::SettingsScope(const Settings &settings)
+    : m_settings(settings)
+    , m_pOuter(tHandedSettings)
+{
+    tHandedSettings = &m_settings;
+}
+
+RequestPolicy::SettingsScope::~SettingsScope()
+{
+    tHandedSettings = m_pOuter;
+}
+
+QVariant RequestPolicy::setting(const QString &key, const QVariant &defaultValue)
+{
+    if (tHandedSettings) {
+        if (!networkKeys().contains(key))
+            qCWarning(lcPolicy) << "the setting" << key << "was not handed to this thread";
+        return tHandedSettings->value(key, defaultValue);
+    }
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() != app->thread())
+        qCWarning(lcPolicy) << "the setting" << key
+                            << "is read off the GUI thread without being handed over";
+    return VTools::SettingsStore::value(key, defaultValue);
+}
+
 int RequestPolicy::timeoutMs()
 {
     bool ok = false;
-    const int seconds = VTools::SettingsStore::value(QStringLiteral("NetworkTimeoutSeconds"),
-                                                     defaultTimeoutSeconds)
+    const int seconds = setting(QStringLiteral("NetworkTimeoutSeconds"), defaultTimeoutSeconds)
                             .toInt(&ok);
     if (!ok || seconds <= 0 || seconds > 24 * 3600)
         return defaultTimeoutSeconds * 1000;
@@ -71,14 +139,17 @@ void RequestPolicy::guard(QNetworkReply *reply, int timeoutMs, qint64 maxBytes)
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, maxBytes] {
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
         if (announced > maxBytes)
-            abortFor(reply, QStringLiteral("the reply announces %1 bytes, more than %2")
+            abortFor(reply, QStringLiteral("the reply is too large: it announces %1 bytes, more than "
+                                           "%2")
                                 .arg(announced)
                                 .arg(maxBytes));
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                      [reply, maxBytes](qint64 received, qint64) {
+                         reply->setProperty(receivedProperty, received);
                          if (received > maxBytes)
-                             abortFor(reply, QStringLiteral("the reply is larger than %1 bytes")
+                             abortFor(reply, QStringLiteral("the reply is too large: more than %1 "
+                                                            "bytes")
                                                  .arg(maxBytes));
                      });
 }
@@ -92,10 +163,17 @@ bool RequestPolicy::succeeded(QNetworkReply *reply, QString *reason)
         why = aborted;
     else if (status != 0 && status != 200)
         why = QStringLiteral("HTTP status %1").arg(status);
+    else if (reply->error() == QNetworkReply::RemoteHostClosedError && status == 200)
+        // The header came, the body did not come whole: the status was
+        // fine, what happened is the end of the connection.
+        why = closedEarly();
     else if (reply->error() != QNetworkReply::NoError)
         why = reply->errorString();
     else if (status != 200)
         why = QStringLiteral("no HTTP status");
+    else if (reply->property(receivedProperty).toLongLong()
+             < reply->header(QNetworkRequest::ContentLengthHeader).toLongLong())
+        why = closedEarly();
     if (reason)
         *reason = why;
     return why.isEmpty();

@@ -11,10 +11,17 @@
 //     ends the request;
 //   - only an HTTP 200 without a network error counts as a result; any other
 //     status, redirects included, is a failure and its body is not data.
+//
+// The settings store belongs to the GUI thread. A worker thread that
+// fetches is handed the network settings when it starts: Settings::current()
+// reads them on the GUI thread, and a SettingsScope on the worker makes every
+// request of that thread read the copy instead of the store.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QUrl>
+#include <QVariant>
 
 class QNetworkReply;
 class QNetworkRequest;
@@ -26,6 +33,38 @@ class RequestPolicy
 public:
     static constexpr int defaultTimeoutSeconds = 15;
     static constexpr qint64 defaultMaxBytes = 32 * 1024 * 1024;
+
+    // The settings a request reads ("NetworkTimeoutSeconds",
+    // "QuotesServiceUrl", "MakerSiteUrl"), as they stood when taken.
+    class Settings
+    {
+    public:
+        // Reads them from the store: GUI thread only.
+        static Settings current();
+        QVariant value(const QString &key, const QVariant &defaultValue) const;
+
+    private:
+        QHash<QString, QVariant> m_values;
+    };
+
+    // While it lives, requests on the thread that made it read `settings`
+    // instead of the store. Scopes nest; the innermost one counts.
+    class SettingsScope
+    {
+    public:
+        explicit SettingsScope(const Settings &settings);
+        ~SettingsScope();
+        SettingsScope(const SettingsScope &) = delete;
+        SettingsScope &operator=(const SettingsScope &) = delete;
+
+    private:
+        Settings m_settings;
+        const Settings *m_pOuter;
+    };
+
+    // The network setting `key` for a request on the calling thread: from
+    // the settings handed to it, or from the store when none were.
+    static QVariant setting(const QString &key, const QVariant &defaultValue);
 
     // The time-out in milliseconds, from the setting "NetworkTimeoutSeconds";
     // a missing, zero, negative or unreadable value gives the default.

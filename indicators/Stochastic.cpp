@@ -6,6 +6,8 @@
 #include "indicators/LaneWindows.h"
 #include "indicators/Intrinsic.h"
 
+#include <limits>
+
 namespace QVBexorView {
 
 Stochastic::Stochastic(QObject *parent)
@@ -47,9 +49,16 @@ void Stochastic::start()
     QVector<float> range(n, 0.0f);
     float *above = aboveLowest.data();
     float *width = range.data();
-    // The range is that of the KPeriod bars before each bar, not including it.
-    LaneWindows::lowest(l, above, kPeriod, n, kPeriod, 1000000.0f);
-    LaneWindows::highest(h, width, kPeriod, n, kPeriod, -1000000.0f);
+    // The range is that of the KPeriod bars before each bar, not including
+    // it, and starts from nothing but the window's own prices: the store
+    // takes prices up to 1e9, so no fixed bound can stand in for them. An
+    // empty window (KPeriod 0) has no prices; it keeps the bounds it always
+    // had, so that its values stay what they were.
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const float lowestStart = kPeriod > 0 ? infinity : 1000000.0f;
+    const float highestStart = kPeriod > 0 ? -infinity : -1000000.0f;
+    LaneWindows::lowest(l, above, kPeriod, n, kPeriod, lowestStart);
+    LaneWindows::highest(h, width, kPeriod, n, kPeriod, highestStart);
     // The slowing window also ends at the bar before. Its first windows still
     // hold the zero ranges of the bars before KPeriod, which gives 100 and,
     // just after KPeriod, values far above 100: kept as they come out.

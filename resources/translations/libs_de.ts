@@ -2183,6 +2183,10 @@ Trotzdem schließen?</translation>
         <translation>Der Kursdienst beantwortete die Anfrage für %1 mit dem Fehlerstatus %2.</translation>
     </message>
     <message>
+        <source>The quotes service&apos;s reply for %1 could not be used: %2.</source>
+        <translation>Die Antwort des Kursdienstes für %1 ist nicht verwendbar: %2.</translation>
+    </message>
+    <message>
         <source>The quotes service could not be reached for %1: %2</source>
         <translation>Der Kursdienst war für %1 nicht erreichbar: %2</translation>
     </message>

@@ -2183,6 +2183,10 @@ Close anyway?</source>
         <translation>Служба котировок ответила на запрос для %1 кодом ошибки %2.</translation>
     </message>
     <message>
+        <source>The quotes service&apos;s reply for %1 could not be used: %2.</source>
+        <translation>Ответ службы котировок для %1 не может быть использован: %2.</translation>
+    </message>
+    <message>
         <source>The quotes service could not be reached for %1: %2</source>
         <translation>Служба котировок недоступна для %1: %2</translation>
     </message>

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -88,6 +89,14 @@ private:
         reply(socket, status, body, "text/csv");
     }
 };
+
+// A base URL on which nothing listens.
+QString closedServiceUrl()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+}
 
 } // namespace
 
@@ -245,6 +254,62 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 1, 60000);
         QVERIFY(slow.answered >= 1);
         QVERIFY(QFile::exists(report("SLOW")));
+        QFile::remove(storage() + "SLOW.csv");
+    }
+
+    // The worker is handed the network settings when its symbol starts and
+    // never reads the GUI thread's settings store: a change made while it
+    // waits for the symbol's file counts from the next symbol on.
+    void workerUsesTheSettingsHandedToIt_data()
+    {
+        QTest::addColumn<bool>("answering"); // false: the service never answers
+        QTest::addColumn<int>("timeoutSeconds");
+        QTest::addColumn<QString>("laterUrl"); // %closed: nothing listens there
+        QTest::addColumn<int>("laterTimeoutSeconds");
+        QTest::addColumn<bool>("calibrated");
+        QTest::newRow("service address") << true << 15 << "%closed" << 15 << true;
+        QTest::newRow("time-out") << false << 1 << "" << 600 << false;
+    }
+
+    void workerUsesTheSettingsHandedToIt()
+    {
+        QFETCH(bool, answering);
+        QFETCH(int, timeoutSeconds);
+        QFETCH(QString, laterUrl);
+        QFETCH(int, laterTimeoutSeconds);
+        QFETCH(bool, calibrated);
+        SlowService service(0);
+        TestSupport::ReplyServer silent([](QTcpSocket *, const QByteArray &) {});
+        const QString url = answering ? service.baseUrl() : silent.baseUrl();
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), url);
+        VTools::SettingsStore::setValue(QStringLiteral("NetworkTimeoutSeconds"), timeoutSeconds);
+        QFile::remove(storage() + "SLOW.csv");
+
+        Calibrator calibrator;
+        Run run(calibrator);
+        calibrator.symbolList()->setPlainText("SLOW");
+        auto hold = std::make_unique<QVBexorData::SymbolLock>("SLOW");
+        QVERIFY(hold->isLocked());
+        calibrator.startButton()->click();
+        QVERIFY(calibrator.worker()->isRunning());
+        // The worker waits for the symbol's file; the settings change now.
+        QTest::qWait(100);
+        if (!laterUrl.isEmpty())
+            VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"),
+                                            laterUrl == "%closed" ? closedServiceUrl() : laterUrl);
+        VTools::SettingsStore::setValue(QStringLiteral("NetworkTimeoutSeconds"), laterTimeoutSeconds);
+        QElapsedTimer clock;
+        clock.start();
+        hold.reset();
+
+        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 1, 60000);
+        QCOMPARE(QFile::exists(report("SLOW")), calibrated);
+        if (answering)
+            QVERIFY(service.answered >= 1);
+        else
+            QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+        VTools::SettingsStore::setValue(QStringLiteral("NetworkTimeoutSeconds"), 15);
+        m_service->useAsService();
         QFile::remove(storage() + "SLOW.csv");
     }
 

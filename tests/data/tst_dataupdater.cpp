@@ -6,6 +6,7 @@
 // updater's own checks.
 
 #include "support/LoopbackService.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
 #include "ServiceData.h"
@@ -582,6 +583,55 @@ private slots:
         // failure before it says why nothing new came.
         QCOMPARE(reports.order, (QStringList{"failed:ODD", "done:ODD"}));
         QVERIFY2(reports.reasons.first().startsWith(reason), qPrintable(reports.reasons.first()));
+    }
+
+    // A 200 header followed by a body that breaks off, is too large or
+    // stalls: the user hears what happened, not the status, which was fine.
+    void brokenRepliesSayWhatHappened_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("hold"); // true: the connection stays open afterwards
+        QTest::addColumn<QString>("reason");
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\n";
+        const QByteArray start = kHeader + "\n2014-01-31,9.0,10.0";
+        QTest::newRow("closed early")
+            << head + "Content-Length: 5000\r\nConnection: close\r\n\r\n" + start << false
+            << "The quotes service's reply for ODD could not be used: the connection closed "
+               "before the whole reply arrived.";
+        QTest::newRow("too large")
+            << head + "Content-Length: 4000000000\r\nConnection: close\r\n\r\n" + start << false
+            << "The quotes service's reply for ODD could not be used: the reply is too large: it "
+               "announces 4000000000 bytes, more than 33554432.";
+        QTest::newRow("stalls") << head + "Content-Length: 5000\r\n\r\n" + start << true
+                                << "The quotes service's reply for ODD could not be used: no "
+                                   "complete reply within 1 s.";
+    }
+
+    void brokenRepliesSayWhatHappened()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, hold);
+        QFETCH(QString, reason);
+        const QByteArray stored = rows({"2014-01-29,7.0,8.0,6.0,7.5,700,7.5"});
+        QVERIFY(TestSupport::writeFile(storedFile("ODD"), stored));
+        TestSupport::ReplyServer server([&](QTcpSocket *socket, const QByteArray &request) {
+            if (!request.startsWith("GET /table.csv")) {
+                TestSupport::ReplyServer::reply(socket, "404 Not Found", QByteArray());
+                return;
+            }
+            socket->write(reply);
+            if (!hold)
+                socket->disconnectFromHost();
+        });
+        VTools::SettingsStore::setValue("QuotesServiceUrl", server.baseUrl());
+        VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 1);
+        DataUpdater updater;
+        Reports reports(updater);
+        QVERIFY(updater.fetchChartData("ODD"));
+        VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 15);
+        QCOMPARE(TestSupport::readFile(storedFile("ODD")), stored);
+        QCOMPARE(reports.order, (QStringList{"failed:ODD", "done:ODD"}));
+        QCOMPARE(reports.reasons.first(), reason);
     }
 
     void doneOncePerRoad_data()

@@ -3,6 +3,7 @@
 // nesting.
 
 #include "support/LoopbackService.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
 #include "data/DownloadManager.h"
@@ -154,6 +155,67 @@ private slots:
         // The same downloader serves again after any outcome.
         downloader.setMaxBytes(cap);
         QCOMPARE(downloader.get(m_service->baseUrl() + "/updates.htm"), updatesPage);
+    }
+
+    // Replies that break the rules after a 200 header: each failure names
+    // what happened, never the status, which was fine.
+    void hostileRepliesNameTheirCause_data()
+    {
+        QTest::addColumn<QByteArray>("reply"); // what the server sends, header included
+        QTest::addColumn<bool>("hold"); // true: the connection stays open afterwards
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QString>("error");
+
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\n";
+        const qint64 cap = 1 << 20;
+        QTest::newRow("closed early")
+            << head + "Content-Length: 1000\r\nConnection: close\r\n\r\nDate,Open,High" << false
+            << cap << "the connection closed before the whole reply arrived";
+        QTest::newRow("closed early, chunked")
+            << head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n400\r\nDate,Open"
+            << false << cap << "the connection closed before the whole reply arrived";
+        QTest::newRow("announced over the cap")
+            << head + "Content-Length: 5000\r\nConnection: close\r\n\r\n" + QByteArray(5000, 'x')
+            << false << qint64(1000) << "the reply is too large";
+        QTest::newRow("grows over the cap")
+            << head + "Connection: close\r\n\r\n" + QByteArray(5000, 'x') << false << qint64(1000)
+            << "the reply is too large";
+        QTest::newRow("body stalls")
+            << head + "Content-Length: 1000\r\n\r\nDate,Open,High" << true << cap
+            << "no complete reply within 1 s";
+        QTest::newRow("header stalls") << QByteArray("HTTP/1.1 200 OK\r\nContent-Len") << true << cap
+                                       << "no complete reply within 1 s";
+    }
+
+    void hostileRepliesNameTheirCause()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, hold);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QString, error);
+        setTimeoutSeconds(1);
+        TestSupport::ReplyServer server([&](QTcpSocket *socket, const QByteArray &) {
+            socket->write(reply);
+            if (!hold)
+                socket->disconnectFromHost();
+        });
+
+        Downloader downloader;
+        downloader.setMaxBytes(maxBytes);
+        QCOMPARE(downloader.get(server.baseUrl() + "/table.csv"), QByteArray());
+        QVERIFY2(downloader.errorString().contains(error, Qt::CaseInsensitive),
+                 qPrintable(downloader.errorString()));
+        QVERIFY2(!downloader.errorString().contains("status", Qt::CaseInsensitive),
+                 qPrintable(downloader.errorString()));
+
+        // The non-blocking manager tells the same.
+        DownloadManager manager;
+        manager.setMaxBytes(maxBytes);
+        QSignalSpy failed(&manager, &DownloadManager::failed);
+        manager.download(QUrl(server.baseUrl() + "/table.csv"));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, 10000);
+        QVERIFY2(failed.first().at(1).toString().contains(error, Qt::CaseInsensitive),
+                 qPrintable(failed.first().at(1).toString()));
     }
 
     void fetchToFile_data()

@@ -13,6 +13,8 @@
 
 #include "support/TestMain.h"
 
+#include <QCryptographicHash>
+
 #include <array>
 #include <functional>
 #include <limits>
@@ -321,6 +323,97 @@ private slots:
         QVERIFY(reader->quote(0).datetime() < reader->quote(1).datetime());
         const auto indicator = run(name, reader, parameters);
         QVERIFY(matches(indicator->buffer(buffer).data, plain(Series(reader)), first, scale));
+    }
+
+    // %K and %D compare the close with the range of the bars before it: a
+    // ratio, the same at any price level. Scaled by a power of two every
+    // step is exact, so the values must match to the bit; by 20000 the
+    // floats round a little differently.
+    void stochasticIsTheSameAtAnyPriceLevel_data()
+    {
+        QTest::addColumn<float>("factor");
+        QTest::addColumn<Parameters>("parameters");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("x16384, defaults") << 16384.0f << Parameters() << true;
+        QTest::newRow("x16384, KPeriod 5, Slowing 1")
+            << 16384.0f << Parameters{{"KPeriod", 5}, {"Slowing", 1}} << true;
+        QTest::newRow("x20000, defaults") << 20000.0f << Parameters() << false;
+        QTest::newRow("x20000, KPeriod 30, Slowing 5, DPeriod 7")
+            << 20000.0f << Parameters{{"KPeriod", 30}, {"Slowing", 5}, {"DPeriod", 7}} << false;
+        QTest::newRow("x1/16, defaults") << 0.0625f << Parameters() << true;
+    }
+
+    void stochasticIsTheSameAtAnyPriceLevel()
+    {
+        QFETCH(float, factor);
+        QFETCH(Parameters, parameters);
+        QFETCH(bool, exact);
+        const QVBexorData::ReaderH reader = realBars();
+        QVector<Bar> scaled;
+        for (int i = 0; i < reader->numberOfQuotes(); ++i) {
+            const QVBexorData::Quote &q = reader->quote(i);
+            scaled.append({q.open() * factor, q.high() * factor, q.low() * factor, q.close() * factor});
+        }
+        const auto plain = run<QVBexorView::Stochastic>(reader, parameters);
+        const auto atScale = run<QVBexorView::Stochastic>(readerOf(scaled), parameters);
+        for (const char *name : {"K", "D"}) {
+            const QVector<float> expected = plain->buffer(name).data;
+            const QVector<float> actual = atScale->buffer(name).data;
+            QCOMPARE(actual.size(), expected.size());
+            if (exact) {
+                for (int i = 0; i < expected.size(); ++i)
+                    QVERIFY2(actual.at(i) == expected.at(i),
+                             qPrintable(QStringLiteral("%1 at bar %2 is %3, unscaled %4")
+                                            .arg(name).arg(i).arg(actual.at(i)).arg(expected.at(i))));
+            } else {
+                QVector<double> wanted;
+                for (float value : expected)
+                    wanted.append(value);
+                // A tenth of a per-cent point: far below the gap the fixed
+                // window bounds made at these prices.
+                QVERIFY(matches(actual, wanted, 0, 1000.0));
+            }
+        }
+    }
+
+    // Below a price of 1,000,000 the oscillator gives, to the bit, what it
+    // always gave over the real sample series, for usual and degenerate
+    // periods alike.
+    void stochasticKeepsItsValuesOnRealBars_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<Parameters>("parameters");
+        QTest::addColumn<QByteArray>("digest");
+        QTest::newRow("AAPL, defaults") << "AAPL" << Parameters() << QByteArray("6ebba421d1d9c93173bd4181905b403ac2328170");
+        QTest::newRow("MSFT, defaults") << "MSFT" << Parameters() << QByteArray("61a2c6c51af786f61d21f5a2979d688ac61f4b39");
+        QTest::newRow("ADS.DE, KPeriod 5, Slowing 1, DPeriod 1")
+            << "ADS.DE" << Parameters{{"KPeriod", 5}, {"Slowing", 1}, {"DPeriod", 1}} << QByteArray("284973e37be239585f6253faa347906ce49338ed");
+        QTest::newRow("UTX, KPeriod 30, Slowing 5, DPeriod 7")
+            << "UTX" << Parameters{{"KPeriod", 30}, {"Slowing", 5}, {"DPeriod", 7}} << QByteArray("66c6f0ac0d9f88162f5c15ffe2d2711d8971e402");
+        QTest::newRow("MAN.DE, KPeriod 1") << "MAN.DE" << Parameters{{"KPeriod", 1}} << QByteArray("e7a8797be4243ac226dd59e3ef6b11e790609d65");
+        QTest::newRow("AAPL, KPeriod 0") << "AAPL" << Parameters{{"KPeriod", 0}} << QByteArray("e2753fe060587d54d50af95b47c6e1ef1fd284ec");
+        QTest::newRow("AAPL, KPeriod -3") << "AAPL" << Parameters{{"KPeriod", -3}} << QByteArray("e2753fe060587d54d50af95b47c6e1ef1fd284ec");
+    }
+
+    void stochasticKeepsItsValuesOnRealBars()
+    {
+        QFETCH(QString, sample);
+        QFETCH(Parameters, parameters);
+        QFETCH(QByteArray, digest);
+        const QByteArray text = TestSupport::readFile(
+            TestSupport::sourcePath(QStringLiteral("resources/storage/%1.csv").arg(sample)));
+        QVBexorData::ReaderH reader(new QVBexorData::Reader);
+        QVERIFY(reader->loadFromString(QString::fromUtf8(text)));
+        QVERIFY(reader->numberOfQuotes() > 100);
+        const auto stochastic = run<QVBexorView::Stochastic>(reader, parameters);
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const char *name : {"K", "D"}) {
+            const QVector<float> &values = stochastic->buffer(name).data;
+            QCOMPARE(values.size(), reader->numberOfQuotes());
+            hash.addData(reinterpret_cast<const char *>(values.constData()),
+                         int(values.size() * sizeof(float)));
+        }
+        QCOMPARE(hash.result().toHex(), digest);
     }
 
     void stochasticWarmUpAndSlowing()

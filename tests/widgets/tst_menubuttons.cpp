@@ -43,6 +43,47 @@ private slots:
         QCOMPARE(recorder.opened.size(), opened ? 1 : 0);
     }
 
+    // A mail program that honours an attachment key would send a local file
+    // along: such a mailto address never reaches the desktop.
+    void mailAddressesThatAttachAFileAreRefused_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("attach") << "mailto:someone@example.org?attach=/etc/passwd" << false;
+        QTest::newRow("attachment") << "mailto:someone@example.org?attachment=file:///etc/passwd"
+                                    << false;
+        QTest::newRow("attachments") << "mailto:?attachments=~/.ssh/id_rsa" << false;
+        QTest::newRow("Attach") << "mailto:someone@example.org?Attach=/etc/passwd" << false;
+        QTest::newRow("ATTACHMENT") << "MAILTO:someone@example.org?ATTACHMENT=/etc/passwd" << false;
+        QTest::newRow("after a subject") << "mailto:someone@example.org?subject=Hi&attach=/etc/passwd"
+                                         << false;
+        QTest::newRow("after a semicolon") << "mailto:someone@example.org?subject=Hi;attach=/etc/passwd"
+                                           << false;
+        QTest::newRow("percent-encoded key") << "mailto:someone@example.org?%61ttach=/etc/passwd"
+                                             << false;
+        QTest::newRow("percent-encoded upper-case key")
+            << "mailto:someone@example.org?%41TTACH%4dENT=/etc/passwd" << false;
+        QTest::newRow("encoded twice") << "mailto:someone@example.org?%2561ttach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand") << "mailto:someone@example.org?subject=Hi%26attach=/etc/passwd"
+                                           << false;
+        QTest::newRow("blank before the key") << "mailto:someone@example.org?subject=Hi& attach=/x"
+                                              << false;
+        QTest::newRow("subject and body") << "mailto:someone@example.org?subject=Hi&body=See%20you"
+                                          << true;
+        QTest::newRow("address with the word") << "mailto:attach@example.org?subject=Hi" << true;
+        QTest::newRow("the word in the body") << "mailto:someone@example.org?body=I%20attach%20nothing"
+                                              << true;
+    }
+    void mailAddressesThatAttachAFileAreRefused()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
+        UrlRecorder recorder;
+        QCOMPARE(SystemBrowser::isAllowed(QUrl(address, QUrl::TolerantMode)), opened);
+        QCOMPARE(SystemBrowser::open(address), opened);
+        QCOMPARE(recorder.opened.size(), opened ? 1 : 0);
+    }
+
     void communityMenuHasShareThenTheFiveNetworks()
     {
         CommunityButton button;
