@@ -4,3 +4,5 @@ orvanta_add_test(tst_userindicator SOURCES tst_userindicator.cpp LIBS orvanta_sc
 orvanta_add_test(tst_scriptpainter SOURCES tst_scriptpainter.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_scriptdebug SOURCES tst_scriptdebug.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_seriesbridge SOURCES tst_seriesbridge.cpp LIBS orvanta_scripting)
+orvanta_add_test(tst_scriptsafety SOURCES tst_scriptsafety.cpp LIBS orvanta_scripting)
+orvanta_add_test(tst_scripttemplates SOURCES tst_scripttemplates.cpp LIBS orvanta_scripting)
