@@ -2,6 +2,8 @@
 
 #include "chart/IndicatorRegistry.h"
 
+#include "chart/IndicatorLayer.h"
+
 namespace QVBexorView {
 
 namespace {
@@ -53,6 +55,11 @@ QString IndicatorRegistry::fullName(const QString &name)
 {
     const FullNameFunction &function = fullNameFunction();
     return function ? function(name) : QString();
+}
+
+bool IndicatorRegistry::isFailed(const IndicatorLayer *layer)
+{
+    return layer && layer->property("failed").toBool();
 }
 
 } // namespace QVBexorView

@@ -41,6 +41,11 @@ public:
     static IndicatorLayer *create(const QString &name);
     static QString fullName(const QString &name);
     static IndicatorLayer *createDebug(const QString &code, const QString &name, bool expert);
+
+    // Whether `layer` can compute nothing any more: a script indicator whose
+    // script failed says so in its property "failed". The work area takes
+    // no such layer in, and no template keeps one.
+    static bool isFailed(const IndicatorLayer *layer);
 };
 
 } // namespace QVBexorView

@@ -189,7 +189,7 @@ void View::addIndicatorLayer(IndicatorLayer *layer)
 void View::appendIndicatorElements(QDomDocument &document, QDomElement &element) const
 {
     for (IndicatorLayer *layer : m_layers) {
-        if (layer)
+        if (layer && !IndicatorRegistry::isFailed(layer))
             element.appendChild(layer->domTemplateElement(document));
     }
 }
@@ -197,7 +197,7 @@ void View::appendIndicatorElements(QDomDocument &document, QDomElement &element)
 IndicatorLayer *View::addTemplateIndicator(const QDomElement &element)
 {
     std::unique_ptr<IndicatorLayer> created(IndicatorRegistry::create(element.attribute(QStringLiteral("name"))));
-    if (!created)
+    if (!created || IndicatorRegistry::isFailed(created.get()))
         return nullptr;
     IndicatorLayer *layer = created.get();
     layer->setCommonData(m_pCommonData);

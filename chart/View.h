@@ -158,12 +158,14 @@ protected:
     // bars from the first visible one) before it draws.
     void layOutIndicatorLayer(IndicatorLayer *layer);
 
-    // Appends the template element of each indicator layer, in list order.
+    // Appends the template element of each indicator layer, in list order;
+    // a failed layer (IndicatorRegistry::isFailed) is left out.
     void appendIndicatorElements(QDomDocument &document, QDomElement &element) const;
     // Creates the indicator an "Indicator" element of a template names,
     // hands it the shared state and the series (its init() may read them),
     // adds it and applies the element's parameters and colours. A name the
-    // indicator factory does not know is skipped: null.
+    // indicator factory does not know, or one that failed as it was made,
+    // is skipped: null.
     IndicatorLayer *addTemplateIndicator(const QDomElement &element);
 
     GridLayer m_gridLayer;

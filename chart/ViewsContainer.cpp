@@ -36,6 +36,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <memory>
+
 namespace QVBexorView {
 
 namespace {
@@ -45,6 +48,17 @@ const QLatin1String templateSuffix(".tt");
 QVBexorData::Reader *readerObject(const QVBexorData::ReaderH &handle)
 {
     return handle.isNull() ? nullptr : &*handle;
+}
+
+// A new layer for the name, or null: a script that did not compile has
+// already said why in the script editor's output and joins no view (it
+// would sit there invisible, and be saved with the chart).
+IndicatorLayer *createUsable(const QString &name)
+{
+    std::unique_ptr<IndicatorLayer> layer(IndicatorRegistry::create(name));
+    if (IndicatorRegistry::isFailed(layer.get()))
+        return nullptr;
+    return layer.release();
 }
 
 } // namespace
@@ -486,7 +500,7 @@ void ViewsContainer::slotSetCandlePatternBlending(bool on)
 void ViewsContainer::slotTriggerChartIndicators(const QStringList &names)
 {
     for (const QString &name : names) {
-        IndicatorLayer *layer = IndicatorRegistry::create(name);
+        IndicatorLayer *layer = createUsable(name);
         if (!layer)
             continue;
         layer->setCommonData(&m_commonData);
@@ -501,7 +515,7 @@ void ViewsContainer::slotTriggerChartIndicators(const QStringList &names)
 void ViewsContainer::slotTriggerNewIndicatorView(const QStringList &names)
 {
     for (const QString &name : names) {
-        if (IndicatorView *pane = addIndicatorView(IndicatorRegistry::create(name)))
+        if (IndicatorView *pane = addIndicatorView(createUsable(name)))
             pane->setReader(m_reader);
     }
     startIndicators();
@@ -534,9 +548,10 @@ void ViewsContainer::slotDebugExpert(const QString &scriptText, const QString &s
 void ViewsContainer::debugScript(const QString &scriptText, const QString &scriptName, bool expert, bool onChart)
 {
     guarded("debugging a script", [&] {
-        IndicatorLayer *layer = IndicatorRegistry::createDebug(scriptText, scriptName, expert);
-        if (!layer)
+        std::unique_ptr<IndicatorLayer> made(IndicatorRegistry::createDebug(scriptText, scriptName, expert));
+        if (!made || IndicatorRegistry::isFailed(made.get()))
             return;
+        IndicatorLayer *layer = made.release();
         layer->setCommonData(&m_commonData);
         layer->setReader(m_reader);
         if (onChart) {
@@ -695,8 +710,14 @@ QDomDocument ViewsContainer::templateDocument() const
     root.appendChild(textElement(QStringLiteral("TimeFrame"), ChartTemplate::timeFrameText(m_timeFrame)));
     root.appendChild(textElement(QStringLiteral("Zoom"), QString::number(m_commonData.zoom())));
     root.appendChild(m_pChartView->domTemplateElement(document));
-    for (IndicatorView *pane : indicatorViews())
+    for (IndicatorView *pane : indicatorViews()) {
+        // A pane left with only failed layers would come back empty.
+        const QList<IndicatorLayer *> &layers = pane->indicatorLayers();
+        if (!layers.isEmpty()
+            && std::all_of(layers.begin(), layers.end(), [](const IndicatorLayer *layer) { return IndicatorRegistry::isFailed(layer); }))
+            continue;
         root.appendChild(pane->domTemplateElement(document));
+    }
     QDomElement sizes = document.createElement(QStringLiteral("Splitter"));
     for (const int size : m_pSplitter->sizes())
         sizes.appendChild(textElement(QStringLiteral("value"), QString::number(size)));

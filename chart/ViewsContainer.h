@@ -8,7 +8,8 @@
 // bar above them. The tool bar's signals become changes of the shared state
 // (zoom, grid, separators, drawing tool) or of the series (time frame).
 // Indicators arrive by name (IndicatorRegistry) on the price view or in new
-// panes; a name nobody knows is skipped on every road.
+// panes; a name nobody knows is skipped on every road, and so is a script
+// indicator whose script did not compile (its editor's output says why).
 //
 // A new series (slotSetReader) keeps time frame, zoom, chart type and
 // indicators; the indicators are restarted on its bars and, unless the date

@@ -3,13 +3,24 @@
 #include "scripting/Painter.h"
 
 #include <QBrush>
+#include <QBuffer>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDebug>
+#include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPen>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The brush styles scripts ask for; on for tracing only.
 Q_LOGGING_CATEGORY(lcScriptPainter, "orvanta.scripting.painter", QtWarningMsg)
@@ -25,12 +36,91 @@ QColor named(const QString &name)
     return colour;
 }
 
-// A script can ask for any size; a picture larger than this is not made.
-constexpr qint64 MaxImagePixels = 16 * 1024 * 1024;
+QString tooLarge(const QString &path)
+{
+    return Painter::tr("The image %1 is larger than %2 MiB").arg(path).arg(Painter::MaxImageBytes / (1024 * 1024));
+}
+
+// The bytes of the regular file at `path`, read without ever waiting for a
+// writer: the file is opened without blocking and checked on the opened
+// descriptor, so nothing can swap it for a FIFO in between. `missing` tells
+// a path where no file is; other failures throw.
+QByteArray regularFileBytes(const QString &path, bool *missing)
+{
+    *missing = false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            *missing = true;
+            return QByteArray();
+        }
+        throw ScriptRefusal(Painter::tr("The image %1 can not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        throw ScriptRefusal(Painter::tr("The image %1 is not a regular file").arg(path));
+    if (status.st_size > Painter::MaxImageBytes)
+        throw ScriptRefusal(tooLarge(path));
+    // A file may grow while it is read, and some report no size at all:
+    // one byte more than the cap tells.
+    QByteArray bytes;
+    bytes.resize(int(Painter::MaxImageBytes) + 1);
+    qint64 filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw ScriptRefusal(Painter::tr("The image %1 can not be read: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    if (filled > Painter::MaxImageBytes)
+        throw ScriptRefusal(tooLarge(path));
+    bytes.truncate(int(filled));
+    return bytes;
+}
 
 } // namespace
 
-Painter::Painter(QObject *parent) : QObject(parent) {}
+Painter::Painter(QObject *parent) : ScriptObject(parent) {}
+
+QImage Painter::loadImage(const QString &path)
+{
+    QByteArray bytes;
+    if (path.startsWith(QLatin1Char(':'))) {
+        // The program's own resources: never a device, never blocking.
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return QImage();
+        if (resource.size() > MaxImageBytes)
+            throw ScriptRefusal(tooLarge(path));
+        bytes = resource.readAll();
+    } else {
+        bool missing = false;
+        bytes = regularFileBytes(path, &missing);
+        if (missing)
+            return QImage();
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > MaxImagePixels)
+        throw ScriptRefusal(Painter::tr("The image %1 has more than %2 pixels").arg(path).arg(MaxImagePixels));
+    QImage image;
+    if (!reader.read(&image))
+        return QImage();
+    return image;
+}
 
 void Painter::drawLine(int x1, int y1, int x2, int y2)
 {
@@ -133,7 +223,7 @@ void Painter::drawImage(int x, int y, int width, int height, QString path)
 {
     if (!m_pPainter || width <= 0 || height <= 0 || qint64(width) * height > MaxImagePixels)
         return;
-    const QImage image(path);
+    const QImage image = loadImage(path);
     if (image.isNull())
         return;
     m_pPainter->drawImage(x, y, image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
@@ -143,7 +233,7 @@ void Painter::drawImage(int x, int y, QString path)
 {
     if (!m_pPainter)
         return;
-    const QImage image(path);
+    const QImage image = loadImage(path);
     if (!image.isNull())
         m_pPainter->drawImage(x, y, image);
 }
@@ -178,7 +268,7 @@ void Painter::setOpacity(float opacity)
 void Painter::setBrushTextureImage(QString path)
 {
     if (m_pPainter)
-        m_pPainter->setBrush(QBrush(QImage(path)));
+        m_pPainter->setBrush(QBrush(loadImage(path)));
 }
 
 } // namespace QVBexorView

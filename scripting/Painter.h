@@ -8,21 +8,38 @@
 // nothing. Colours are colour names as QColor::setNamedColor reads them;
 // rectangles are given as x, y, width and height; angles in sixteenths of a
 // degree. Images are loaded from their path at every call.
+//
+// A script names any path it likes, so an image is read only from the
+// program's resources or from a regular file of at most MaxImageBytes,
+// opened without blocking; a FIFO, a device, a folder or a larger file is
+// refused, and the script gets an exception that says why. A path where no
+// file is, or a file that is no image, draws nothing. Every call passes the
+// script fence (ScriptRun).
 #pragma once
 
-#include <QObject>
+#include "scripting/ScriptRun.h"
+
+#include <QImage>
 #include <QString>
 
 class QPainter;
 
 namespace QVBexorView {
 
-class Painter : public QObject
+class Painter : public ScriptObject
 {
     Q_OBJECT
+    ORVANTA_SCRIPT_OWN_DISPATCH(Painter)
 
 public:
     explicit Painter(QObject *parent = nullptr);
+
+    // The largest image file read, and the most pixels an image may have.
+    static constexpr qint64 MaxImageBytes = 32 * 1024 * 1024;
+    static constexpr qint64 MaxImagePixels = 16 * 1024 * 1024;
+    // The image at `path` as the rules above read it; throws ScriptRefusal
+    // for a refused path.
+    static QImage loadImage(const QString &path);
 
     void setPainter(QPainter *painter) { m_pPainter = painter; }
     QPainter *painter() const { return m_pPainter; }

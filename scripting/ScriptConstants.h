@@ -8,6 +8,7 @@
 #pragma once
 
 #include "chart/Buffer.h"
+#include "scripting/ScriptRun.h"
 
 #include <QObject>
 #include <QString>
@@ -15,15 +16,16 @@
 namespace QVBexorView {
 
 // The draw styles of an indicator buffer, for setBufferDrawStyle().
-class DrawStyle : public QObject
+class DrawStyle : public ScriptObject
 {
     Q_OBJECT
+    ORVANTA_SCRIPT_OWN_DISPATCH(DrawStyle)
     Q_PROPERTY(int LINE READ line CONSTANT)
     Q_PROPERTY(int POINTS READ points CONSTANT)
     Q_PROPERTY(int HISTOGRAM READ histogram CONSTANT)
 
 public:
-    explicit DrawStyle(QObject *parent = nullptr) : QObject(parent) {}
+    explicit DrawStyle(QObject *parent = nullptr) : ScriptObject(parent) {}
 
 public slots:
     int line() const { return Buffer::Line; }
@@ -32,9 +34,10 @@ public slots:
 };
 
 // The toolkit's pen styles, for Painter.setPenStyle() and Painter.setPen().
-class PenStyle : public QObject
+class PenStyle : public ScriptObject
 {
     Q_OBJECT
+    ORVANTA_SCRIPT_OWN_DISPATCH(PenStyle)
     Q_PROPERTY(int NoPen READ noPen CONSTANT)
     Q_PROPERTY(int SolidLine READ solidLine CONSTANT)
     Q_PROPERTY(int DashLine READ dashLine CONSTANT)
@@ -44,7 +47,7 @@ class PenStyle : public QObject
     Q_PROPERTY(int CustomDashLine READ customDashLine CONSTANT)
 
 public:
-    explicit PenStyle(QObject *parent = nullptr) : QObject(parent) {}
+    explicit PenStyle(QObject *parent = nullptr) : ScriptObject(parent) {}
 
 public slots:
     int noPen() const { return Qt::NoPen; }
@@ -57,9 +60,10 @@ public slots:
 };
 
 // The toolkit's brush styles, for Painter.setBrushStyle() and Painter.setBrush().
-class BrushStyle : public QObject
+class BrushStyle : public ScriptObject
 {
     Q_OBJECT
+    ORVANTA_SCRIPT_OWN_DISPATCH(BrushStyle)
     Q_PROPERTY(int NoBrush READ noBrush CONSTANT)
     Q_PROPERTY(int SolidPattern READ solidPattern CONSTANT)
     Q_PROPERTY(int Dense1Pattern READ dense1Pattern CONSTANT)
@@ -81,7 +85,7 @@ class BrushStyle : public QObject
     Q_PROPERTY(int TexturePattern READ texturePattern CONSTANT)
 
 public:
-    explicit BrushStyle(QObject *parent = nullptr) : QObject(parent) {}
+    explicit BrushStyle(QObject *parent = nullptr) : ScriptObject(parent) {}
 
 public slots:
     int noBrush() const { return Qt::NoBrush; }
@@ -107,14 +111,15 @@ public slots:
 
 // Paths of the pictures compiled into the program. The argument is put in
 // unchanged; whether such a picture exists is not checked.
-class Image : public QObject
+class Image : public ScriptObject
 {
     Q_OBJECT
+    ORVANTA_SCRIPT_OWN_DISPATCH(Image)
     Q_PROPERTY(QString UpTick READ upTick CONSTANT)
     Q_PROPERTY(QString DownTick READ downTick CONSTANT)
 
 public:
-    explicit Image(QObject *parent = nullptr) : QObject(parent) {}
+    explicit Image(QObject *parent = nullptr) : ScriptObject(parent) {}
 
 public slots:
     QString flag(QString code) const { return QStringLiteral(":/pix/f%1.bmp").arg(code); }

@@ -1,5 +1,7 @@
 #include "scripting/SeriesBridge.h"
 
+#include "scripting/ScriptRun.h"
+
 #include <QScriptEngine>
 
 #include <algorithm>
@@ -31,16 +33,26 @@ SeriesBridge *bridgeOf(QScriptEngine *engine)
     return engine ? engine->findChild<SeriesBridge *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// The engine calls these from its own frames, as it does the slots: both
+// pass the script fence.
 QScriptValue bridgeToScript(QScriptEngine *engine, const QVector<float> &series)
 {
-    SeriesBridge *bridge = bridgeOf(engine);
-    return bridge ? bridge->toScript(series) : QScriptValue();
+    return ScriptRun::fenced(
+        [&] {
+            SeriesBridge *bridge = bridgeOf(engine);
+            return bridge ? bridge->toScript(series) : QScriptValue();
+        },
+        QScriptValue());
 }
 
 void bridgeFromScript(const QScriptValue &value, QVector<float> &series)
 {
-    SeriesBridge *bridge = bridgeOf(value.engine());
-    series = bridge ? bridge->fromScript(value) : QVector<float>();
+    series = ScriptRun::fenced(
+        [&] {
+            SeriesBridge *bridge = bridgeOf(value.engine());
+            return bridge ? bridge->fromScript(value) : QVector<float>();
+        },
+        QVector<float>());
 }
 
 } // namespace

@@ -15,9 +15,6 @@
 #include "chart/WorkArea.h"
 
 #include "widgets/App.h"
-#include "widgets/MessageBox.h"
-
-#include "VTools/Error.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -31,9 +28,6 @@
 #include <QScriptEngine>
 #include <QScriptEngineDebugger>
 #include <QScriptSyntaxCheckResult>
-#include <QTimer>
-
-#include <exception>
 
 // Entry and exit of every script run; on for tracing only.
 Q_LOGGING_CATEGORY(lcScriptRun, "orvanta.scripting.run", QtWarningMsg)
@@ -45,142 +39,45 @@ namespace {
 // Script layers can make and call each other (getIndicator); past this many
 // evaluations inside one another the next one is refused.
 constexpr int MaxNesting = 16;
-int s_nNesting = 0;
-int s_nTimeLimit = 10000;
 // How often a running script lets the window handle its events.
 constexpr int ProcessEventsInterval = 50;
 
-// Stops scripts that run too long. The outermost evaluation outside debug
-// mode starts the clock; when it runs out, every evaluation under way that
-// is not in debug mode is aborted and learns so from its entry. The engine
-// handles events while it runs, which is how the clock's timer fires and
-// the window keeps painting. The user's input is held back meanwhile: a
-// click could otherwise close the pane, and so delete the very layer and
-// engine that are running.
-class Watchdog : public QObject
+// What a script holds of a built-in indicator that getIndicator() made: a
+// stand-in with the indicator's own meta-object, so that the script sees
+// the indicator's slots, whose every call passes the fence and is refused
+// once the indicator is gone. Built-in indicators declare no properties of
+// their own; one that did is not handed out (the toolkit would read such a
+// property straight from the stand-in).
+class IndicatorGuard : public QObject
 {
 public:
-    struct Entry
+    explicit IndicatorGuard(IndicatorLayer *indicator)
+        : m_pIndicator(indicator)
+        , m_pMetaObject(indicator->metaObject())
     {
-        QScriptEngine *engine;
-        bool debug;
-        bool aborted;
-    };
-
-    static Watchdog &instance()
-    {
-        static Watchdog watchdog;
-        return watchdog;
     }
 
-    void push(QScriptEngine *engine, bool debug)
+    static bool canStandFor(const IndicatorLayer *indicator)
     {
-        if (!debug && !anyTimed() && !m_bPaused) {
-            m_timer.start(UserIndicator::timeLimit());
-            holdInput(true);
-        }
-        m_entries.append({engine, debug, false});
+        return indicator->metaObject()->propertyCount() == QObject::staticMetaObject.propertyCount();
     }
 
-    // Whether the evaluation just ended was aborted for its time.
-    bool pop()
+    const QMetaObject *metaObject() const override { return m_pMetaObject; }
+    int qt_metacall(QMetaObject::Call call, int id, void **arguments) override
     {
-        const bool aborted = m_entries.takeLast().aborted;
-        if (!anyTimed()) {
-            m_timer.stop();
-            holdInput(false);
-        }
-        return aborted;
-    }
-
-    // A modal box shown for a script does not count against its time.
-    void pause()
-    {
-        if (m_bPaused || !m_timer.isActive())
-            return;
-        m_bPaused = true;
-        m_nRemaining = m_timer.remainingTime();
-        m_timer.stop();
-        holdInput(false);
-    }
-
-    void resume()
-    {
-        if (!m_bPaused)
-            return;
-        m_bPaused = false;
-        if (anyTimed()) {
-            m_timer.start(qMax(m_nRemaining, 0));
-            holdInput(true);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Drop:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-            return true;
-        case QEvent::Close:
-            if (event->spontaneous()) {
-                event->ignore();
-                return true;
-            }
-            return false;
-        default:
-            return QObject::eventFilter(watched, event);
-        }
+        return ScriptRun::fenced(
+            [&]() -> int {
+                if (!m_pIndicator)
+                    throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator",
+                                                                    "The indicator no longer exists"));
+                return m_pIndicator->qt_metacall(call, id, arguments);
+            },
+            -1);
     }
 
 private:
-    Watchdog()
-    {
-        m_timer.setSingleShot(true);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (Entry &entry : m_entries) {
-                if (entry.debug)
-                    continue;
-                entry.aborted = true;
-                if (entry.engine->isEvaluating())
-                    entry.engine->abortEvaluation();
-            }
-        });
-    }
-
-    void holdInput(bool on)
-    {
-        if (on == m_bHolding || !QCoreApplication::instance())
-            return;
-        m_bHolding = on;
-        if (on)
-            QCoreApplication::instance()->installEventFilter(this);
-        else
-            QCoreApplication::instance()->removeEventFilter(this);
-    }
-
-    bool anyTimed() const
-    {
-        for (const Entry &entry : m_entries) {
-            if (!entry.debug)
-                return true;
-        }
-        return false;
-    }
-
-    QVector<Entry> m_entries;
-    QTimer m_timer;
-    bool m_bPaused = false;
-    bool m_bHolding = false;
-    int m_nRemaining = 0;
+    QPointer<IndicatorLayer> m_pIndicator;
+    const QMetaObject *m_pMetaObject;
 };
 
 // Holds the work area's live price updates off while a script runs, and
@@ -210,21 +107,6 @@ private:
     bool m_bWasOn = true;
 };
 
-// What the exception being handled says; for use inside a catch block.
-// `unknown` stands for one that says nothing.
-QString describeCurrentException(const QString &unknown = QStringLiteral("unknown exception"))
-{
-    try {
-        throw;
-    } catch (const VTools::Error &error) {
-        return QString::fromUtf8(error.message().c_str());
-    } catch (const std::exception &error) {
-        return QString::fromLocal8Bit(error.what());
-    } catch (...) {
-        return unknown;
-    }
-}
-
 // The text of a value a script threw or returned, without running any of
 // the script's own code (a toString() of its own could run for ever).
 QString safeText(const QScriptValue &value)
@@ -239,22 +121,37 @@ QString safeText(const QScriptValue &value)
 
 QScriptValue scriptMessageBox(QScriptContext *context, QScriptEngine *engine)
 {
-    const QString text = context->argument(0).toString();
-    Watchdog::instance().pause();
-    try {
-        QVWidgets::MessageBox::critical(nullptr, QObject::tr("Script evaluating error"), text,
-                                        QVWidgets::MessageBox::Yes);
-    } catch (...) {
-        qWarning() << "Script message box failed";
-    }
-    Watchdog::instance().resume();
-    return engine->nullValue();
+    return ScriptRun::fenced(
+        [&] {
+            ScriptRun::box(QObject::tr("Script evaluating error"), context->argument(0).toString());
+            return engine->nullValue();
+        },
+        QScriptValue());
 }
 
 QScriptValue scriptOutput(QScriptContext *context, QScriptEngine *engine)
 {
-    ScriptEditor::output(context->argument(0).toString());
-    return engine->nullValue();
+    return ScriptRun::fenced(
+        [&] {
+            ScriptEditor::output(context->argument(0).toString());
+            return engine->nullValue();
+        },
+        QScriptValue());
+}
+
+// Takes from the engine's built-in objects what would let a script reach
+// past the objects it is given: the QObject wrappers' findChild() and
+// findChildren() (any child, unwrapped), and the functions' connect() and
+// disconnect() (script code run by a signal, outside any fence or clock).
+void scrubEngine(QScriptEngine *engine, const QScriptValue &wrapper)
+{
+    for (QScriptValue level = wrapper.prototype(); level.isObject(); level = level.prototype()) {
+        for (const char *name : {"findChild", "findChildren"})
+            level.setProperty(QLatin1String(name), QScriptValue());
+    }
+    QScriptValue functions = engine->globalObject().property(QStringLiteral("Function")).property(QStringLiteral("prototype"));
+    for (const char *name : {"connect", "disconnect"})
+        functions.setProperty(QLatin1String(name), QScriptValue());
 }
 
 QColor named(const QString &name)
@@ -279,13 +176,9 @@ int storedDebuggerTransparency()
 int ScriptCallFence::qt_metacall(QMetaObject::Call call, int id, void **arguments)
 {
     ++m_nScriptCalls;
-    int result = id;
-    try {
-        result = IndicatorLayer::qt_metacall(call, id, arguments);
-    } catch (...) {
-        nativeFailure(describeCurrentException());
-        result = -1;
-    }
+    const int result = ScriptRun::metacall(
+        call, [&] { return IndicatorLayer::qt_metacall(call, id, arguments); },
+        [&](int own) { return dispatchOwn(own, arguments); });
     --m_nScriptCalls;
     return result;
 }
@@ -299,16 +192,31 @@ UserIndicator::UserIndicator(QObject *parent)
 {
 }
 
-UserIndicator::~UserIndicator() = default;
+UserIndicator::~UserIndicator()
+{
+    // The engine goes first, while everything its wrappers stand for is
+    // still whole; the guards after it.
+    delete m_pDebugger;
+    delete m_pEngine;
+    m_guards.clear();
+}
 
 int UserIndicator::timeLimit()
 {
-    return s_nTimeLimit;
+    return ScriptRun::timeLimit();
 }
 
 void UserIndicator::setTimeLimit(int milliseconds)
 {
-    s_nTimeLimit = qMax(milliseconds, 1);
+    ScriptRun::setTimeLimit(milliseconds);
+}
+
+QScriptValue UserIndicator::wrap(QObject *object)
+{
+    const QScriptValue wrapper = m_pEngine->newQObject(
+        object, QScriptEngine::QtOwnership, QScriptEngine::ExcludeDeleteLater | QScriptEngine::ExcludeChildObjects);
+    scrubEngine(m_pEngine, wrapper);
+    return wrapper;
 }
 
 void UserIndicator::setScriptCode(const QString &code)
@@ -317,11 +225,11 @@ void UserIndicator::setScriptCode(const QString &code)
     // else runs, the debugger included.
     SeriesBridge::install(m_pEngine);
     QScriptValue global = m_pEngine->globalObject();
-    global.setProperty(QStringLiteral("Shared"), m_pEngine->newQObject(this));
-    global.setProperty(QStringLiteral("DrawStyle"), m_pEngine->newQObject(new DrawStyle(this)));
-    global.setProperty(QStringLiteral("BrushStyle"), m_pEngine->newQObject(new BrushStyle(this)));
-    global.setProperty(QStringLiteral("PenStyle"), m_pEngine->newQObject(new PenStyle(this)));
-    global.setProperty(QStringLiteral("Image"), m_pEngine->newQObject(new Image(this)));
+    global.setProperty(QStringLiteral("Shared"), wrap(this));
+    global.setProperty(QStringLiteral("DrawStyle"), wrap(new DrawStyle(this)));
+    global.setProperty(QStringLiteral("BrushStyle"), wrap(new BrushStyle(this)));
+    global.setProperty(QStringLiteral("PenStyle"), wrap(new PenStyle(this)));
+    global.setProperty(QStringLiteral("Image"), wrap(new Image(this)));
     global.setProperty(QStringLiteral("messageBox"), m_pEngine->newFunction(scriptMessageBox, 0));
     global.setProperty(QStringLiteral("output"), m_pEngine->newFunction(scriptOutput, 0));
     if (m_bDebugMode)
@@ -331,9 +239,9 @@ void UserIndicator::setScriptCode(const QString &code)
     QString own = name();
     own.remove(m_bCompressed ? QStringLiteral(".bin") : QStringLiteral(".js"), Qt::CaseSensitive);
     if (!own.isEmpty())
-        global.setProperty(own, m_pEngine->newQObject(this));
+        global.setProperty(own, wrap(this));
     m_pPainter = new Painter(this);
-    global.setProperty(QStringLiteral("Painter"), m_pEngine->newQObject(m_pPainter));
+    global.setProperty(QStringLiteral("Painter"), wrap(m_pPainter));
 
     if (!checkSyntax(code))
         return;
@@ -394,25 +302,6 @@ void UserIndicator::fail(const QString &message)
     ScriptEditor::setError(message);
 }
 
-void UserIndicator::nativeFailure(const QString &what)
-{
-    m_bFailed = true;
-    if (m_nRunning > 0) {
-        // The first failure is the one worth telling; the script ends here.
-        if (m_strNativeError.isEmpty())
-            m_strNativeError = what.isEmpty() ? QStringLiteral("unknown exception") : what;
-        if (m_pEngine->isEvaluating())
-            m_pEngine->abortEvaluation();
-    } else {
-        qWarning() << "Script indicator" << name() << "failed:" << what;
-    }
-}
-
-void UserIndicator::nativeBox(const QString &title, const QString &text)
-{
-    QVWidgets::MessageBox::critical(nullptr, title, text, QVWidgets::MessageBox::Yes);
-}
-
 bool UserIndicator::reentrantFromEvent() const
 {
     return m_nRunning > 0 && m_nScriptCalls == 0;
@@ -420,39 +309,31 @@ bool UserIndicator::reentrantFromEvent() const
 
 UserIndicator::Outcome UserIndicator::run(const QString &code)
 {
-    if (s_nNesting >= MaxNesting) {
+    if (ScriptRun::depth() >= MaxNesting) {
         fail(tr("Script error: ") + tr("scripts call each other too deeply (%1 levels)").arg(MaxNesting));
         return Outcome::TooDeep;
     }
-    ++s_nNesting;
     ++m_nRunning;
-    Watchdog::instance().push(m_pEngine, m_bDebugMode);
-    QScriptValue result;
-    try {
-        result = m_pEngine->evaluate(code);
-    } catch (...) {
-        nativeFailure(describeCurrentException());
-    }
-    const bool timedOut = Watchdog::instance().pop();
+    ScriptRun::begin(m_pEngine, m_bDebugMode);
+    // Native calls are fenced one by one; this catches what the engine's
+    // own code might throw (it allocates).
+    const QScriptValue result = ScriptRun::fenced([&] { return m_pEngine->evaluate(code); }, QScriptValue());
+    const ScriptRun::Outcome outcome = ScriptRun::end();
     --m_nRunning;
-    --s_nNesting;
 
-    if (!m_strNativeError.isEmpty() && m_nRunning == 0) {
-        qWarning() << "Script indicator" << name() << "failed:" << m_strNativeError;
-        m_strNativeError.clear();
-        m_bFailed = true;
-        m_pEngine->clearExceptions();
-        return Outcome::NativeError;
-    }
-    if (timedOut) {
+    if (outcome.timedOut) {
         fail(tr("Script error: ") + tr("stopped after running longer than %1 seconds")
                                         .arg(QString::number(timeLimit() / 1000.0, 'g', 3)));
         m_pEngine->clearExceptions();
         return Outcome::TimedOut;
     }
-    if (m_bFailed && !m_strNativeError.isEmpty())
-        return Outcome::NativeError;
-    return checkEvaluation(result) ? Outcome::Done : Outcome::ScriptError;
+    const bool uncaught = m_pEngine->hasUncaughtException();
+    if (!checkEvaluation(result)) {
+        m_pEngine->clearExceptions();
+        // A native failure the script did not catch ended it.
+        return uncaught && !outcome.nativeError.isEmpty() ? Outcome::NativeError : Outcome::ScriptError;
+    }
+    return Outcome::Done;
 }
 
 // ---------------------------------------------------------------------------
@@ -465,7 +346,7 @@ void UserIndicator::init()
     m_bInitialised = true;
     PriceUpdatesHold hold(this);
     if (run(QStringLiteral("init();")) == Outcome::NativeError)
-        nativeBox(tr("EXCEPTION!!!"), tr("Exception"));
+        ScriptRun::box(tr("EXCEPTION!!!"), tr("Exception"));
 }
 
 void UserIndicator::start()
@@ -476,7 +357,7 @@ void UserIndicator::start()
     {
         PriceUpdatesHold hold(this);
         if (run(QStringLiteral("start();")) == Outcome::NativeError)
-            nativeBox(tr("EXEPTION!!!"), tr("Exeption"));
+            ScriptRun::box(tr("EXEPTION!!!"), tr("Exeption"));
     }
     qCDebug(lcScriptRun) << "!!!1";
 }
@@ -485,8 +366,7 @@ void UserIndicator::deinit()
 {
     if (m_bFailed || reentrantFromEvent())
         return;
-    if (run(QStringLiteral("deinit();")) == Outcome::NativeError)
-        ScriptEditor::setError(tr("Exception: ") + tr("the program failed inside deinit()"));
+    run(QStringLiteral("deinit();"));
 }
 
 void UserIndicator::draw(QPainter *painter)
@@ -509,8 +389,6 @@ void UserIndicator::draw(QPainter *painter)
             painter->save();
             const Outcome outcome = run(QStringLiteral("draw();"));
             painter->restore();
-            if (outcome == Outcome::NativeError)
-                ScriptEditor::setError(tr("Exception: ") + tr("the program failed inside draw()"));
             if (outcome != Outcome::Done) {
                 if (m_pPainter)
                     m_pPainter->setPainter(nullptr);
@@ -520,7 +398,7 @@ void UserIndicator::draw(QPainter *painter)
         for (const Level &level : qAsConst(m_vecLevels))
             Layer::drawLevel(painter, level.value(), named(level.color()), Qt::black);
     } catch (...) {
-        fail(tr("Exception: ") + describeCurrentException());
+        fail(tr("Exception: ") + ScriptRun::describeCurrentException());
     }
     if (m_pPainter)
         m_pPainter->setPainter(nullptr);
@@ -557,8 +435,9 @@ QString UserIndicator::getSourceCode(const QString &folder, const QString &fileN
     case ScriptFile::Unreadable:
         return QString();
     case ScriptFile::UnknownFormat:
-        QVWidgets::MessageBox::critical(nullptr, tr("Error"), tr("Script error: Unknown binary format"),
-                                        QVWidgets::MessageBox::Yes);
+        // Also read while a script runs (its getIndicator()): the box must
+        // take the user's answer then too.
+        ScriptRun::box(tr("Error"), tr("Script error: Unknown binary format"));
         return QStringLiteral("");
     case ScriptFile::TooLong:
         qWarning() << "Script file" << fileName << "is longer than a script may be";
@@ -626,13 +505,7 @@ void UserIndicator::drawLevel(float value, QString colour)
 {
     if (!m_pPainter || !m_pPainter->painter())
         return;
-    try {
-        Layer::drawLevel(m_pPainter->painter(), value, named(colour), Qt::black);
-    } catch (const VTools::Error &error) {
-        nativeFailure(QString::fromUtf8(error.message().c_str()));
-    } catch (...) {
-        nativeFailure(QStringLiteral("drawing a level"));
-    }
+    Layer::drawLevel(m_pPainter->painter(), value, named(colour), Qt::black);
 }
 
 void UserIndicator::setAutoChangeMaxMin(QString name)
@@ -700,37 +573,44 @@ void UserIndicator::drawBox(int i, int num, QString colour, QString label)
 {
     if (!m_pPainter || !m_pPainter->painter() || reader().isNull())
         return;
-    if (numberOfVisibleQuotes() <= i)
-        i = numberOfVisibleQuotes() - 1;
+    const int visible = numberOfVisibleQuotes();
+    if (visible <= i)
+        i = visible - 1;
+    // A script gives any count; no box is wider than the bars in view.
+    num = qBound(0, num, visible);
     QColor fill = named(colour);
     fill.setAlpha(127);
-    try {
-        Layer::drawBox(m_pPainter->painter(), QSize(width(), height()), i, num, fill, label);
-    } catch (const VTools::Error &error) {
-        nativeFailure(QString::fromUtf8(error.message().c_str()));
-    } catch (...) {
-        nativeFailure(QStringLiteral("drawing a box"));
-    }
+    Layer::drawBox(m_pPainter->painter(), QSize(width(), height()), i, num, fill, label);
 }
 
-QObject *UserIndicator::getIndicator(QString name)
+QScriptValue UserIndicator::getIndicator(QString name)
 {
-    try {
-        IndicatorLayer *indicator = m_mapIndicators.value(name);
-        if (!indicator) {
-            indicator = IndicatorFactory::create(name);
-            if (!indicator)
-                return nullptr;
-            indicator->setParent(this);
-            m_pEngine->globalObject().setProperty(name, m_pEngine->newQObject(indicator));
-            m_mapIndicators.insert(name, indicator);
+    // Called by the script only: its exceptions become the script's.
+    IndicatorLayer *indicator = m_mapIndicators.value(name);
+    if (!indicator) {
+        if (m_mapHandles.contains(name))
+            throw ScriptRefusal(tr("The indicator %1 no longer exists").arg(name));
+        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(name));
+        if (!made)
+            return QScriptValue(QScriptValue::NullValue);
+        QScriptValue handle;
+        if (qobject_cast<UserIndicator *>(made.get())) {
+            // A script layer fences its own calls.
+            handle = wrap(made.get());
+        } else if (IndicatorGuard::canStandFor(made.get())) {
+            m_guards.push_back(std::make_unique<IndicatorGuard>(made.get()));
+            handle = wrap(m_guards.back().get());
+        } else {
+            throw ScriptRefusal(tr("The indicator %1 can not be handed to a script").arg(name));
         }
-        indicator->setReader(reader());
-        return indicator;
-    } catch (...) {
-        nativeFailure(describeCurrentException(QStringLiteral("making an indicator")));
+        indicator = made.release();
+        indicator->setParent(this);
+        m_pEngine->globalObject().setProperty(name, handle);
+        m_mapIndicators.insert(name, indicator);
+        m_mapHandles.insert(name, handle);
     }
-    return nullptr;
+    indicator->setReader(reader());
+    return m_mapHandles.value(name);
 }
 
 } // namespace QVBexorView

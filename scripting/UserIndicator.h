@@ -11,20 +11,29 @@
 // (setScriptFile) or by the work area for the editor's text in debug mode,
 // where the script debugger stops at the first statement.
 //
-// Errors never open a box: syntax and evaluation errors and uncaught script
-// exceptions go to every script editor's output pane and leave the layer
+// A script is outside input; every evaluation runs under ScriptRun's rules
+// (time limit, native-call fence, boxes that can be answered). Syntax and
+// evaluation errors, uncaught script exceptions and scripts stopped for
+// their time go to every script editor's output pane and leave the layer
 // failed for the rest of its life (it then draws nothing and runs nothing).
-// Outside debug mode a script that runs longer than timeLimit() is stopped
-// and reported the same way, while the window keeps handling its events. A
-// native exception (a quote read without series, for instance) is caught
-// where the script called into the program, reported in a box, and fails
-// the layer; none unwinds through the engine or a paint.
+// A native exception from a call the script made reaches the script as an
+// exception; left uncaught in init() or start() it also shows a box.
+//
+// What a script reaches is this layer, its Painter and constant objects,
+// the indicators getIndicator() made for it, and the two functions; all
+// wrapped so that it can neither delete nor reach their children, nor
+// connect their signals to its code. None of them can be freed while the
+// engine holds them: they are the layer's children, the engine goes first
+// when the layer is destroyed, and a made indicator is reached through a
+// guard that refuses calls once the indicator is gone.
 //
 // While the script's init() or start() runs, the work area's live price
 // updates are held off, and afterwards they are as they were before.
 #pragma once
 
 #include "chart/IndicatorLayer.h"
+#include "scripting/Painter.h"
+#include "scripting/ScriptRun.h"
 
 #include <QMap>
 #include <QPointer>
@@ -32,12 +41,13 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 class QScriptEngine;
 class QScriptEngineDebugger;
 
 namespace QVBexorView {
-
-class Painter;
 
 // A horizontal level of a script indicator: a value and a colour name.
 class Level
@@ -54,9 +64,9 @@ private:
     QString m_strColor = QStringLiteral("#FF0000");
 };
 
-// The fence between the script engine and the layer's inherited slots and
-// properties: every call the engine makes into them passes here, so that
-// a native exception stops at this frame and is handed to the layer.
+// The fence between the script engine and the layer: every meta-call the
+// engine makes into the layer, its own slots included, passes here, so
+// that a native exception stops at this frame (ScriptRun::metacall).
 class ScriptCallFence : public IndicatorLayer
 {
 public:
@@ -65,8 +75,8 @@ public:
     int qt_metacall(QMetaObject::Call call, int id, void **arguments) override;
 
 protected:
-    // Called with the reason when a call from the script threw.
-    virtual void nativeFailure(const QString &what) = 0;
+    // Runs the subclass's own method `id`; see ORVANTA_SCRIPT_OWN_DISPATCH.
+    virtual int dispatchOwn(int id, void **arguments) { Q_UNUSED(arguments) return id; }
     // How many calls from the script are under way.
     int m_nScriptCalls = 0;
 };
@@ -74,10 +84,13 @@ protected:
 class UserIndicator : public ScriptCallFence
 {
     Q_OBJECT
+    ORVANTA_SCRIPT_OWN_DISPATCH(UserIndicator)
     Q_PROPERTY(QString label READ label WRITE setLabel)
     Q_PROPERTY(QString fullName READ fullName WRITE setFullName)
     Q_PROPERTY(float max READ max WRITE setMax)
     Q_PROPERTY(float min READ min WRITE setMin)
+    // Read by the work area (IndicatorRegistry::isFailed); scripts may read it too.
+    Q_PROPERTY(bool failed READ isFailed)
 
 public:
     explicit UserIndicator(QObject *parent = nullptr);
@@ -151,10 +164,13 @@ public slots:
     QVector<float> stdDev(int period, QVector<float> series);
     QVector<float> stdDevNMinus1(int period, QVector<float> series);
     void drawBox(int i, int num, QString colour, QString label = QString());
-    QObject *getIndicator(QString name);
+    // The script's handle of the indicator `name`, made once; null for a
+    // name the factory does not know.
+    QScriptValue getIndicator(QString name);
 
-protected:
-    void nativeFailure(const QString &what) override;
+public:
+    // The indicator getIndicator() made for `name`; null when none is.
+    IndicatorLayer *subIndicator(const QString &name) const { return m_mapIndicators.value(name); }
 
 private:
     enum class Outcome { Done, ScriptError, NativeError, TimedOut, TooDeep };
@@ -163,15 +179,16 @@ private:
     // native exceptions. Reports script errors through checkEvaluation().
     Outcome run(const QString &code);
     void setUpDebugger();
+    // A wrapper of `object` for the engine: no deleteLater(), no children.
+    QScriptValue wrap(QObject *object);
     void fail(const QString &message);
-    void nativeBox(const QString &title, const QString &text);
     // A call from an event handled while this layer's script runs, not from
     // the script itself: it must wait.
     bool reentrantFromEvent() const;
 
     QScriptEngine *m_pEngine = nullptr;
     QScriptEngineDebugger *m_pDebugger = nullptr;
-    Painter *m_pPainter = nullptr;
+    QPointer<Painter> m_pPainter;
     QString m_strScriptName;
     QVector<QString> m_vecAutoChangeMaxMin;
     QVector<Level> m_vecLevels;
@@ -180,11 +197,14 @@ private:
     bool m_bDrawDefined = false;
     bool m_bCompressed = false;
     QMap<QString, QPointer<IndicatorLayer>> m_mapIndicators;
+    // The script's handles of those indicators, and the guards that stand
+    // for the built-in ones (not in the object tree: nothing finds them).
+    QMap<QString, QScriptValue> m_mapHandles;
+    std::vector<std::unique_ptr<QObject>> m_guards;
     bool m_bFailed = false;
     QString m_strFullName;
 
     int m_nRunning = 0;
-    QString m_strNativeError;
 };
 
 } // namespace QVBexorView

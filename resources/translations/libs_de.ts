@@ -2996,6 +2996,25 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::Painter</name>
+    <message>
+        <source>The image %1 can not be read: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The image %1 is not a regular file</source>
+        <translation>Das Bild %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The image %1 is larger than %2 MiB</source>
+        <translation>Das Bild %1 ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>The image %1 has more than %2 pixels</source>
+        <translation>Das Bild %1 hat mehr als %2 Pixel</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::UserIndicator</name>
     <message>
         <source> Debugger</source>
@@ -3060,16 +3079,20 @@ Aufrufverlauf: </translation>
         <translation>Ausnahme</translation>
     </message>
     <message>
-        <source>the program failed inside deinit()</source>
-        <translation>das Programm ist in deinit() gescheitert</translation>
-    </message>
-    <message>
-        <source>the program failed inside draw()</source>
-        <translation>das Programm ist in draw() gescheitert</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The indicator no longer exists</source>
+        <translation>Der Indikator existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>The indicator %1 no longer exists</source>
+        <translation>Der Indikator %1 existiert nicht mehr</translation>
+    </message>
+    <message>
+        <source>The indicator %1 can not be handed to a script</source>
+        <translation>Der Indikator %1 kann keinem Skript übergeben werden</translation>
     </message>
     <message>
         <source>Script error: Unknown binary format</source>

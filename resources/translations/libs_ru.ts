@@ -2996,6 +2996,25 @@ Date:	%5</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::Painter</name>
+    <message>
+        <source>The image %1 can not be read: %2</source>
+        <translation>Не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>The image %1 is not a regular file</source>
+        <translation>Изображение %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>The image %1 is larger than %2 MiB</source>
+        <translation>Изображение %1 больше %2 МиБ</translation>
+    </message>
+    <message>
+        <source>The image %1 has more than %2 pixels</source>
+        <translation>Изображение %1 содержит более %2 пикселей</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::UserIndicator</name>
     <message>
         <source> Debugger</source>
@@ -3060,16 +3079,20 @@ Backtrace: </source>
         <translation>Исключение</translation>
     </message>
     <message>
-        <source>the program failed inside deinit()</source>
-        <translation>программа завершилась с ошибкой внутри deinit()</translation>
-    </message>
-    <message>
-        <source>the program failed inside draw()</source>
-        <translation>программа завершилась с ошибкой внутри draw()</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>The indicator no longer exists</source>
+        <translation>Индикатор больше не существует</translation>
+    </message>
+    <message>
+        <source>The indicator %1 no longer exists</source>
+        <translation>Индикатор %1 больше не существует</translation>
+    </message>
+    <message>
+        <source>The indicator %1 can not be handed to a script</source>
+        <translation>Индикатор %1 нельзя передать скрипту</translation>
     </message>
     <message>
         <source>Script error: Unknown binary format</source>

@@ -5,3 +5,5 @@ orvanta_add_test(tst_scriptpainter SOURCES tst_scriptpainter.cpp LIBS orvanta_sc
 orvanta_add_test(tst_scriptdebug SOURCES tst_scriptdebug.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_seriesbridge SOURCES tst_seriesbridge.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_scriptquiet SOURCES tst_scriptquiet.cpp LIBS orvanta_scripting)
+orvanta_add_test(tst_scriptsafety SOURCES tst_scriptsafety.cpp LIBS orvanta_scripting)
+orvanta_add_test(tst_scripttemplates SOURCES tst_scripttemplates.cpp LIBS orvanta_scripting)

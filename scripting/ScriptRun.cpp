@@ -1,0 +1,247 @@
+// The rules of a script's run; see ScriptRun.h.
+
+#include "scripting/ScriptRun.h"
+
+#include "widgets/MessageBox.h"
+
+#include "VTools/Error.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QPointer>
+#include <QScriptContext>
+#include <QScriptEngine>
+#include <QTimer>
+#include <QVector>
+
+#include <new>
+
+namespace QVBexorView {
+
+namespace {
+
+int s_nTimeLimit = 10000;
+
+// The clock and the input hold. A box paused them for the evaluations
+// under way; an evaluation that starts while the box is up (a paint of
+// another layer, in the box's own event loop) gets a clock of its own,
+// which stops only the evaluations of that pause level.
+class Watchdog : public QObject
+{
+public:
+    struct Entry
+    {
+        QPointer<QScriptEngine> engine;
+        bool debug;
+        bool aborted;
+        QString nativeError;
+        int level; // how many boxes were up when it started
+    };
+
+    static Watchdog &instance()
+    {
+        static Watchdog watchdog;
+        return watchdog;
+    }
+
+    void push(QScriptEngine *engine, bool debug)
+    {
+        if (!debug && !anyTimed()) {
+            m_timer.start(s_nTimeLimit);
+            holdInput(m_nPaused == 0);
+        }
+        m_entries.append({engine, debug, false, QString(), m_nPaused});
+    }
+
+    Entry pop()
+    {
+        const Entry entry = m_entries.takeLast();
+        if (!anyTimed()) {
+            m_timer.stop();
+            holdInput(false);
+        }
+        return entry;
+    }
+
+    Entry *innermost() { return m_entries.isEmpty() ? nullptr : &m_entries.last(); }
+    int depth() const { return m_entries.size(); }
+
+    void pause()
+    {
+        m_remaining.push_back(m_timer.isActive() ? m_timer.remainingTime() : -1);
+        m_timer.stop();
+        ++m_nPaused;
+        holdInput(false);
+    }
+
+    void resume()
+    {
+        if (m_nPaused == 0)
+            return;
+        --m_nPaused;
+        const int remaining = m_remaining.takeLast();
+        if (anyTimed()) {
+            m_timer.start(remaining >= 0 ? remaining : s_nTimeLimit);
+            holdInput(m_nPaused == 0);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+            return true;
+        case QEvent::Close:
+            if (event->spontaneous()) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+
+private:
+    Watchdog()
+    {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            for (Entry &entry : m_entries) {
+                if (entry.debug || entry.level != m_nPaused)
+                    continue;
+                entry.aborted = true;
+                if (entry.engine && entry.engine->isEvaluating())
+                    entry.engine->abortEvaluation();
+            }
+        });
+    }
+
+    void holdInput(bool on)
+    {
+        if (on == m_bHolding || !QCoreApplication::instance())
+            return;
+        m_bHolding = on;
+        if (on)
+            QCoreApplication::instance()->installEventFilter(this);
+        else
+            QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    // Whether an evaluation of the current pause level is on the clock.
+    bool anyTimed() const
+    {
+        for (const Entry &entry : m_entries) {
+            if (!entry.debug && entry.level == m_nPaused)
+                return true;
+        }
+        return false;
+    }
+
+    QVector<Entry> m_entries;
+    QTimer m_timer;
+    int m_nPaused = 0;
+    QVector<int> m_remaining; // per pause level, -1 when no clock ran
+    bool m_bHolding = false;
+};
+
+} // namespace
+
+void ScriptRun::begin(QScriptEngine *engine, bool debug)
+{
+    Watchdog::instance().push(engine, debug);
+}
+
+ScriptRun::Outcome ScriptRun::end()
+{
+    const Watchdog::Entry entry = Watchdog::instance().pop();
+    return {entry.aborted, entry.nativeError};
+}
+
+int ScriptRun::depth()
+{
+    return Watchdog::instance().depth();
+}
+
+QScriptEngine *ScriptRun::innermostEngine()
+{
+    Watchdog::Entry *entry = Watchdog::instance().innermost();
+    return entry ? entry->engine.data() : nullptr;
+}
+
+int ScriptRun::timeLimit()
+{
+    return s_nTimeLimit;
+}
+
+void ScriptRun::setTimeLimit(int milliseconds)
+{
+    s_nTimeLimit = qMax(milliseconds, 1);
+}
+
+void ScriptRun::nativeFailure(const QString &what)
+{
+    const QString message = what.isEmpty() ? QStringLiteral("unknown exception") : what;
+    Watchdog::Entry *entry = Watchdog::instance().innermost();
+    if (!entry) {
+        qWarning() << "Script call failed outside any script:" << message;
+        return;
+    }
+    if (entry->nativeError.isEmpty())
+        entry->nativeError = message;
+    if (entry->engine && entry->engine->isEvaluating())
+        entry->engine->currentContext()->throwError(message);
+}
+
+QString ScriptRun::describeCurrentException()
+{
+    try {
+        throw;
+    } catch (const ScriptRefusal &refusal) {
+        return refusal.reason();
+    } catch (const VTools::Error &error) {
+        return QString::fromUtf8(error.message().c_str());
+    } catch (const std::bad_alloc &) {
+        return QStringLiteral("out of memory");
+    } catch (const std::exception &error) {
+        return QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        return QStringLiteral("unknown exception");
+    }
+}
+
+int ScriptRun::box(const QString &title, const QString &text)
+{
+    pause();
+    int answer = 0;
+    try {
+        answer = QVWidgets::MessageBox::critical(nullptr, title, text, QVWidgets::MessageBox::Yes);
+    } catch (...) {
+        qWarning() << "A script's message box failed:" << describeCurrentException();
+    }
+    resume();
+    return answer;
+}
+
+void ScriptRun::pause()
+{
+    Watchdog::instance().pause();
+}
+
+void ScriptRun::resume()
+{
+    Watchdog::instance().resume();
+}
+
+} // namespace QVBexorView

@@ -1,0 +1,151 @@
+// QVBexorView::ScriptRun: the rules every evaluation of a user's script
+// runs under, in one place.
+//
+// A script is outside input. Whatever it does, the program keeps running:
+//
+// - Time. The outermost evaluation outside debug mode starts the clock;
+//   when it runs out, every evaluation under way that is not in debug mode
+//   is aborted and learns so from end(). The engine handles events while
+//   it runs, which is how the clock fires and the window keeps painting;
+//   the user's input is held back meanwhile, since a click could close the
+//   pane and so delete the very layer and engine that are running.
+// - Native calls. Every call a script makes into the program passes
+//   fenced(): an exception thrown there stops at that frame (the engine's
+//   own frames carry no unwind tables) and becomes a script exception with
+//   its message in the engine whose script made the call. A script may
+//   catch it; end() tells whether one happened.
+// - Boxes. A box shown while a script runs goes through box(), which stops
+//   the clock and lets the user's input through until it is answered.
+//
+// GUI thread only; the engines run there.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+
+class QScriptEngine;
+
+namespace QVBexorView {
+
+// Thrown by a native call that refuses what the script asked for; the
+// script sees an exception with this reason.
+class ScriptRefusal : public std::exception
+{
+public:
+    explicit ScriptRefusal(const QString &reason) : m_reason(reason), m_bytes(reason.toUtf8()) {}
+    const char *what() const noexcept override { return m_bytes.constData(); }
+    QString reason() const { return m_reason; }
+
+private:
+    QString m_reason;
+    QByteArray m_bytes;
+};
+
+class ScriptRun
+{
+public:
+    ScriptRun() = delete;
+
+    struct Outcome
+    {
+        bool timedOut = false;
+        // The first native failure of the evaluation; empty when none.
+        QString nativeError;
+    };
+
+    // An evaluation of `engine` starts; every begin() has its end().
+    static void begin(QScriptEngine *engine, bool debug);
+    static Outcome end();
+    // How many evaluations are under way, nested.
+    static int depth();
+    // The engine whose script runs now, the innermost; null when none does.
+    static QScriptEngine *innermostEngine();
+
+    // How long a script call may run outside debug mode, in milliseconds.
+    static int timeLimit();
+    static void setTimeLimit(int milliseconds);
+
+    // Runs `call`, a call a script made into the program, and returns its
+    // result; a native exception gives `failed` and a script exception.
+    template <typename Call>
+    static auto fenced(Call &&call, decltype(call()) failed) noexcept -> decltype(call())
+    {
+        try {
+            return call();
+        } catch (...) {
+            nativeFailure(describeCurrentException());
+        }
+        return failed;
+    }
+    // Hands a native failure to the script that made the call under way.
+    static void nativeFailure(const QString &what);
+    // The text of the exception being handled; inside a catch block only.
+    static QString describeCurrentException();
+
+    // Shows a critical box with only a Yes button; the pressed button.
+    static int box(const QString &title, const QString &text);
+
+    // Stop the clock and let input through, for as long as a box is up.
+    // Nested pairs count.
+    static void pause();
+    static void resume();
+
+    // A meta-call of an object that scripts call, fenced whole: `base` is
+    // the base class's meta-call, which returns the id counted from the
+    // class's own methods (or below 0 when it handled the call); `own` runs
+    // such an own method and returns -1, or gives the id back when the
+    // method is a subclass's. moc runs a class's own methods only after its
+    // base's meta-call has returned, outside any fence the base could put
+    // up; the fence therefore runs them itself.
+    template <typename Base, typename Own>
+    static int metacall(QMetaObject::Call call, Base &&base, Own &&own) noexcept
+    {
+        return fenced(
+            [&]() -> int {
+                const int rest = base();
+                if (rest < 0 || call != QMetaObject::InvokeMetaMethod)
+                    return rest;
+                return own(rest);
+            },
+            -1);
+    }
+};
+
+// The base of the program's plain objects that scripts reach (the Painter
+// and the constant objects): every meta-call passes the fence. A subclass
+// with slots of its own writes ORVANTA_SCRIPT_OWN_DISPATCH(Class).
+class ScriptObject : public QObject
+{
+public:
+    using QObject::QObject;
+
+    int qt_metacall(QMetaObject::Call call, int id, void **arguments) override
+    {
+        return ScriptRun::metacall(
+            call, [&] { return QObject::qt_metacall(call, id, arguments); },
+            [&](int own) { return dispatchOwn(own, arguments); });
+    }
+
+protected:
+    // Runs the own method `id` (counted from the class's first own method)
+    // and returns -1, or returns `id` when it is not the class's own.
+    virtual int dispatchOwn(int id, void ** /*arguments*/) { return id; }
+};
+
+} // namespace QVBexorView
+
+// The dispatch of a scripted class's own methods inside the fence.
+#define ORVANTA_SCRIPT_OWN_DISPATCH(Class)                                                                       \
+protected:                                                                                                       \
+    int dispatchOwn(int id, void **arguments) override                                                           \
+    {                                                                                                            \
+        if (id >= Class::staticMetaObject.methodCount() - Class::staticMetaObject.methodOffset())                \
+            return id;                                                                                           \
+        qt_static_metacall(this, QMetaObject::InvokeMetaMethod, id, arguments);                                  \
+        return -1;                                                                                               \
+    }                                                                                                            \
+                                                                                                                 \
+private:

@@ -1,0 +1,174 @@
+// A script indicator that does not compile joins no chart: run from the
+// editor (by file name, on the price view or in a pane) or debugged, it
+// leaves the arrangement as it was, and its reason is in the output pane.
+// A layer that failed later stays on view but is kept out of every
+// template, so that a restart does not bring back copies of it.
+#include "widgets/App.h"
+
+#include "support/DialogAnswers.h"
+#include "support/TestMain.h"
+
+#include "scripting/ScriptEditor.h"
+#include "scripting/Scripting.h"
+#include "scripting/UserIndicator.h"
+
+#include "indicators/IndicatorFactory.h"
+
+#include "chart/ChartView.h"
+#include "chart/IndicatorView.h"
+#include "chart/ViewsContainer.h"
+
+#include "data/Reader.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTextEdit>
+
+using namespace QVBexorView;
+
+namespace {
+
+QVBexorData::ReaderH bars(int count)
+{
+    auto *reader = new QVBexorData::Reader;
+    for (int i = 0; i < count; ++i) {
+        const float c = 20.0f + float(i % 11);
+        reader->appendQuote(
+            QVBexorData::Quote(QDateTime(QDate(2023, 1, 2).addDays(i), QTime(0, 0)), c, c + 1, c - 1, c, 10));
+    }
+    return QVBexorData::ReaderH(reader);
+}
+
+void writeScript(const QString &fileName, const QByteArray &text)
+{
+    QDir().mkpath(UserIndicator::indicatorsLocation());
+    QFile file(UserIndicator::indicatorsLocation() + QLatin1Char('/') + fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    // The indicator library lists its folder again after every save.
+    IndicatorFactory::availableIndicators();
+}
+
+// How many layers of `name` the work area shows, price view and panes.
+int copies(const ViewsContainer &area, const QString &name)
+{
+    int found = 0;
+    for (IndicatorLayer *layer : area.chartView()->indicatorLayers())
+        found += layer->name() == name;
+    for (IndicatorView *pane : area.indicatorViews()) {
+        for (IndicatorLayer *layer : pane->indicatorLayers())
+            found += layer->name() == name;
+    }
+    return found;
+}
+
+QByteArray lastTemplate()
+{
+    QFile file(ViewsContainer::lastTemplatePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray broken = "function init() {}\nfunction start() { Shared.setBufferData('B', Shared.close() }\n";
+const QByteArray mended = "function init() {}\nfunction start() { Shared.setBufferData('B', Shared.close()); }\n";
+
+} // namespace
+
+class TestScriptTemplates : public QObject
+{
+    Q_OBJECT
+
+    QTextEdit m_pane;
+
+private slots:
+    void initTestCase()
+    {
+        IndicatorFactory::install();
+        Scripting::install();
+        ScriptEditor::m_lstOuputAreas.append(&m_pane);
+    }
+    void cleanupTestCase() { ScriptEditor::m_lstOuputAreas.clear(); }
+    void init()
+    {
+        m_pane.clear();
+        QFile::remove(ViewsContainer::lastTemplatePath());
+    }
+
+    void scriptThatDoesNotCompileJoinsNoChart_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("run on the price view") << "chart";
+        QTest::newRow("run in a pane") << "pane";
+        QTest::newRow("debug on the price view") << "debug chart";
+        QTest::newRow("debug in a pane") << "debug pane";
+    }
+    void scriptThatDoesNotCompileJoinsNoChart()
+    {
+        QFETCH(QString, road);
+        writeScript(QStringLiteral("Trend.js"), broken);
+        {
+            ViewsContainer area;
+            area.resize(600, 400);
+            area.show();
+            area.setReader(bars(80));
+            const int panes = area.indicatorViews().size();
+            const int layers = area.chartView()->indicatorLayers().size();
+            if (road == QLatin1String("chart"))
+                area.slotTriggerChartIndicators({QStringLiteral("Trend.js")});
+            else if (road == QLatin1String("pane"))
+                area.slotTriggerNewIndicatorView({QStringLiteral("Trend.js")});
+            else if (road == QLatin1String("debug chart"))
+                area.slotDebugChartIndicator(QString::fromLatin1(broken), QStringLiteral("Trend"));
+            else
+                area.slotDebugIndicator(QString::fromLatin1(broken), QStringLiteral("Trend"));
+            QVERIFY2(m_pane.toPlainText().startsWith(QLatin1String("Syntax Error: ")), qPrintable(m_pane.toPlainText()));
+            QCOMPARE(area.indicatorViews().size(), panes);
+            QCOMPARE(area.chartView()->indicatorLayers().size(), layers);
+            QVERIFY(!area.findChild<UserIndicator *>());
+            QVERIFY(area.saveLastKnownTemplate());
+            QVERIFY(!lastTemplate().contains("Trend"));
+
+            // Mended and run again: one copy, saved once.
+            writeScript(QStringLiteral("Trend.js"), mended);
+            area.slotTriggerChartIndicators({QStringLiteral("Trend.js")});
+            QCOMPARE(copies(area, QStringLiteral("Trend.js")), 1);
+            QVERIFY(area.saveLastKnownTemplate());
+        }
+        QCOMPARE(lastTemplate().count("Trend.js"), 1);
+
+        // The next start shows it once, working.
+        ViewsContainer restarted;
+        restarted.resize(600, 400);
+        restarted.setReader(bars(80));
+        restarted.show();
+        QCOMPARE(copies(restarted, QStringLiteral("Trend.js")), 1);
+        auto *layer = restarted.findChild<UserIndicator *>();
+        QVERIFY(layer);
+        QVERIFY(!layer->isFailed());
+        QCOMPARE(layer->buffer(QStringLiteral("B")).data.size(), 80);
+    }
+
+    // A script that compiles but fails when it runs stays on view (drawing
+    // nothing) and is left out of the saved arrangement.
+    void failedLayerIsNotSaved()
+    {
+        writeScript(QStringLiteral("Fails.js"), "function init() {}\nfunction start() { throw new Error('no'); }\n");
+        writeScript(QStringLiteral("Works.js"), mended);
+        ViewsContainer area;
+        area.resize(600, 400);
+        area.show();
+        area.setReader(bars(80));
+        area.slotTriggerChartIndicators({QStringLiteral("Fails.js"), QStringLiteral("Works.js")});
+        area.slotTriggerNewIndicatorView({QStringLiteral("Fails.js")});
+        QCOMPARE(copies(area, QStringLiteral("Fails.js")), 2);
+        const QString saved = area.templateDocument().toString();
+        QVERIFY(!saved.contains(QLatin1String("Fails.js")));
+        QVERIFY(saved.contains(QLatin1String("Works.js")));
+        // Nor does the pane that held only the failed one come back empty.
+        QCOMPARE(saved.count(QLatin1String("<IndicatorView")), 0);
+    }
+};
+
+ORVANTA_APP_TEST_MAIN(TestScriptTemplates)
+#include "tst_scripttemplates.moc"
