@@ -35,6 +35,7 @@
 #include "browser/filters/FilterDialog.h"
 #include "chart/ChartResources.h"
 #include "indicators/IndicatorFactory.h"
+#include "scripting/Scripting.h"
 
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
@@ -48,6 +49,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTimer>
 #include <QHash>
 #include <QLabel>
@@ -197,6 +199,8 @@ private slots:
     {
         QVBexorView::ChartResources::registerResources();
         QVBexorView::IndicatorFactory::install();
+        // The libraries' script editors come through the hook start-up fills.
+        QVBexorView::Scripting::install();
         TestSupport::UrlCatcher catcher;
         const QStringList schemes = {"http", "https", "mailto", "file", "ftp"};
         for (const QString &scheme : schemes)
@@ -206,8 +210,14 @@ private slots:
         main->resize(1000, 700);
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main));
+        // Every page of every tab widget once, so that what a page builds
+        // when it first shows (a library and its script editor) is there.
+        for (QTabWidget *tabs : main->findChildren<QTabWidget *>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+            }
         WindowWalker walker;
-        walker.walk(main);
         walker.start(main);
 
         if (auto *browser = main->findChild<QVBexorBrowser::StorageBrowser *>())
@@ -216,6 +226,12 @@ private slots:
         QCoreApplication::processEvents();
         walker.walkNewWindows(main);
 
+        // Whatever else the windows built, wherever it lives (a dock's
+        // editor, a page not yet placed): every window of every widget.
+        walker.walk(main);
+        for (QWidget *widget : QApplication::allWidgets())
+            if (!qobject_cast<QMenu *>(widget->window()))
+                walker.walk(widget->window());
         delete main;
         for (const QString &scheme : schemes)
             QDesktopServices::unsetUrlHandler(scheme);
@@ -224,7 +240,10 @@ private slots:
                  qPrintable(walker.walked.join(", ")));
         QVERIFY2(walker.walked.contains(QStringLiteral("QVWidgets::SettingsDialog")),
                  qPrintable(walker.walked.join(", ")));
-        QVERIFY2(walker.checked.size() >= 20, qPrintable(QStringList(walker.checked.values()).join(", ")));
+        const QString checked = QStringList(walker.checked.values()).join(QStringLiteral(", "));
+        QVERIFY2(walker.checked.size() >= 20, qPrintable(checked));
+        for (const char *name : {"ScriptEditorS", "ScriptEditorDV", "StorageBrowserLS", "ComboProgressStop"})
+            QVERIFY2(checked.contains(QLatin1String(name)), qPrintable(QStringLiteral("%1 not among %2").arg(QLatin1String(name), checked)));
         QVERIFY2(walker.blank.isEmpty(), qPrintable(QStringLiteral("no picture: ") + walker.blank.join(", ")));
     }
 
