@@ -216,11 +216,7 @@ void ChartView::drawChart(QPainter *painter)
 
     const QFont &font = common->font();
     painter->setFont(font);
-    // Without a name (a pair series has none) the parentheses would only
-    // frame a gap.
-    const QString caption = m_strName.isEmpty()
-                                ? reader()->symbol() + QStringLiteral("; ")
-                                : reader()->symbol() + QStringLiteral(" (") + m_strName + QStringLiteral("); ");
+    const QString caption = reader()->symbol() + QStringLiteral(" (") + m_strName + QStringLiteral("); ");
     painter->setPen(ChartPens::solid(common->labelColor()));
     painter->drawText(QPoint(10, 20), caption);
 

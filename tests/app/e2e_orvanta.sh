@@ -91,6 +91,10 @@ pixels() {
                  print total - most, dark + 0, white + 0, teal + 0 }'
 }
 
+# Keeps the screenshot as NAME.png in $E2E_SHOTS, when that names a folder
+# (to look at the pictures of a run by hand).
+keep() { if [[ -n "${E2E_SHOTS:-}" ]]; then cp screenshot.png "$E2E_SHOTS/$1.png"; fi; }
+
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 # A part of the screenshot (geometry WxH+X+Y) that is not one plain colour.
@@ -177,6 +181,7 @@ start
 [[ "$(size)" == "800x600" ]] || { echo "first window is $(size), not 800x600"; exit 1; }
 eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }')"
 import -window root screenshot.png
+keep main
 shows_content "800x600+$x+$y" || { echo "the window is blank"; exit 1; }
 shows_content "260x32+$x+$y" || { echo "the menu panel row is blank"; exit 1; }
 shows_content "380x400+$x+$((y + 40))" || { echo "the dock is blank"; exit 1; }
@@ -226,7 +231,7 @@ done
 xdotool mousemove $((x + 124)) $((y + 66)) click 1
 sleep 1
 import -window root screenshot.png
-cp screenshot.png /tmp/visual-e2e-script-editor.png 2>/dev/null || true
+keep script-editor
 read -r differing _ _ _ < <(pixels "370x36+$((x + 2))+$((y + 213))")
 (( differing >= 9 * 250 )) \
   || { echo "the script editor's buttons are blank ($differing pixels of faces in their row)"; exit 1; }
@@ -241,7 +246,7 @@ for _ in $(seq 1 30); do
   read -r _ dark _ teal < <(pixels "400x480+$((x + 392))+$((y + 100))")
   if (( teal >= 300 && dark >= 800 )); then break; fi
 done
-cp screenshot.png /tmp/visual-e2e-webinfo.png 2>/dev/null || true
+keep webinfo
 (( teal >= 300 && dark >= 800 )) \
   || { echo "the web information pane shows no company page ($teal pixels of its band, $dark of text)"; exit 1; }
 xdotool mousemove $((x + 676)) $((y + 50)) click 1
@@ -255,7 +260,7 @@ filter=$(window_titled "Orvanta2 Filter") || { echo "no filter window"; exit 1; 
 sleep 1
 eval "$(xwininfo -id "$filter" | awk '/Absolute upper-left X/ { print "fx=" $4 } /Absolute upper-left Y/ { print "fy=" $4 } /Width:/ { print "fw=" $2 }')"
 import -window root screenshot.png
-cp screenshot.png /tmp/visual-e2e-filter.png 2>/dev/null || true
+keep filter
 read -r _ dark white _ < <(pixels "$((fw - 20))x50+$((fx + 10))+$((fy + 8))")
 (( dark >= 4000 && white >= 300 )) \
   || { echo "the filter notice is not white on a dark field ($dark dark pixels, $white white)"; exit 1; }
@@ -269,7 +274,7 @@ dialog=$(window_titled "Orvanta2 Settings") || { echo "no settings dialog"; exit
 sleep 1
 eval "$(xwininfo -id "$dialog" | awk '/Absolute upper-left X/ { print "dx=" $4 } /Absolute upper-left Y/ { print "dy=" $4 } /Width:/ { print "dw=" $2 } /Height:/ { print "dh=" $2 }')"
 import -window root screenshot.png
-cp screenshot.png /tmp/visual-e2e-settings.png 2>/dev/null || true
+keep settings
 shows_content "${dw}x${dh}+$dx+$dy" || { echo "the settings dialog is blank"; exit 1; }
 xdotool key --window "$dialog" Escape
 sleep 0.5
