@@ -95,6 +95,25 @@ pixels() {
 # (to look at the pictures of a run by hand).
 keep() { if [[ -n "${E2E_SHOTS:-}" ]]; then cp screenshot.png "$E2E_SHOTS/$1.png"; fi; }
 
+# Finds in a part of the screenshot (geometry WxH+X+Y) the runs of columns
+# holding light text, a run ending at three blank columns; prints how many
+# runs there are and the widest of them but the last, which the edge may cut.
+axis_labels() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^\([0-9]*\),[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' \
+    | awk '{ if ($2 > 140 && $3 > 140 && $4 > 140) ink[$1] = 1; if ($1 > w) w = $1 }
+           END { runs = 0; start = -1; last = -10; widest = 0
+                 for (c = 0; c <= w; c++) {
+                   if (!ink[c]) continue
+                   if (c - last > 3) {
+                     if (start >= 0 && last - start + 1 > widest) widest = last - start + 1
+                     start = c; runs++
+                   }
+                   last = c
+                 }
+                 print runs, widest }'
+}
+
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 # A part of the screenshot (geometry WxH+X+Y) that is not one plain colour.
@@ -279,7 +298,14 @@ shows_content "${dw}x${dh}+$dx+$dy" || { echo "the settings dialog is blank"; ex
 xdotool key --window "$dialog" Escape
 sleep 0.5
 
-# The date axis: the lead adds its check of the gaps between the labels here.
+# The date axis: its labels (light text on the dark axis) stand apart, each
+# within the 64-pixel pitch of the axis, with blank columns between them; a
+# label that runs into the next one makes one long run of text.
+import -window root screenshot.png
+keep date-axis
+read -r labels widest < <(axis_labels "365x12+$((x + 390))+$((y + 533))")
+(( labels >= 4 && widest <= 64 )) \
+  || { echo "the date axis labels run together ($labels labels apart, the widest $widest pixels)"; exit 1; }
 
 quit
 
