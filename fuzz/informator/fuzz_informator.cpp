@@ -8,6 +8,7 @@
 // merge); the list holds no double quote and no line end, and its lines are
 // the reply's lines (ended by LF or CR LF) without their double quotes.
 #include "common/FuzzSupport.h"
+#include "common/ReplyServer.h"
 
 #include "data/Informator.h"
 
@@ -23,39 +24,7 @@ using QVBexorData::Quote;
 
 namespace {
 
-// Answers every request with `body`, then closes the connection.
-class ReplyServer : public QTcpServer
-{
-public:
-    QByteArray body;
-
-    ReplyServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-                answer(socket);
-            }
-        });
-    }
-
-private:
-    void answer(QTcpSocket *socket)
-    {
-        QByteArray &request = m_requests[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nConnection: close\r\n"
-                      "Content-Length: "
-                      + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        socket->disconnectFromHost();
-        m_requests.remove(socket);
-    }
-
-    QHash<QTcpSocket *, QByteArray> m_requests;
-};
+using Fuzz::ReplyServer;
 
 ReplyServer *server = nullptr;
 

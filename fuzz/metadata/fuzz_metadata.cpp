@@ -12,6 +12,7 @@
 // and leaves a stored row, and the current record, exactly as they were; a
 // record is stored exactly as parsed.
 #include "common/FuzzSupport.h"
+#include "common/ReplyServer.h"
 
 #include "data/MetaData.h"
 
@@ -33,39 +34,7 @@ using QVBexorData::MetaData;
 
 namespace {
 
-// Answers every request with `body`, then closes the connection.
-class ReplyServer : public QTcpServer
-{
-public:
-    QByteArray body;
-
-    ReplyServer()
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(socket); });
-                answer(socket);
-            }
-        });
-    }
-
-private:
-    void answer(QTcpSocket *socket)
-    {
-        QByteArray &request = m_requests[socket];
-        request += socket->readAll();
-        if (!request.contains("\r\n\r\n"))
-            return;
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nConnection: close\r\n"
-                      "Content-Length: "
-                      + QByteArray::number(body.size()) + "\r\n\r\n" + body);
-        socket->disconnectFromHost();
-        m_requests.remove(socket);
-    }
-
-    QHash<QTcpSocket *, QByteArray> m_requests;
-};
+using Fuzz::ReplyServer;
 
 ReplyServer *server = nullptr;
 
