@@ -351,11 +351,19 @@ private slots:
     }
     void boxesShownDuringARunCanBeAnswered()
     {
-        QSKIP("the answering helper does not reach the box yet: the run blocks");
         QFETCH(QString, code);
-        writeScript(QStringLiteral("Bad.bin"), "no magic here");
-        // Without bars its init() reads a quote the program has not got.
-        writeScript(QStringLiteral("Reads.js"), "function init() { Shared.close(0); }\nfunction start() {}");
+        {
+            // Writing a script refreshes the listing of the folder, which
+            // has its own box for the file it cannot read: answered here,
+            // before the run whose boxes the user answers.
+            QVariantList yes;
+            for (int i = 0; i < 20; ++i)
+                yes << QVWidgets::MessageBox::Yes;
+            TestSupport::DialogAnswers answers(yes);
+            writeScript(QStringLiteral("Bad.bin"), "no magic here");
+            // Without bars its init() reads a quote the program has not got.
+            writeScript(QStringLiteral("Reads.js"), "function init() { Shared.close(0); }\nfunction start() {}");
+        }
         UserIndicator::setTimeLimit(300);
         BoxAnswerer user;
         auto layer = layerWith(code);
@@ -539,16 +547,26 @@ private slots:
                           "  Array = null;\n"
                           "  var c = Shared.close(); Shared.setBufferData('C', c);\n"
                           "  Shared.setBufferData('E', Shared.ema(3, Shared.close())); output('arrays'); }\n")
-            << "harmless" << "arrays";
+            // Its first start() hands its arrays back; a second one finds
+            // the Array it nulled and fails on its own error.
+            << "either" << "arrays";
     }
     void hostileScripts()
     {
-        QSKIP("blocks on its first row on the chart road; to be looked into");
         QFETCH(QByteArray, script);
         QFETCH(QString, outcome);
         QFETCH(QString, message);
-        // Long enough for a million pushes on a slow machine.
-        UserIndicator::setTimeLimit(2000);
+        // Short, for the endless loops; the million pushes get room for a
+        // slow or instrumented build.
+        const bool million = QByteArray(QTest::currentDataTag()) == "a million values";
+        UserIndicator::setTimeLimit(million ? 30000 : 2000);
+        // Any box is answered at once, as the user would; the listing of the
+        // script folder that each written file refreshes shows one for every
+        // file it cannot read.
+        QVariantList yes;
+        for (int i = 0; i < 200; ++i)
+            yes << QVWidgets::MessageBox::Yes;
+        TestSupport::DialogAnswers answers(yes);
         writeScript(QStringLiteral("Hostile.js"), script);
         writeScript(QStringLiteral("Other.js"), "var back = Shared.getIndicator('Hostile.js');\nfunction init() { back.init(); }\nfunction start() {}\n");
         writeScript(QStringLiteral("Corrupt.bin"), QByteArray("VZE\x00\x00\x10\x00garbage", 14));
@@ -563,12 +581,6 @@ private slots:
             QVERIFY(huge.open(QIODevice::WriteOnly));
             QVERIFY(huge.resize(HugeFile));
         }
-        // Any box is answered at once, as the user would.
-        QVariantList yes;
-        for (int i = 0; i < 20; ++i)
-            yes << QVWidgets::MessageBox::Yes;
-        TestSupport::DialogAnswers answers(yes);
-
         const QVBexorData::ReaderH closes = bars(300);
         ViewsContainer area;
         area.resize(700, 400);
