@@ -18,19 +18,16 @@
 #include "data/Informator.h"
 #include "data/Quote.h"
 
+#include "support/ChildPeak.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -156,57 +153,6 @@ bool writeMultiSymbol(const QString &path)
     });
 }
 
-// A number in kB from /proc/self/status ("VmRSS", "VmHWM").
-qint64 statusKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-struct Outcome
-{
-    qint64 peakKb = -1;
-    qint64 elapsedNs = 0;
-    bool stored = false;
-};
-
-// Runs `import` in a child process and reports its time and its own peak.
-Outcome runInChild(const std::function<bool()> &import)
-{
-    Outcome outcome;
-    int channel[2];
-    if (pipe(channel) != 0)
-        return outcome;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        Outcome result;
-        const qint64 before = statusKb("VmRSS");
-        QElapsedTimer clock;
-        clock.start();
-        result.stored = import();
-        result.elapsedNs = clock.nsecsElapsed();
-        result.peakKb = statusKb("VmHWM") - before;
-        const ssize_t sent = write(channel[1], &result, sizeof result);
-        _exit(sent == ssize_t(sizeof result) ? 0 : 1);
-    }
-    close(channel[1]);
-    if (child > 0) {
-        if (read(channel[0], &outcome, sizeof outcome) != ssize_t(sizeof outcome))
-            outcome = Outcome();
-        int status = 0;
-        waitpid(child, &status, 0);
-    }
-    close(channel[0]);
-    return outcome;
-}
-
 void clearStore()
 {
     QDir storage(QVBexorData::Informator::storagePath());
@@ -219,16 +165,16 @@ void measure(benchmark::State &state, const QString &fileName,
 {
     const QString path = g_sourceFolder + QLatin1Char('/') + fileName;
     const double fileMb = double(QFile(path).size()) / (1024 * 1024);
-    Outcome last;
+    TestSupport::ChildRun last;
     for (auto _ : state) {
         // Every run imports into an empty store: a stored series would make
         // it a merge.
         clearStore();
-        last = runInChild([&] {
+        last = TestSupport::runInChild([&] {
             DataUpdater updater;
             return import(updater, path);
         });
-        if (!last.stored || last.peakKb < 0) {
+        if (!last.done || last.peakKb < 0) {
             state.SkipWithError("the import failed");
             break;
         }

@@ -3,14 +3,11 @@
 // own, whose high-water mark of resident memory (VmHWM), less what it held
 // when it began, is the import's own peak.
 
+#include "support/ChildPeak.h"
 #include "support/TestMain.h"
 
 #include "data/QuoteImports.h"
 #include "data/SymbolCheck.h"
-
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <functional>
 
@@ -24,45 +21,6 @@ Q_DECLARE_METATYPE(Row)
 namespace {
 
 constexpr qint64 kFileBytes = 24 * 1024 * 1024;
-
-// A number in kB from /proc/self/status ("VmRSS", "VmHWM").
-qint64 statusKb(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// The peak, in bytes, that `work` adds to a child process's resident
-// memory; -1 when the child failed or `work` returned false.
-qint64 peakInChild(const std::function<bool()> &work)
-{
-    int channel[2];
-    if (pipe(channel) != 0)
-        return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        const qint64 before = statusKb("VmRSS");
-        const bool done = work();
-        const qint64 peak = done ? (statusKb("VmHWM") - before) * 1024 : -1;
-        const bool sent = write(channel[1], &peak, sizeof peak) == ssize_t(sizeof peak);
-        _exit(sent ? 0 : 1);
-    }
-    close(channel[1]);
-    qint64 peak = -1;
-    if (child < 0 || read(channel[0], &peak, sizeof peak) != ssize_t(sizeof peak))
-        peak = -1;
-    close(channel[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    return peak;
-}
 
 // The prices of row `i`: a slow wave, with every digit a float can show.
 QByteArray prices(int i)
@@ -141,12 +99,14 @@ private slots:
         }
         const qint64 fileBytes = QFileInfo(path).size();
         const QString storage = folder.path() + "/Storage/";
-        const qint64 peak = peakInChild([&] {
+        const TestSupport::ChildRun run = TestSupport::runInChild([&] {
             QuoteImporter importer([&](const QString &symbol) {
                 return QVBexorData::SymbolCheck::storageFile(storage, symbol);
             });
             return import(importer, path);
         });
+        // The peak in bytes; -1 when the child failed or the import did.
+        const qint64 peak = run.done && run.peakKb >= 0 ? run.peakKb * 1024 : -1;
         QVERIFY2(peak > 0, "the import failed");
         QVERIFY2(peak <= 3 * fileBytes,
                  qPrintable(QStringLiteral("%1 MB at the peak for a file of %2 MB")
