@@ -7,6 +7,7 @@
 #include "SampleStore.h"
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
+#include "support/MetaStockFiles.h"
 #include "widgets/App.h"
 #include "support/TestMain.h"
 
@@ -113,22 +114,6 @@ void clickRow(StockList *list, int row, int column)
 QString metaStockFixture(const QString &name)
 {
     return TestSupport::sourcePath(QStringLiteral("tests/data/fixtures/metastock/") + name);
-}
-
-// A MASTER file listing `entries` (price file number, symbol; the symbol is
-// the security name as well).
-QByteArray masterFile(const QVector<QPair<int, QByteArray>> &entries)
-{
-    QByteArray bytes(QVBexorData::MasterExpert::recordSize, '\0');
-    qToLittleEndian<quint16>(quint16(entries.size()), bytes.data());
-    for (const auto &entry : entries) {
-        QByteArray record(QVBexorData::MasterExpert::recordSize, '\0');
-        record[0] = char(entry.first);
-        record.replace(7, entry.second.size(), entry.second);
-        record.replace(36, entry.second.size(), entry.second);
-        bytes += record;
-    }
-    return bytes;
 }
 
 // The first `bars` records of a MetaStock price file, with the header's
@@ -656,7 +641,7 @@ private slots:
         const QByteArray older = firstBars(TestSupport::readFile(metaStockFixture("F1.DAT")), 2);
         QVERIFY(TestSupport::writeFile(folder.filePath("F3.DAT"), older)); // 2 bars up to 1998-01-06
         const QString master = folder.filePath("MASTER");
-        QVERIFY(TestSupport::writeFile(master, masterFile({{1, "ACME"}, {3, "ACME"}, {2, "../GLBX"}})));
+        QVERIFY(TestSupport::writeFile(master, TestSupport::masterFile({{1, "ACME"}, {3, "ACME"}, {2, "../GLBX"}})));
 
         m_service->newRequests();
         ModalAnswers::push(master);

@@ -2,6 +2,7 @@
 // files, multi-symbol exports, MetaStock price files and the merge of two
 // series texts. Every import checks its whole source before it writes.
 
+#include "support/MetaStockFiles.h"
 #include "support/TestMain.h"
 
 #include "data/DataUpdater.h"
@@ -53,22 +54,6 @@ struct Store
     QTemporaryDir sources;
     QuoteImporter importer;
 };
-
-// A MASTER file listing `entries` (price file number, symbol) in order,
-// each named after its symbol.
-QByteArray masterFile(const QVector<QPair<int, QByteArray>> &entries)
-{
-    QByteArray bytes(QVBexorData::MasterExpert::recordSize, '\0');
-    qToLittleEndian<quint16>(quint16(entries.size()), bytes.data());
-    for (const auto &entry : entries) {
-        QByteArray record(QVBexorData::MasterExpert::recordSize, '\0');
-        record[0] = char(entry.first);
-        record.replace(7, entry.second.size(), entry.second);
-        record.replace(36, entry.second.size(), entry.second);
-        bytes += record;
-    }
-    return bytes;
-}
 
 } // namespace
 
@@ -306,7 +291,7 @@ private slots:
         QVERIFY(TestSupport::writeFile(folder.path() + "/F4.DAT", QByteArray(20, 'x')));
         const QString master = folder.path() + "/MASTER";
         QVERIFY(TestSupport::writeFile(
-            master, masterFile({{1, "ACME"}, {2, "acme"}, {3, "GLBX"}, {4, "BROKEN"}})));
+            master, TestSupport::masterFile({{1, "ACME"}, {2, "acme"}, {3, "GLBX"}, {4, "BROKEN"}})));
 
         QVERIFY(store.importer.importMetaStockFolder(master));
         QCOMPARE(store.importer.storedSymbols(), (QStringList{"acme.IMP", "GLBX.IMP"}));
