@@ -13,7 +13,11 @@
 #include "data/Quote.h"
 #include "data/Reader.h"
 
+#include "VTools/SettingsStore.h"
+
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QString>
@@ -26,6 +30,20 @@
 #include <functional>
 
 namespace BenchSupport {
+
+// Makes `folder` the current one, where the indicators make their
+// "Calibrator" folder, and keeps every request on this machine: the marker
+// there keeps day bars from being fetched, and both service addresses point
+// at a port nothing answers.
+inline void workOffline(const QString &folder)
+{
+    QDir::setCurrent(folder);
+    QFile marker(QStringLiteral("noyahoo"));
+    marker.open(QIODevice::WriteOnly);
+    marker.close();
+    for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
+        VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+}
 
 // Repetitions of each timed benchmark; the report keeps the fastest.
 const int Repetitions = 7;

@@ -173,14 +173,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QVWidgets::App app(argc, argv, QStringLiteral("Velmora"), QStringLiteral("Orvanta2"));
-    // The indicators make their "Calibrator" folder here, and the marker
-    // keeps the day bars from being fetched; no request leaves the machine.
-    QDir::setCurrent(home.path());
-    QFile marker(QStringLiteral("noyahoo"));
-    marker.open(QIODevice::WriteOnly);
-    marker.close();
-    for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
-        VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+    BenchSupport::workOffline(home.path());
     IndicatorFactory::install();
     benchmark::Initialize(&argc, argv);
     // The argument is the time separator: none, the default, or week.

@@ -178,14 +178,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta2"));
-    // The indicators make their "Calibrator" folder here, and the marker
-    // keeps the day bars from being fetched.
-    QDir::setCurrent(home.path());
-    QFile marker(QStringLiteral("noyahoo"));
-    marker.open(QIODevice::WriteOnly);
-    marker.close();
-    for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
-        VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+    BenchSupport::workOffline(home.path());
     QVBexorView::IndicatorFactory::install();
     benchmark::Initialize(&argc, argv);
     BenchSupport::bestOf(benchmark::RegisterBenchmark("TimeFrameSwitch", TimeFrameSwitch))->Unit(benchmark::kMillisecond);
