@@ -23,6 +23,11 @@ WebFormDriver::WebFormDriver(QWidget *parent)
     connect(m_pView, &QWebView::loadFinished, this, &WebFormDriver::slotLoadFinished);
 }
 
+WebFormDriver::~WebFormDriver()
+{
+    m_pView->disconnect(this);
+}
+
 void WebFormDriver::slotLoadProgress(int percent)
 {
     qCDebug(lcWebForm) << "!!!" << percent;

@@ -26,6 +26,9 @@ class WebFormDriver : public QWidget
 
 public:
     explicit WebFormDriver(QWidget *parent = nullptr);
+    // The view, a child, outlives this part of the object and ends a running
+    // load as it goes; that end must not reach a driver being destroyed.
+    ~WebFormDriver() override;
 
     void setPropose(const QString &propose) { m_strPropose = propose; }
     void setTextData(const QString &textData) { m_strTextData = textData; }

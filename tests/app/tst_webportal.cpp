@@ -11,6 +11,7 @@
 #include "support/TestMain.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QWebFrame>
 #include <QWebView>
 #include <memory>
@@ -91,6 +92,21 @@ private slots:
 
         mail.gotoContacts();
         QTRY_COMPARE(m_pServer->requests(), QStringList{"/cgi-bin/addressbook"});
+    }
+
+    // A portal closed while its page still loads: the view's end of the load
+    // comes while the portal is being destroyed, and must not reach it.
+    void closedWhileLoadingReportsNothing()
+    {
+        m_pServer->setSilent("/cgi-bin/addressbook");
+        auto mail = std::make_unique<WebPortalMailRu>();
+        QSignalSpy done(mail.get(), &WebPortalBase::done);
+        QSignalSpy error(mail.get(), &WebPortalBase::error);
+        mail->gotoContacts();
+        QTRY_COMPARE(m_pServer->requests(), QStringList{"/cgi-bin/addressbook"});
+        mail.reset();
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(error.count(), 0);
     }
 
     void login_data()
