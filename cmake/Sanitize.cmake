@@ -37,7 +37,7 @@ if(ORVANTA_SANITIZE)
   # and fails when one appears (tests/support/TestMain.h).
   set(ORVANTA_LSAN_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt)
   set(ORVANTA_ASAN_OPTIONS
-    "detect_leaks=1:fast_unwind_on_malloc=0:check_initialization_order=1")
+    "detect_leaks=1:check_initialization_order=1")
   set(ORVANTA_LSAN_OPTIONS "suppressions=${ORVANTA_LSAN_SUPPRESSIONS}:print_suppressions=0")
   set(ORVANTA_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
   file(WRITE ${CMAKE_BINARY_DIR}/SanitizerEnvironment.cmake
