@@ -154,6 +154,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // A view whose painting covers each of its pixels with an opaque colour
+    // says so (Qt::WA_OpaquePaintEvent), which spares Qt the fill of the
+    // window's background behind it on every frame. The claim follows the
+    // colours at each paint: with a translucent background colour (only a
+    // hand-edited setting gives one) the window shows through, so the view
+    // withdraws the claim and paints once more, this time over the window.
+    void claimOpaque(bool opaque);
+
     // Hands `layer` the view's size, margin and visible bar count (cut to the
     // bars from the first visible one) before it draws.
     void layOutIndicatorLayer(IndicatorLayer *layer);

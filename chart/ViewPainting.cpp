@@ -6,6 +6,7 @@
 
 #include "chart/ChartPens.h"
 #include "chart/CommonData.h"
+#include "chart/PixelPainting.h"
 
 #include <QDebug>
 #include <QLinearGradient>
@@ -18,6 +19,8 @@ void View::paintEvent(QPaintEvent *event)
     Q_UNUSED(event)
     const int W = width();
     const int H = height();
+    // The fill and its outline below cover every pixel.
+    claimOpaque(m_pCommonData->backgroundColor().alpha() == 255);
     QPainter painter(this);
     painter.save();
     painter.setFont(m_pCommonData->font());
@@ -33,6 +36,15 @@ void View::paintEvent(QPaintEvent *event)
     painter.setPen(ChartPens::solid(Qt::white));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
+}
+
+void View::claimOpaque(bool opaque)
+{
+    if (testAttribute(Qt::WA_OpaquePaintEvent) == opaque)
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    if (!opaque)
+        update();
 }
 
 void View::drawMarginGradient(QPainter *painter)
@@ -78,11 +90,8 @@ void View::showTimeSeparators(QPainter *painter)
 void View::drawSeparator(QPainter *painter, int x, const QString &label, bool yearMark)
 {
     painter->drawText(QPoint(x + 2, 20), label);
-    painter->drawLine(x, 0, x, height());
-    if (yearMark) {
-        painter->drawLine(x - 1, 0, x - 1, 20);
-        painter->drawLine(x - 2, 0, x - 2, 20);
-    }
+    const QLine lines[] = {QLine(x, 0, x, height()), QLine(x - 1, 0, x - 1, 20), QLine(x - 2, 0, x - 2, 20)};
+    PixelPainting::drawLines(painter, lines, yearMark ? 3 : 1);
 }
 
 // Visits the first column of every visible bar with its date; `step` decides
@@ -111,16 +120,26 @@ void View::scanSeparators(QPainter *painter, int frameLimit, Step step)
 
 void View::showWeekTimeSeparators(QPainter *painter)
 {
-    QDate previous;
+    // The previous bar's week and year (0 before the first bar, as for an
+    // invalid date); the year's two digits are made once per year.
+    int previousWeek = 0;
+    int previousYear = 0;
+    int labelYear = 0;
+    QString yearDigits;
     scanSeparators(painter, QVBexorData::Reader::Day, [&](QPainter *p, int x, const QDate &date) {
-        if (date.weekNumber() != previous.weekNumber()) {
+        const int week = date.weekNumber();
+        const int year = date.year();
+        if (week != previousWeek) {
             // The week is the ISO week, the year the date's own: 30 December
             // 2024 lies in week 1 and reads "1.24".
-            drawSeparator(p, x, QString::number(date.weekNumber()) + QLatin1Char('.') +
-                                    date.toString(QStringLiteral("yy")),
-                          date.year() != previous.year());
+            if (yearDigits.isNull() || year != labelYear) {
+                yearDigits = date.toString(QStringLiteral("yy"));
+                labelYear = year;
+            }
+            drawSeparator(p, x, QString::number(week) + QLatin1Char('.') + yearDigits, year != previousYear);
         }
-        previous = date;
+        previousWeek = week;
+        previousYear = year;
     });
 }
 

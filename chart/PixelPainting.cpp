@@ -1,0 +1,115 @@
+// Quicker forms of plain QPainter calls; see PixelPainting.h.
+
+#include "chart/PixelPainting.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <cmath>
+
+namespace QVBexorView {
+
+namespace PixelPainting {
+
+namespace {
+
+bool whole(qreal value)
+{
+    return std::floor(value) == value;
+}
+
+// The target of `painter` is an image of 32 bits per pixel, which a solid
+// colour and a gradient's colour table reach by the same arithmetic.
+bool targetOf32Bits(const QPainter *painter)
+{
+    const QPaintDevice *device = painter->paintEngine()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    switch (static_cast<const QImage *>(device)->format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool wholePixels(const QPainter *painter)
+{
+    if (!painter->isActive() || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    if (painter->testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy());
+}
+
+void drawLines(QPainter *painter, const QLine *lines, int count)
+{
+    const QPen pen = painter->pen();
+    const bool plainPen = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+                          pen.capStyle() == Qt::SquareCap && pen.isCosmetic() && pen.widthF() <= 1;
+    if (!plainPen || !wholePixels(painter)) {
+        painter->drawLines(lines, count);
+        return;
+    }
+    // Runs of lines along rows and columns become one call; a slanted
+    // line is drawn as a line, in its turn.
+    QVector<QRect> rects;
+    rects.reserve(count);
+    const auto flush = [&] {
+        if (rects.isEmpty())
+            return;
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(pen.brush());
+        painter->drawRects(rects);
+        painter->restore();
+        rects.clear();
+    };
+    for (int i = 0; i < count; ++i) {
+        const QLine &line = lines[i];
+        if (line.x1() == line.x2() || line.y1() == line.y2()) {
+            rects.append(QRect(QPoint(qMin(line.x1(), line.x2()), qMin(line.y1(), line.y2())),
+                               QPoint(qMax(line.x1(), line.x2()), qMax(line.y1(), line.y2()))));
+        } else {
+            flush();
+            painter->drawLine(line);
+        }
+    }
+    flush();
+}
+
+QVector<QRgb> shadeColumns(const QPainter *painter, const QLinearGradient &shade, int distance)
+{
+    if (distance < 0 || distance > 256 || (distance & (distance - 1)) != 0)
+        return {};
+    if (!wholePixels(painter) || !targetOf32Bits(painter) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return {};
+    for (const QGradientStop &stop : shade.stops()) {
+        if (stop.second.alpha() != 255)
+            return {};
+    }
+    // The same gradient, at the same distance, painted at the left edge of
+    // an image of one row.
+    QLinearGradient strip(shade);
+    strip.setStart(0, 0);
+    strip.setFinalStop(distance, 0);
+    QImage image(distance + 1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter stripPainter(&image);
+    stripPainter.fillRect(QRect(0, 0, distance + 1, 1), strip);
+    stripPainter.end();
+    const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(0));
+    return QVector<QRgb>(row, row + distance + 1);
+}
+
+} // namespace PixelPainting
+
+} // namespace QVBexorView
