@@ -37,16 +37,25 @@ bool targetOf32Bits(const QPainter *painter)
     }
 }
 
+bool movesByWholePixels(const QPainter *painter)
+{
+    if (!painter->isActive() || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const QTransform transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy());
+}
+
 } // namespace
 
 bool wholePixels(const QPainter *painter)
 {
-    if (!painter->isActive() || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
-        return false;
-    if (painter->testRenderHint(QPainter::Antialiasing))
-        return false;
-    const QTransform transform = painter->deviceTransform();
-    return transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy());
+    return movesByWholePixels(painter) && !painter->testRenderHint(QPainter::Antialiasing);
+}
+
+bool copiesExactly(const QPainter *painter)
+{
+    return movesByWholePixels(painter) && targetOf32Bits(painter) && painter->opacity() == 1.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
 void drawLines(QPainter *painter, const QLine *lines, int count)

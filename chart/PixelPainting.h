@@ -43,6 +43,13 @@ inline void drawLine(QPainter *painter, int x1, int y1, int x2, int y2)
     drawLines(painter, &line, 1);
 }
 
+// True when an opaque image drawn by `painter` at a whole pixel lands
+// unchanged, and what `painter` paints depends on where it lies only by
+// whole pixels: the raster engine on an image of 32 bits per pixel, a
+// painter that moves by whole pixels and neither scales nor turns, full
+// opacity and the default composition. Antialiasing may be on.
+bool copiesExactly(const QPainter *painter);
+
 // The colours of the columns of a rectangle `distance` + 1 pixels wide
 // filled with `shade`, a gradient from its left column (at 0) to its right
 // one (at `distance`) that runs along the rows only, wherever `painter`
