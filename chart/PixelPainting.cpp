@@ -2,6 +2,7 @@
 
 #include "chart/PixelPainting.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPaintEngine>
@@ -37,6 +38,12 @@ bool targetOf32Bits(const QPainter *painter)
     }
 }
 
+bool plainPen(const QPen &pen)
+{
+    return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
+           pen.capStyle() == Qt::SquareCap && pen.isCosmetic() && pen.widthF() <= 1;
+}
+
 bool movesByWholePixels(const QPainter *painter)
 {
     if (!painter->isActive() || !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
@@ -61,9 +68,7 @@ bool copiesExactly(const QPainter *painter)
 void drawLines(QPainter *painter, const QLine *lines, int count)
 {
     const QPen pen = painter->pen();
-    const bool plainPen = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
-                          pen.capStyle() == Qt::SquareCap && pen.isCosmetic() && pen.widthF() <= 1;
-    if (!plainPen || !wholePixels(painter)) {
+    if (!plainPen(pen) || !wholePixels(painter)) {
         painter->drawLines(lines, count);
         return;
     }
@@ -92,6 +97,50 @@ void drawLines(QPainter *painter, const QLine *lines, int count)
         }
     }
     flush();
+}
+
+bool drawColumnLines(QPainter *painter, const QVector<int> &columns, int top, int bottom)
+{
+    const QPen pen = painter->pen();
+    if (!plainPen(pen) || !wholePixels(painter) || !targetOf32Bits(painter) ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    if (columns.isEmpty() || bottom < top)
+        return true;
+    int left = columns.first();
+    int right = left;
+    for (int column : columns) {
+        left = qMin(left, column);
+        right = qMax(right, column);
+    }
+    if (left < 0)
+        return false;
+    // The pen's colour at the painter's opacity, premultiplied, as a solid
+    // fill blends it: blended over a transparent pixel, it is that pixel.
+    QImage sample(1, 1, QImage::Format_ARGB32_Premultiplied);
+    sample.fill(Qt::transparent);
+    QPainter samplePainter(&sample);
+    samplePainter.setOpacity(painter->opacity());
+    samplePainter.setPen(Qt::NoPen);
+    samplePainter.setBrush(pen.brush());
+    samplePainter.drawRect(QRect(0, 0, 1, 1));
+    samplePainter.end();
+    const QRgb colour = sample.pixel(0, 0);
+    // One row of the pattern, transparent between the columns, tiled down
+    // the rows. An image blended over a pixel with the default composition
+    // gives what the solid colour gives (the same source-over arithmetic),
+    // and a transparent pixel leaves it alone.
+    QImage pattern(right + 1, 1, QImage::Format_ARGB32_Premultiplied);
+    pattern.fill(Qt::transparent);
+    QRgb *row = reinterpret_cast<QRgb *>(pattern.scanLine(0));
+    for (int column : columns)
+        row[column] = colour;
+    painter->save();
+    painter->setOpacity(1.0);
+    painter->setBrushOrigin(0, 0);
+    painter->fillRect(QRect(0, top, right + 1, bottom - top + 1), QBrush(pattern));
+    painter->restore();
+    return true;
 }
 
 QVector<QRgb> shadeColumns(const QPainter *painter, const QLinearGradient &shade, int distance)

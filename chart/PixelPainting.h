@@ -50,6 +50,14 @@ inline void drawLine(QPainter *painter, int x1, int y1, int x2, int y2)
 // opacity and the default composition. Antialiasing may be on.
 bool copiesExactly(const QPainter *painter);
 
+// Draws, with the painter's pen, a line along each column in `columns` from
+// row `top` down to row `bottom` (both included), as drawLines would with
+// a solid cosmetic one-pixel pen, all in one pass over the rows: each
+// column's pixels are blended exactly as the line blends them, the painter's
+// opacity included. The columns must differ, since each pixel is blended
+// once. False, with nothing drawn, where the pixels would not be the same.
+bool drawColumnLines(QPainter *painter, const QVector<int> &columns, int top, int bottom);
+
 // The colours of the columns of a rectangle `distance` + 1 pixels wide
 // filled with `shade`, a gradient from its left column (at 0) to its right
 // one (at `distance`) that runs along the rows only, wherever `painter`

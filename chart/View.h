@@ -31,11 +31,15 @@
 #include "data/Reader.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <QStaticText>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class QAction;
@@ -186,6 +190,7 @@ private:
     template<typename Step>
     void scanSeparators(QPainter *painter, int frameLimit, Step step);
     void drawSeparator(QPainter *painter, int x, const QString &label, bool yearMark);
+    void drawSeparatorLabel(QPainter *painter, const QPoint &baseline, const QString &label);
 
     DrawObject *createDrawObject(int tool);
     void finishDrawing();
@@ -207,6 +212,14 @@ private:
     QPoint m_movePosition = QPoint(-1, -1);
     QPointer<DrawObject> m_pDrawing;
     int m_nDrawingStep = 0;
+    // While separators are drawn: the last row each one draws itself, and
+    // the columns whose lines go on below it, drawn together at the end.
+    int m_nSeparatorLinesEnd = 0;
+    QVector<int> m_separatorColumns;
+    // The separator labels laid out for the font.
+    QHash<QString, QStaticText> m_separatorLabels;
+    QFont m_separatorLabelFont;
+    qreal m_fSeparatorLabelAscent = -1; // none laid out yet
 };
 
 } // namespace QVBexorView

@@ -9,6 +9,7 @@
 #include "chart/PixelPainting.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -68,6 +69,13 @@ void View::showTimeSeparators(QPainter *painter)
     painter->save();
     painter->setPen(ChartPens::solid(Qt::yellow));
     painter->setOpacity(0.6);
+    // Below the labels a separator's line crosses nothing else the
+    // separators draw, and no two lines share a column: there the lines
+    // are drawn last, all in one pass over the rows, when that paints the
+    // same pixels.
+    const int labelsBottom = 20 + painter->fontMetrics().descent() + 2;
+    m_separatorColumns.clear();
+    m_nSeparatorLinesEnd = PixelPainting::drawColumnLines(painter, {}, 0, -1) ? labelsBottom : height();
     switch (kind) {
     case QuarterSeparator:
         showQuartalTimeSeparators(painter);
@@ -84,14 +92,44 @@ void View::showTimeSeparators(QPainter *painter)
     default:
         break;
     }
+    if (m_nSeparatorLinesEnd < height())
+        PixelPainting::drawColumnLines(painter, m_separatorColumns, m_nSeparatorLinesEnd + 1, height());
     painter->restore();
 }
 
 void View::drawSeparator(QPainter *painter, int x, const QString &label, bool yearMark)
 {
-    painter->drawText(QPoint(x + 2, 20), label);
-    const QLine lines[] = {QLine(x, 0, x, height()), QLine(x - 1, 0, x - 1, 20), QLine(x - 2, 0, x - 2, 20)};
+    drawSeparatorLabel(painter, QPoint(x + 2, 20), label);
+    if (m_nSeparatorLinesEnd < height())
+        m_separatorColumns.append(x);
+    const QLine lines[] = {QLine(x, 0, x, m_nSeparatorLinesEnd), QLine(x - 1, 0, x - 1, 20),
+                           QLine(x - 2, 0, x - 2, 20)};
     PixelPainting::drawLines(painter, lines, yearMark ? 3 : 1);
+}
+
+// The labels are laid out once and kept, while the font stays, as static
+// texts: a static text draws the glyphs drawText draws, at the same
+// places, without shaping the text again.
+void View::drawSeparatorLabel(QPainter *painter, const QPoint &baseline, const QString &label)
+{
+    if (painter->transform().type() > QTransform::TxTranslate) {
+        painter->drawText(baseline, label);
+        return;
+    }
+    // A font sized in points has its pixels from the device's resolution.
+    const QFont font(painter->font(), painter->device());
+    if (m_fSeparatorLabelAscent < 0 || font != m_separatorLabelFont || m_separatorLabels.size() > 4096) {
+        m_separatorLabels.clear();
+        m_separatorLabelFont = font;
+        m_fSeparatorLabelAscent = QFontMetricsF(painter->font(), painter->device()).ascent();
+    }
+    auto found = m_separatorLabels.find(label);
+    if (found == m_separatorLabels.end()) {
+        QStaticText text(label);
+        text.setTextFormat(Qt::PlainText);
+        found = m_separatorLabels.insert(label, text);
+    }
+    painter->drawStaticText(QPointF(baseline.x(), baseline.y() - m_fSeparatorLabelAscent), *found);
 }
 
 // Visits the first column of every visible bar with its date; `step` decides
