@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -73,17 +74,18 @@ void drawLines(QPainter *painter, const QLine *lines, int count)
         return;
     }
     // Runs of lines along rows and columns become one call; a slanted
-    // line is drawn as a line, in its turn.
-    QVector<QRect> rects;
-    rects.reserve(count);
+    // line is drawn as a line, in its turn. Only the pen and the brush are
+    // changed and put back, which costs less than saving the whole state.
+    QVarLengthArray<QRect, 8> rects;
     const auto flush = [&] {
         if (rects.isEmpty())
             return;
-        painter->save();
+        const QBrush brush = painter->brush();
         painter->setPen(Qt::NoPen);
         painter->setBrush(pen.brush());
-        painter->drawRects(rects);
-        painter->restore();
+        painter->drawRects(rects.constData(), rects.size());
+        painter->setBrush(brush);
+        painter->setPen(pen);
         rects.clear();
     };
     for (int i = 0; i < count; ++i) {
