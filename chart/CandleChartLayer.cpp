@@ -4,7 +4,9 @@
 
 #include "chart/ChartPens.h"
 #include "chart/CommonData.h"
+#include "chart/PixelPainting.h"
 
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -18,6 +20,71 @@ struct Candles
     QVector<QLine> wicks;
     QVector<QRect> bodies;
 };
+
+// The shade across a 3D body: dark edges, a light stripe at a fifth of its
+// width.
+QLinearGradient shade(const QColor &dark, int left, int right)
+{
+    QLinearGradient gradient(left, 0, right, 0);
+    gradient.setColorAt(0.0, dark);
+    gradient.setColorAt(0.2, Qt::lightGray);
+    gradient.setColorAt(1.0, dark);
+    return gradient;
+}
+
+// Paints each body with its shade, in order, as fillRect with the gradient
+// paints it. Where the shade's colours do not depend on where a body lies
+// (see PixelPainting::shadeColumns), every body is painted as solid
+// columns, all columns of one distance from their body's left edge in one
+// call, the farthest first: of two overlapping bodies the later one lies
+// no further left, so its pixel is always the one nearer its own left edge
+// and is painted after the other's, as it was painted after it body by
+// body.
+void drawShadedBodies(QPainter *painter, const QVector<QRect> &bodies, const QColor &dark)
+{
+    QHash<int, QVector<QRgb>> columnsOf;
+    int widest = 0;
+    for (const QRect &body : bodies) {
+        const int distance = body.right() - body.left();
+        auto found = columnsOf.find(distance);
+        if (found == columnsOf.end())
+            found = columnsOf.insert(distance, PixelPainting::shadeColumns(painter, shade(dark, 0, distance), distance));
+        if (found->isEmpty()) {
+            widest = -1;
+            break;
+        }
+        widest = qMax(widest, distance);
+    }
+    if (widest < 0) {
+        for (const QRect &body : bodies)
+            painter->fillRect(body, shade(dark, body.left(), body.right()));
+        return;
+    }
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    QVector<QRect> run;
+    QRgb runColour = 0;
+    const auto flush = [&] {
+        if (run.isEmpty())
+            return;
+        painter->setBrush(QColor::fromRgba(runColour));
+        painter->drawRects(run);
+        run.clear();
+    };
+    for (int offset = widest; offset >= 0; --offset) {
+        for (const QRect &body : bodies) {
+            const QVector<QRgb> &columns = columnsOf[body.right() - body.left()];
+            if (offset >= columns.size())
+                continue;
+            if (columns.at(offset) != runColour)
+                flush();
+            runColour = columns.at(offset);
+            run.append(QRect(body.left() + offset, body.top(), 1, body.height()));
+        }
+    }
+    flush();
+    painter->restore();
+}
 
 } // namespace
 
@@ -70,22 +137,13 @@ void CandleChartLayer::draw(QPainter *painter, const QSize &size)
                      {down, m_pCommonData->downCandleBorderColor(), m_pCommonData->downCandleColor()}};
         for (const auto &kind : kinds) {
             painter->setPen(ChartPens::solid(kind.border, width));
-            painter->drawLines(kind.candles.wicks);
+            PixelPainting::drawLines(painter, kind.candles.wicks);
             if (!threeD) {
                 painter->setBrush(QBrush(kind.body));
                 painter->drawRects(kind.candles.bodies);
                 continue;
             }
-            // The shade runs across each body: dark edges, a light stripe
-            // at a fifth of its width.
-            const QColor dark = kind.body.darker(170);
-            for (const QRect &body : kind.candles.bodies) {
-                QLinearGradient shade(body.left(), 0, body.right(), 0);
-                shade.setColorAt(0.0, dark);
-                shade.setColorAt(0.2, Qt::lightGray);
-                shade.setColorAt(1.0, dark);
-                painter->fillRect(body, shade);
-            }
+            drawShadedBodies(painter, kind.candles.bodies, kind.body.darker(170));
         }
         painter->restore();
     }

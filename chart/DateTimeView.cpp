@@ -80,6 +80,11 @@ QString DateTimeView::dateLabel(const QDate &date)
 void DateTimeView::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
+    // Without a series nothing is painted; the strip's gradient is opaque,
+    // the background colour of an empty series may not be.
+    const QVBexorData::ReaderH series = reader();
+    claimOpaque(!series.isNull() &&
+                (series->numberOfQuotes() > 0 || commonData()->backgroundColor().alpha() == 255));
     QPainter painter(this);
     guarded("painting", [&] {
         const QVBexorData::Reader &series = *reader();

@@ -4,6 +4,7 @@
 
 #include "chart/ChartPens.h"
 #include "chart/CommonData.h"
+#include "chart/PixelPainting.h"
 #include "chart/ViewDrawTools.h"
 #include "chart/WorkArea.h"
 
@@ -150,15 +151,72 @@ void ScrollBarView::paintEvent(QPaintEvent *event)
         gradient.setColorAt(1, QColor(100, 100, 100));
         painter.setBrush(QBrush(gradient));
         painter.setFont(common->font());
-        painter.drawRect(0, 0, W - 1, H - 1);
         m_fXFactor = calculateXFactor();
-        drawProfile(&painter);
+        drawBackdrop(&painter);
         drawRuller(&painter);
         drawScrollBar(&painter);
     });
 }
 
-void ScrollBarView::drawProfile(QPainter *painter)
+// The backdrop is the bar's rectangle, filled with the painter's brush and
+// outlined with its pen, and the profile over it. Its pixels, but for the
+// last column and row, which the outline's antialiased edge shares with
+// what lies beneath, depend only on the size, the pen, the brush, the
+// profile's heights and the device row of the bar's top: they are kept in
+// an image from the paint that made them and copied while none of these
+// changes (on a scroll, a zoom, a move of the pointer). Drawn apart, with
+// room around it, the backdrop gets the same pixels, since the painter
+// moves by whole pixels only; but a gradient's colour in a row depends on
+// the device row by rounding, so the fill is taken row by row from the
+// brush painted down a one-pixel column at the device's own rows.
+void ScrollBarView::drawBackdrop(QPainter *painter)
+{
+    const int W = width();
+    const int H = height();
+    const QVector<int> rises = profileRises();
+    const int top = int(painter->deviceTransform().dy());
+    if (!PixelPainting::copiesExactly(painter) || W < 2 || H < 2 || top < 0) {
+        painter->drawRect(0, 0, W - 1, H - 1);
+        drawProfile(painter, rises);
+        return;
+    }
+    constexpr int margin = 8;
+    if (m_backdrop.isNull() || m_backdropSize != size() || m_backdropTop != top || m_backdropRises != rises ||
+        m_backdropPen != painter->pen() || m_backdropBrush != painter->brush()) {
+        QImage column(1, top + H, QImage::Format_ARGB32_Premultiplied);
+        column.fill(Qt::transparent);
+        QPainter columnPainter(&column);
+        columnPainter.translate(0, top);
+        columnPainter.fillRect(QRect(0, 0, 1, H), painter->brush());
+        columnPainter.end();
+
+        m_backdrop = QImage(W + 2 * margin, H + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+        m_backdrop.fill(Qt::transparent);
+        QPainter image(&m_backdrop);
+        // The fill covers whole pixels up to the last column and row.
+        for (int row = 0; row + 1 < H; ++row)
+            image.fillRect(QRect(margin, margin + row, W - 1, 1), QColor::fromRgba(column.pixel(0, top + row)));
+        image.setRenderHints(painter->renderHints());
+        image.setPen(painter->pen());
+        image.setBrush(Qt::NoBrush);
+        image.translate(margin, margin);
+        image.drawRect(0, 0, W - 1, H - 1);
+        drawProfile(&image, rises);
+        image.end();
+        m_backdropSize = size();
+        m_backdropTop = top;
+        m_backdropRises = rises;
+        m_backdropPen = painter->pen();
+        m_backdropBrush = painter->brush();
+    }
+    painter->drawImage(QPoint(0, 0), m_backdrop, QRect(margin, margin, W - 1, H - 1));
+    painter->save();
+    painter->setClipRegion(QRegion(W - 1, 0, 1, H) + QRegion(0, H - 1, W, 1), Qt::IntersectClip);
+    painter->drawRect(0, 0, W - 1, H - 1);
+    painter->restore();
+}
+
+QVector<int> ScrollBarView::profileRises() const
 {
     const QVBexorData::Reader &series = *reader();
     const int W = width();
@@ -171,16 +229,24 @@ void ScrollBarView::drawProfile(QPainter *painter)
     const bool flat = !(range > 0.0f) || !std::isfinite(range);
     const float scale = flat ? 0.0f : float(H) / range;
     const int baseline = H - 4;
-    painter->save();
-    setOutline(painter, QColor(0, 191, 255));
     // One sampled bar per column: the profile is a sketch of the series,
     // not an aggregate of it.
-    for (int i = 0; i < W - kTrackMargin; ++i) {
+    QVector<int> rises(qMax(0, W - kTrackMargin));
+    for (int i = 0; i < rises.size(); ++i) {
         const int index = truncated(float(i) * m_fXFactor);
         const float close = series.quoteRef(index).close();
-        const int rise = flat ? baseline / 2 : truncated((close - min) * scale);
-        painter->drawLine(kButtonWidth + i, baseline, kButtonWidth + i, baseline - rise);
+        rises[i] = flat ? baseline / 2 : truncated((close - min) * scale);
     }
+    return rises;
+}
+
+void ScrollBarView::drawProfile(QPainter *painter, const QVector<int> &rises)
+{
+    const int baseline = height() - 4;
+    painter->save();
+    setOutline(painter, QColor(0, 191, 255));
+    for (int i = 0; i < rises.size(); ++i)
+        painter->drawLine(kButtonWidth + i, baseline, kButtonWidth + i, baseline - rises.at(i));
     painter->restore();
 }
 

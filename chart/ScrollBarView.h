@@ -21,7 +21,11 @@
 
 #include "chart/View.h"
 
+#include <QBrush>
 #include <QColor>
+#include <QImage>
+#include <QPen>
+#include <QVector>
 #include <QDateTime>
 #include <QPoint>
 
@@ -74,7 +78,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void drawProfile(QPainter *painter);
+    void drawBackdrop(QPainter *painter);
+    // The height of the profile in each column of the track.
+    QVector<int> profileRises() const;
+    void drawProfile(QPainter *painter, const QVector<int> &rises);
     void toggleDateLock();
 
     bool m_bHovered = false;
@@ -84,6 +91,13 @@ private:
     float m_fLowestLow = 0.0f;
     bool m_bDateLocked = false;
     QDateTime m_lockedDateTime;
+    // The backdrop of the last paint, with what it was drawn from.
+    QImage m_backdrop;
+    QSize m_backdropSize;
+    int m_backdropTop = 0;
+    QVector<int> m_backdropRises;
+    QPen m_backdropPen;
+    QBrush m_backdropBrush;
 };
 
 } // namespace QVBexorView

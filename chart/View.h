@@ -31,11 +31,15 @@
 #include "data/Reader.h"
 
 #include <QDateTime>
+#include <QFont>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPoint>
 #include <QPointer>
+#include <QStaticText>
 #include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class QAction;
@@ -154,6 +158,14 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
+    // A view whose painting covers each of its pixels with an opaque colour
+    // says so (Qt::WA_OpaquePaintEvent), which spares Qt the fill of the
+    // window's background behind it on every frame. The claim follows the
+    // colours at each paint: with a translucent background colour (only a
+    // hand-edited setting gives one) the window shows through, so the view
+    // withdraws the claim and paints once more, this time over the window.
+    void claimOpaque(bool opaque);
+
     // Hands `layer` the view's size, margin and visible bar count (cut to the
     // bars from the first visible one) before it draws.
     void layOutIndicatorLayer(IndicatorLayer *layer);
@@ -178,6 +190,7 @@ private:
     template<typename Step>
     void scanSeparators(QPainter *painter, int frameLimit, Step step);
     void drawSeparator(QPainter *painter, int x, const QString &label, bool yearMark);
+    void drawSeparatorLabel(QPainter *painter, const QPoint &baseline, const QString &label);
 
     DrawObject *createDrawObject(int tool);
     void finishDrawing();
@@ -199,6 +212,14 @@ private:
     QPoint m_movePosition = QPoint(-1, -1);
     QPointer<DrawObject> m_pDrawing;
     int m_nDrawingStep = 0;
+    // While separators are drawn: the last row each one draws itself, and
+    // the columns whose lines go on below it, drawn together at the end.
+    int m_nSeparatorLinesEnd = 0;
+    QVector<int> m_separatorColumns;
+    // The separator labels laid out for the font.
+    QHash<QString, QStaticText> m_separatorLabels;
+    QFont m_separatorLabelFont;
+    qreal m_fSeparatorLabelAscent = -1; // none laid out yet
 };
 
 } // namespace QVBexorView

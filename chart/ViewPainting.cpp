@@ -6,8 +6,10 @@
 
 #include "chart/ChartPens.h"
 #include "chart/CommonData.h"
+#include "chart/PixelPainting.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -18,6 +20,8 @@ void View::paintEvent(QPaintEvent *event)
     Q_UNUSED(event)
     const int W = width();
     const int H = height();
+    // The fill and its outline below cover every pixel.
+    claimOpaque(m_pCommonData->backgroundColor().alpha() == 255);
     QPainter painter(this);
     painter.save();
     painter.setFont(m_pCommonData->font());
@@ -33,6 +37,15 @@ void View::paintEvent(QPaintEvent *event)
     painter.setPen(ChartPens::solid(Qt::white));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);
+}
+
+void View::claimOpaque(bool opaque)
+{
+    if (testAttribute(Qt::WA_OpaquePaintEvent) == opaque)
+        return;
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    if (!opaque)
+        update();
 }
 
 void View::drawMarginGradient(QPainter *painter)
@@ -56,6 +69,13 @@ void View::showTimeSeparators(QPainter *painter)
     painter->save();
     painter->setPen(ChartPens::solid(Qt::yellow));
     painter->setOpacity(0.6);
+    // Below the labels a separator's line crosses nothing else the
+    // separators draw, and no two lines share a column: there the lines
+    // are drawn last, all in one pass over the rows, when that paints the
+    // same pixels.
+    const int labelsBottom = 20 + painter->fontMetrics().descent() + 2;
+    m_separatorColumns.clear();
+    m_nSeparatorLinesEnd = PixelPainting::drawColumnLines(painter, {}, 0, -1) ? labelsBottom : height();
     switch (kind) {
     case QuarterSeparator:
         showQuartalTimeSeparators(painter);
@@ -72,17 +92,44 @@ void View::showTimeSeparators(QPainter *painter)
     default:
         break;
     }
+    if (m_nSeparatorLinesEnd < height())
+        PixelPainting::drawColumnLines(painter, m_separatorColumns, m_nSeparatorLinesEnd + 1, height());
     painter->restore();
 }
 
 void View::drawSeparator(QPainter *painter, int x, const QString &label, bool yearMark)
 {
-    painter->drawText(QPoint(x + 2, 20), label);
-    painter->drawLine(x, 0, x, height());
-    if (yearMark) {
-        painter->drawLine(x - 1, 0, x - 1, 20);
-        painter->drawLine(x - 2, 0, x - 2, 20);
+    drawSeparatorLabel(painter, QPoint(x + 2, 20), label);
+    if (m_nSeparatorLinesEnd < height())
+        m_separatorColumns.append(x);
+    const QLine lines[] = {QLine(x, 0, x, m_nSeparatorLinesEnd), QLine(x - 1, 0, x - 1, 20),
+                           QLine(x - 2, 0, x - 2, 20)};
+    PixelPainting::drawLines(painter, lines, yearMark ? 3 : 1);
+}
+
+// The labels are laid out once and kept, while the font stays, as static
+// texts: a static text draws the glyphs drawText draws, at the same
+// places, without shaping the text again.
+void View::drawSeparatorLabel(QPainter *painter, const QPoint &baseline, const QString &label)
+{
+    if (painter->transform().type() > QTransform::TxTranslate) {
+        painter->drawText(baseline, label);
+        return;
     }
+    // A font sized in points has its pixels from the device's resolution.
+    const QFont font(painter->font(), painter->device());
+    if (m_fSeparatorLabelAscent < 0 || font != m_separatorLabelFont || m_separatorLabels.size() > 4096) {
+        m_separatorLabels.clear();
+        m_separatorLabelFont = font;
+        m_fSeparatorLabelAscent = QFontMetricsF(painter->font(), painter->device()).ascent();
+    }
+    auto found = m_separatorLabels.find(label);
+    if (found == m_separatorLabels.end()) {
+        QStaticText text(label);
+        text.setTextFormat(Qt::PlainText);
+        found = m_separatorLabels.insert(label, text);
+    }
+    painter->drawStaticText(QPointF(baseline.x(), baseline.y() - m_fSeparatorLabelAscent), *found);
 }
 
 // Visits the first column of every visible bar with its date; `step` decides
@@ -111,16 +158,26 @@ void View::scanSeparators(QPainter *painter, int frameLimit, Step step)
 
 void View::showWeekTimeSeparators(QPainter *painter)
 {
-    QDate previous;
+    // The previous bar's week and year (0 before the first bar, as for an
+    // invalid date); the year's two digits are made once per year.
+    int previousWeek = 0;
+    int previousYear = 0;
+    int labelYear = 0;
+    QString yearDigits;
     scanSeparators(painter, QVBexorData::Reader::Day, [&](QPainter *p, int x, const QDate &date) {
-        if (date.weekNumber() != previous.weekNumber()) {
+        const int week = date.weekNumber();
+        const int year = date.year();
+        if (week != previousWeek) {
             // The week is the ISO week, the year the date's own: 30 December
             // 2024 lies in week 1 and reads "1.24".
-            drawSeparator(p, x, QString::number(date.weekNumber()) + QLatin1Char('.') +
-                                    date.toString(QStringLiteral("yy")),
-                          date.year() != previous.year());
+            if (yearDigits.isNull() || year != labelYear) {
+                yearDigits = date.toString(QStringLiteral("yy"));
+                labelYear = year;
+            }
+            drawSeparator(p, x, QString::number(week) + QLatin1Char('.') + yearDigits, year != previousYear);
         }
-        previous = date;
+        previousWeek = week;
+        previousYear = year;
     });
 }
 
