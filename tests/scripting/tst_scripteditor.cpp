@@ -6,6 +6,7 @@
 #include "widgets/App.h"
 
 #include "scripting/DocWindow.h"
+#include "scripting/LineTextWidget.h"
 #include "scripting/ScriptEditor.h"
 #include "scripting/ScriptEditorSettings.h"
 
@@ -378,6 +379,21 @@ private slots:
         // Re-colouring keeps the zoomed font.
         editor.slotApplyHighlighter();
         QCOMPARE(editor.docWindow()->document()->defaultFont().pixelSize(), 13);
+    }
+
+    // The gutter is 35 pixels wide and its numbers end 7 pixels before its
+    // right edge: at the editor's font a script of thousands of lines shows
+    // them whole, the cursor's line in bold too.
+    void gutterHoldsFourDigits()
+    {
+        Folder folder;
+        ScriptEditor editor(folder.dir.path());
+        QFont font = editor.docWindow()->document()->defaultFont();
+        font.setBold(true);
+        QCOMPARE(editor.lineWidget()->width(), 35);
+        const int room = editor.lineWidget()->width() - 7;
+        const int needed = QFontMetrics(font).horizontalAdvance(QStringLiteral("9999"));
+        QVERIFY2(needed <= room, qPrintable(QString("9999 needs %1 of %2").arg(needed).arg(room)));
     }
 
     void opacitySlider()
