@@ -89,8 +89,8 @@ public:
     // fewer, down to none and then in exponent form, until it is at most
     // `room` pixels wide in `metrics`.
     static QString scaleText(float value, int decimals, const QFontMetrics &metrics, int room);
-    // The decimals that tell apart scale numbers `step` apart: none from a
-    // step of ten up, one more for each power of ten below, at most six.
+    // The decimals that tell apart scale numbers `step` apart: none from ten
+    // up, one from one up, one more per power of ten below, at most six.
     static int decimalsForStep(float step);
 
 public slots:
