@@ -59,6 +59,8 @@ void ChartLayer::draw(QPainter *painter, const QSize &size)
     }
     painter->restore();
 
+    // The newest close's badge takes the place of the scale number under it.
+    setMarginBadges(count > 0 ? QVector<float>{reader.quoteRef(count - 1).close()} : QVector<float>());
     drawMarginValues(painter);
     if (count > 0)
         drawLevel(painter, reader.quoteRef(count - 1).close(), QColor(10, 100, 147, 225), Qt::white);
@@ -66,7 +68,7 @@ void ChartLayer::draw(QPainter *painter, const QSize &size)
 
 void ChartLayer::drawMarginValues(QPainter *painter)
 {
-    drawScaleNumbers(painter, 'f', 2);
+    drawScaleNumbers(painter, 2);
 }
 
 } // namespace QVBexorView

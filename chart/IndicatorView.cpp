@@ -94,13 +94,20 @@ void IndicatorView::paintEvent(QPaintEvent *event)
     });
 }
 
-void IndicatorView::showCloseButton(QPainter *painter)
+QRect IndicatorView::closeButtonRect() const
 {
+    // In the plot's top-right corner, beside the value margin: in the
+    // margin it would cover the top scale number.
     const QImage &image = ChartResources::closeButton();
     const int side = image.width() / 2;
+    return QRect(width() - rightMargin() - side, 0, side, image.height() / 2);
+}
+
+void IndicatorView::showCloseButton(QPainter *painter)
+{
     painter->save();
     painter->setOpacity(0.8);
-    painter->drawImage(QRect(width() - side, 0, side, image.height() / 2), image);
+    painter->drawImage(closeButtonRect(), ChartResources::closeButton());
     painter->restore();
 }
 
@@ -108,10 +115,10 @@ void IndicatorView::mousePressEvent(QMouseEvent *event)
 {
     // The whole picture's square answers, twice the drawn icon's side, so
     // the button is easy to hit.
-    const QImage &image = ChartResources::closeButton();
+    const QRect icon = closeButtonRect();
     const QPoint at = event->pos();
-    const int W = width();
-    if (at.x() > W - image.width() && at.x() < W && at.y() > 0 && at.y() < image.height())
+    const int right = icon.right() + 1;
+    if (at.x() > right - 2 * icon.width() && at.x() < right && at.y() > 0 && at.y() < 2 * icon.height())
         slotClose();
     View::mousePressEvent(event);
 }

@@ -8,7 +8,8 @@
 // master). Above them the pane shows the labels of its indicators on one
 // line, its time separators and drawing objects, a gray guide at the
 // pointer while the price view measures (the shared cross mode), and, while
-// the pointer is over it, a close button in its top-right corner.
+// the pointer is over it, a close button in the top-right corner of its
+// plot, beside the value margin.
 //
 // The pane closes itself through the base view's slotClose(), from the
 // close button or the context-menu entry "&Close"; it is deleted once
@@ -50,6 +51,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
     void showCloseButton(QPainter *painter);
+    // Where the close button is drawn.
+    QRect closeButtonRect() const;
 
 private:
     QAction *m_pCloseAction = nullptr;

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <cmath>
+
 namespace QVBexorView {
 
 Layer::Layer(QObject *parent)
@@ -106,31 +108,83 @@ QVector<float> Layer::volume() const { return bars().column(QVBexorData::Reader:
 QVector<float> Layer::median() const { return bars().column(QVBexorData::Reader::Column::Median); }
 QVector<float> Layer::typical() const { return bars().column(QVBexorData::Reader::Column::Typical); }
 
-void Layer::drawScaleNumbers(QPainter *painter, char format, int precision)
+QString Layer::scaleText(float value, int decimals, const QFontMetrics &metrics, int room)
+{
+    const auto plain = [value](int places) {
+        // A small negative value rounded to nothing shows as 0, not -0.
+        const double shown = std::abs(double(value)) < 0.5 * std::pow(10.0, -places) ? 0.0 : double(value);
+        return QString::number(shown, 'f', places);
+    };
+    for (int places = qMax(0, decimals); places >= 0; --places) {
+        const QString text = plain(places);
+        if (metrics.horizontalAdvance(text) <= room)
+            return text;
+    }
+    for (int digits = 3; digits > 1; --digits) {
+        const QString text = QString::number(value, 'g', digits);
+        if (metrics.horizontalAdvance(text) <= room)
+            return text;
+    }
+    return QString::number(value, 'g', 1);
+}
+
+int Layer::decimalsForStep(float step)
+{
+    if (!std::isfinite(step) || step <= 0.0f)
+        return 2;
+    return qBound(0, 1 - int(std::floor(std::log10(double(step)))), 6);
+}
+
+void Layer::drawScaleNumbers(QPainter *painter, int decimals)
 {
     if (m_pCommonData) {
         painter->setFont(m_pCommonData->font());
         painter->setPen(ChartPens::solid(m_pCommonData->marginNumbersColor()));
     }
+    const QFontMetrics metrics = painter->fontMetrics();
     const int H = m_nHeight;
     const int left = m_nWidth - m_nRightMarginWidth;
+    const int room = m_nRightMarginWidth - 3;
+
+    // The rows the badges of this paint take (drawHighlightedMarginValue).
+    QVector<QPair<int, int>> badges;
+    const ValueScale mapping = scale(H);
+    for (float value : qAsConst(m_marginBadges)) {
+        int top = 0;
+        if (mapping.offsetRow(value, -5.0f, &top))
+            badges.append({top, top + 14});
+    }
+    const auto write = [&](int baseline, float value, int places) {
+        const int top = baseline - metrics.ascent();
+        const int bottom = baseline + metrics.descent();
+        for (const QPair<int, int> &badge : qAsConst(badges)) {
+            if (top < badge.second && bottom > badge.first)
+                return;
+        }
+        painter->drawText(QPoint(left + 3, baseline), scaleText(value, places, metrics, room));
+    };
+
     const int count = int(H / 34.0);
+    const float step = count > 0 ? float((m_fMax - m_fMin) / (H / 34.0)) : m_fMax - m_fMin;
+    const int places = decimals >= 0 ? decimals : decimalsForStep(step);
     if (count > 0) {
-        const float step = float((m_fMax - m_fMin) / (H / 34.0));
         float value = m_fMin;
         for (int i = 0; i < count; ++i) {
-            painter->drawText(QPoint(left + 3, H - 4 - 34 * i), QString::number(value, format, precision));
+            write(H - 4 - 34 * i, value, places);
             painter->drawLine(left, H - 1 - 34 * i, left + 4, H - 1 - 34 * i);
             value += step;
         }
     }
-    painter->drawText(QPoint(left + 3, 12), QString::number(m_fMax, format, precision));
+    write(12, m_fMax, places);
     painter->drawLine(left, 1, left + 4, 1);
 }
 
 void Layer::drawMarginValues(QPainter *painter)
 {
-    drawScaleNumbers(painter, 'f', 6);
+    // As many decimals as the spacing of the numbers tells apart, not a
+    // fixed six: an oscillator's 0 to 100 reads as whole numbers, and no
+    // number runs out of the margin.
+    drawScaleNumbers(painter, -1);
 }
 
 void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QColor &back, const QColor &fore)

@@ -31,6 +31,7 @@
 #include <QString>
 #include <QVector>
 
+class QFontMetrics;
 class QPainter;
 
 namespace QVBexorView {
@@ -78,6 +79,20 @@ public:
     // The mapping of the layer's own scale onto a drawing area `height` high.
     ValueScale scale(int height) const { return ValueScale(m_fMin, m_fMax, height); }
 
+    // The values the layer marks in its margin with a badge (drawLevel) in
+    // this paint, told before its scale numbers are drawn: a number that
+    // would lie under a badge is left out, the badge showing the value
+    // there, so that neither covers the other.
+    void setMarginBadges(const QVector<float> &values) { m_marginBadges = values; }
+
+    // The text of a scale number: `value` with `decimals` decimals, or with
+    // fewer, down to none and then in exponent form, until it is at most
+    // `room` pixels wide in `metrics`.
+    static QString scaleText(float value, int decimals, const QFontMetrics &metrics, int room);
+    // The decimals that tell apart scale numbers `step` apart: none from ten
+    // up, one from one up, one more per power of ten below, at most six.
+    static int decimalsForStep(float step);
+
 public slots:
     void setLabel(QString text) { m_strLabel = text; }
     QString label() const { return m_strLabel; }
@@ -115,9 +130,10 @@ protected:
     // The reader; throws VTools::Error("Null handle") when there is none.
     const QVBexorData::Reader &bars() const { return *m_reader; }
     int position() const;
-    // The scale numbers from min upward every 34 pixels, each written by
-    // `format`, and max at the top.
-    void drawScaleNumbers(QPainter *painter, char format, int precision);
+    // The scale numbers from min upward every 34 pixels and max at the top,
+    // each with `decimals` decimals (or as many as their spacing asks for,
+    // when `decimals` is negative) as far as the right margin holds them.
+    void drawScaleNumbers(QPainter *painter, int decimals);
 
     CommonData *m_pCommonData = nullptr;
 
@@ -127,6 +143,7 @@ private:
     QVBexorData::ReaderH m_reader;
     int m_nRightMarginWidth = 10;
     QString m_strLabel;
+    QVector<float> m_marginBadges;
     float m_fMin = 0.0f;
     float m_fMax = 0.0f;
     int m_nNumberOfVisibleQuotes = 0;

@@ -379,14 +379,17 @@ void ViewsContainer::slotSetYearFrameMode() { setTimeFrame(QVBexorData::Reader::
 void ViewsContainer::setToActualDataPosition()
 {
     const int count = m_reader->numberOfQuotes();
-    // The right edge less the 45 columns of the value margin.
-    const int fitting = int(float(width() - 45) / float(m_commonData.zoom()));
+    // The right edge less the 45 columns of the value margin. A view
+    // narrower than one bar (a chart squeezed beside the dock) is taken to
+    // hold one: it then keeps the newest bar at its start, which shows as
+    // soon as the view is wider, instead of beginning 14 places past it.
+    const int fitting = qMax(1, int(float(width() - 45) / float(m_commonData.zoom())));
     // The newest bar keeps 14 empty places after it. At a high zoom a view
     // may hold no more than those places: it would then begin past the
     // newest bar and stay empty although the series has more bars than fit,
     // so it shows the newest bars that fit instead.
     int position = count + 14 - fitting;
-    if (fitting > 0 && position >= count && count > fitting)
+    if (position >= count && count > fitting)
         position = count - fitting;
     m_commonData.setPosition(position);
 }

@@ -8,6 +8,19 @@
 
 namespace QVBexorView {
 
+namespace {
+
+// The values of the level parameters `levels`, in their order.
+QVector<float> levelValues(const IndicatorLayer &layer, std::initializer_list<const char *> levels)
+{
+    QVector<float> values;
+    for (const char *name : levels)
+        values.append(layer.parameters().value(QLatin1String(name)));
+    return values;
+}
+
+} // namespace
+
 void BuiltinIndicator::addParameter(IndicatorLayer &layer, const QString &name, float value)
 {
     layer.parameters().insert(name, value);
@@ -78,6 +91,7 @@ void BuiltinIndicator::drawZeroLine(IndicatorLayer &layer, QPainter *painter, co
                                     const QColor &colour)
 {
     layer.adjustMaxMin(main);
+    layer.setMarginBadges({0.0f});
     layer.IndicatorLayer::draw(painter);
     layer.drawLevel(painter, 0.0f, levelColour(colour), Qt::black);
     if (layer.isMaster())
@@ -87,6 +101,7 @@ void BuiltinIndicator::drawZeroLine(IndicatorLayer &layer, QPainter *painter, co
 void BuiltinIndicator::drawPlainThenZero(IndicatorLayer &layer, QPainter *painter, const QString &main,
                                          const QColor &colour)
 {
+    layer.setMarginBadges({0.0f});
     drawPlain(layer, painter, main);
     layer.drawLevel(painter, 0.0f, levelColour(colour), Qt::black);
 }
@@ -94,6 +109,7 @@ void BuiltinIndicator::drawPlainThenZero(IndicatorLayer &layer, QPainter *painte
 void BuiltinIndicator::drawLevels(IndicatorLayer &layer, QPainter *painter,
                                   std::initializer_list<const char *> levels)
 {
+    layer.setMarginBadges(levelValues(layer, levels));
     layer.IndicatorLayer::draw(painter);
     if (layer.isMaster())
         layer.IndicatorLayer::drawMarginValues(painter);
@@ -115,6 +131,7 @@ void BuiltinIndicator::drawZeroLine(IndicatorLayer &layer, QPainter *painter, co
                                     const QString &second, const QColor &colour, float level)
 {
     layer.adjustMaxMin(main, second);
+    layer.setMarginBadges({level});
     layer.IndicatorLayer::draw(painter);
     layer.drawLevel(painter, level, levelColour(colour), Qt::black);
     if (layer.isMaster())
@@ -124,6 +141,7 @@ void BuiltinIndicator::drawZeroLine(IndicatorLayer &layer, QPainter *painter, co
 void BuiltinIndicator::drawPlainThenZero(IndicatorLayer &layer, QPainter *painter, const QString &main,
                                          const QString &second, const QColor &colour)
 {
+    layer.setMarginBadges({0.0f});
     drawPlain(layer, painter, main, second);
     layer.drawLevel(painter, 0.0f, levelColour(colour), Qt::black);
 }
@@ -131,6 +149,7 @@ void BuiltinIndicator::drawPlainThenZero(IndicatorLayer &layer, QPainter *painte
 void BuiltinIndicator::drawLevelsMarginsFirst(IndicatorLayer &layer, QPainter *painter,
                                               std::initializer_list<const char *> levels)
 {
+    layer.setMarginBadges(levelValues(layer, levels));
     if (layer.isMaster())
         layer.IndicatorLayer::drawMarginValues(painter);
     layer.IndicatorLayer::draw(painter);

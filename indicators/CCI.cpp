@@ -56,6 +56,8 @@ void CCI::deinit() {}
 void CCI::draw(QPainter *painter)
 {
     adjustMaxMin(QStringLiteral("CCI"));
+    setMarginBadges(
+        {0.0f, parameters().value(QStringLiteral("LevelDown")), parameters().value(QStringLiteral("LevelUp"))});
     IndicatorLayer::draw(painter);
     if (isMaster())
         drawMarginValues(painter);

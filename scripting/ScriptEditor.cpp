@@ -11,6 +11,7 @@
 
 #include "widgets/App.h"
 #include "widgets/Common.h"
+#include "widgets/Fonts.h"
 #include "widgets/MessageBox.h"
 
 #include <QCloseEvent>
@@ -150,7 +151,7 @@ ScriptEditor::ScriptEditor(const QString &location, QWidget *parent)
 
     // The widget's font too: zoom steps start from it and hand it to the
     // document.
-    const QFont font(QStringLiteral("Lucida Console"), 11, QFont::Normal, false);
+    const QFont font = QVWidgets::Fonts::font(QStringLiteral("Lucida Console"), 11);
     m_docWindow->setFont(font);
     m_docWindow->document()->setDefaultFont(font);
 
@@ -330,19 +331,15 @@ void ScriptEditor::slotDebugInSeparateView()
 void ScriptEditor::setZoom(int count)
 {
     m_zoom = count;
-    if (count > 0) {
-        m_docWindow->zoomIn(count);
-        m_outputArea->zoomIn(count);
-    } else if (count < 0) {
-        m_docWindow->zoomOut(-count);
-        m_outputArea->zoomOut(-count);
-    }
+    // A step is a pixel: the fonts are sized in pixels.
+    QVWidgets::Fonts::zoomText(m_docWindow, count);
+    QVWidgets::Fonts::zoomText(m_outputArea, count);
 }
 
 void ScriptEditor::slotZoomIn()
 {
-    m_docWindow->zoomIn(1);
-    m_outputArea->zoomIn(1);
+    QVWidgets::Fonts::zoomText(m_docWindow, 1);
+    QVWidgets::Fonts::zoomText(m_outputArea, 1);
     ++m_zoom;
     store("ScriptEditorZoom", m_zoom);
     m_lineWidget->updateLines();
@@ -350,8 +347,8 @@ void ScriptEditor::slotZoomIn()
 
 void ScriptEditor::slotZoomOut()
 {
-    m_docWindow->zoomOut(1);
-    m_outputArea->zoomOut(1);
+    QVWidgets::Fonts::zoomText(m_docWindow, -1);
+    QVWidgets::Fonts::zoomText(m_outputArea, -1);
     --m_zoom;
     store("ScriptEditorZoom", m_zoom);
     m_lineWidget->updateLines();

@@ -9,6 +9,7 @@
 #include "scripting/SyntaxHighlighter.h"
 
 #include "widgets/App.h"
+#include "widgets/Fonts.h"
 
 #include <QHBoxLayout>
 
@@ -70,13 +71,13 @@ QString ScriptEditorSettings::tagName() const
 
 void ScriptEditorSettings::slotApplyHighlighter()
 {
-    m_docWindow->document()->setDefaultFont(QFont(QStringLiteral("Lucida Console"), 11, QFont::Normal, false));
+    m_docWindow->document()->setDefaultFont(QVWidgets::Fonts::font(QStringLiteral("Lucida Console"), 11));
     const QColor text(m_parameters->textColor().name());
     const QColor background(m_parameters->backgroundColor().name());
     m_docWindow->setStyleSheet(
         QStringLiteral("QTextEdit{background: %1; color: %2;}").arg(background.name(), text.name()));
     // The style sheet may hand the widget's font to the document again.
-    m_docWindow->document()->setDefaultFont(QFont(QStringLiteral("Lucida Console"), 11, QFont::Normal, false));
+    m_docWindow->document()->setDefaultFont(QVWidgets::Fonts::font(QStringLiteral("Lucida Console"), 11));
     m_lineWidget->setVisible(m_parameters->codeLines());
     m_lineWidget->setBackground(background);
     m_lineWidget->setForeground(text);

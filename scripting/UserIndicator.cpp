@@ -379,6 +379,10 @@ void UserIndicator::draw(QPainter *painter)
         else if (m_vecAutoChangeMaxMin.size() == 2)
             adjustMaxMin(m_vecAutoChangeMaxMin.at(0), m_vecAutoChangeMaxMin.at(1));
         IndicatorLayer::draw(painter);
+        QVector<float> badges;
+        for (const Level &level : qAsConst(m_vecLevels))
+            badges.append(level.value());
+        setMarginBadges(badges);
         if (isMaster())
             drawMarginValues(painter);
         if (m_pPainter)

@@ -124,7 +124,9 @@ void ColorWidget::mousePressEvent(QMouseEvent *event)
 void ColorWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect all(0, 0, width(), height());
+    // The outline of a rectangle runs a pixel right of and below it: one
+    // pixel smaller, the frame shows on all four sides.
+    const QRect all(0, 0, width() - 1, height() - 1);
     painter.setBrush(QBrush(m_color));
     painter.drawRect(all);
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QTextDocument>
+#include <QTextEdit>
 
 namespace QVWidgets {
 
@@ -83,6 +85,17 @@ QFont sized(QFont base, int pixels)
 {
     base.setPixelSize(qMax(1, pixels));
     return base;
+}
+
+void zoomText(QTextEdit *edit, int steps)
+{
+    QTextDocument *document = edit->document();
+    QFont font = document->defaultFont();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, font.pixelSize() + steps));
+    else
+        font.setPointSizeF(qMax(1.0, font.pointSizeF() + steps));
+    document->setDefaultFont(font);
 }
 
 } // namespace Fonts

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTextEdit;
+
 namespace QVWidgets {
 
 namespace Fonts {
@@ -35,6 +37,11 @@ QFont font(const QString &family, int pixels, int weight = QFont::Normal, bool i
 
 // The same for a size held in a font: `base` with its size set to `pixels`.
 QFont sized(QFont base, int pixels);
+
+// Makes the default font of `edit`'s document `steps` pixels larger (smaller
+// for a negative count), not below one pixel. QTextEdit::zoomIn() steps in
+// points and leaves a font sized in pixels as it is.
+void zoomText(QTextEdit *edit, int steps);
 
 } // namespace Fonts
 

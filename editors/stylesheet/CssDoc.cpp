@@ -3,6 +3,7 @@
 #include "editors/stylesheet/CssSyntaxHighlighter.h"
 
 #include "widgets/FileDialog.h"
+#include "widgets/Fonts.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -21,8 +22,7 @@ CssDoc::~CssDoc() = default;
 
 void CssDoc::applyOwnPalette()
 {
-    QFont font(QStringLiteral("Lucida Console"), 12, QFont::Normal, false);
-    document()->setDefaultFont(font);
+    document()->setDefaultFont(QVWidgets::Fonts::font(QStringLiteral("Lucida Console"), 12));
     setStyleSheet(QStringLiteral("QTextEdit{background: #000060; color: yellow;}"));
 }
 

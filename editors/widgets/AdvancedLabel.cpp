@@ -1,6 +1,7 @@
 #include "editors/widgets/AdvancedLabel.h"
 
 #include "VGraphX/ImageProcess.h"
+#include "widgets/Fonts.h"
 
 #include <QPainter>
 
@@ -62,8 +63,7 @@ void AdvancedLabel::paintEvent(QPaintEvent *event)
         }
     }
     if (!m_strText.isEmpty()) {
-        QFont font(QStringLiteral("Courier"), 9, QFont::Bold, false);
-        painter.setFont(font);
+        painter.setFont(QVWidgets::Fonts::font(QStringLiteral("Courier"), 9, QFont::Bold));
         painter.drawText(whole, Qt::AlignHCenter | Qt::TextWordWrap, m_strText);
     }
     painter.end();

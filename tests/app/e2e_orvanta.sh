@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the real program as a person would: under a virtual X display with a
-# fresh home, waits for its window, checks its size and that it shows
+# Runs the real program as a person would: under a virtual X display of its
+# own (tests/support/run-under-xvfb) with a fresh home, waits for its window, checks its size and that it shows
 # something (the menu panel row above the dock, the browser's rows of the
 # sample symbols with the first one selected, the chart area with that
 # series in candles over an RSI pane, and, after a click on its tab, the
@@ -19,6 +19,8 @@ set -euo pipefail
 orvanta=$(realpath "$1")
 samples=$(realpath "$2")
 quotes_server=$(realpath "$3")
+# The virtual display: a server of its own, on a number it chooses itself.
+run_under_xvfb=$(realpath "$(dirname "$0")/../support/run-under-xvfb")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -339,4 +341,5 @@ cmp -s "$SAMPLES/UTX.csv" "$support/Storage/UTX.csv" || { echo "a deleted sample
 echo "orvanta showed its window, kept its state and quit cleanly"
 INNER
 
-ORVANTA="$orvanta" SAMPLES="$samples" QUOTES_SERVER="$quotes_server" xvfb-run -a -s "-screen 0 1280x800x24" bash session.sh
+ORVANTA="$orvanta" SAMPLES="$samples" QUOTES_SERVER="$quotes_server" XVFB_SCREEN=1280x800x24 \
+  "$run_under_xvfb" bash session.sh

@@ -21,6 +21,7 @@
 #include "data/Informator.h"
 #include "indicators/IndicatorFactory.h"
 #include "indicators/IndicatorFactoryWidget.h"
+#include "scripting/ScriptEditorParameters.h"
 #include "scripting/ScriptEditorSettings.h"
 
 #include "widgets/SettingsDialog.h"
@@ -38,6 +39,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMenu>
 #include <QPointer>
@@ -510,6 +512,43 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_pMain));
         QTest::keyClick(m_pWindow, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(answers.asked(), QStringList({m_pWindow->settingsDialog()->windowTitle()}));
+    }
+
+    // The Script Editor page at the dialog's 600 by 450: each colour
+    // parameter's label is whole and its swatch lies inside the page,
+    // its frame included.
+    void scriptEditorPageShowsItsColourColumnWhole()
+    {
+        TestSupport::DialogAnswers answers({0});
+        m_pWindow->slotSettings();
+        QVWidgets::SettingsDialog *dialog = m_pWindow->settingsDialog();
+        dialog->show();
+        QTabWidget *tabs = dialog->tabWidget();
+        tabs->setCurrentIndex(2);
+        auto *page = qobject_cast<QVBexorView::ScriptEditorSettings *>(tabs->widget(2));
+        QVERIFY(page);
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QApplication::processEvents();
+        const QRect inside = page->rect();
+        QStringList cut;
+        for (QWidget *child : page->parameters()->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(page))
+                continue;
+            const QRect on(child->mapTo(page, QPoint(0, 0)), child->size());
+            if (!inside.contains(on))
+                cut << QString("%1 %2 at %3,%4 %5x%6 outside %7x%8")
+                           .arg(child->metaObject()->className())
+                           .arg(child->objectName())
+                           .arg(on.x()).arg(on.y()).arg(on.width()).arg(on.height())
+                           .arg(inside.width()).arg(inside.height());
+            if (auto *label = qobject_cast<QLabel *>(child)) {
+                const int needed = label->fontMetrics().horizontalAdvance(label->text());
+                if (needed > label->contentsRect().width())
+                    cut << QString("%1 needs %2, has %3").arg(label->text()).arg(needed).arg(label->contentsRect().width());
+            }
+        }
+        dialog->hide();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 
     void languageSwitch()

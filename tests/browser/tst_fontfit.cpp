@@ -1,6 +1,7 @@
 // Texts against the room their windows give them, measured with the fonts
 // the program installs: the date axis's labels against its 64-pixel pitch,
-// the price view's scale numbers against the right margin, the quote board
+// the price view's scale numbers against the right margin, an RSI pane's
+// scale numbers against its margin, its level badges and its close button, the quote board
 // item's two rows, the delay box of the chart's tool bar, and the column
 // headers of the stock browser and of the consolidation page. Each window
 // was laid out for these fonts at one pixel a point; a text that does not
@@ -15,7 +16,9 @@
 #include "chart/CommonData.h"
 #include "chart/DateTimeView.h"
 #include "chart/RunningBoardItem.h"
+#include "chart/IndicatorView.h"
 #include "chart/ViewOperationsPanel.h"
+#include "indicators/RSI.h"
 
 #include "../chart/ChartTestSupport.h"
 
@@ -183,6 +186,84 @@ private slots:
                                                            .arg(view.width())));
         }
         QVERIFY(numbers > 2);
+    }
+
+    void paneScaleNumbersStandClear_data()
+    {
+        QTest::addColumn<int>("height");
+        // The pane of the sample chart in an 800 by 600 window is 115 high.
+        QTest::newRow("115 high") << 115;
+        QTest::newRow("100 high") << 100;
+        QTest::newRow("250 high") << 250;
+        QTest::newRow("400 high") << 400;
+    }
+
+    // An RSI pane under the pointer: each of its scale numbers lies whole
+    // inside the pane, clear of the badges of its levels 30 and 70 and of
+    // the close button; more than the top number stands.
+    void paneScaleNumbersStandClear()
+    {
+        QFETCH(int, height);
+        CommonData common;
+        ChartTest::RecordingWorkArea workArea(&common);
+        common.setViewsContainer(&workArea);
+        common.setZoom(4);
+        IndicatorView pane(&common);
+        pane.resize(400, height);
+        auto *rsi = new RSI;
+        pane.addIndicatorLayer(rsi);
+        pane.setReader(pricesBetween(100.0f, 120.0f));
+        rsi->start();
+
+        // The close button, from what showing it changes.
+        QImage plain(pane.size(), QImage::Format_ARGB32);
+        pane.render(&plain);
+        pane.setAttribute(Qt::WA_UnderMouse, true);
+        QImage hovered(pane.size(), QImage::Format_ARGB32);
+        pane.render(&hovered);
+        QRect button;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) != hovered.pixel(x, y))
+                    button |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY(!button.isEmpty());
+
+        ChartTest::RecordingDevice device(pane.size());
+        pane.render(&device);
+        const QFontMetrics metrics(common.font());
+        // The badges' rows: from 5 above a level's row, 14 high, on the
+        // scale 0 to 100.
+        QList<QPair<int, QString>> badges;
+        for (float level : {30.0f, 70.0f}) {
+            int top = 0;
+            QVERIFY(ValueScale(0.0f, 100.0f, height).offsetRow(level, -5.0f, &top));
+            badges << qMakePair(top, QString::number(level));
+        }
+        int numbers = 0;
+        for (const ChartTest::RecordingDevice::Text &text : device.texts) {
+            if (text.at.x() < pane.width() - pane.rightMargin())
+                continue;
+            const int baseline = qRound(text.at.y());
+            const QRect box(qRound(text.at.x()), baseline - metrics.ascent(), advance(common.font(), text.text),
+                            metrics.height());
+            const QString where = QString("%1 at %2,%3").arg(text.text).arg(box.x()).arg(baseline);
+            QVERIFY2(box.right() < pane.width(), qPrintable(where + " runs out of the pane"));
+            QVERIFY2(!box.intersects(button), qPrintable(where + " is under the close button"));
+            bool badge = false;
+            for (const QPair<int, QString> &level : qAsConst(badges)) {
+                if (text.text == level.second && baseline == level.first + 11) {
+                    badge = true; // the badge's own text
+                    continue;
+                }
+                QVERIFY2(box.bottom() < level.first || box.top() >= level.first + 14,
+                         qPrintable(where + " is under the badge of " + level.second));
+            }
+            if (!badge)
+                ++numbers;
+        }
+        QVERIFY2(numbers >= 2, qPrintable(QString::number(numbers)));
     }
 
     void boardItemRowsFit_data()

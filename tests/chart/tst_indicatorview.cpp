@@ -62,14 +62,17 @@ private slots:
     {
         QTest::addColumn<QPoint>("press");
         QTest::addColumn<bool>("closes");
-        // W = 300; the drawn icon is 24 pixels wide, the square that answers 48.
-        QTest::newRow("left of the drawn icon") << QPoint(270, 10) << true;
-        QTest::newRow("on the drawn icon") << QPoint(290, 5) << true;
-        QTest::newRow("on the square's left edge") << QPoint(252, 10) << false;
-        QTest::newRow("just inside the left edge") << QPoint(253, 10) << true;
-        QTest::newRow("top row") << QPoint(270, 0) << false;
-        QTest::newRow("bottom edge") << QPoint(270, 48) << false;
-        QTest::newRow("just above the bottom edge") << QPoint(270, 47) << true;
+        // W = 300 less the 45 columns of the value margin; the drawn icon is
+        // 24 pixels wide and ends at the margin, the square that answers 48.
+        QTest::newRow("left of the drawn icon") << QPoint(225, 10) << true;
+        QTest::newRow("on the drawn icon") << QPoint(245, 5) << true;
+        QTest::newRow("on the square's left edge") << QPoint(207, 10) << false;
+        QTest::newRow("just inside the left edge") << QPoint(208, 10) << true;
+        QTest::newRow("top row") << QPoint(225, 0) << false;
+        QTest::newRow("bottom edge") << QPoint(225, 48) << false;
+        QTest::newRow("just above the bottom edge") << QPoint(225, 47) << true;
+        QTest::newRow("on the square's right edge") << QPoint(255, 10) << false;
+        QTest::newRow("in the value margin") << QPoint(290, 5) << false;
         QTest::newRow("middle of the pane") << QPoint(150, 50) << false;
     }
 
@@ -131,12 +134,15 @@ private slots:
             // The icon's dark red, drawn at opacity 0.8 over the blue margin.
             return colour.red() > 100 && colour.green() < 60 && colour.blue() < colour.red();
         };
-        // The disc of the icon, drawn at half size into the top-right corner.
-        const QPoint disc(300 - 12 + 6, 12);
+        // The disc of the icon, drawn at half size into the top-right corner
+        // of the plot, left of the 45 columns of the value margin.
+        const int right = 300 - 45;
+        const QPoint disc(right - 12 + 6, 12);
         QVERIFY(!redAt(disc));
         pane.setAttribute(Qt::WA_UnderMouse, true);
         QVERIFY(redAt(disc));
-        QVERIFY2(!redAt(QPoint(300 - 30, 12)), "the icon is drawn 24 pixels wide");
+        QVERIFY2(!redAt(QPoint(right - 30, 12)), "the icon is drawn 24 pixels wide");
+        QVERIFY2(!redAt(QPoint(300 - 12 + 6, 12)), "the icon leaves the value margin alone");
     }
 
     void secondIndicatorDrawsOnTheMasterScale()

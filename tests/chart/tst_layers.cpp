@@ -321,7 +321,56 @@ private slots:
         delete reader;
     }
 
+    void scaleNumbers_data()
+    {
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("max");
+        QTest::addColumn<QStringList>("texts");
+        // 100 / 34 gives two numbers 2.94th of the range apart, then max at
+        // the top; as many decimals as tell the numbers apart.
+        QTest::newRow("0 to 68: 23.12 apart")
+            << 0.0f << 68.0f << QStringList({"103,96 0", "103,62 23", "103,12 68"});
+        QTest::newRow("0 to 1.5: 0.51 apart")
+            << 0.0f << 1.5f << QStringList({"103,96 0.00", "103,62 0.51", "103,12 1.50"});
+        QTest::newRow("-0.2 to 0.1: 0.102 apart")
+            << -0.2f << 0.1f << QStringList({"103,96 -0.20", "103,62 -0.10", "103,12 0.10"});
+        QTest::newRow("-1 to 9: 3.4 apart")
+            << -1.0f << 9.0f << QStringList({"103,96 -1.0", "103,62 2.4", "103,12 9.0"});
+    }
+
     void scaleNumbers()
+    {
+        QFETCH(float, min);
+        QFETCH(float, max);
+        QFETCH(QStringList, texts);
+        CommonData common;
+        IndicatorLayer layer;
+        layer.setCommonData(&common);
+        layer.setWidth(145);
+        layer.setHeight(100);
+        layer.setRightMargin(45);
+        layer.setMin(min);
+        layer.setMax(max);
+        RecordingDevice device(QSize(145, 100));
+        QPainter painter(&device);
+        layer.drawMarginValues(&painter);
+        painter.end();
+        QStringList drawn;
+        for (const RecordingDevice::Text &text : device.texts)
+            drawn << QString("%1,%2 %3").arg(text.at.x()).arg(text.at.y()).arg(text.text);
+        QCOMPARE(drawn, texts);
+
+        layer.setHeight(30); // below 34 pixels only max stands
+        RecordingDevice small(QSize(145, 30));
+        QPainter smallPainter(&small);
+        layer.drawMarginValues(&smallPainter);
+        smallPainter.end();
+        QCOMPARE(small.texts.size(), 1);
+    }
+
+    // A number that would lie under a level's badge is left out: the badge
+    // shows the value there.
+    void scaleNumbersMakeWayForBadges()
     {
         CommonData common;
         IndicatorLayer layer;
@@ -331,22 +380,19 @@ private slots:
         layer.setRightMargin(45);
         layer.setMin(0.0f);
         layer.setMax(68.0f);
+        // The number 23.12 stands on row 62, its text reaching up about ten
+        // rows; a badge at 30 takes rows 50 to 63.
+        layer.setMarginBadges({30.0f});
         RecordingDevice device(QSize(145, 100));
         QPainter painter(&device);
         layer.drawMarginValues(&painter);
         painter.end();
-        QStringList texts;
+        QStringList drawn;
         for (const RecordingDevice::Text &text : device.texts)
-            texts << QString("%1,%2 %3").arg(text.at.x()).arg(text.at.y()).arg(text.text);
-        // 100 / 34 gives two numbers, 23.12 apart, then max at the top.
-        QCOMPARE(texts, QStringList({"103,96 0.000000", "103,62 23.120001", "103,12 68.000000"}));
-
-        layer.setHeight(30); // below 34 pixels only max stands
-        RecordingDevice small(QSize(145, 30));
-        QPainter smallPainter(&small);
-        layer.drawMarginValues(&smallPainter);
-        smallPainter.end();
-        QCOMPARE(small.texts.size(), 1);
+            drawn << text.text;
+        QCOMPARE(drawn, QStringList({"0", "68"}));
+        // Its tick stays.
+        QCOMPARE(device.lines.size(), 3);
     }
 
     void grid()

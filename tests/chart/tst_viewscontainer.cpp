@@ -138,35 +138,43 @@ private slots:
 
     void timeFrameStepsShowTheNewestBars_data()
     {
+        QTest::addColumn<int>("width");
         QTest::addColumn<int>("bars");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("position");
         // 845 - 45 columns: 100 bars of 8 pixels, 12 of 64, 6 of 128.
-        QTest::newRow("room after the newest bar") << 1000 << 8 << 914;
-        QTest::newRow("fewer bars than fit") << 20 << 8 << 0;
-        QTest::newRow("zoom 64: the room is the whole view") << 1000 << 64 << 988;
-        QTest::newRow("zoom 128") << 1000 << 128 << 994;
-        QTest::newRow("zoom 128, one more bar than fit") << 7 << 128 << 1;
+        QTest::newRow("room after the newest bar") << 845 << 1000 << 8 << 914;
+        QTest::newRow("fewer bars than fit") << 845 << 20 << 8 << 0;
+        QTest::newRow("zoom 64: the room is the whole view") << 845 << 1000 << 64 << 988;
+        QTest::newRow("zoom 128") << 845 << 1000 << 128 << 994;
+        QTest::newRow("zoom 128, one more bar than fit") << 845 << 7 << 128 << 1;
         // Fewer bars than the view holds at this zoom: the rule's own place.
-        QTest::newRow("zoom 128, few bars") << 5 << 128 << 13;
+        QTest::newRow("zoom 128, few bars") << 845 << 5 << 128 << 13;
+        // A view narrower than one bar (a chart squeezed beside the dock)
+        // holds none; it keeps the newest bar at its start, where it shows
+        // once the view is wider, rather than 14 places past it.
+        QTest::newRow("zoom 128, 105 columns") << 150 << 1000 << 128 << 999;
+        QTest::newRow("zoom 8, 5 columns") << 50 << 1000 << 8 << 999;
     }
 
     // After a time frame step the price view shows bars whenever the series
     // has more of them than the view holds.
     void timeFrameStepsShowTheNewestBars()
     {
+        QFETCH(int, width);
         QFETCH(int, bars);
         QFETCH(int, zoom);
         QFETCH(int, position);
         ViewsContainer area;
-        area.resize(845, 500);
+        area.resize(width, 500);
         area.commonData()->setZoom(zoom);
         area.setReader(ChartTest::dailyReader(bars));
         area.slotSetDayFrameMode();
         QCOMPARE(area.commonData()->position(), position);
-        if (bars > (845 - 45) / zoom) {
+        const int fitting = qMax(1, (width - 45) / zoom);
+        if (bars > fitting) {
             QVERIFY(position < bars);
-            QVERIFY(position + (845 - 45) / zoom >= bars);
+            QVERIFY(position + fitting >= bars);
         }
     }
 

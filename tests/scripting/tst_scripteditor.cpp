@@ -6,6 +6,7 @@
 #include "widgets/App.h"
 
 #include "scripting/DocWindow.h"
+#include "scripting/LineTextWidget.h"
 #include "scripting/ScriptEditor.h"
 #include "scripting/ScriptEditorSettings.h"
 
@@ -352,27 +353,47 @@ private slots:
         QCOMPARE(editor.infoLabel()->text(), QStringLiteral("Line:12 , Column:5"));
     }
 
+    // A zoom step is a pixel of the fonts, which are sized in pixels.
     void zoomStepsAreStored()
     {
         Folder folder;
         ScriptEditor plain(folder.dir.path());
+        QCOMPARE(plain.docWindow()->document()->defaultFont().pixelSize(), 11);
         QVWidgets::App::theApp()->setSettingsValue("ScriptEditorZoom", 3);
         ScriptEditor editor(folder.dir.path());
         QCOMPARE(editor.zoom(), 3);
-        const qreal base = editor.docWindow()->document()->defaultFont().pointSizeF() - 3;
-        QCOMPARE(base, 11.0);
-        QCOMPARE(editor.outputArea()->document()->defaultFont().pointSizeF(),
-                 plain.outputArea()->document()->defaultFont().pointSizeF() + 3);
+        QCOMPARE(editor.docWindow()->document()->defaultFont().pixelSize(), 14);
+        QVERIFY(plain.outputArea()->document()->defaultFont().pixelSize() > 0);
+        QCOMPARE(editor.outputArea()->document()->defaultFont().pixelSize(),
+                 plain.outputArea()->document()->defaultFont().pixelSize() + 3);
 
         menuEntry(editor, "Zoom Out")->trigger();
         menuEntry(editor, "Zoom Out")->trigger();
         QCOMPARE(editor.zoom(), 1);
         QCOMPARE(QVWidgets::App::theApp()->settingsValue("ScriptEditorZoom").toInt(), 1);
-        QCOMPARE(editor.docWindow()->document()->defaultFont().pointSizeF(), 12.0);
+        QCOMPARE(editor.docWindow()->document()->defaultFont().pixelSize(), 12);
+        menuEntry(editor, "Zoom In")->trigger();
+        QCOMPARE(editor.zoom(), 2);
+        QCOMPARE(editor.docWindow()->document()->defaultFont().pixelSize(), 13);
 
         // Re-colouring keeps the zoomed font.
         editor.slotApplyHighlighter();
-        QCOMPARE(editor.docWindow()->document()->defaultFont().pointSizeF(), 12.0);
+        QCOMPARE(editor.docWindow()->document()->defaultFont().pixelSize(), 13);
+    }
+
+    // The gutter is 35 pixels wide and its numbers end 7 pixels before its
+    // right edge: at the editor's font a script of thousands of lines shows
+    // them whole, the cursor's line in bold too.
+    void gutterHoldsFourDigits()
+    {
+        Folder folder;
+        ScriptEditor editor(folder.dir.path());
+        QFont font = editor.docWindow()->document()->defaultFont();
+        font.setBold(true);
+        QCOMPARE(editor.lineWidget()->width(), 35);
+        const int room = editor.lineWidget()->width() - 7;
+        const int needed = QFontMetrics(font).horizontalAdvance(QStringLiteral("9999"));
+        QVERIFY2(needed <= room, qPrintable(QString("9999 needs %1 of %2").arg(needed).arg(room)));
     }
 
     void opacitySlider()

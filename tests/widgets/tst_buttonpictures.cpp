@@ -415,6 +415,38 @@ private slots:
             QCOMPARE(QImage(QStringLiteral(":/droparea.png")).size(), widget->size());
     }
 
+    // The migration dialog's heading stands inside the dashed frame of its
+    // picture (3 pixels wide, 9 pixels in from each edge), on its dark
+    // field: no white pixel of it lies on or outside the frame, and none on
+    // the edges of the label's text room, where a line too long is cut.
+    void migrationHeadingStaysInsideTheFrame()
+    {
+        OV1DropArea area;
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QImage image = rendered(&area);
+        const QRect inner = QRect(QPoint(0, 0), area.size()).adjusted(12, 12, -12, -12);
+        const QRect room = area.contentsRect();
+        int heading = 0;
+        QStringList outside;
+        QStringList cut;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = QColor::fromRgba(image.pixel(x, y));
+                if (c.alpha() < 128 || c.red() <= 230 || c.green() <= 230 || c.blue() <= 230)
+                    continue;
+                if (y < image.height() / 3)
+                    ++heading;
+                if (!inner.contains(x, y) && outside.size() < 5)
+                    outside << QStringLiteral("%1,%2").arg(x).arg(y);
+                if ((x <= room.left() || x >= room.right()) && y < room.top() + room.height() / 3 && cut.size() < 5)
+                    cut << QStringLiteral("%1,%2").arg(x).arg(y);
+            }
+        QVERIFY2(heading >= 50, qPrintable(QStringLiteral("%1 white pixels of heading").arg(heading)));
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("text on the frame at ") + outside.join(' ')));
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("text cut at ") + cut.join(' ')));
+    }
+
     // Load and save (of the symbols and of the settings) look different
     // from each other, and each looks different while pressed and while
     // disabled.

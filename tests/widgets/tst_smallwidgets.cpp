@@ -126,6 +126,25 @@ private slots:
         QCOMPARE(image.pixelColor(40 - 10 + 4, 20 - 8 + 1), QColor(Qt::white));
     }
 
+    // The swatch's frame shows on its right and bottom edges as on its
+    // left and top ones: a swatch that ends at a page's edge looks whole.
+    void swatchFrameIsWhole()
+    {
+        ColorWidget swatch;
+        swatch.setColor(QColor("#ffff00"));
+        swatch.resize(40, 20);
+        QImage image(swatch.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        swatch.render(&image);
+        // Dark on every edge, light inside.
+        QVERIFY(qGray(image.pixel(20, 10)) > 150);
+        for (const QPoint &edge : {QPoint(0, 10), QPoint(20, 0), QPoint(39, 10), QPoint(20, 19)})
+            QVERIFY2(qGray(image.pixel(edge)) < 100, qPrintable(QString("%1,%2 is %3")
+                                                                    .arg(edge.x())
+                                                                    .arg(edge.y())
+                                                                    .arg(image.pixelColor(edge).name())));
+    }
+
     void radioPopupNeverListsTheCurrentChoice()
     {
         UltraRadioBox box;
