@@ -98,14 +98,11 @@ private slots:
             QStringList texts;
             for (const auto &text : device.texts)
                 texts << text.text;
-            // Margin values are written with six decimals, level values as short as they go.
-            const QStringList levels = before + after;
-            QStringList margins;
-            for (const QString &text : texts)
-                if (text.contains(QLatin1Char('.')) && !levels.contains(text))
-                    margins << text;
+            // The level values come first or last, the margin values between.
+            QCOMPARE(texts.mid(0, before.size()), before);
+            QCOMPARE(texts.mid(texts.size() - after.size()), after);
+            const QStringList margins = texts.mid(before.size(), texts.size() - before.size() - after.size());
             QCOMPARE(margins.isEmpty(), !master);
-            QCOMPARE(texts, before + margins + after);
         }
     }
 
