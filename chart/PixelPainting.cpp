@@ -42,8 +42,10 @@ bool targetOf32Bits(const QPainter *painter)
 bool plainPen(const QPen &pen)
 {
     return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
-           pen.capStyle() == Qt::SquareCap && pen.isCosmetic() && pen.widthF() <= 1;
+           pen.capStyle() == Qt::SquareCap && pen.isCosmetic() && pen.widthF() == 1.0;
 }
+
+} // namespace
 
 bool movesByWholePixels(const QPainter *painter)
 {
@@ -52,8 +54,6 @@ bool movesByWholePixels(const QPainter *painter)
     const QTransform transform = painter->deviceTransform();
     return transform.type() <= QTransform::TxTranslate && whole(transform.dx()) && whole(transform.dy());
 }
-
-} // namespace
 
 bool wholePixels(const QPainter *painter)
 {
@@ -101,22 +101,31 @@ void drawLines(QPainter *painter, const QLine *lines, int count)
     flush();
 }
 
-bool drawColumnLines(QPainter *painter, const QVector<int> &columns, int top, int bottom)
+bool columnLinesExact(const QPainter *painter)
 {
-    const QPen pen = painter->pen();
-    if (!plainPen(pen) || !wholePixels(painter) || !targetOf32Bits(painter) ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
+    return plainPen(painter->pen()) && wholePixels(painter) && targetOf32Bits(painter) &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void drawColumnLines(QPainter *painter, const QVector<int> &columns, int top, int bottom)
+{
     if (columns.isEmpty() || bottom < top)
-        return true;
+        return;
     int left = columns.first();
     int right = left;
     for (int column : columns) {
         left = qMin(left, column);
         right = qMax(right, column);
     }
-    if (left < 0)
-        return false;
+    if (left < 0 || !columnLinesExact(painter)) {
+        QVector<QLine> lines;
+        lines.reserve(columns.size());
+        for (int column : columns)
+            lines.append(QLine(column, top, column, bottom));
+        painter->drawLines(lines);
+        return;
+    }
+    const QPen pen = painter->pen();
     // The pen's colour at the painter's opacity, premultiplied, as a solid
     // fill blends it: blended over a transparent pixel, it is that pixel.
     QImage sample(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -142,7 +151,6 @@ bool drawColumnLines(QPainter *painter, const QVector<int> &columns, int top, in
     painter->setBrushOrigin(0, 0);
     painter->fillRect(QRect(0, top, right + 1, bottom - top + 1), QBrush(pattern));
     painter->restore();
-    return true;
 }
 
 QVector<QRgb> shadeColumns(const QPainter *painter, const QLinearGradient &shade, int distance)

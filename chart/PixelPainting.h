@@ -6,11 +6,13 @@
 // gradient brush is built, cached and evaluated per pixel for every shape;
 // a solid rectangle is filled row by row. So a line that runs along a row
 // or a column is filled as the one-pixel rectangle between its ends (both
-// included, as the line lights them), and a shade that runs across a body
-// is filled as one solid column per colour. Where the pixels would not be
-// the same (antialiasing, a painter that scales or moves by part of a
-// pixel, a pen other than the plain one-pixel one, another paint engine),
-// the plain call is made.
+// included, as the line lights them), many lines down columns are blended
+// in one pass over the rows, and a shade that runs across a body is filled
+// as one solid column per colour. Where the pixels would not be the same
+// (antialiasing, a painter that scales or moves by part of a pixel, a pen
+// other than the plain one-pixel one, another paint engine or target), the
+// plain call is made. tests/chart/tst_workareapixels holds the work area
+// to the pixels of the plain calls.
 #pragma once
 
 #include <QColor>
@@ -25,8 +27,12 @@ namespace QVBexorView {
 
 namespace PixelPainting {
 
-// True when `painter` neither antialiases nor moves or scales by less than
-// whole pixels, and paints with Qt's raster engine.
+// True when `painter` paints with Qt's raster engine and moves by whole
+// pixels only, without scaling or turning.
+bool movesByWholePixels(const QPainter *painter);
+
+// True when `painter` moves by whole pixels only (see movesByWholePixels)
+// and does not antialias.
 bool wholePixels(const QPainter *painter);
 
 // Draws the `count` lines at `lines` with the painter's pen, as
@@ -50,13 +56,17 @@ inline void drawLine(QPainter *painter, int x1, int y1, int x2, int y2)
 // opacity and the default composition. Antialiasing may be on.
 bool copiesExactly(const QPainter *painter);
 
+// True when drawColumnLines paints on `painter` what a line per column
+// paints: a solid cosmetic one-pixel pen, whole pixels (see wholePixels),
+// the default composition and an image of 32 bits per pixel.
+bool columnLinesExact(const QPainter *painter);
+
 // Draws, with the painter's pen, a line along each column in `columns` from
-// row `top` down to row `bottom` (both included), as drawLines would with
-// a solid cosmetic one-pixel pen, all in one pass over the rows: each
-// column's pixels are blended exactly as the line blends them, the painter's
-// opacity included. The columns must differ, since each pixel is blended
-// once. False, with nothing drawn, where the pixels would not be the same.
-bool drawColumnLines(QPainter *painter, const QVector<int> &columns, int top, int bottom);
+// row `top` down to row `bottom` (both included), all in one pass over the
+// rows: where columnLinesExact holds, each column's pixels are blended
+// exactly as the line blends them, the painter's opacity included; else
+// the lines are drawn. The columns must differ and not be negative.
+void drawColumnLines(QPainter *painter, const QVector<int> &columns, int top, int bottom);
 
 // The colours of the columns of a rectangle `distance` + 1 pixels wide
 // filled with `shade`, a gradient from its left column (at 0) to its right

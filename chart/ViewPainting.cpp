@@ -75,7 +75,7 @@ void View::showTimeSeparators(QPainter *painter)
     // same pixels.
     const int labelsBottom = 20 + painter->fontMetrics().descent() + 2;
     m_separatorColumns.clear();
-    m_nSeparatorLinesEnd = PixelPainting::drawColumnLines(painter, {}, 0, -1) ? labelsBottom : height();
+    m_nSeparatorLinesEnd = PixelPainting::columnLinesExact(painter) ? qMin(labelsBottom, height()) : height();
     switch (kind) {
     case QuarterSeparator:
         showQuartalTimeSeparators(painter);
@@ -112,7 +112,7 @@ void View::drawSeparator(QPainter *painter, int x, const QString &label, bool ye
 // places, without shaping the text again.
 void View::drawSeparatorLabel(QPainter *painter, const QPoint &baseline, const QString &label)
 {
-    if (painter->transform().type() > QTransform::TxTranslate) {
+    if (!PixelPainting::movesByWholePixels(painter)) {
         painter->drawText(baseline, label);
         return;
     }
