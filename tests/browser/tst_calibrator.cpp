@@ -349,7 +349,9 @@ private slots:
         Run run(*calibrator);
         calibrator->symbolList()->setPlainText("AAPL\nMSFT\nUTX");
         calibrator->startButton()->click();
-        QTRY_COMPARE_WITH_TIMEOUT(run.done.size(), 1, 60000);
+        // On a busy machine more than one symbol may be done by the time
+        // the wait looks.
+        QTRY_VERIFY_WITH_TIMEOUT(!run.done.isEmpty(), 60000);
         calibrator->stopAndWait();
         QVERIFY(!calibrator->worker()->isRunning());
         QVERIFY(!calibrator->startButton()->isChecked());
