@@ -99,6 +99,17 @@ protected:
     }
 };
 
+// A layer 145 by 100 with the usual 45-pixel margin and the scale min..max.
+void setUpScale(IndicatorLayer &layer, CommonData &common, float min, float max)
+{
+    layer.setCommonData(&common);
+    layer.setWidth(145);
+    layer.setHeight(100);
+    layer.setRightMargin(45);
+    layer.setMin(min);
+    layer.setMax(max);
+}
+
 } // namespace
 
 class TestLayers : public QObject
@@ -345,12 +356,7 @@ private slots:
         QFETCH(QStringList, texts);
         CommonData common;
         IndicatorLayer layer;
-        layer.setCommonData(&common);
-        layer.setWidth(145);
-        layer.setHeight(100);
-        layer.setRightMargin(45);
-        layer.setMin(min);
-        layer.setMax(max);
+        setUpScale(layer, common, min, max);
         RecordingDevice device(QSize(145, 100));
         QPainter painter(&device);
         layer.drawMarginValues(&painter);
@@ -374,12 +380,7 @@ private slots:
     {
         CommonData common;
         IndicatorLayer layer;
-        layer.setCommonData(&common);
-        layer.setWidth(145);
-        layer.setHeight(100);
-        layer.setRightMargin(45);
-        layer.setMin(0.0f);
-        layer.setMax(68.0f);
+        setUpScale(layer, common, 0.0f, 68.0f);
         // The number 23.12 stands on row 62, its text reaching up about ten
         // rows; a badge at 30 takes rows 50 to 63.
         layer.setMarginBadges({30.0f});
