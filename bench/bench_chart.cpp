@@ -43,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 using namespace QVBexorView;
 
@@ -191,12 +192,14 @@ int main(int argc, char **argv)
     const double bare = reporter.best(QStringLiteral("BarePainter"));
     std::printf("\nBest of %d runs, per frame (load average %s):\n", BenchSupport::Repetitions,
                 qPrintable(BenchSupport::loadAverage()));
-    const QString names[] = {QStringLiteral("WorkArea/%1").arg(View::NoSeparator),
-                             QStringLiteral("WorkArea/%1").arg(View::WeekSeparator), QStringLiteral("BarePainter")};
-    for (const QString &name : names) {
-        const double frame = reporter.best(name);
+    const std::pair<QString, const char *> rows[] = {
+        {QStringLiteral("WorkArea/%1").arg(View::NoSeparator), "work area"},
+        {QStringLiteral("WorkArea/%1").arg(View::WeekSeparator), "with weeks"},
+        {QStringLiteral("BarePainter"), "bare loop"}};
+    for (const auto &row : rows) {
+        const double frame = reporter.best(row.first);
         if (frame > 0.0)
-            std::printf("%-16s %8.3f ms %8.2f x the bare loop\n", qPrintable(name), frame * 1e3,
+            std::printf("%-16s %8.3f ms %8.2f x the bare loop\n", row.second, frame * 1e3,
                         bare > 0.0 ? frame / bare : 0.0);
     }
     return 0;
