@@ -1,13 +1,8 @@
-// What the benchmarks share: bars that look like a real stock's, and a
+// What the benchmarks share: bars that look like a real stock's
+// (tests/support/PriceWalk.h: on a walk that sank into the subnormal floats
+// the figures would measure the processor's slow path, not our code), and a
 // report that keeps the best of several repetitions and sets figures side
 // by side at the end.
-//
-// The bars matter for more than realism. A multiplicative random walk
-// drifts downwards (the mean of log(1 + r) is below zero), and over a
-// million bars it sinks into the subnormal floats, where every operation
-// of the float code is many times slower than on prices: its figures then
-// measure the processor's slow path, not our code. So the walk here is
-// reflected at 20 and 80 and never leaves that range.
 #pragma once
 
 #include "data/Quote.h"
@@ -15,11 +10,12 @@
 
 #include "VTools/SettingsStore.h"
 
+#include "tests/support/PriceWalk.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QRandomGenerator>
 #include <QString>
 #include <QVector>
 
@@ -48,29 +44,7 @@ inline void workOffline(const QString &folder)
 // Repetitions of each timed benchmark; the report keeps the fastest.
 const int Repetitions = 7;
 
-// `count` weekday bars from `first` on: the close moves up to 2 % a day
-// from the open, the open up to 1 % from the last close, both reflected
-// into [20, 80]; high and low lie up to 1 % outside the body.
-inline QVBexorData::Reader *priceWalk(int count, quint32 seed, QDate first)
-{
-    QRandomGenerator random(seed);
-    auto *bars = new QVBexorData::Reader;
-    const auto reflect = [](float price) { return price > 80.0f ? 160.0f - price : price < 20.0f ? 40.0f - price : price; };
-    QDate date = first;
-    float close = 40.0f;
-    for (int i = 0; i < count; ++i) {
-        while (date.dayOfWeek() > 5)
-            date = date.addDays(1);
-        const float open = reflect(close * float(1.0 + (random.generateDouble() - 0.5) * 0.02));
-        close = reflect(open * float(1.0 + (random.generateDouble() - 0.5) * 0.04));
-        const float high = std::max(open, close) * float(1.0 + random.generateDouble() * 0.01);
-        const float low = std::min(open, close) * float(1.0 - random.generateDouble() * 0.01);
-        bars->appendQuote(QVBexorData::Quote(QDateTime(date, QTime(0, 0)), open, high, low, close,
-                                             qint64(100000 + random.bounded(900000))));
-        date = date.addDays(1);
-    }
-    return bars;
-}
+using TestSupport::priceWalk;
 
 // Runs `bench` Repetitions times and reports only the fastest run (its
 // counters too are each the best of the runs).

@@ -20,11 +20,11 @@
 #include "chart/ViewsContainer.h"
 #include "indicators/IndicatorFactory.h"
 
+#include "support/PriceWalk.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QImage>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <memory>
@@ -33,28 +33,6 @@ using QVBexorView::View;
 using QVBexorView::ViewsContainer;
 
 namespace {
-
-// Weekday bars of a random walk that stays between 20 and 80.
-QVBexorData::ReaderH priceWalk(int count)
-{
-    QRandomGenerator random(1985);
-    auto *bars = new QVBexorData::Reader;
-    const auto reflect = [](float price) { return price > 80.0f ? 160.0f - price : price < 20.0f ? 40.0f - price : price; };
-    QDate date(2019, 1, 2);
-    float close = 40.0f;
-    for (int i = 0; i < count; ++i) {
-        while (date.dayOfWeek() > 5)
-            date = date.addDays(1);
-        const float open = reflect(close * float(1.0 + (random.generateDouble() - 0.5) * 0.02));
-        close = reflect(open * float(1.0 + (random.generateDouble() - 0.5) * 0.04));
-        const float high = std::max(open, close) * float(1.0 + random.generateDouble() * 0.01);
-        const float low = std::min(open, close) * float(1.0 - random.generateDouble() * 0.01);
-        bars->appendQuote(QVBexorData::Quote(QDateTime(date, QTime(0, 0)), open, high, low, close,
-                                             qint64(100000 + random.bounded(900000))));
-        date = date.addDays(1);
-    }
-    return QVBexorData::ReaderH(bars);
-}
 
 QString pictureFolder()
 {
@@ -142,7 +120,7 @@ private slots:
         ViewsContainer area;
         area.hideTestWidgets();
         area.resize(size);
-        area.setReader(priceWalk(600));
+        area.setReader(QVBexorData::ReaderH(TestSupport::priceWalk(600, 1985, QDate(2019, 1, 2))));
         area.show();
         QCoreApplication::processEvents();
         area.slotSetCandle();
