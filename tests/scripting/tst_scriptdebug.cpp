@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include "FakeWorkArea.h"
+#include "ScriptTestSupport.h"
 
 #include "scripting/ScriptEditor.h"
 #include "scripting/Scripting.h"
@@ -31,18 +32,10 @@
 #include <QTimer>
 
 using namespace QVBexorView;
+using ScriptTest::sawtoothBars;
 
 namespace {
 
-QVBexorData::ReaderH bars(int count)
-{
-    auto *reader = new QVBexorData::Reader;
-    for (int i = 0; i < count; ++i) {
-        const float c = 50.0f + float(i % 17);
-        reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2023, 1, 2).addDays(i), QTime(0, 0)), c, c + 1, c - 1, c, 10));
-    }
-    return QVBexorData::ReaderH(reader);
-}
 
 } // namespace
 
@@ -139,7 +132,7 @@ private slots:
         ViewsContainer area;
         area.resize(845, 500);
         area.show();
-        area.setReader(bars(200));
+        area.setReader(sawtoothBars(200));
         const int panes = area.indicatorViews().size();
         const int stops = m_nStops;
         const QString code = QStringLiteral("var ready = true;\n"

@@ -12,6 +12,8 @@
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
+#include "ScriptTestSupport.h"
+
 #include "scripting/Painter.h"
 #include "scripting/ScriptConstants.h"
 #include "scripting/ScriptEditor.h"
@@ -52,19 +54,11 @@
 #include <unistd.h>
 
 using namespace QVBexorView;
+using ScriptTest::layerWith;
+using ScriptTest::sawtoothBars;
 
 namespace {
 
-QVBexorData::ReaderH bars(int count)
-{
-    auto *reader = new QVBexorData::Reader;
-    for (int i = 0; i < count; ++i) {
-        const float c = 50.0f + float(i % 17);
-        reader->appendQuote(
-            QVBexorData::Quote(QDateTime(QDate(2023, 1, 2).addDays(i), QTime(0, 0)), c, c + 1, c - 1, c, 10));
-    }
-    return QVBexorData::ReaderH(reader);
-}
 
 // Larger than any image a script may have read.
 constexpr qint64 HugeFile = 64 * 1024 * 1024;
@@ -199,14 +193,6 @@ class TestScriptSafety : public QObject
         return fired && clicks == 1;
     }
 
-    static std::unique_ptr<UserIndicator> layerWith(const QString &code, const QString &name = QStringLiteral("Test"))
-    {
-        auto layer = std::make_unique<UserIndicator>();
-        layer->setScriptName(name);
-        layer->setScriptCode(code);
-        return layer;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -256,7 +242,7 @@ private slots:
                                  .arg(global);
         auto owned = layerWith(code);
         QPointer<UserIndicator> layer = owned.get();
-        layer->setReader(bars(60));
+        layer->setReader(sawtoothBars(60));
         layer->setWidth(100);
         layer->setHeight(50);
         layer->setNumberOfVisibleQuotes(30);
@@ -317,7 +303,7 @@ private slots:
         ViewsContainer area;
         area.resize(600, 400);
         area.show();
-        area.setReader(bars(120));
+        area.setReader(sawtoothBars(120));
         if (inPane)
             area.slotTriggerNewIndicatorView({QStringLiteral("Fenced.js")});
         else
@@ -581,7 +567,7 @@ private slots:
             QVERIFY(huge.open(QIODevice::WriteOnly));
             QVERIFY(huge.resize(HugeFile));
         }
-        const QVBexorData::ReaderH closes = bars(300);
+        const QVBexorData::ReaderH closes = sawtoothBars(300);
         ViewsContainer area;
         area.resize(700, 400);
         area.show();

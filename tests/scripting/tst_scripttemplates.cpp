@@ -8,6 +8,8 @@
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
+#include "ScriptTestSupport.h"
+
 #include "scripting/ScriptEditor.h"
 #include "scripting/Scripting.h"
 #include "scripting/UserIndicator.h"
@@ -26,19 +28,10 @@
 #include <QTextEdit>
 
 using namespace QVBexorView;
+using ScriptTest::sawtoothBars;
 
 namespace {
 
-QVBexorData::ReaderH bars(int count)
-{
-    auto *reader = new QVBexorData::Reader;
-    for (int i = 0; i < count; ++i) {
-        const float c = 20.0f + float(i % 11);
-        reader->appendQuote(
-            QVBexorData::Quote(QDateTime(QDate(2023, 1, 2).addDays(i), QTime(0, 0)), c, c + 1, c - 1, c, 10));
-    }
-    return QVBexorData::ReaderH(reader);
-}
 
 void writeScript(const QString &fileName, const QByteArray &text)
 {
@@ -111,7 +104,7 @@ private slots:
             ViewsContainer area;
             area.resize(600, 400);
             area.show();
-            area.setReader(bars(80));
+            area.setReader(sawtoothBars(80, 20.0f, 11));
             const int panes = area.indicatorViews().size();
             const int layers = area.chartView()->indicatorLayers().size();
             if (road == QLatin1String("chart"))
@@ -140,7 +133,7 @@ private slots:
         // The next start shows it once, working.
         ViewsContainer restarted;
         restarted.resize(600, 400);
-        restarted.setReader(bars(80));
+        restarted.setReader(sawtoothBars(80, 20.0f, 11));
         restarted.show();
         QCOMPARE(copies(restarted, QStringLiteral("Trend.js")), 1);
         auto *layer = restarted.findChild<UserIndicator *>();
@@ -158,7 +151,7 @@ private slots:
         ViewsContainer area;
         area.resize(600, 400);
         area.show();
-        area.setReader(bars(80));
+        area.setReader(sawtoothBars(80, 20.0f, 11));
         area.slotTriggerChartIndicators({QStringLiteral("Fails.js"), QStringLiteral("Works.js")});
         area.slotTriggerNewIndicatorView({QStringLiteral("Fails.js")});
         QCOMPARE(copies(area, QStringLiteral("Fails.js")), 2);

@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include "FakeWorkArea.h"
+#include "ScriptTestSupport.h"
 
 #include "scripting/Painter.h"
 #include "scripting/ScriptEditor.h"
@@ -41,6 +42,7 @@
 #include <memory>
 
 using namespace QVBexorView;
+using ScriptTest::layerWith;
 
 namespace {
 
@@ -181,13 +183,6 @@ QVector<float> randomSeries(int size, quint32 seed)
     return v;
 }
 
-std::unique_ptr<UserIndicator> layerWith(const QString &code, const QString &name = QStringLiteral("Test"))
-{
-    auto layer = std::make_unique<UserIndicator>();
-    layer->setScriptName(name);
-    layer->setScriptCode(code);
-    return layer;
-}
 
 } // namespace
 
