@@ -5,6 +5,7 @@
 // loop, on real bars and on series made to break vector code.
 
 #include "BarsFixture.h"
+#include "PlainBands.h"
 
 #include "indicators/BollingerBands.h"
 #include "indicators/IndicatorFactory.h"
@@ -23,8 +24,7 @@ using Parameters = QMap<QString, float>;
 
 namespace {
 
-// The bands as one bar after the other computes them: each window summed
-// afresh, oldest first, in float; the square root and the bands in double.
+// The bands as one bar after the other computes them (plainBandsAt).
 struct PlainBands
 {
     QVector<float> middle, upper, lower;
@@ -41,17 +41,10 @@ PlainBands plainBands(const QVector<float> &c, int period, float deviation)
         return bands;
     }
     for (int i = period; i < n; ++i) {
-        float sum = 0.0f;
-        for (int j = i - period; j < i; ++j)
-            sum += c[j];
-        const float mid = sum / float(period);
-        float squares = 0.0f;
-        for (int j = i - period; j < i; ++j)
-            squares += (c[j] - mid) * (c[j] - mid);
-        const double sd = std::sqrt(double(squares / float(period)));
-        bands.middle[i] = mid;
-        bands.upper[i] = float(double(mid) + double(deviation) * sd);
-        bands.lower[i] = float(double(mid) - double(deviation) * sd);
+        const BandValues bar = plainBandsAt(c.constData(), i, period, deviation);
+        bands.middle[i] = bar.middle;
+        bands.upper[i] = bar.upper;
+        bands.lower[i] = bar.lower;
     }
     return bands;
 }

@@ -5,6 +5,8 @@
 
 #include "support/TestMain.h"
 
+#include "PlainBands.h"
+
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -119,17 +121,10 @@ private slots:
         QVector<float> expected[3] = {QVector<float>(size, -7.0f), QVector<float>(size, -7.0f),
                                       QVector<float>(size, -7.0f)};
         for (int i = period; i < size; ++i) {
-            float sum = 0.0f;
-            for (int k = i - period; k < i; ++k)
-                sum += values[k];
-            const float mid = sum / float(period);
-            float squares = 0.0f;
-            for (int k = i - period; k < i; ++k)
-                squares += (values[k] - mid) * (values[k] - mid);
-            const double sd = std::sqrt(double(squares / float(period)));
-            expected[0][i] = mid;
-            expected[1][i] = float(double(mid) + double(deviation) * sd);
-            expected[2][i] = float(double(mid) - double(deviation) * sd);
+            const IndicatorTest::BandValues bar = IndicatorTest::plainBandsAt(values.constData(), i, period, deviation);
+            expected[0][i] = bar.middle;
+            expected[1][i] = bar.upper;
+            expected[2][i] = bar.lower;
         }
 
         QVector<float> actual[3] = {QVector<float>(size, -7.0f), QVector<float>(size, -7.0f),
