@@ -201,4 +201,48 @@ QByteArray bytes(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), int(size));
 }
 
+MergeInput mergeInput(const QByteArray &input)
+{
+    const int separator = input.indexOf('\x1e');
+    if (separator < 0)
+        return {startingStore().value(QStringLiteral("FUZZ.csv")), input};
+    return {input.left(separator), input.mid(separator + 1)};
+}
+
+QString latin1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
+StoredRows storedRows(const QString &text)
+{
+    using QVBexorData::Reader;
+    StoredRows rows;
+    for (const QStringRef &line : Reader::storedLines(text)) {
+        const QVBexorData::Quote bar = Reader::storedRow(line);
+        if (!bar.datetime().isValid())
+            continue;
+        ++rows.count[line.toString()];
+        rows.dates.insert(bar.datetime().date());
+    }
+    return rows;
+}
+
+QHash<QString, int> loadedBars(const QString &symbol)
+{
+    QVBexorData::Reader reader;
+    QHash<QString, int> bars;
+    if (!reader.load(symbol))
+        return bars;
+    for (int i = 0; i < reader.numberOfQuotes(); ++i)
+        ++bars[describe(reader.quote(i))];
+    return bars;
+}
+
+void checkNoBarLost(const QHash<QString, int> &before, const QHash<QString, int> &after)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        FUZZ_CHECK(after.value(it.key()) >= it.value(), QStringLiteral("the chart lost the bar %1").arg(it.key()));
+}
+
 } // namespace Fuzz

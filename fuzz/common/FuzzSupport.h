@@ -14,7 +14,10 @@
 #include "data/Quote.h"
 
 #include <QByteArray>
+#include <QDate>
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <cstddef>
@@ -78,6 +81,32 @@ ImportResult runImport(const QString &sourceName, const QByteArray &bytes, const
 // The stored series `symbol`, loaded as a chart loads it; checks that it
 // loads and that every bar is one the program may keep.
 void loadStored(const QString &symbol, QVBexorData::Reader *reader);
+
+// Merges. A merge target's input is a stored file, a record separator
+// (0x1E) and the text to merge into it; without a separator it is the text
+// alone, merged into FUZZ.csv of the starting store.
+struct MergeInput
+{
+    QByteArray stored;
+    QByteArray merged;
+};
+MergeInput mergeInput(const QByteArray &input);
+// The bytes as text, one character each, NULs included.
+QString latin1(const QByteArray &bytes);
+// The stored rows of a text (Reader::storedRow), counted by their text, and
+// their dates.
+struct StoredRows
+{
+    QHash<QString, int> count;
+    QSet<QDate> dates;
+};
+StoredRows storedRows(const QString &text);
+// The bars a chart loads for the stored series `symbol`, counted by
+// describe(); none when it does not load.
+QHash<QString, int> loadedBars(const QString &symbol);
+// Checks that the chart loads each bar of `before` at least as often in
+// `after`.
+void checkNoBarLost(const QHash<QString, int> &before, const QHash<QString, int> &after);
 
 // The byte-order mark some editors put before a UTF-8 text.
 inline QByteArray utf8Bom()

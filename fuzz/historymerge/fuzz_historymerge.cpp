@@ -42,26 +42,6 @@ namespace {
 const QString kSymbol = QStringLiteral("FUZZ");
 const QDate kToday(2014, 2, 3);
 
-QString latin1(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
-// The stored rows of a text, counted by their text.
-QHash<QString, int> rowsOf(const QString &text, QDate *newest = nullptr)
-{
-    QHash<QString, int> rows;
-    for (const QStringRef &line : Reader::storedLines(text)) {
-        const Quote bar = Reader::storedRow(line);
-        if (!bar.datetime().isValid())
-            continue;
-        ++rows[line.toString()];
-        if (newest && (!newest->isValid() || bar.datetime().date() > *newest))
-            *newest = bar.datetime().date();
-    }
-    return rows;
-}
-
 QDate dateBeforeComma(const QString &line);
 
 // A reply row as the service must send it, checked without the program's
@@ -92,30 +72,16 @@ QDate dateBeforeComma(const QString &line)
                                         : QDate();
 }
 
-// The bars a chart loads from the stored file, counted.
-QHash<QString, int> loadedBars()
-{
-    Reader reader;
-    QHash<QString, int> bars;
-    if (!reader.load(kSymbol))
-        return bars;
-    for (int i = 0; i < reader.numberOfQuotes(); ++i)
-        ++bars[Fuzz::describe(reader.quote(i))];
-    return bars;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input = Fuzz::bytes(data, size);
-    const int separator = input.indexOf('\x1e');
-    const QByteArray stored = separator < 0 ? Fuzz::startingStore().value(QStringLiteral("FUZZ.csv"))
-                                            : input.left(separator);
-    const QString reply = latin1(separator < 0 ? input : input.mid(separator + 1));
+    const Fuzz::MergeInput input = Fuzz::mergeInput(Fuzz::bytes(data, size));
+    const QByteArray &stored = input.stored;
+    const QString reply = Fuzz::latin1(input.merged);
     const QString path = QVBexorData::SymbolCheck::storageFile(Fuzz::storageFolder(), kSymbol);
     Fuzz::writeFile(path, stored);
-    const QHash<QString, int> barsBefore = loadedBars();
+    const QHash<QString, int> barsBefore = Fuzz::loadedBars(kSymbol);
 
     DataManager manager;
     FUZZ_CHECK(manager.copyExistingData(kSymbol), manager.errorString());
@@ -124,8 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(manager.save(&reason), QStringLiteral("the save was refused: %1").arg(reason));
     const QByteArray written = Fuzz::readFile(path);
 
+    const Fuzz::StoredRows storedRows = Fuzz::storedRows(Fuzz::latin1(stored));
     QDate newest;
-    const QHash<QString, int> storedRows = rowsOf(latin1(stored), &newest);
+    for (const QDate &date : storedRows.dates)
+        if (!newest.isValid() || date > newest)
+            newest = date;
 
     // Old rows are not judged: without them the verdict is the same. (A
     // reply with markup is left out: taking lines away can move a tag into
@@ -154,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Only the header and rows are written.
-    const QString text = latin1(written);
+    const QString text = Fuzz::latin1(written);
     const QVector<QStringRef> lines = Reader::storedLines(text);
     FUZZ_CHECK(lines.first() == QLatin1String(QVBexorData::Quotes::header()),
                QStringLiteral("the header is %1").arg(lines.first().toString()));
@@ -166,8 +135,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Every stored row stays as written; the others are the reply's.
-    QHash<QString, int> added = rowsOf(text);
-    for (auto it = storedRows.cbegin(); it != storedRows.cend(); ++it) {
+    QHash<QString, int> added = Fuzz::storedRows(text).count;
+    for (auto it = storedRows.count.cbegin(); it != storedRows.count.cend(); ++it) {
         FUZZ_CHECK(added.value(it.key()) >= it.value(),
                    QStringLiteral("the stored row \"%1\" was lost").arg(it.key()));
         added[it.key()] -= it.value();
@@ -195,9 +164,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The chart loses nothing.
-    const QHash<QString, int> barsAfter = loadedBars();
-    for (auto it = barsBefore.cbegin(); it != barsBefore.cend(); ++it)
-        FUZZ_CHECK(barsAfter.value(it.key()) >= it.value(),
-                   QStringLiteral("the chart lost the bar %1").arg(it.key()));
+    Fuzz::checkNoBarLost(barsBefore, Fuzz::loadedBars(kSymbol));
     return 0;
 }

@@ -36,43 +36,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 namespace {
 
-QString latin1(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
-struct Rows
-{
-    QHash<QString, int> count; // by their text
-    QSet<QDate> dates;
-};
-
-Rows rowsOf(const QString &text)
-{
-    Rows rows;
-    for (const QStringRef &line : Reader::storedLines(text)) {
-        const Quote bar = Reader::storedRow(line);
-        if (!bar.datetime().isValid())
-            continue;
-        ++rows.count[line.toString()];
-        rows.dates.insert(bar.datetime().date());
-    }
-    return rows;
-}
-
 // The bars a chart loads from `bytes` as a stored file, counted.
 QHash<QString, int> loadedBars(const QByteArray &bytes)
 {
-    Fuzz::writeFile(QVBexorData::SymbolCheck::storageFile(Fuzz::storageFolder(),
-                                                          QStringLiteral("LOADED")),
-                    bytes);
-    Reader reader;
-    QHash<QString, int> bars;
-    if (!reader.load(QStringLiteral("LOADED")))
-        return bars;
-    for (int i = 0; i < reader.numberOfQuotes(); ++i)
-        ++bars[Fuzz::describe(reader.quote(i))];
-    return bars;
+    Fuzz::writeFile(QVBexorData::SymbolCheck::storageFile(Fuzz::storageFolder(), QStringLiteral("LOADED")), bytes);
+    return Fuzz::loadedBars(QStringLiteral("LOADED"));
 }
 
 void checkMerge(const QByteArray &stored, const QString &added, const QString &merged)
@@ -96,8 +64,8 @@ void checkMerge(const QByteArray &stored, const QString &added, const QString &m
         previous = date;
     }
 
-    const Rows before = rowsOf(latin1(stored));
-    Rows after = rowsOf(merged);
+    const Fuzz::StoredRows before = Fuzz::storedRows(Fuzz::latin1(stored));
+    Fuzz::StoredRows after = Fuzz::storedRows(merged);
     for (auto it = before.count.cbegin(); it != before.count.cend(); ++it) {
         FUZZ_CHECK(after.count.value(it.key()) >= it.value(),
                    QStringLiteral("the stored row \"%1\" was lost").arg(it.key()));
@@ -123,25 +91,19 @@ void checkMerge(const QByteArray &stored, const QString &added, const QString &m
                    QStringLiteral("\"%1\" was added, a bar the chart does not show").arg(row));
     }
 
-    const QHash<QString, int> barsBefore = loadedBars(stored);
-    const QHash<QString, int> barsAfter = loadedBars(merged.toLatin1());
-    for (auto it = barsBefore.cbegin(); it != barsBefore.cend(); ++it)
-        FUZZ_CHECK(barsAfter.value(it.key()) >= it.value(),
-                   QStringLiteral("the chart lost the bar %1").arg(it.key()));
+    Fuzz::checkNoBarLost(loadedBars(stored), loadedBars(merged.toLatin1()));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray input = Fuzz::bytes(data, size);
-    const int separator = input.indexOf('\x1e');
-    const QByteArray stored = separator < 0 ? Fuzz::startingStore().value(QStringLiteral("FUZZ.csv"))
-                                            : input.left(separator);
-    const QByteArray source = separator < 0 ? input : input.mid(separator + 1);
+    const Fuzz::MergeInput input = Fuzz::mergeInput(Fuzz::bytes(data, size));
+    const QByteArray &stored = input.stored;
+    const QByteArray &source = input.merged;
 
-    const QString merged = QuoteImporter::mergeData(latin1(stored), latin1(source));
-    checkMerge(stored, latin1(source), merged);
+    const QString merged = QuoteImporter::mergeData(Fuzz::latin1(stored), Fuzz::latin1(source));
+    checkMerge(stored, Fuzz::latin1(source), merged);
 
     // The import menu's road: the file FUZZ.csv merged into the series FUZZ.
     Fuzz::Snapshot start;
@@ -161,6 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                QStringLiteral("the import wrote %1").arg(after.keys().join(QLatin1Char(' '))));
     FUZZ_CHECK(after.value(QStringLiteral("FUZZ.csv")) == merged.toLatin1(),
                QStringLiteral("the stored file is not the merge of the two:\n%1")
-                   .arg(latin1(after.value(QStringLiteral("FUZZ.csv")).left(400))));
+                   .arg(Fuzz::latin1(after.value(QStringLiteral("FUZZ.csv")).left(400))));
     return 0;
 }
