@@ -1,8 +1,9 @@
-// What the script layer tests share: a layer made from a script's text, and
-// day bars that repeat a small saw-tooth, so that a script sees prices that
-// move and a chart has bars to draw.
+// What the script layer tests share: an output pane, a layer made from a
+// script's text, and day bars that repeat a small saw-tooth, so that a
+// script sees prices that move and a chart has bars to draw.
 #pragma once
 
+#include "scripting/ScriptEditor.h"
 #include "scripting/UserIndicator.h"
 
 #include "data/Quote.h"
@@ -11,10 +12,20 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QTextEdit>
 
 #include <memory>
 
 namespace ScriptTest {
+
+// The pane that scripts write to (output(), their errors) for its life.
+class OutputPane : public QTextEdit
+{
+public:
+    OutputPane() { QVBexorView::ScriptEditor::m_lstOuputAreas.append(this); }
+    ~OutputPane() override { QVBexorView::ScriptEditor::m_lstOuputAreas.removeAll(this); }
+    QString shown() const { return toPlainText(); }
+};
 
 // A layer named `name` holding the script `code`, not yet started.
 inline std::unique_ptr<QVBexorView::UserIndicator> layerWith(const QString &code,

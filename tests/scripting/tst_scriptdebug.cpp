@@ -43,7 +43,7 @@ class TestScriptDebug : public QObject
 {
     Q_OBJECT
 
-    QTextEdit m_pane;
+    ScriptTest::OutputPane m_pane;
     int m_nStops = 0;
     QTimer m_continuer;
 
@@ -51,7 +51,6 @@ private slots:
     void initTestCase()
     {
         Scripting::install();
-        ScriptEditor::m_lstOuputAreas.append(&m_pane);
         // The user: whenever the debugger's window shows the held script, Continue.
         connect(&m_continuer, &QTimer::timeout, this, [this] {
             const QWidgetList windows = QApplication::topLevelWidgets();
@@ -74,7 +73,6 @@ private slots:
         });
         m_continuer.start(20);
     }
-    void cleanupTestCase() { ScriptEditor::m_lstOuputAreas.clear(); }
 
     void debugRun()
     {

@@ -172,9 +172,9 @@ class TestScriptSafety : public QObject
 {
     Q_OBJECT
 
-    QTextEdit *m_pPane = nullptr;
+    ScriptTest::OutputPane m_pane;
 
-    QString shown() const { return m_pPane->toPlainText(); }
+    QString shown() const { return m_pane.shown(); }
 
     // Whether the program still answers: a timer fires, and a click reaches a button.
     static bool answersEvents()
@@ -198,20 +198,13 @@ private slots:
     {
         IndicatorFactory::install();
         Scripting::install();
-        m_pPane = new QTextEdit;
-        ScriptEditor::m_lstOuputAreas.append(m_pPane);
     }
     void init()
     {
-        m_pPane->clear();
+        m_pane.clear();
         UserIndicator::setTimeLimit(10000);
         QDir(folder()).removeRecursively();
         QDir().mkpath(folder());
-    }
-    void cleanupTestCase()
-    {
-        ScriptEditor::m_lstOuputAreas.clear();
-        delete m_pPane;
     }
 
     // The script of the report: it queued the Painter for deletion, and the

@@ -72,16 +72,14 @@ class TestScriptTemplates : public QObject
 {
     Q_OBJECT
 
-    QTextEdit m_pane;
+    ScriptTest::OutputPane m_pane;
 
 private slots:
     void initTestCase()
     {
         IndicatorFactory::install();
         Scripting::install();
-        ScriptEditor::m_lstOuputAreas.append(&m_pane);
     }
-    void cleanupTestCase() { ScriptEditor::m_lstOuputAreas.clear(); }
     void init()
     {
         m_pane.clear();

@@ -190,26 +190,19 @@ class TestUserIndicator : public QObject
 {
     Q_OBJECT
 
-    QTextEdit *m_pPane = nullptr;
+    ScriptTest::OutputPane m_pane;
 
-    QString shown() const { return m_pPane->toPlainText(); }
+    QString shown() const { return m_pane.shown(); }
 
 private slots:
     void initTestCase()
     {
         Scripting::install();
-        m_pPane = new QTextEdit;
-        ScriptEditor::m_lstOuputAreas.append(m_pPane);
     }
     void init()
     {
-        m_pPane->clear();
+        m_pane.clear();
         UserIndicator::setTimeLimit(10000);
-    }
-    void cleanupTestCase()
-    {
-        ScriptEditor::m_lstOuputAreas.clear();
-        delete m_pPane;
     }
 
     void syntaxErrorStopsEverything()
@@ -231,7 +224,7 @@ private slots:
         QVERIFY(!shown().contains(QLatin1String("top")));
 
         // An unfinished text is no valid script either.
-        m_pPane->clear();
+        m_pane.clear();
         auto open = layerWith(QStringLiteral("function init() {\n"));
         QVERIFY(open->isFailed());
         QVERIFY(shown().startsWith(QLatin1String("Syntax Error: ")));
@@ -285,7 +278,7 @@ private slots:
     {
         auto layer = layerWith(QStringLiteral("output('<b>bold</b> & <i>x</i>\\nsecond line');"));
         QCOMPARE(shown(), QStringLiteral("<b>bold</b> & <i>x</i>\nsecond line"));
-        QVERIFY(!m_pPane->toHtml().contains(QLatin1String("<b>bold")));
+        QVERIFY(!m_pane.toHtml().contains(QLatin1String("<b>bold")));
     }
 
     void seriesFunctionsMatchTheirDefinitions_data()
@@ -486,7 +479,7 @@ private slots:
         layer->start();
 
         // A loop in the top level of the text and one in draw() are stopped too.
-        m_pPane->clear();
+        m_pane.clear();
         auto top = layerWith(QStringLiteral("for (;;) {}"));
         QVERIFY(top->isFailed());
         auto drawing = layerWith(QStringLiteral("function init() {}\nfunction start() {}\nfunction draw() { while (1) {} }"));
