@@ -75,14 +75,6 @@ const QString &byteOrderMark()
     return mark;
 }
 
-// All of `bytes` as Latin-1 text. (QString::fromLatin1 of a QByteArray
-// stops at the first NUL byte, and a stored file with one NUL would lose
-// every row after it.)
-QString wholeLatin1(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
 QString withoutByteOrderMark(const QString &text)
 {
     return text.startsWith(byteOrderMark()) ? text.mid(byteOrderMark().size()) : text;
@@ -312,7 +304,7 @@ void DataManager::download(const QDate &from)
         return;
     }
     // The whole reply: a NUL byte in it is damage to be refused, not an end.
-    mergeReply(withoutByteOrderMark(wholeLatin1(reply)));
+    mergeReply(withoutByteOrderMark(Reader::wholeLatin1(reply)));
 }
 
 bool DataManager::mergeReply(const QString &reply)
@@ -379,7 +371,7 @@ bool DataManager::copyExistingData(const QString &symbol)
         m_strError = tr("The stored prices of %1 cannot be read: %2").arg(symbol, file.errorString());
         return false;
     }
-    m_strCsvData = wholeLatin1(file.readAll());
+    m_strCsvData = Reader::wholeLatin1(file.readAll());
 
     int damaged = 0;
     const QVector<StoredRow> rows = storedRows(m_strCsvData, &damaged);

@@ -91,7 +91,7 @@ bool DataUpdater::check(const QString &symbol)
     Reader parser;
     while (!file.atEnd()) {
         const QByteArray bytes = file.readLine();
-        QString line = QString::fromLatin1(bytes.constData(), bytes.size());
+        QString line = Reader::wholeLatin1(bytes);
         while (line.endsWith(QLatin1Char('\n')) || line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.contains(QLatin1String("Date")))

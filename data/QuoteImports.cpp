@@ -202,13 +202,6 @@ RowsByDate storageRows(const QString &text, Rows which)
     return rows;
 }
 
-// All of `bytes` as Latin-1 text: QString::fromLatin1 of a QByteArray
-// stops at a NUL byte, and every stored row after one would be lost.
-QString wholeLatin1(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
 // A multi-symbol export's columns.
 struct Columns
 {
@@ -382,7 +375,7 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes, StoreM
     if (mode == StoreMode::Merge) {
         QFile present(path);
         if (present.open(QIODevice::ReadOnly)) {
-            written = mergeData(wholeLatin1(present.readAll()), wholeLatin1(bytes)).toLatin1();
+            written = mergeData(Reader::wholeLatin1(present.readAll()), Reader::wholeLatin1(bytes)).toLatin1();
         } else if (present.exists()) {
             // Written without the stored bars, the file would lose them.
             return fail(tr("The stored file %1 cannot be read: %2")

@@ -600,6 +600,11 @@ int Reader::byteOrderMarkLength(const QString &text)
     }
 }
 
+QString Reader::wholeLatin1(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes.constData(), bytes.size());
+}
+
 QString Reader::withoutByteOrderMark(const QString &text)
 {
     const int start = byteOrderMarkLength(text);

@@ -126,6 +126,10 @@ public:
     static QString withoutByteOrderMark(const QString &text);
     // The length of the marks at the start of `text`.
     static int byteOrderMarkLength(const QString &text);
+    // All of `bytes` as Latin-1 text, the form every stored and imported
+    // series is read in. (QString::fromLatin1 of a QByteArray stops at the
+    // first NUL byte, and a file with one NUL would lose every row after it.)
+    static QString wholeLatin1(const QByteArray &bytes);
     static bool skipByteOrderMark(QIODevice &device);
 
     // Writes the bars as a stored file; false when it was not written.

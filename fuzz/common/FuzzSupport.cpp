@@ -209,11 +209,6 @@ MergeInput mergeInput(const QByteArray &input)
     return {input.left(separator), input.mid(separator + 1)};
 }
 
-QString latin1(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
 StoredRows storedRows(const QString &text)
 {
     using QVBexorData::Reader;

@@ -91,8 +91,6 @@ struct MergeInput
     QByteArray merged;
 };
 MergeInput mergeInput(const QByteArray &input);
-// The bytes as text, one character each, NULs included.
-QString latin1(const QByteArray &bytes);
 // The stored rows of a text (Reader::storedRow), counted by their text, and
 // their dates.
 struct StoredRows

@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const Fuzz::MergeInput input = Fuzz::mergeInput(Fuzz::bytes(data, size));
     const QByteArray &stored = input.stored;
-    const QString reply = Fuzz::latin1(input.merged);
+    const QString reply = Reader::wholeLatin1(input.merged);
     const QString path = QVBexorData::SymbolCheck::storageFile(Fuzz::storageFolder(), kSymbol);
     Fuzz::writeFile(path, stored);
     const QHash<QString, int> barsBefore = Fuzz::loadedBars(kSymbol);
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(manager.save(&reason), QStringLiteral("the save was refused: %1").arg(reason));
     const QByteArray written = Fuzz::readFile(path);
 
-    const Fuzz::StoredRows storedRows = Fuzz::storedRows(Fuzz::latin1(stored));
+    const Fuzz::StoredRows storedRows = Fuzz::storedRows(Reader::wholeLatin1(stored));
     QDate newest;
     for (const QDate &date : storedRows.dates)
         if (!newest.isValid() || date > newest)
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // Only the header and rows are written.
-    const QString text = Fuzz::latin1(written);
+    const QString text = Reader::wholeLatin1(written);
     const QVector<QStringRef> lines = Reader::storedLines(text);
     FUZZ_CHECK(lines.first() == QLatin1String(QVBexorData::Quotes::header()),
                QStringLiteral("the header is %1").arg(lines.first().toString()));

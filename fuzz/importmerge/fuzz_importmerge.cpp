@@ -64,7 +64,7 @@ void checkMerge(const QByteArray &stored, const QString &added, const QString &m
         previous = date;
     }
 
-    const Fuzz::StoredRows before = Fuzz::storedRows(Fuzz::latin1(stored));
+    const Fuzz::StoredRows before = Fuzz::storedRows(Reader::wholeLatin1(stored));
     Fuzz::StoredRows after = Fuzz::storedRows(merged);
     for (auto it = before.count.cbegin(); it != before.count.cend(); ++it) {
         FUZZ_CHECK(after.count.value(it.key()) >= it.value(),
@@ -102,8 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray &stored = input.stored;
     const QByteArray &source = input.merged;
 
-    const QString merged = QuoteImporter::mergeData(Fuzz::latin1(stored), Fuzz::latin1(source));
-    checkMerge(stored, Fuzz::latin1(source), merged);
+    const QString merged = QuoteImporter::mergeData(Reader::wholeLatin1(stored), Reader::wholeLatin1(source));
+    checkMerge(stored, Reader::wholeLatin1(source), merged);
 
     // The import menu's road: the file FUZZ.csv merged into the series FUZZ.
     Fuzz::Snapshot start;
@@ -123,6 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                QStringLiteral("the import wrote %1").arg(after.keys().join(QLatin1Char(' '))));
     FUZZ_CHECK(after.value(QStringLiteral("FUZZ.csv")) == merged.toLatin1(),
                QStringLiteral("the stored file is not the merge of the two:\n%1")
-                   .arg(Fuzz::latin1(after.value(QStringLiteral("FUZZ.csv")).left(400))));
+                   .arg(Reader::wholeLatin1(after.value(QStringLiteral("FUZZ.csv")).left(400))));
     return 0;
 }
