@@ -348,10 +348,7 @@ bool QuoteImporter::readWhole(const QString &path, QByteArray *bytes)
         return fail(tr("The file %1 cannot be read.").arg(file));
     *bytes = source.readAll();
     // Taken off in place: the bytes are held once.
-    int start = 0;
-    while (bytes->mid(start, 3) == "\xEF\xBB\xBF")
-        start += 3;
-    bytes->remove(0, start);
+    bytes->remove(0, Reader::byteOrderMarkLength(*bytes));
     if (bytes->contains('\0'))
         return fail(tr("The file %1 holds binary data, not text.").arg(file));
     return true;

@@ -580,10 +580,16 @@ QVector<QStringRef> Reader::storedLines(const QString &text)
 // would make a good header or bar unreadable.
 QByteArray Reader::withoutByteOrderMark(const QByteArray &bytes)
 {
+    const int start = byteOrderMarkLength(bytes);
+    return start > 0 ? bytes.mid(start) : bytes;
+}
+
+int Reader::byteOrderMarkLength(const QByteArray &bytes)
+{
     int start = 0;
     while (bytes.mid(start, 3) == kByteOrderMark)
         start += 3;
-    return start > 0 ? bytes.mid(start) : bytes;
+    return start;
 }
 
 int Reader::byteOrderMarkLength(const QString &text)

@@ -124,8 +124,9 @@ public:
     // one mark (true when there was one).
     static QByteArray withoutByteOrderMark(const QByteArray &bytes);
     static QString withoutByteOrderMark(const QString &text);
-    // The length of the marks at the start of `text`.
+    // The length of the marks at the start of `text` or `bytes`.
     static int byteOrderMarkLength(const QString &text);
+    static int byteOrderMarkLength(const QByteArray &bytes);
     // All of `bytes` as Latin-1 text, the form every stored and imported
     // series is read in. (QString::fromLatin1 of a QByteArray stops at the
     // first NUL byte, and a file with one NUL would lose every row after it.)
