@@ -70,6 +70,11 @@ function(orvanta_add_test NAME)
   add_executable(${NAME} ${ARG_SOURCES})
   target_link_libraries(${NAME} PRIVATE orvanta_testsupport ${ARG_LIBS})
   target_precompile_headers(${NAME} REUSE_FROM orvanta_testsupport)
+  # The moc file CMake compiles beside a test is empty or holds the moc output
+  # of a test header: loading the precompiled headers for it costs more than
+  # compiling it.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${NAME}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   add_test(NAME ${NAME} COMMAND ${NAME})
   set_tests_properties(${NAME} PROPERTIES ENVIRONMENT "${ORVANTA_TEST_ENVIRONMENT}"
     TIMEOUT ${ORVANTA_TEST_TIMEOUT})
