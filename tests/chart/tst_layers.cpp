@@ -110,6 +110,13 @@ void setUpScale(IndicatorLayer &layer, CommonData &common, float min, float max)
     layer.setMax(max);
 }
 
+// Lets `layer` write its value margin onto `device`.
+void drawMarginOn(IndicatorLayer &layer, RecordingDevice &device)
+{
+    QPainter painter(&device);
+    layer.drawMarginValues(&painter);
+}
+
 } // namespace
 
 class TestLayers : public QObject
@@ -358,9 +365,7 @@ private slots:
         IndicatorLayer layer;
         setUpScale(layer, common, min, max);
         RecordingDevice device(QSize(145, 100));
-        QPainter painter(&device);
-        layer.drawMarginValues(&painter);
-        painter.end();
+        drawMarginOn(layer, device);
         QStringList drawn;
         for (const RecordingDevice::Text &text : device.texts)
             drawn << QString("%1,%2 %3").arg(text.at.x()).arg(text.at.y()).arg(text.text);
@@ -368,9 +373,7 @@ private slots:
 
         layer.setHeight(30); // below 34 pixels only max stands
         RecordingDevice small(QSize(145, 30));
-        QPainter smallPainter(&small);
-        layer.drawMarginValues(&smallPainter);
-        smallPainter.end();
+        drawMarginOn(layer, small);
         QCOMPARE(small.texts.size(), 1);
     }
 
@@ -385,9 +388,7 @@ private slots:
         // rows; a badge at 30 takes rows 50 to 63.
         layer.setMarginBadges({30.0f});
         RecordingDevice device(QSize(145, 100));
-        QPainter painter(&device);
-        layer.drawMarginValues(&painter);
-        painter.end();
+        drawMarginOn(layer, device);
         QStringList drawn;
         for (const RecordingDevice::Text &text : device.texts)
             drawn << text.text;

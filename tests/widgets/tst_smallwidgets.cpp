@@ -40,6 +40,18 @@ QPushButton *colouredButton(const QColor &colour)
     return button;
 }
 
+// A 40 by 20 swatch of `colour` painted over `background`.
+QImage swatchPicture(const QColor &colour, Qt::GlobalColor background)
+{
+    ColorWidget swatch;
+    swatch.setColor(colour);
+    swatch.resize(40, 20);
+    QImage image(swatch.size(), QImage::Format_RGB32);
+    image.fill(background);
+    swatch.render(&image);
+    return image;
+}
+
 } // namespace
 
 class TestSmallWidgets : public QObject
@@ -113,12 +125,7 @@ private slots:
 
     void swatchPaintsItsColourAndTheSign()
     {
-        ColorWidget swatch;
-        swatch.setColor(QColor("#0000ff"));
-        swatch.resize(40, 20);
-        QImage image(swatch.size(), QImage::Format_RGB32);
-        image.fill(Qt::black);
-        swatch.render(&image);
+        const QImage image = swatchPicture(QColor("#0000ff"), Qt::black);
         // Far from the highlight the colour shows, half-covered by grey.
         const QColor corner = image.pixelColor(30, 5);
         QVERIFY2(corner.blue() > corner.red() + 40, qPrintable(corner.name()));
@@ -130,12 +137,7 @@ private slots:
     // left and top ones: a swatch that ends at a page's edge looks whole.
     void swatchFrameIsWhole()
     {
-        ColorWidget swatch;
-        swatch.setColor(QColor("#ffff00"));
-        swatch.resize(40, 20);
-        QImage image(swatch.size(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        swatch.render(&image);
+        const QImage image = swatchPicture(QColor("#ffff00"), Qt::white);
         // Dark on every edge, light inside.
         QVERIFY(qGray(image.pixel(20, 10)) > 150);
         for (const QPoint &edge : {QPoint(0, 10), QPoint(20, 0), QPoint(39, 10), QPoint(20, 19)})
