@@ -13,6 +13,19 @@
 
 namespace QVBexorView {
 
+namespace {
+
+// A value's badge in the margin (drawHighlightedMarginValue) takes the
+// rows from 5 above the value's row, kBadgeHeight of them.
+constexpr int kBadgeHeight = 14;
+
+bool badgeTop(const ValueScale &mapping, float value, int *top)
+{
+    return mapping.offsetRow(value, -5.0f, top);
+}
+
+} // namespace
+
 Layer::Layer(QObject *parent)
     : QObject(parent)
 {
@@ -151,8 +164,8 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const ValueScale mapping = scale(H);
     for (float value : qAsConst(m_marginBadges)) {
         int top = 0;
-        if (mapping.offsetRow(value, -5.0f, &top))
-            badges.append({top, top + 14});
+        if (badgeTop(mapping, value, &top))
+            badges.append({top, top + kBadgeHeight});
     }
     const auto write = [&](int baseline, float value, int places) {
         const int top = baseline - metrics.ascent();
@@ -192,13 +205,13 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     const ValueScale mapping = scale(m_nHeight);
     int top = 0;
     int baseline = 0;
-    if (!mapping.offsetRow(value, -5.0f, &top) || !mapping.offsetRow(value, 6.0f, &baseline))
+    if (!badgeTop(mapping, value, &top) || !mapping.offsetRow(value, 6.0f, &baseline))
         return;
     const int R = m_nRightMarginWidth;
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(back));
-    painter->drawRect(QRect(m_nWidth + 1 - R, top, R, 14));
+    painter->drawRect(QRect(m_nWidth + 1 - R, top, R, kBadgeHeight));
     painter->setPen(ChartPens::solid(fore));
     painter->drawText(QPoint(m_nWidth + 3 - R, baseline), QString::number(value, 'g', 6));
     painter->restore();
