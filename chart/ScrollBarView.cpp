@@ -173,21 +173,21 @@ void ScrollBarView::drawBackdrop(QPainter *painter)
 {
     const int W = width();
     const int H = height();
-    const QVector<int> rises = profileRises();
-    const int top = int(painter->deviceTransform().dy());
+    const BackdropSource source{size(), int(painter->deviceTransform().dy()), profileRises(), painter->pen(),
+                                painter->brush()};
+    const int top = source.top;
     if (!PixelPainting::copiesExactly(painter) || W < 2 || H < 2 || top < 0) {
         painter->drawRect(0, 0, W - 1, H - 1);
-        drawProfile(painter, rises);
+        drawProfile(painter, source.rises);
         return;
     }
     constexpr int margin = 8;
-    if (m_backdrop.isNull() || m_backdropSize != size() || m_backdropTop != top || m_backdropRises != rises ||
-        m_backdropPen != painter->pen() || m_backdropBrush != painter->brush()) {
+    if (m_backdrop.isNull() || source != m_backdropSource) {
         QImage column(1, top + H, QImage::Format_ARGB32_Premultiplied);
         column.fill(Qt::transparent);
         QPainter columnPainter(&column);
         columnPainter.translate(0, top);
-        columnPainter.fillRect(QRect(0, 0, 1, H), painter->brush());
+        columnPainter.fillRect(QRect(0, 0, 1, H), source.brush);
         columnPainter.end();
 
         m_backdrop = QImage(W + 2 * margin, H + 2 * margin, QImage::Format_ARGB32_Premultiplied);
@@ -197,17 +197,13 @@ void ScrollBarView::drawBackdrop(QPainter *painter)
         for (int row = 0; row + 1 < H; ++row)
             image.fillRect(QRect(margin, margin + row, W - 1, 1), QColor::fromRgba(column.pixel(0, top + row)));
         image.setRenderHints(painter->renderHints());
-        image.setPen(painter->pen());
+        image.setPen(source.pen);
         image.setBrush(Qt::NoBrush);
         image.translate(margin, margin);
         image.drawRect(0, 0, W - 1, H - 1);
-        drawProfile(&image, rises);
+        drawProfile(&image, source.rises);
         image.end();
-        m_backdropSize = size();
-        m_backdropTop = top;
-        m_backdropRises = rises;
-        m_backdropPen = painter->pen();
-        m_backdropBrush = painter->brush();
+        m_backdropSource = source;
     }
     painter->drawImage(QPoint(0, 0), m_backdrop, QRect(margin, margin, W - 1, H - 1));
     painter->save();

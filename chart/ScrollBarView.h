@@ -91,13 +91,25 @@ private:
     float m_fLowestLow = 0.0f;
     bool m_bDateLocked = false;
     QDateTime m_lockedDateTime;
+    // What the backdrop's pixels depend on (see drawBackdrop).
+    struct BackdropSource
+    {
+        QSize size;
+        int top = 0; // the device row of the bar's top
+        QVector<int> rises;
+        QPen pen;
+        QBrush brush;
+
+        bool operator==(const BackdropSource &other) const
+        {
+            return size == other.size && top == other.top && rises == other.rises && pen == other.pen &&
+                   brush == other.brush;
+        }
+        bool operator!=(const BackdropSource &other) const { return !(*this == other); }
+    };
     // The backdrop of the last paint, with what it was drawn from.
     QImage m_backdrop;
-    QSize m_backdropSize;
-    int m_backdropTop = 0;
-    QVector<int> m_backdropRises;
-    QPen m_backdropPen;
-    QBrush m_backdropBrush;
+    BackdropSource m_backdropSource;
 };
 
 } // namespace QVBexorView
