@@ -82,12 +82,12 @@ void DateTimeView::paintEvent(QPaintEvent *event)
     Q_UNUSED(event)
     // Without a series nothing is painted; the strip's gradient is opaque,
     // the background colour of an empty series may not be.
-    const QVBexorData::ReaderH series = reader();
-    claimOpaque(!series.isNull() &&
-                (series->numberOfQuotes() > 0 || commonData()->backgroundColor().alpha() == 255));
+    const QVBexorData::ReaderH shown = reader();
+    claimOpaque(!shown.isNull() &&
+                (shown->numberOfQuotes() > 0 || commonData()->backgroundColor().alpha() == 255));
     QPainter painter(this);
     guarded("painting", [&] {
-        const QVBexorData::Reader &series = *reader();
+        const QVBexorData::Reader &series = *shown;
         const int count = series.numberOfQuotes();
         CommonData *common = commonData();
         const int W = width();
