@@ -95,6 +95,14 @@ QPushButton *toolButton(QWidget *parent, const char *objectName, const QString &
     return button;
 }
 
+// Zooms the script and the output pane by `steps`; a step is a pixel, the
+// fonts being sized in pixels.
+void zoomPanes(QTextEdit *script, QTextEdit *output, int steps)
+{
+    QVWidgets::Fonts::zoomText(script, steps);
+    QVWidgets::Fonts::zoomText(output, steps);
+}
+
 } // namespace
 
 void ScriptEditor::output(const QString &text)
@@ -331,27 +339,25 @@ void ScriptEditor::slotDebugInSeparateView()
 void ScriptEditor::setZoom(int count)
 {
     m_zoom = count;
-    // A step is a pixel: the fonts are sized in pixels.
-    QVWidgets::Fonts::zoomText(m_docWindow, count);
-    QVWidgets::Fonts::zoomText(m_outputArea, count);
+    zoomPanes(m_docWindow, m_outputArea, count);
+}
+
+void ScriptEditor::stepZoom(int steps)
+{
+    zoomPanes(m_docWindow, m_outputArea, steps);
+    m_zoom += steps;
+    store("ScriptEditorZoom", m_zoom);
+    m_lineWidget->updateLines();
 }
 
 void ScriptEditor::slotZoomIn()
 {
-    QVWidgets::Fonts::zoomText(m_docWindow, 1);
-    QVWidgets::Fonts::zoomText(m_outputArea, 1);
-    ++m_zoom;
-    store("ScriptEditorZoom", m_zoom);
-    m_lineWidget->updateLines();
+    stepZoom(1);
 }
 
 void ScriptEditor::slotZoomOut()
 {
-    QVWidgets::Fonts::zoomText(m_docWindow, -1);
-    QVWidgets::Fonts::zoomText(m_outputArea, -1);
-    --m_zoom;
-    store("ScriptEditorZoom", m_zoom);
-    m_lineWidget->updateLines();
+    stepZoom(-1);
 }
 
 void ScriptEditor::slotSetOpacity(int value)

@@ -120,6 +120,8 @@ private:
     void debug(bool inChart);
     // A notice of the editor itself, in its own output pane only.
     void say(const QString &text, bool error);
+    // A zoom step of `steps` from the menu: applied to both panes and stored.
+    void stepZoom(int steps);
 
     DocWindow *m_docWindow = nullptr;
     QString m_fileName;
