@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # Runs the real program as a person would: under a virtual X display of its
-# own (tests/support/run-under-xvfb) with a fresh home, waits for its window, checks its size and that it shows
-# something (the menu panel row above the dock, the browser's rows of the
-# sample symbols with the first one selected, the chart area with that
-# series in candles over an RSI pane, and, after a click on its tab, the
-# candle-pattern panel, from the picture; then the script editor with a
-# picture on each of its nine buttons, a page from the loopback service in
-# the web information pane, the filter window with its notice readable on a
-# dark field, and the settings dialog with its save and load faces), then asks
-# the program to quit (SIGTERM, as a logout does) and expects a clean exit
-# with the window state and the browser's list stored, the chart arrangement of the last run
-# (candles and an RSI pane) restored and stored again, and the sample
-# storage in place. A second run
-# must reopen at the stored geometry and leave a changed sample alone. Both
-# runs must print nothing of ours: no debug trace, no warning.
+# own (tests/support/run-under-xvfb) with a fresh home, waits for its
+# window, checks its size and that it shows something (the menu panel row
+# above the dock, the browser's rows of the sample symbols with the first
+# one selected, the chart area with that series in candles over an RSI pane,
+# and, after a click on its tab, the candle-pattern panel, from the picture;
+# then the script editor with a picture on each of its nine buttons, a page
+# from the loopback service in the web information pane, the filter window
+# with its notice readable on a dark field, and the settings dialog with its
+# save and load faces), then asks the program to quit (SIGTERM, as a logout
+# does) and expects a clean exit with the window state and the browser's
+# list stored, the chart arrangement of the last run (candles and an RSI
+# pane) restored and stored again, and the sample storage in place. A second
+# run must reopen at the stored geometry and leave a changed sample alone.
+# Both runs must print nothing of ours: no debug trace, no warning.
 set -euo pipefail
 
 orvanta=$(realpath "$1")
