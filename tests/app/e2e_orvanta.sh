@@ -13,7 +13,9 @@
 # list stored, the chart arrangement of the last run (candles and an RSI
 # pane) restored and stored again, and the sample storage in place. A second
 # run must reopen at the stored geometry and leave a changed sample alone.
-# Both runs must print nothing of ours: no debug trace, no warning.
+# Both runs must print nothing of ours: no debug trace, no warning. Every
+# site setting names the run's own loopback service, which must see the
+# start's requests: nothing goes to the default port.
 set -euo pipefail
 
 orvanta=$(realpath "$1")
@@ -154,8 +156,9 @@ rows_census() {
            END { n = 0; for (k in rows) n++; print text + 0, n, highlight + 0 }'
 }
 
-# The loopback service on a free port, for the web information pane's
-# pages only: quotes and the maker's site stay where a fresh home has them.
+# The loopback service on a free port of its own, for every site the
+# program reaches: quotes, the maker's pages and the web information pane's
+# pages. The default port may belong to a service the user runs.
 "$QUOTES_SERVER" --port 0 > quotes-server.log 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true' EXIT
@@ -173,6 +176,9 @@ done
 mkdir -p "$support"
 {
   printf '[Orvanta2]\nNeverShowItAgain=true\n'
+  for site in QuotesServiceUrl MakerSiteUrl TranslationServiceUrl AppStoreUrl SocialSiteUrl MailPortalUrl; do
+    printf '%s=%s\n' "$site" "$service"
+  done
   for site in QuotesPortalUrl GoogleUrl MsnUrl CnbcUrl WikiInvestUrl FidelityUrl CnnUrl BloombergUrl \
               MarketWatchUrl WsjUrl AktienportalUrl; do
     printf 'WebInfoSites\\%s=%s\n' "$site" "$service"
@@ -310,6 +316,12 @@ read -r labels widest < <(axis_labels "365x12+$((x + 390))+$((y + 533))")
   || { echo "the date axis labels run together ($labels labels apart, the widest $widest pixels)"; exit 1; }
 
 quit
+
+# The start's look for updates and the browser's quotes came to the run's
+# own service, not to the default port.
+for request in 'GET /updates.htm ' 'GET /d/quotes.csv?'; do
+  grep -qF "$request" quotes-server.log || { echo "no \"$request\" reached the run's service"; cat quotes-server.log; exit 1; }
+done
 
 for key in Width=800 Height=600 FullScreen=false; do
   grep -qx "$key" "$settings" || { echo "$key not stored on quit"; cat "$settings"; exit 1; }
