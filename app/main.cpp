@@ -13,6 +13,9 @@
 
 #include "chart/ChartResources.h"
 
+#include "data/Informator.h"
+#include "data/StorageCleanup.h"
+
 #include "editors/stylesheet/CssEditor.h"
 
 #include "indicators/IndicatorFactory.h"
@@ -29,6 +32,9 @@
 int main(int argc, char *argv[])
 {
     QVWidgets::App app(argc, argv, QStringLiteral("Velmora"), QStringLiteral("Orvanta2"));
+    // Held for the program's life; the first instance on the storage folder
+    // removes what a save cut short left there, before anything is saved.
+    const auto storageClaim = QVBexorData::StorageCleanup::claim(QVBexorData::Informator::storagePath());
     QCoreApplication::setApplicationVersion(QStringLiteral("2.0"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("velmora.example"));
     QuitOnSignal quitOnSignal;

@@ -1,0 +1,48 @@
+// QVBexorData::StorageCleanup: takes out of the storage folder what a save
+// that was cut short left behind.
+//
+// Every series is written through QSaveFile. When it replaces a stored file,
+// QSaveFile brings its new content in under a temporary name beside the file,
+// "<file>.XXXXXX" with six letters in place of the X's ("AAPL.csv.kQzRtA"),
+// and renames that over the file. A program killed between the two keeps the
+// old series whole, as it should, but leaves the full-size temporary, which
+// no listing shows (they look at "*.csv") and so nothing ever removes.
+//
+// Only the instance that holds the storage folder's single-instance check
+// removes them, at start-up before anything of its own is saved: another
+// instance's save may be between its two steps at that very moment.
+#pragma once
+
+#include "VTools/SingleAppCheck.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace QVBexorData {
+
+class StorageCleanup
+{
+public:
+    // Whether `fileName` (a name, no folder) has the form of a save's
+    // temporary of a stored series: "<name>.csv." and six ASCII letters.
+    static bool isSaveTemporaryName(const QString &fileName);
+
+    // Removes the regular files of `folder` (not of its subfolders) whose
+    // names have that form; links, folders and every other name are left
+    // alone. The names removed.
+    static QStringList removeSaveTemporaries(const QString &folder);
+
+    // Takes the single-instance check of `folder` and, when no other
+    // instance held it, removes the save temporaries in the folder. The
+    // check is held while the returned object lives: keep it for the life
+    // of the program.
+    static std::unique_ptr<VTools::SingleAppCheck> claim(const QString &folder);
+
+    // The key of the single-instance check of `folder`: one per folder, so
+    // that programs working on different folders never wait for each other.
+    static QString instanceKey(const QString &folder);
+};
+
+} // namespace QVBexorData
