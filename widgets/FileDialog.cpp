@@ -1,12 +1,37 @@
 #include "widgets/FileDialog.h"
 
+#include "widgets/App.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ModalAnswers.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
 
 namespace QVWidgets {
+
+namespace {
+
+// The folder a chooser starts in when its caller names none, or names a
+// file or folder relative to it: the remembered open or save folder, which
+// is the work folder until the user picks another. The process's current
+// folder (wherever the program was started from) never is.
+QString rememberedFolder(bool save)
+{
+    if (auto *app = qobject_cast<App *>(QCoreApplication::instance()))
+        return save ? app->saveDirPath() : app->openDirPath();
+    return App::workDirectory();
+}
+
+QString startPath(const QString &dir, bool save)
+{
+    if (!dir.isEmpty() && !QDir::isRelativePath(dir))
+        return dir;
+    const QString folder = rememberedFolder(save);
+    return dir.isEmpty() ? folder : QDir(folder).filePath(dir);
+}
+
+} // namespace
 
 QStringList FileDialog::choose(QWidget *parent, const QString &caption, const QString &dir,
                                const QString &filter, Options options, FileMode mode, bool save)
@@ -20,7 +45,7 @@ QStringList FileDialog::choose(QWidget *parent, const QString &caption, const QS
 
     // The dialog splits the filter at ";;" itself; a directory argument that
     // ends in a file name opens its folder with that name proposed.
-    QFileDialog dialog(parent, caption, dir, filter);
+    QFileDialog dialog(parent, caption, startPath(dir, save || mode == Directory), filter);
     dialog.setFileMode(mode);
     if (save)
         dialog.setAcceptMode(QFileDialog::AcceptSave);

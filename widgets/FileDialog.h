@@ -6,6 +6,9 @@
 // the rest of the program keeps running; without a parent it runs
 // application-modally. The choosers remember nothing: callers pass the
 // remembered folder of the application object and hand the chosen path back.
+// An empty folder stands for that remembered open or save folder (the save
+// folder for a folder choice), and a relative path (a proposed file name)
+// is taken within it, never within the process's current folder.
 // An empty result means nothing was chosen. `selectedFilter` is never read
 // nor written. Each chooser first asks ModalAnswers (the question is its
 // caption; the answer a path, or a list of paths for several files).

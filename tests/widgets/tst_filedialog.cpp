@@ -1,6 +1,7 @@
 // File choosers: the toolkit dialog over a parent waited for in a local
-// loop, the parentless application-modal form, the answer seam, and the save
-// choice whose extension is added before the overwrite question.
+// loop, the parentless application-modal form, the folder they start in, the
+// answer seam, and the save choice whose extension is added before the
+// overwrite question.
 
 #include "widgets/App.h"
 #include "widgets/FileDialog.h"
@@ -145,6 +146,60 @@ private slots:
         QCOMPARE(folderSeen, m_folder);
         QCOMPARE(nameSeen, QStringLiteral("SymbolsList.sym"));
         QCOMPARE(chosen, m_folder + "/SymbolsList.sym");
+    }
+
+    // A chooser given no folder, or only a name, starts in the remembered
+    // folder (the work folder until the user picks another), with the name
+    // proposed, never in the folder the program was started from.
+    void startsInTheRememberedFolder_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("dir");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        const QString work = QVWidgets::App::workDirectory();
+        const QString other = QDir::currentPath() + "/elsewhere";
+        QTest::newRow("save a picture") << true << "Screenshot" << QString() << work << "Screenshot";
+        QTest::newRow("save a table") << true << "File.csv" << QString() << work << "File.csv";
+        QTest::newRow("save without a name") << true << QString() << QString() << work << QString();
+        QTest::newRow("open") << false << QString() << QString() << work << QString();
+        QTest::newRow("a name within a folder")
+            << true << "charts/Screenshot" << QString() << work + "charts" << "Screenshot";
+        QTest::newRow("save after another was picked")
+            << true << "Screenshot" << other + "/last.png" << other << "Screenshot";
+        QTest::newRow("open after another was picked")
+            << false << QString() << other + "/last.tt" << other << QString();
+        QTest::newRow("a full path stays") << true << m_folder + "/List.sym" << QString() << m_folder << "List.sym";
+    }
+
+    void startsInTheRememberedFolder()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, dir);
+        QFETCH(QString, picked);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        QVERIFY(QDir().mkpath(folder));
+        if (!picked.isEmpty())
+            save ? app->setSaveDirPath(picked) : app->setOpenDirPath(picked);
+        QString folderSeen;
+        QString nameSeen;
+        WhenShown look([&](QFileDialog *d) {
+            folderSeen = d->directory().absolutePath();
+            nameSeen = d->findChild<QLineEdit *>("fileNameEdit")->text();
+            d->reject();
+        });
+        if (save)
+            FileDialog::getSaveFileName(&m_parent, "Save", dir, "*.png");
+        else
+            FileDialog::getOpenFileName(&m_parent, "Open", dir, "*.tt");
+        app->setSaveDirPath(QVWidgets::App::workDirectory());
+        app->setOpenDirPath(QVWidgets::App::workDirectory());
+        QVERIFY(look.acted());
+        QCOMPARE(folderSeen, QDir(folder).absolutePath());
+        QCOMPARE(nameSeen, name);
     }
 
     void answersAreTakenWithoutShowing()
