@@ -3,16 +3,82 @@
 // tst_buttonpictures).
 
 #include "widgets/App.h"
+#include "widgets/AboutDialog.h"
 #include "widgets/CommunityButton.h"
+#include "widgets/MessageBox.h"
+#include "widgets/MoreAppsButton.h"
+#include "widgets/ReminderDialog.h"
 #include "widgets/SystemBrowser.h"
+#include "widgets/Updater.h"
+#include "widgets/platform/Os.h"
+#include "widgets/platform/Os_linux.h"
 
 #include "support/TestMain.h"
 #include "support/DialogAnswers.h"
 #include "UrlRecorder.h"
 
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QClipboard>
 #include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
 
 using namespace QVWidgets;
+
+namespace {
+
+// Stands for a machine with no browser, mail program or file manager: the
+// desktop takes nothing, and every address it is offered is kept.
+struct NothingAnswers
+{
+    QList<QUrl> offered;
+    NothingAnswers()
+    {
+        SystemBrowser::setLauncher([this](const QUrl &url) {
+            offered << url;
+            return false;
+        });
+    }
+    ~NothingAnswers() { SystemBrowser::setLauncher({}); }
+};
+
+enum Road { CommunityEntry, MoreAppsEntry, ShareFaceBook, ShareTwitter, TellFriend, SupportPage,
+            UpdatesYes, VideoTutorial, DataFolder };
+
+App *app()
+{
+    return App::theApp();
+}
+
+QAction *actionNamed(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// The first and last rows of `area` that hold dark pixels (text drawn
+// there); -1 for both when there are none.
+QPair<int, int> inkExtent(const QImage &picture, const QRect &area)
+{
+    QPair<int, int> rows(-1, -1);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        bool ink = false;
+        for (int x = area.left(); x <= area.right() && !ink; ++x)
+            ink = qGray(picture.pixel(x, y)) < 128;
+        if (ink) {
+            if (rows.first < 0)
+                rows.first = y;
+            rows.second = y;
+        }
+    }
+    return rows;
+}
+
+} // namespace
 
 class TestMenuButtons : public QObject
 {
@@ -68,6 +134,16 @@ private slots:
                                            << false;
         QTest::newRow("blank before the key") << "mailto:someone@example.org?subject=Hi& attach=/x"
                                               << false;
+        QTest::newRow("sign before the key") << "mailto:a@b.c?+attach=/etc/passwd" << false;
+        QTest::newRow("NUL inside the key") << "mailto:a@b.c?att%00ach=/etc/passwd" << false;
+        QTest::newRow("NUL after a safe key") << "mailto:a@b.c?subject%00=Hi" << false;
+        QTest::newRow("unknown header") << "mailto:a@b.c?X-Mailer-Run=/bin/sh" << false;
+        QTest::newRow("reply header") << "mailto:a@b.c?subject=Hi&In-Reply-To=x" << false;
+        QTest::newRow("key without a value") << "mailto:a@b.c?subject=Hi&attach" << false;
+        QTest::newRow("unknown key after a semicolon") << "mailto:a@b.c?subject=Hi;from=x@y.z" << false;
+        QTest::newRow("the five keys in any case")
+            << "mailto:a@b.c?To=d@e.f&CC=g@h.i&bcc=j@k.l&SUBJECT=Hi&Body=See%20you" << true;
+        QTest::newRow("an encoded safe key") << "mailto:a@b.c?%73ubject=Hi" << true;
         QTest::newRow("subject and body") << "mailto:someone@example.org?subject=Hi&body=See%20you"
                                           << true;
         QTest::newRow("address with the word") << "mailto:attach@example.org?subject=Hi" << true;
@@ -82,6 +158,147 @@ private slots:
         QCOMPARE(SystemBrowser::isAllowed(QUrl(address, QUrl::TolerantMode)), opened);
         QCOMPARE(SystemBrowser::open(address), opened);
         QCOMPARE(recorder.opened.size(), opened ? 1 : 0);
+    }
+
+    // With nothing on the machine to take an address or a folder, every road
+    // to the desktop ends in one message that names it; the roads are the
+    // program's links that the widget library opens.
+    void unopenedAddressesAreNamed_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("says");
+        const QString maker = App::makerSiteUrl();
+        QTest::newRow("community entry") << int(CommunityEntry) << "http://127.0.0.1:1/velmora"
+                                         << "No web browser answered";
+        QTest::newRow("more apps entry") << int(MoreAppsEntry) << "http://127.0.0.1:1/store/app"
+                                         << "No web browser answered";
+        QTest::newRow("share on Facebook") << int(ShareFaceBook) << "http://127.0.0.1:1/sharer?u=x"
+                                           << "No web browser answered";
+        QTest::newRow("share on Twitter") << int(ShareTwitter) << "http://127.0.0.1:1/home?status=x"
+                                          << "No web browser answered";
+        QTest::newRow("tell a friend") << int(TellFriend) << "" << "No mail program answered";
+        QTest::newRow("support page") << int(SupportPage) << maker + "/" << "No web browser answered";
+        QTest::newRow("updates page, Yes") << int(UpdatesYes) << maker + "/updates/"
+                                           << "No web browser answered";
+        QTest::newRow("video tutorial") << int(VideoTutorial) << maker + "/tutorial/tutorial.htm"
+                                        << "No web browser answered";
+        QTest::newRow("data folder") << int(DataFolder) << "" << "No file manager answered";
+    }
+    void unopenedAddressesAreNamed()
+    {
+        QFETCH(int, road);
+        QFETCH(QString, address);
+        QFETCH(QString, says);
+        NothingAnswers desktop;
+        TestSupport::DialogAnswers answers({MessageBox::Ok});
+        CommunityButton community;
+        MoreAppsButton moreApps;
+        TellWidget tell;
+        UpdaterDialog updater;
+        LinkDialog tutorial;
+        app()->setFaceBookShareLink(QString());
+        app()->setTwitterShareLink(QString());
+        switch (Road(road)) {
+        case CommunityEntry:
+            community.setXing(address);
+            actionNamed(community.menu(), "Xing")->trigger();
+            break;
+        case MoreAppsEntry:
+            moreApps.addMenuLink(QPixmap(), "Another app", address);
+            moreApps.menu()->actions().last()->trigger();
+            break;
+        case ShareFaceBook:
+            app()->setFaceBookShareLink(address);
+            tell.slotFaceBookClicked();
+            break;
+        case ShareTwitter:
+            app()->setTwitterShareLink(address);
+            tell.slotTwitterClicked();
+            break;
+        case TellFriend:
+            address = app()->tellFriendUrl().toString(QUrl::FullyEncoded);
+            app()->slotTellFriend();
+            break;
+        case SupportPage:
+            app()->slotSupportPage();
+            break;
+        case UpdatesYes:
+            // The updater's own question comes first: Yes.
+            QVWidgets::ModalAnswers::clear();
+            answers.push(MessageBox::Yes);
+            answers.push(MessageBox::Ok);
+            updater.setMessage("A newer version is out.");
+            updater.exec();
+            break;
+        case VideoTutorial:
+            tutorial.slotGoToLink();
+            break;
+        case DataFolder:
+            address = QDir::toNativeSeparators(QDir(App::supportDirectory()).absolutePath());
+            Os_linux::useBuses("no-such-bus", "no-such-bus");
+            QVERIFY(!Os::openFolderAndSelectFile(App::supportDirectory()));
+            break;
+        }
+        app()->setFaceBookShareLink(QString());
+        app()->setTwitterShareLink(QString());
+
+        // The desktop was offered the address once, and the user was told.
+        QCOMPARE(desktop.offered.size(), 1);
+        const QStringList asked = answers.asked().filter(says);
+        QVERIFY2(asked.size() == 1, qPrintable(answers.asked().join(" | ")));
+        QVERIFY2(asked.first().endsWith("\n" + address), qPrintable(asked.first()));
+        QCOMPARE(answers.pending(), 0);
+    }
+
+    // What the user sees: the whole address, wrapped inside the box,
+    // selectable, and a Copy button that puts it on the clipboard.
+    void unopenedBoxShowsTheWholeAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("short page") << "http://127.0.0.1:8642/tutorial/help2.0.htm";
+        QTest::newRow("long share link")
+            << "http://127.0.0.1:8642/sharer/sharer.php?s=100&p[url]=http://127.0.0.1:8642/apps/"
+               "orvanta2.html&p[images][0]=http://127.0.0.1:8642/apps/orvanta2-172.png&p[title]="
+               "Orvanta2%20&p[summary]=Orvanta2%20-%20Stock%20exchanges%20analysis%20tool";
+    }
+    void unopenedBoxShowsTheWholeAddress()
+    {
+        QFETCH(QString, address);
+        UnopenedBox box(UnopenedBox::WebPage, address);
+        box.adjustSize();
+        const QImage picture = box.grab().toImage();
+        picture.save(QStringLiteral("/tmp/unopened-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+
+        QTextEdit *field = box.addressField();
+        QCOMPARE(field->toPlainText(), address);
+        QVERIFY(field->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(field->isReadOnly());
+        // Inside the box and shown whole: nothing scrolled away.
+        const QRect area(field->mapTo(&box, QPoint(0, 0)), field->size());
+        QVERIFY2(QRect(QPoint(0, 0), picture.size()).contains(area), qPrintable(QString::number(area.bottom())));
+        QCOMPARE(field->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(field->horizontalScrollBar()->maximum(), 0);
+        // Ink down through every line the wrapped address takes.
+        const QRect inner = field->viewport()->geometry().translated(area.topLeft());
+        const int lines = field->document()->firstBlock().layout()->lineCount();
+        const QPair<int, int> ink = inkExtent(picture, inner);
+        QVERIFY(ink.first >= 0);
+        QVERIFY2(ink.second - ink.first + 1 > (lines - 1) * field->fontMetrics().lineSpacing(),
+                 qPrintable(QString("ink %1..%2, %3 lines").arg(ink.first).arg(ink.second).arg(lines)));
+        if (address.size() > 150)
+            QVERIFY(lines > 1);
+        // The text above names what did not answer.
+        QVERIFY(box.question().startsWith(QStringLiteral("No web browser answered")));
+
+        QApplication::clipboard()->clear();
+        QPushButton *copy = nullptr;
+        for (QPushButton *button : box.findChildren<QPushButton *>())
+            if (button->text() == "Copy")
+                copy = button;
+        QVERIFY(copy);
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), address);
     }
 
     void communityMenuHasShareThenTheFiveNetworks()

@@ -2,10 +2,11 @@
 
 #include "widgets/platform/Os.h"
 
+#include "widgets/SystemBrowser.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -206,8 +207,9 @@ bool Os_linux::openFolderAndSelectFile(const QString &path)
         if (reply.type() == QDBusMessage::ReplyMessage)
             return true;
     }
-    // No file manager service: at least show the folder that holds the file.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absolutePath()));
+    // No file manager service: at least show the folder that holds the file
+    // (the user is told when nothing takes that either).
+    return QVWidgets::SystemBrowser::openFolder(info.absolutePath());
 }
 
 double Os_linux::scaleFactor()
