@@ -151,9 +151,11 @@ void WebBrowser::slotFinished(bool ok)
     if (m_bShowingError)
         return;
     // A page the server answered with an error status loads "fine" as far
-    // as the engine is concerned; it is a failure all the same.
+    // as the engine is concerned; it is a failure all the same. A load cut
+    // short, or a mail link handed to the mail program, leaves the page be.
+    const bool quiet = !ok && m_pWatch->endedQuietly() && m_pWatch->failure().isEmpty();
     ok = ok && m_pWatch->failure().isEmpty();
-    if (!ok) {
+    if (!ok && !quiet) {
         // The watch saw the end of the load before this slot did.
         m_bShowingError = true;
         m_pView->setHtml(QVWidgets::WebLoadWatch::failurePage(

@@ -2,8 +2,12 @@
 // page a view shows when its page cannot be loaded.
 
 #include "widgets/App.h"
+#include "widgets/MessageBox.h"
+#include "widgets/SystemBrowser.h"
+#include "widgets/WebLoadWatch.h"
 #include "widgets/WebView.h"
 
+#include "support/DialogAnswers.h"
 #include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
@@ -17,6 +21,19 @@
 using QVWidgets::NativeWebView;
 using QVWidgets::WebViewCreator;
 using QVWidgets::WebViewInterface;
+
+namespace {
+
+// The address of a port that was free a moment ago: nothing answers there.
+QString closedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return QString();
+    return QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+}
+
+} // namespace
 
 class TestWebView : public QObject
 {
@@ -67,6 +84,7 @@ private slots:
         QTest::newRow("not found") << QByteArray("404 Not Found") << "404" << false;
         QTest::newRow("server error") << QByteArray("500 Internal Server Error") << "500" << false;
         QTest::newRow("nothing listens") << QByteArray() << "refused" << false;
+        QTest::newRow("no answer") << QByteArray("silent") << "did not answer within a second" << false;
         QTest::newRow("translated page") << QByteArray("404 Not Found") << "404" << true;
         QTest::newRow("found") << QByteArray("200 OK") << "" << false;
     }
@@ -76,8 +94,10 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(bool, translated);
         TestSupport::ReplyServer server([status](QTcpSocket *socket, const QByteArray &) {
-            TestSupport::ReplyServer::reply(socket, status, "<html><body>Not found</body></html>", "text/html");
+            if (status != "silent")
+                TestSupport::ReplyServer::reply(socket, status, "<html><body>Not found</body></html>", "text/html");
         });
+        QVWidgets::App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 1);
         QString base = server.baseUrl();
         if (status.isEmpty()) {
             // A port that was free a moment ago: nothing answers there.
@@ -103,6 +123,7 @@ private slots:
         QCoreApplication::processEvents();
         const QString text = engine->page()->mainFrame()->toPlainText();
         QVWidgets::App::theApp()->settings()->remove("Orvanta2/TranslationServiceUrl");
+        QVWidgets::App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds");
         if (reason.isEmpty()) {
             QCOMPARE(text.trimmed(), QStringLiteral("Not found"));
             return;
@@ -113,6 +134,76 @@ private slots:
         QVERIFY2(text.contains(reason, Qt::CaseInsensitive), qPrintable(text));
         QVERIFY2(text.contains(translated ? "TranslationServiceUrl" : "WebInfoSites/QuotesPortalUrl"),
                  qPrintable(text));
+    }
+
+    // A load cut short by the next one is no failure: only the page the
+    // user ends up on is reported, with its own reason.
+    void aLoadCutShortIsNoFailure()
+    {
+        const QString base = closedPort();
+        NativeWebView view;
+        auto *engine = qobject_cast<QWebView *>(view.internalView());
+        QSignalSpy failed(view.loadWatch(), &QVWidgets::WebLoadWatch::loadFailed);
+        view.setHostSetting(QStringLiteral("WebInfoSites/QuotesPortalUrl"));
+        view.load(base + "/first");
+        view.load(base + "/second");
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
+        QTest::qWait(200);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toUrl(), QUrl(base + "/second"));
+        QVERIFY2(failed.first().at(1).toString().contains("refused", Qt::CaseInsensitive),
+                 qPrintable(failed.first().at(1).toString()));
+        const QString text = engine->page()->mainFrame()->toPlainText();
+        QVERIFY2(text.contains(base + "/second") && text.contains("refused", Qt::CaseInsensitive),
+                 qPrintable(text));
+    }
+
+    // A mail link on a web page goes, through the browser's gate, to the
+    // mail program; the page stays, and no setting is blamed. With no mail
+    // program the user is told which address did not go out.
+    void mailLinksGoToTheMailProgram_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("handedOn");
+        QTest::newRow("plain") << "mailto:info@127.0.0.1?subject=AAPL" << true;
+        QTest::newRow("upper-case scheme") << "MAILTO:info@127.0.0.1" << true;
+        QTest::newRow("asks for a file") << "mailto:info@127.0.0.1?attach=/etc/passwd" << false;
+    }
+    void mailLinksGoToTheMailProgram()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, handedOn);
+        QList<QUrl> offered;
+        QVWidgets::SystemBrowser::setLauncher([&offered](const QUrl &url) {
+            offered << url;
+            return false;
+        });
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        NativeWebView view;
+        view.setHostSetting(QStringLiteral("WebInfoSites/QuotesPortalUrl"));
+        auto *engine = qobject_cast<QWebView *>(view.internalView());
+        QSignalSpy failed(view.loadWatch(), &QVWidgets::WebLoadWatch::loadFailed);
+        QSignalSpy loaded(engine, &QWebView::loadFinished);
+        engine->setHtml(QStringLiteral("<p>Company page</p><a id='mail' href='%1'>Write to us</a>").arg(link));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+        engine->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.getElementById('mail').click()"));
+        if (handedOn)
+            QTRY_VERIFY_WITH_TIMEOUT(!answers.asked().isEmpty(), 10000);
+        QTest::qWait(200);
+        QVWidgets::SystemBrowser::setLauncher({});
+
+        const QString text = engine->page()->mainFrame()->toPlainText();
+        QVERIFY2(text.startsWith("Company page"), qPrintable(text));
+        QVERIFY2(!text.contains("WebInfoSites") && !text.contains("unknown"), qPrintable(text));
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(offered.size(), handedOn ? 1 : 0);
+        QCOMPARE(answers.asked().size(), handedOn ? 1 : 0);
+        if (handedOn) {
+            QCOMPARE(offered.first(), QUrl(link));
+            QVERIFY2(answers.asked().first().startsWith("No mail program answered"),
+                     qPrintable(answers.asked().first()));
+            QVERIFY(answers.asked().first().endsWith("\n" + QUrl(link).toString(QUrl::FullyEncoded)));
+        }
     }
 
     void factoryWithoutAWebView()
