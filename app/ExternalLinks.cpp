@@ -1,7 +1,8 @@
 #include "app/ExternalLinks.h"
 
+#include "data/Informator.h"
 #include "widgets/App.h"
-
+#include "widgets/CommunityButton.h"
 
 namespace Shell {
 
@@ -17,6 +18,19 @@ QString languageWord()
     if (code.isEmpty() || code.contains(QLatin1String("en"), Qt::CaseInsensitive))
         return QString();
     return code + QLatin1Char('/');
+}
+
+QString sitePage(const QString &key, const QString &path)
+{
+    return QVBexorData::Informator::baseUrl(key) + path;
+}
+
+void setCommunityPages(QVWidgets::CommunityButton *button)
+{
+    button->setFaceBook(sitePage(QStringLiteral("SocialSiteUrl"), QStringLiteral("/velmora.orvanta")));
+    button->setYouTube(sitePage(QStringLiteral("YouTubeSiteUrl"), QStringLiteral("/@velmora")));
+    button->setMoiMir(sitePage(QStringLiteral("MoiMirSiteUrl"), QStringLiteral("/community/velmora")));
+    button->setXing(sitePage(QStringLiteral("XingSiteUrl"), QStringLiteral("/pages/velmora")));
 }
 
 } // namespace Shell

@@ -161,10 +161,7 @@ void Orvanta::createButtons(MenuPanel *panel, Buttons &b)
     auto *community = new QVWidgets::CommunityButton;
     Common::extend(community, QStringLiteral("MenuPanelCommunity"), tr("Community"));
     Common::applyToolButtonDetails(community);
-    community->setFaceBook(QStringLiteral("https://www.facebook.com/velmora.orvanta"));
-    community->setYouTube(QStringLiteral("https://www.youtube.com/@velmora"));
-    community->setMoiMir(QStringLiteral("https://my.mail.ru/community/velmora"));
-    community->setXing(QStringLiteral("https://www.xing.com/pages/velmora"));
+    Shell::setCommunityPages(community);
 
     b.loadTemplate = toolButton(QStringLiteral("MenuPanelLoadTemplate"), tr("Load Template"));
     b.loadTemplate->hide();

@@ -84,14 +84,15 @@ QString productPage()
 
 QString faceBookShareLink()
 {
-    return QStringLiteral("https://www.facebook.com/sharer/sharer.php?s=100&p[url]=") + productPage()
-           + QStringLiteral("&p[images][0]=") + makerPage(QStringLiteral("/apps/orvanta2-172.png"))
+    return sitePage(QStringLiteral("SocialSiteUrl"), QStringLiteral("/sharer/sharer.php?s=100&p[url]="))
+           + productPage() + QStringLiteral("&p[images][0]=") + makerPage(QStringLiteral("/apps/orvanta2-172.png"))
            + QStringLiteral("&p[title]=Orvanta2 &p[summary]=Orvanta2 - Stock exchanges analysis tool");
 }
 
 QString twitterShareLink()
 {
-    return QStringLiteral("https://twitter.com/home?status=Orvanta2 - Stock exchanges analysis tool%20Download:%20")
+    return sitePage(QStringLiteral("TwitterSiteUrl"),
+                    QStringLiteral("/home?status=Orvanta2 - Stock exchanges analysis tool%20Download:%20"))
            + productPage();
 }
 

@@ -32,7 +32,8 @@ QString loadingMessage(int count);
 // languages without slides of their own get the English ones.
 QStringList introductionSlides(const QString &code);
 
-// The share links handed to the application object.
+// The share links handed to the application object: Facebook's sharer page
+// under "SocialSiteUrl" and Twitter's status page under "TwitterSiteUrl".
 QString faceBookShareLink();
 QString twitterShareLink();
 

@@ -156,7 +156,7 @@ private slots:
     void shareLinks()
     {
         QCOMPARE(Shell::faceBookShareLink(),
-                 QStringLiteral("https://www.facebook.com/sharer/sharer.php?s=100&p[url]=http://127.0.0.1:8642/apps/orvanta2.html"
+                 QStringLiteral("http://127.0.0.1:8642/sharer/sharer.php?s=100&p[url]=http://127.0.0.1:8642/apps/orvanta2.html"
                                 "&p[images][0]=http://127.0.0.1:8642/apps/orvanta2-172.png"
                                 "&p[title]=Orvanta2 &p[summary]=Orvanta2 - Stock exchanges analysis tool"));
         QVERIFY(Shell::twitterShareLink().endsWith(

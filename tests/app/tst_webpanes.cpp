@@ -4,10 +4,13 @@
 
 #include "widgets/App.h"
 
+#include "app/ExternalLinks.h"
 #include "app/OVWebView.h"
+#include "app/StartUp.h"
 #include "app/WebBrowser.h"
 #include "app/WebDialog.h"
 
+#include "widgets/CommunityButton.h"
 #include "widgets/SystemBrowser.h"
 #include "widgets/TopWidget.h"
 
@@ -20,6 +23,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -41,6 +46,27 @@ class TestWebPanes : public QObject
 private:
     TestSupport::UrlCatcher m_catcher;
     const QStringList m_schemes = {"http", "https", "mailto", "file", "ftp", "javascript"};
+
+    // The share links the program hands to the application object, and the
+    // pages the main window's community entries open, by entry name.
+    QMap<QString, QString> shareAndCommunityPages()
+    {
+        QMap<QString, QString> pages;
+        pages.insert("share FaceBook", Shell::faceBookShareLink());
+        pages.insert("share Twitter", Shell::twitterShareLink());
+        QVWidgets::CommunityButton community;
+        Shell::setCommunityPages(&community);
+        for (QAction *action : community.menu()->actions()) {
+            if (action->isSeparator() || action->text() == "Share")
+                continue;
+            m_catcher.urls.clear();
+            action->trigger();
+            // Twitter has no page of the maker's.
+            if (!m_catcher.urls.isEmpty())
+                pages.insert(action->text(), m_catcher.urls.first().toString());
+        }
+        return pages;
+    }
 
 private slots:
     void initTestCase()
@@ -286,6 +312,44 @@ private slots:
         button.menu()->actions().first()->trigger();
         button.menu()->actions().last()->trigger();
         QCOMPARE(answers.asked(), QStringList({"Orvanta2 Dialog", "Orvanta2 Dialog"}));
+    }
+
+    // Every share and community address lies under a host from the
+    // settings, one per network, the loopback service by default: the
+    // program names no outside host of its own.
+    void shareAndCommunityPagesLieUnderTheirSettings()
+    {
+        const QStringList networks = {"SocialSiteUrl", "TwitterSiteUrl", "YouTubeSiteUrl", "XingSiteUrl",
+                                      "MoiMirSiteUrl"};
+        QSettings *settings = QVWidgets::App::theApp()->settings();
+        for (const QString &key : networks)
+            settings->remove("Orvanta2/" + key);
+        const QStringList unset = shareAndCommunityPages().values();
+        QCOMPARE(unset.size(), 6);
+        static const QRegularExpression address("[A-Za-z][A-Za-z0-9+.-]*://[^/?#&\\s]+");
+        for (const QString &page : unset) {
+            auto match = address.globalMatch(page);
+            QVERIFY2(match.hasNext(), qPrintable(page));
+            while (match.hasNext()) {
+                const QUrl url(match.next().captured());
+                QVERIFY2(url.host() == "127.0.0.1", qPrintable(page));
+            }
+        }
+
+        for (const QString &key : networks)
+            QVWidgets::App::theApp()->setSettingsValue(key, "http://127.0.0.1:1/" + key.toLower());
+        const QString maker = QVWidgets::App::makerSiteUrl();
+        const QMap<QString, QString> pages = shareAndCommunityPages();
+        for (const QString &key : networks)
+            settings->remove("Orvanta2/" + key);
+        QVERIFY(pages.value("share FaceBook").startsWith("http://127.0.0.1:1/socialsiteurl/sharer/sharer.php?s=100&p[url]="
+                                                        + maker + "/apps/orvanta2.html"));
+        QVERIFY(pages.value("share Twitter").startsWith("http://127.0.0.1:1/twittersiteurl/home?status="));
+        QVERIFY(pages.value("share Twitter").endsWith(maker + "/apps/orvanta2.html"));
+        QCOMPARE(pages.value("FaceBook"), QStringLiteral("http://127.0.0.1:1/socialsiteurl/velmora.orvanta"));
+        QCOMPARE(pages.value("YouTube"), QStringLiteral("http://127.0.0.1:1/youtubesiteurl/@velmora"));
+        QCOMPARE(pages.value("Xing"), QStringLiteral("http://127.0.0.1:1/xingsiteurl/pages/velmora"));
+        QCOMPARE(pages.value("MoiMir"), QStringLiteral("http://127.0.0.1:1/moimirsiteurl/community/velmora"));
     }
 
     void ovWebViewClonesAreIndependent()
