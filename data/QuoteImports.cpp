@@ -17,7 +17,9 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <tuple>
+#include <vector>
 
 namespace QVBexorData {
 
@@ -182,25 +184,195 @@ bool storableRow(const Reader &parser, const QStringRef &line, QString *badPrice
     return badPrice->isEmpty() && parser.stringToQuote(line.toString()).datetime().isValid();
 }
 
-// The rows of a series text by date, each as written: every line the
-// loader takes for a row (Reader::storedRow), gap rows ("N/A"), blanks and
-// a CR before the line feed included; of rows that are to join a stored
-// series, only those whose bars the chart shows (Reader::mayJoinStore).
-// Lines the loader refuses hold nothing that may enter the store.
-using RowsByDate = QMap<QDate, QStringList>;
+// The merge of a stored series with rows to add reads both texts once and
+// writes the result as it goes: what it keeps of each row is where the row
+// lies in its text and its date, twelve bytes, where a row in a map by date
+// cost a hundred and more beside the text split into lines. The texts are
+// bytes on the import roads and text on mergeData's; these read both.
+inline bool isChar(char c, char what)
+{
+    return c == what;
+}
+inline bool isChar(QChar c, char what)
+{
+    return c.unicode() == uchar(what);
+}
+
+template<typename Ch>
+const Ch *lineEnd(const Ch *from, const Ch *end)
+{
+    return std::find_if(from, end, [](Ch c) { return isChar(c, '\n'); });
+}
+
+Quote storedRowOf(const char *chars, int size)
+{
+    const QString line = QString::fromLatin1(chars, size);
+    return Reader::storedRow(QStringRef(&line));
+}
+
+Quote storedRowOf(const QChar *chars, int size)
+{
+    const QString line = QString::fromRawData(chars, size);
+    return Reader::storedRow(QStringRef(&line));
+}
+
+bool isStoreHeader(const char *chars, int size)
+{
+    return QLatin1String(chars, size) == QLatin1String(Quotes::header());
+}
+
+bool isStoreHeader(const QChar *chars, int size)
+{
+    return QStringView(chars, size) == QLatin1String(Quotes::header());
+}
+
+// One row of a series text: its date (a Julian day), where it begins and
+// how long it is.
+struct RowSpan
+{
+    qint32 day;
+    qint32 start;
+    qint32 size;
+};
 
 enum class Rows { Stored, Joining };
 
-RowsByDate storageRows(const QString &text, Rows which)
+// The rows of a series text (its byte-order marks passed over), newest
+// first, the rows of one date in the order of the text: every line the
+// loader takes for a row (Reader::storedRow), gap rows ("N/A"), blanks and a
+// CR before the line feed included; of rows that are to join a stored
+// series, only those whose bars the chart shows (Reader::mayJoinStore), a
+// CR at their end left out. Lines the loader refuses hold nothing that may
+// enter the store.
+template<typename Ch>
+std::vector<RowSpan> seriesRows(const Ch *text, int start, int size, Rows which)
 {
-    RowsByDate rows;
-    for (const QStringRef &line : Reader::storedLines(text)) {
-        const Quote bar = Reader::storedRow(line);
-        if (which == Rows::Stored ? bar.datetime().isValid() : Reader::mayJoinStore(bar))
-            rows[bar.datetime().date()].append(line.toString());
+    const Ch *const end = text + size;
+    std::vector<RowSpan> rows;
+    rows.reserve(size_t(std::count_if(text + start, end, [](Ch c) { return isChar(c, '\n'); })) + 1);
+    for (const Ch *line = text + start;;) {
+        const Ch *const stop = lineEnd(line, end);
+        int length = int(stop - line);
+        const Quote bar = storedRowOf(line, length);
+        if (which == Rows::Stored ? bar.datetime().isValid() : Reader::mayJoinStore(bar)) {
+            if (which == Rows::Joining && length > 0 && isChar(line[length - 1], '\r'))
+                --length;
+            rows.push_back({qint32(bar.datetime().date().toJulianDay()), qint32(line - text), length});
+        }
+        if (stop == end)
+            break;
+        line = stop + 1;
     }
+    // A stored series lies newest first already; others are put in order.
+    const auto newerFirst = [](const RowSpan &a, const RowSpan &b) { return a.day > b.day; };
+    if (!std::is_sorted(rows.cbegin(), rows.cend(), newerFirst))
+        std::stable_sort(rows.begin(), rows.end(), newerFirst);
     return rows;
 }
+
+// Writes `existing` and `added` merged, as QuoteImporter::mergeData says,
+// through `put(chars, size)` and `put(QLatin1String)`.
+template<typename Text, typename Put>
+void mergeSeries(const Text &existing, const Text &added, Put &put)
+{
+    const auto *const stored = existing.constData();
+    const auto *const more = added.constData();
+    const int storedStart = Reader::byteOrderMarkLength(existing);
+    const std::vector<RowSpan> old = seriesRows(stored, storedStart, existing.size(), Rows::Stored);
+    const std::vector<RowSpan> fresh =
+        seriesRows(more, Reader::byteOrderMarkLength(added), added.size(), Rows::Joining);
+
+    // The stored header stays as written when it is the store's own.
+    const auto *const first = stored + storedStart;
+    const int headerSize = int(lineEnd(first, stored + existing.size()) - first);
+    const int bare = headerSize > 0 && isChar(first[headerSize - 1], '\r') ? headerSize - 1 : headerSize;
+    if (isStoreHeader(first, bare))
+        put(first, headerSize);
+    else
+        put(QLatin1String(Quotes::header()));
+
+    // Every stored row goes back as written; a date the stored rows lack
+    // takes the added rows of that date.
+    const QLatin1String lineFeed("\n");
+    auto o = old.cbegin();
+    auto f = fresh.cbegin();
+    while (o != old.cend() || f != fresh.cend()) {
+        const qint32 day = o == old.cend()     ? f->day
+                           : f == fresh.cend() ? o->day
+                                               : std::max(o->day, f->day);
+        const bool storedDay = o != old.cend() && o->day == day;
+        for (; storedDay && o != old.cend() && o->day == day; ++o) {
+            put(lineFeed);
+            put(stored + o->start, o->size);
+        }
+        for (; f != fresh.cend() && f->day == day; ++f) {
+            if (storedDay)
+                continue;
+            put(lineFeed);
+            put(more + f->start, f->size);
+        }
+    }
+}
+
+// Writes a file through QSaveFile, creating its folder, with `write`: a
+// failed write leaves the old file. On failure `error` gets the toolkit's
+// reason.
+bool saveFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
+{
+    QSaveFile file(path);
+    if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) && write(file)
+        && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+// Takes the pieces of a merge and writes them to a file a block at a time.
+class BlockWriter
+{
+public:
+    explicit BlockWriter(QIODevice &file)
+        : m_file(file)
+    {
+        m_pending.reserve(Block + 4096);
+    }
+    void operator()(const char *chars, int size)
+    {
+        m_pending.append(chars, size);
+        if (m_pending.size() >= Block)
+            flush();
+    }
+    void operator()(QLatin1String text) { (*this)(text.data(), text.size()); }
+    // Writes what is left; false when any write failed.
+    bool finish()
+    {
+        flush();
+        return m_bWritten;
+    }
+
+private:
+    static constexpr int Block = 1 << 20;
+
+    void flush()
+    {
+        m_bWritten = m_bWritten && m_file.write(m_pending) == m_pending.size();
+        m_pending.clear();
+    }
+
+    QIODevice &m_file;
+    QByteArray m_pending;
+    bool m_bWritten = true;
+};
+
+// Takes the pieces of a merge as text.
+struct TextWriter
+{
+    void operator()(const QChar *chars, int size) { text.append(chars, size); }
+    void operator()(QLatin1String piece) { text.append(piece); }
+    QString text;
+};
 
 // A multi-symbol export's columns.
 struct Columns
@@ -368,19 +540,33 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes, StoreM
         return fail(tr("The stored file of %1 is being rewritten already; import it again when "
                        "that has ended.")
                         .arg(symbol));
-    QByteArray written = bytes;
+    // Merging, the stored file is read whole and the merge written as it
+    // is made: the two files and an index of their rows, never their text
+    // split into lines.
+    QFile present(path);
+    QByteArray existing;
+    bool merge = false;
     if (mode == StoreMode::Merge) {
-        QFile present(path);
         if (present.open(QIODevice::ReadOnly)) {
-            written = mergeData(Reader::wholeLatin1(present.readAll()), Reader::wholeLatin1(bytes)).toLatin1();
-        } else if (present.exists()) {
+            existing = present.readAll();
+            merge = present.error() == QFileDevice::NoError;
+            present.close();
+        }
+        if (!merge && present.exists()) {
             // Written without the stored bars, the file would lose them.
             return fail(tr("The stored file %1 cannot be read: %2")
                             .arg(QDir::toNativeSeparators(path), present.errorString()));
         }
     }
     QString why;
-    if (!writeStoredFile(path, written, &why))
+    const bool written =
+        merge ? saveFile(path, [&](QIODevice &file) {
+            BlockWriter write(file);
+            mergeSeries(existing, bytes, write);
+            return write.finish();
+        }, &why)
+              : writeStoredFile(path, bytes, &why);
+    if (!written)
         return fail(tr("The stored file %1 could not be written: %2")
                         .arg(QDir::toNativeSeparators(path), why));
     m_strCurrentSymbol = symbol;
@@ -390,14 +576,7 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes, StoreM
 
 bool QuoteImporter::writeStoredFile(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
-        && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return saveFile(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); }, error);
 }
 
 // ---------------------------------------------------------------------------
@@ -791,33 +970,10 @@ bool QuoteImporter::checkStorageText(const QString &text, QString *why)
 
 QString QuoteImporter::mergeData(const QString &existing, const QString &added)
 {
-    // The stored rows go back byte for byte (gap rows, blanks, CR line ends
-    // and all); only the dates they lack come from `added`, as new text with
-    // plain line ends.
-    RowsByDate rows = storageRows(existing, Rows::Stored);
-    const RowsByDate more = storageRows(added, Rows::Joining);
-    for (auto it = more.cbegin(); it != more.cend(); ++it) {
-        if (rows.contains(it.key()))
-            continue;
-        QStringList fresh = it.value();
-        for (QString &row : fresh)
-            if (row.endsWith(QLatin1Char('\r')))
-                row.chop(1);
-        rows.insert(it.key(), fresh);
-    }
-    // The stored header stays as written when it is the store's own.
-    const QStringRef first = Reader::storedLines(existing).first();
-    QStringRef header = first;
-    if (header.endsWith(QLatin1Char('\r')))
-        header.chop(1);
-    QString text = header == QLatin1String(Quotes::header()) ? first.toString()
-                                                              : QLatin1String(Quotes::header());
-    for (auto it = rows.cend(); it != rows.cbegin();) {
-        --it;
-        for (const QString &row : it.value())
-            text += QLatin1Char('\n') + row;
-    }
-    return text;
+    TextWriter write;
+    write.text.reserve(existing.size() + added.size() + int(strlen(Quotes::header())));
+    mergeSeries(existing, added, write);
+    return write.text;
 }
 
 } // namespace QVBexorData

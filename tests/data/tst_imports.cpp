@@ -2,6 +2,8 @@
 // files, multi-symbol exports, MetaStock price files and the merge of two
 // series texts. Every import checks its whole source before it writes.
 
+#include "MapMerge.h"
+
 #include "support/MetaStockFiles.h"
 #include "support/TestMain.h"
 
@@ -405,6 +407,93 @@ private slots:
                                                         kHeader + "\n2012-09-24,6,6,6,6,10,0");
         QVBexorData::Quote::setCheckQuality(QVBexorData::Quote::CheckPrices);
         QCOMPARE(merged, QString(kHeader + "\n2012-09-24,6,6,6,6,10,0\n2012-09-21,5,5,5,5,0,0"));
+    }
+
+    // The merge roads write, byte for byte, what the merge first built
+    // (a map of every row by date, tests/data/MapMerge.h) wrote for the
+    // stored file and the rows the import made of its source.
+    void mergeRoadsWriteWhatTheMapMergeWrote_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("source");
+        const QByteArray h = kHeader;
+        const auto rows = [](std::initializer_list<const char *> dates, int price, const char *end = "\n") {
+            QByteArray text;
+            for (const char *date : dates)
+                text += QByteArray(date) + ',' + QByteArray::number(price) + ",9,1,"
+                        + QByteArray::number(price) + ",100,0" + end;
+            return text;
+        };
+        const QByteArray plain = h + "\n" + rows({"2012-09-21", "2012-09-20", "2012-09-19"}, 5);
+        QTest::newRow("overlapping ranges") << plain << "ACME.csv"
+                                            << h + "\n" + rows({"2012-09-25", "2012-09-21", "2012-09-18"}, 7);
+        QTest::newRow("newer only") << plain << "ACME.csv" << h + "\n" + rows({"2012-09-26", "2012-09-25"}, 7);
+        QTest::newRow("older only") << plain << "ACME.csv" << h + "\n" + rows({"2012-09-14", "2012-09-13"}, 7);
+        QTest::newRow("nothing new") << plain << "ACME.csv" << h + "\n" + rows({"2012-09-20"}, 7);
+        QTest::newRow("CRLF on both sides")
+            << h + "\r\n" + rows({"2012-09-21", "2012-09-19"}, 5, "\r\n") << "ACME.csv"
+            << h + "\r\n" + rows({"2012-09-22", "2012-09-20", "2012-09-19"}, 7, "\r\n");
+        QTest::newRow("stored dates twice, gap rows")
+            << h + "\n" + rows({"2012-09-21", "2012-09-21"}, 5) + "2012-09-20,N/A,N/A,N/A,N/A,0,0\n"
+                   + rows({"2012-09-20", "2012-09-19"}, 4)
+            << "ACME.csv" << h + "\n" + rows({"2012-09-22", "2012-09-21", "2012-09-20"}, 7);
+        QTest::newRow("bad stored rows")
+            << h + "\n" + rows({"2012-09-21"}, 5) + "junk\n\n2012-09-20,inf,1,1,1,1,0\n" + h + "\n"
+                   + "2012-02-30,1,1,1,1,1,0\n" + rows({"2012-09-19"}, 4) + "   \n"
+            << "ACME.csv" << h + "\n" + rows({"2012-09-22", "2012-09-20"}, 7);
+        QTest::newRow("stored oldest first")
+            << h + "\n" + rows({"2012-09-17", "2012-09-19", "2012-09-18", "2012-09-19"}, 5)
+            << "ACME.csv" << h + "\n" + rows({"2012-09-20", "2012-09-18", "2012-09-16"}, 7);
+        QTest::newRow("stored without a header") << rows({"2012-09-21", "2012-09-20"}, 5) << "ACME.csv"
+                                                 << h + "\n" + rows({"2012-09-24"}, 7);
+        QTest::newRow("another header") << "Date,O,H,L,C,V,A\n" + rows({"2012-09-21"}, 5) << "ACME.csv"
+                                        << h + "\n" + rows({"2012-09-24"}, 7);
+        QTest::newRow("byte-order marks")
+            << "\xEF\xBB\xBF" + h + "\n" + rows({"2012-09-21"}, 5) << "ACME.csv"
+            << "\xEF\xBB\xBF\xEF\xBB\xBF" + h + "\n" + rows({"2012-09-24", "2012-09-21"}, 7);
+        QTest::newRow("empty stored file") << QByteArray() << "ACME.csv" << h + "\n" + rows({"2012-09-24"}, 7);
+        QTest::newRow("stored file of junk") << QByteArray("x\ny\n") << "ACME.csv"
+                                             << h + "\n" + rows({"2012-09-24"}, 7);
+        // A MetaTrader export lists its bars oldest first, several a day.
+        const QByteArray bars = "2012.09.20,10:00,1.5,1.7,1.4,1.6,10\r\n"
+                                "2012.09.20,11:00,1.6,1.8,1.5,1.7,20\r\n"
+                                "2012.09.21,10:00,1.7,1.9,1.6,1.8,30\r\n"
+                                "2012.09.24,10:00,1.8,2,1.7,1.9,40\r\n"
+                                "2012.09.24,11:00,1.9,2.1,1.8,2,50\r\n";
+        QTest::newRow("MetaTrader, overlapping, several bars a day")
+            << plain << "ACME.M1.csv" << "<DATE>,<TIME>,<OPEN>,<HIGH>,<LOW>,<CLOSE>,<VOL>\r\n" + bars;
+        QTest::newRow("MetaTrader, newer only") << h + "\n" + rows({"2012-09-19"}, 5) << "ACME.M1.csv" << bars;
+        QTest::newRow("MetaTrader, older only") << h + "\n" + rows({"2012-09-28"}, 5) << "ACME.M1.csv" << bars;
+        QTest::newRow("MetaTrader, into its stored copy") << QByteArray() << "ACME.M1.csv" << bars;
+    }
+
+    void mergeRoadsWriteWhatTheMapMergeWrote()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, source);
+        const bool metaTrader = fileName.endsWith(".M1.csv");
+        // The rows the import makes of its source: what the plain import
+        // stores.
+        Store plain;
+        const QString path = plain.source(fileName, source);
+        QVERIFY(metaTrader ? plain.importer.importMetaTraderFile(path) : plain.importer.importOrvantaFile(path));
+        const QString symbol = plain.importer.currentSymbol().toUpper();
+        const QByteArray added = plain.stored(symbol);
+        if (QTest::currentDataTag() == QLatin1String("MetaTrader, into its stored copy"))
+            stored = added;
+
+        Store store;
+        QVERIFY(TestSupport::writeFile(store.file(symbol), stored));
+        const QString storedText = QVBexorData::Reader::wholeLatin1(stored);
+        const QString addedText = QVBexorData::Reader::wholeLatin1(added);
+        const QByteArray expected = MapMerge::merge(storedText, addedText).toLatin1();
+        QCOMPARE(QuoteImporter::mergeData(storedText, addedText).toLatin1(), expected);
+        const QString merged = store.source(fileName, source);
+        QVERIFY2(metaTrader ? store.importer.mergeMetaTraderFile(merged) : store.importer.mergeOrvantaFile(merged),
+                 qPrintable(store.importer.errorString()));
+        QCOMPARE(store.stored(symbol), expected);
     }
 
     void metaStockFolder()
