@@ -115,10 +115,17 @@ QStringList Informator::defaultSymbols()
             QStringLiteral("MSFT"), QStringLiteral("UTX")};
 }
 
-QString Informator::fetchText(const QString &url)
+QString Informator::fetchText(const QString &url, QString *failure)
 {
     QVRequest::Downloader downloader;
     const QByteArray reply = downloader.get(url, QEventLoop::AllEvents);
+    if (failure) {
+        failure->clear();
+        if (reply.isEmpty() && !downloader.errorString().isEmpty())
+            *failure = QVRequest::RequestPolicy::failureText(tr("the quotes service"),
+                                                             downloader.httpStatus(),
+                                                             downloader.errorString());
+    }
     const int nul = reply.indexOf('\0');
     return QString::fromLatin1(nul < 0 ? reply : reply.left(nul));
 }
@@ -153,9 +160,9 @@ QString Informator::symbolToName(const QString &symbol)
     return getSymbolData(symbol, QStringLiteral("n"));
 }
 
-QString Informator::getSymbolData(const QString &symbol, const QString &fields)
+QString Informator::getSymbolData(const QString &symbol, const QString &fields, QString *failure)
 {
-    return fetchText(quotesQuery({symbol}, fields));
+    return fetchText(quotesQuery({symbol}, fields), failure);
 }
 
 QStringList Informator::getSymbolsDataInternal(const QStringList &symbols, const QString &fields)

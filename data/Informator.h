@@ -44,8 +44,12 @@ public:
     // The name query's reply as received: the name in double quotes and its
     // line end; empty on failure.
     QString symbolToName(const QString &symbol);
-    // The reply to a query of `fields` for one symbol, as received.
-    QString getSymbolData(const QString &symbol, const QString &fields);
+    // The reply to a query of `fields` for one symbol, as received. When
+    // the fetch fails the reply is empty and `failure`, when given, says
+    // why in words (RequestPolicy::failureText); after a fetch that
+    // succeeded it is empty, also for an empty reply.
+    QString getSymbolData(const QString &symbol, const QString &fields,
+                          QString *failure = nullptr);
     // The reply lines for many symbols, without double quotes and line ends
     // (CR LF or LF),
     // in batches (see above); the last request goes out in every case, also
@@ -96,8 +100,9 @@ public:
     static QString symbolToISIN(const QString &symbol);
 
 private:
-    // The reply to `url` as Latin-1 text up to its first NUL byte; empty on failure.
-    static QString fetchText(const QString &url);
+    // The reply to `url` as Latin-1 text up to its first NUL byte; empty on
+    // failure, and then `failure` (when given) says why.
+    static QString fetchText(const QString &url, QString *failure = nullptr);
 };
 
 } // namespace QVBexorData

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -18,7 +19,14 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <cmath>
+#include <limits>
+
 namespace QVBexorData {
+
+// Refused replies and refused rewrites: the caller tells the user why in
+// its own failure text, so they are only traced on demand.
+Q_LOGGING_CATEGORY(lcFundamentals, "orvanta.data.fundamentals", QtWarningMsg)
 
 namespace {
 
@@ -244,13 +252,29 @@ bool MetaData::updateData()
         m_strError = tr("The fundamentals were not updated: no symbol is current.");
         return false;
     }
+    const Record stored = record;
     // A refused reply leaves the row and the current record as they were.
     if (!build(&record))
         return false;
+    // A reply that knows no exchange or currency says nothing about them: a
+    // real one stored before stays (a stored "N/A" exchange would also stop
+    // the symbol's history updates). The figures follow the reply, since
+    // "N/A" can be their current truth.
+    const auto keepKnown = [&](Field field) {
+        const QString now = record.m_strFields[field].trimmed();
+        const QString before = stored.m_strFields[field].trimmed();
+        if ((now.isEmpty() || now.contains(QLatin1String("N/A"))) && !before.isEmpty()
+            && !before.contains(QLatin1String("N/A")))
+            record.m_strFields[field] = stored.m_strFields[field];
+    };
+    if (!isImported(record.m_strSymbol)) {
+        keepKnown(Exchange);
+        keepKnown(Currency);
+    }
     if (isImported(record.m_strSymbol))
         insert(record);
     if (!rewrite(record)) {
-        qDebug() << "Error while metadata update";
+        qCDebug(lcFundamentals) << "Error while metadata update";
         m_strError = tr("The fundamentals of %1 were not updated: the database refused the "
                         "record.")
                          .arg(record.m_strSymbol);
@@ -340,7 +364,17 @@ QStringList MetaData::symbols(const QString &where, const QStringList &values, b
 bool MetaData::download(const QString &symbol, Record *record, QString *reason)
 {
     Informator informator;
-    return parseReply(symbol, informator.getSymbolData(symbol, serviceFields()), record, reason);
+    QString failure;
+    const QString reply = informator.getSymbolData(symbol, serviceFields(), &failure);
+    // A fetch that failed has its own cause (a status, a reply cut short, a
+    // time-out); its empty body would only read as "sent nothing".
+    if (!failure.isEmpty()) {
+        qCDebug(lcFundamentals) << "Fundamentals of" << symbol << "not fetched:" << failure;
+        if (reason)
+            *reason = failure;
+        return false;
+    }
+    return parseReply(symbol, reply, record, reason);
 }
 
 namespace {
@@ -355,12 +389,25 @@ bool isNumericField(int field)
 
 // A figure as the service writes it: an optional sign, digits with an
 // optional decimal part, and an optional scale (868.9B, 71.50M) or percent;
-// or "N/A" for a value it does not have.
+// or "N/A" for a value it does not have. Its readers (the filters) read a
+// float: a number that reads as none there, or as an infinite one, would
+// pass every range or none, so it is no figure either, scale included.
 bool isFigure(const QString &value)
 {
     static const QRegularExpression figure(
-        QStringLiteral("^(N/A|[+-]?(\\d+(\\.\\d+)?|\\.\\d+)[KMBT]?%?)$"));
-    return figure.match(value.trimmed()).hasMatch();
+        QStringLiteral("^(N/A|([+-]?(\\d+(\\.\\d+)?|\\.\\d+))([KMBT]?)%?)$"));
+    const QRegularExpressionMatch match = figure.match(value.trimmed());
+    if (!match.hasMatch())
+        return false;
+    if (match.captured(1) == QLatin1String("N/A"))
+        return true;
+    bool ok = false;
+    const float number = match.captured(2).toFloat(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    static const QString scales = QStringLiteral("KMBT");
+    const int scale = match.captured(5).isEmpty() ? 0 : scales.indexOf(match.captured(5)) + 1;
+    return std::fabs(double(number) * std::pow(1000.0, scale)) <= std::numeric_limits<float>::max();
 }
 
 // Error texts that services and proxies put where a row should be.
@@ -404,11 +451,54 @@ QString withoutByteOrderMark(QString text)
 
 } // namespace
 
+bool MetaData::isSymbolRow(const QString &line, const QStringList &fields, QString *reason)
+{
+    const auto refuse = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    if (line.trimmed().isEmpty())
+        return refuse(tr("the quotes service sent nothing"));
+    // A page or an error message is named as such, whatever lines or bytes
+    // follow its start.
+    const QString start = line.trimmed();
+    if (start.startsWith(QLatin1Char('<')) || start.startsWith(QLatin1Char('{'))
+        || start.startsWith(QLatin1Char('[')) || isErrorText(start.left(64)))
+        return refuse(tr("the quotes service sent a web page or an error message"));
+    bool lineBreak = false;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            lineBreak = true;
+        else if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
+            return refuse(tr("the quotes service sent bytes that are not text"));
+    }
+    if (lineBreak)
+        return refuse(tr("the quotes service sent more than one row"));
+
+    // A row names its company; a row without a name is what the service
+    // answers for a symbol it does not know. A name without a letter (a
+    // date, a figure) or that is a CSV header starts a row of a price table.
+    const QString name = fields.isEmpty() ? QString() : fields.first().trimmed();
+    if (name.isEmpty())
+        return refuse(tr("the quotes service does not know the symbol"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    static const QRegularExpression header(QStringLiteral("^(Date|Symbol)$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (!letter.match(name).hasMatch() || header.match(name).hasMatch())
+        return refuse(tr("the quotes service sent a row of a price table"));
+    for (const QString &field : fields) {
+        if (holdsMarkup(field) || isErrorText(field))
+            return refuse(tr("the quotes service sent a web page or an error message"));
+    }
+    return true;
+}
+
 bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *record,
                           QString *reason)
 {
     const auto refuse = [&](const QString &why) {
-        qDebug() << "Fundamentals reply for" << symbol << "refused:" << why;
+        qCDebug(lcFundamentals) << "Fundamentals reply for" << symbol << "refused:" << why;
         if (reason)
             *reason = why;
         return false;
@@ -424,16 +514,6 @@ bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *r
         line.chop(2);
     else if (line.endsWith(QLatin1Char('\n')))
         line.chop(1);
-    if (line.trimmed().isEmpty())
-        return refuse(tr("the quotes service sent nothing"));
-    for (const QChar c : line) {
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
-            return refuse(tr("the quotes service sent more than one row"));
-    }
-    const QString start = line.trimmed();
-    if (start.startsWith(QLatin1Char('<')) || start.startsWith(QLatin1Char('{'))
-        || start.startsWith(QLatin1Char('[')) || isErrorText(start.left(64)))
-        return refuse(tr("the quotes service sent a web page or an error message"));
 
     // Commas inside quoted texts ("Apple, Inc.") are dropped so that the
     // fields keep their places; the quotes themselves go afterwards.
@@ -448,26 +528,30 @@ bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *r
         text += c;
     }
     text.remove(QLatin1Char('"'));
+    QStringList fields = text.split(QLatin1Char(','));
 
-    const QStringList fields = text.split(QLatin1Char(','));
+    QString why;
+    if (!isSymbolRow(line, fields.mid(0, fieldCount - 1), &why))
+        return refuse(why);
+    // The name "N/A" is the other answer for an unknown symbol, and says
+    // nothing a stored record does not.
+    if (fields.first().trimmed() == QLatin1String("N/A"))
+        return refuse(tr("the quotes service does not know the symbol"));
     if (fields.size() < fieldCount - 1)
         return refuse(tr("the quotes service sent fewer than 20 fields"));
+    fields.erase(fields.begin() + (fieldCount - 1), fields.end());
 
-    // A record names its company; a row whose name is "N/A" or empty is
-    // what the service answers for a symbol it does not know, and says
-    // nothing a stored record does not. A name without a letter (a date, a
-    // figure) or that is a CSV header starts a row of a price table.
-    const QString name = fields.first().trimmed();
-    if (name.isEmpty() || name == QLatin1String("N/A"))
-        return refuse(tr("the quotes service does not know the symbol"));
-    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-    static const QRegularExpression header(QStringLiteral("^(Date|Symbol)$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    if (!letter.match(name).hasMatch() || header.match(name).hasMatch())
-        return refuse(tr("the quotes service sent a row of a price table"));
-    for (int i = 0; i < fieldCount - 1; ++i) {
-        if (holdsMarkup(fields.at(i)) || isErrorText(fields.at(i)))
-            return refuse(tr("the quotes service sent a web page or an error message"));
+    // A name with nothing after it (every field "N/A" or empty) is what a
+    // service short of data or over its quota sends: it would wipe the
+    // exchange, which the history update and the filters go by.
+    bool anything = false;
+    for (int i = 1; i < fields.size() && !anything; ++i) {
+        const QString value = fields.at(i).trimmed();
+        anything = !value.isEmpty() && value != QLatin1String("N/A");
+    }
+    if (!anything)
+        return refuse(tr("the quotes service sent a name and no fundamentals"));
+    for (int i = 0; i < fields.size(); ++i) {
         if (isNumericField(i) && !isFigure(fields.at(i)))
             return refuse(tr("the field %1 of the reply is not a figure: %2")
                               .arg(i + 1)

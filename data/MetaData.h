@@ -57,7 +57,9 @@ public:
     // Downloads the current symbol's fields again and rewrites its row.
     // False when the download or the rewrite failed, or the reply was not a
     // record (see parseReply); the row and the current record then stay as
-    // they were, and errorString() says why.
+    // they were, and errorString() says why. A reply whose exchange comes
+    // out as "N/A" or empty keeps a real stored exchange; the same for the
+    // currency. The figures follow the reply.
     bool updateData();
     // Why the last setSymbol(), create() or updateData() of this accessor
     // brought no record; empty after one that did.
@@ -132,13 +134,24 @@ public:
     // dropped, the line end and quotes removed, the exchange fixed up. False
     // (and `record` untouched, `reason` saying why) unless the reply is one
     // fundamentals row: a single line (ended by CR LF, LF or nothing, a
-    // byte-order mark before it ignored) without control characters, not a
-    // web page, markup or error message, at least 20 fields, a name that
-    // is text with a letter (not "N/A", a header or a date), and every
-    // figure a number or "N/A". A reply of nothing but "N/A" or empty
-    // fields is how the service answers for a symbol it does not know.
+    // byte-order mark before it ignored) that isSymbolRow() takes, a name
+    // other than "N/A", at least 20 fields, something besides "N/A" or
+    // nothing after the name, and
+    // every figure "N/A" or a number that reads as a finite float, scale
+    // included. A reply of nothing but "N/A" or empty fields is how the
+    // service answers for a symbol it does not know.
     static bool parseReply(const QString &symbol, const QString &reply, Record *record,
                            QString *reason = nullptr);
+    // The rule every reader of a quotes-service row for one symbol keeps
+    // (this record, the quote board's item): `line` is the row without its
+    // line end, `fields` the fields it reads from it, quotes taken off.
+    // True when the row can be what the service says of a symbol: text
+    // without control characters or line breaks, not a web page, markup or
+    // an error message, its first field a name with a letter, not a date or
+    // a table header. Otherwise false, `reason` saying why. ("N/A" passes:
+    // a quote may come without a name.)
+    static bool isSymbolRow(const QString &line, const QStringList &fields,
+                            QString *reason = nullptr);
     // The exchange a record of `symbol` gets when the service reports one
     // containing "N/A": named from the symbol's suffix, else exactly "N/A".
     static QString fixedExchange(const QString &symbol);

@@ -179,4 +179,21 @@ bool RequestPolicy::succeeded(QNetworkReply *reply, QString *reason)
     return why.isEmpty();
 }
 
+QString RequestPolicy::failureText(const QString &site, int httpStatus, const QString &error)
+{
+    // A 200 whose body broke off, grew past the cap or came too slowly
+    // failed for that reason, not for its status.
+    if (httpStatus == 200)
+        return QCoreApplication::translate("QVRequest::RequestPolicy",
+                                           "%1 sent a reply that could not be used: %2")
+            .arg(site, error);
+    if (httpStatus > 0)
+        return QCoreApplication::translate("QVRequest::RequestPolicy",
+                                           "%1 answered with the error status %2")
+            .arg(site)
+            .arg(httpStatus);
+    return QCoreApplication::translate("QVRequest::RequestPolicy", "%1 could not be reached: %2")
+        .arg(site, error);
+}
+
 } // namespace QVRequest

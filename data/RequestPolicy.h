@@ -86,6 +86,13 @@ public:
     // True when the finished `reply` brought a result: no network error, no
     // time-out or cap, status 200. Otherwise `reason` (when given) says why.
     static bool succeeded(QNetworkReply *reply, QString *reason = nullptr);
+
+    // Why a fetch from `site` ("the quotes service") brought no data, as the
+    // cause part of a failure text: "the quotes service answered with the
+    // error status 500", "... sent a reply that could not be used: <why>",
+    // "... could not be reached: <why>". `httpStatus` and `error` are what
+    // the Downloader reports; the same split as the history update's texts.
+    static QString failureText(const QString &site, int httpStatus, const QString &error);
 };
 
 } // namespace QVRequest

@@ -4,6 +4,8 @@
 // downloads, imported series, the refresh, and a worker thread's connection.
 
 #include "support/LoopbackService.h"
+#include "support/MessageLog.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
 #include "ServiceData.h"
@@ -15,6 +17,7 @@
 
 #include <QProcess>
 #include <QSqlDatabase>
+#include <QTcpSocket>
 
 using QVBexorData::Informator;
 using QVBexorData::MetaData;
@@ -43,6 +46,13 @@ QString sqlite(const QString &command)
     return QString::fromUtf8(shell.readAllStandardOutput());
 }
 
+// A whole HTTP answer with `status` and `body`, as a service sends it.
+QByteArray answer(int status, const QByteArray &body)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Length: "
+           + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
 QStringList sorted(QStringList list)
 {
     list.sort();
@@ -63,7 +73,13 @@ QList<QPair<const char *, QByteArray>> hostileReplies()
         words << "1.5";
     words[0] = "\"Acme\"";
     words[1] = "\"NYSE\"";
+    QByteArrayList huge = words;
     words[8] = "\"see our website\"";
+    // A P/E of 1e309, and of 1e39: too large for a double, too large for a
+    // float, which is what the filters read.
+    huge[7] = "1" + QByteArray(309, '0');
+    QByteArrayList beyondFloat = huge;
+    beyondFloat[7] = "1" + QByteArray(39, '0');
     return {
         {"JSON error", "{\"error\":{\"code\":503,\"message\":\"Service Unavailable\",\"retry\":"
                        "[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21]}}\r\n"},
@@ -78,6 +94,12 @@ QList<QPair<const char *, QByteArray>> hostileReplies()
          "12/29/2017,170.52,170.59,169.22,169.23,25999900,169.23,170.52,170.59,169.22,169.23,"
          "25999900,169.23,170.52,170.59,169.22,169.23,25999900,169.23,170.52\r\n"},
         {"a figure that is a word", words.join(',') + "\r\n"},
+        {"a name and 19 times N/A", "\"Apple Inc.\"," + QByteArray("N/A,").repeated(18) + "N/A\r\n"},
+        {"a quota message and 19 times N/A",
+         "\"Quota exceeded\"," + QByteArray("N/A,").repeated(18) + "N/A\r\n"},
+        {"a name and 19 empty fields", "\"Apple Inc.\"" + QByteArray(19, ',') + "\r\n"},
+        {"a figure too large for a double", huge.join(',') + "\r\n"},
+        {"a figure too large for a float", beyondFloat.join(',') + "\r\n"},
     };
 }
 
@@ -298,6 +320,17 @@ private slots:
         QTest::newRow("name only, every figure N/A")
             << "\"Acme\",\"NYSE\"," + QString("N/A,").repeated(17) + "\"EUR\"\r\n" << true
             << "Acme" << "NYSE" << "EUR";
+        // The largest figures a float holds, with and without a scale.
+        QStringList large = twenty;
+        large[7] = "340000000000000000000000000000000000000";
+        QTest::newRow("a figure just inside a float")
+            << large.join(',') + "\r\n" << true << "Acme" << "NYSE" << "EUR";
+        large[7] = "340000000000000000000000000T";
+        QTest::newRow("a scaled figure just inside a float")
+            << large.join(',') + "\r\n" << true << "Acme" << "NYSE" << "EUR";
+        large[7] = "350000000000000000000000000T";
+        QTest::newRow("a scaled figure beyond a float")
+            << large.join(',') + "\r\n" << false << "" << "" << "";
         QTest::newRow("byte-order mark before a row")
             << QString::fromLatin1("\xEF\xBB\xBF") + twenty.join(',') + "\r\n" << true << "Acme"
             << "NYSE" << "EUR";
@@ -399,19 +432,55 @@ private slots:
         QCOMPARE(sqlite("SELECT count(*) FROM metadata WHERE symbol = 'TABLE';"), QStringLiteral("0\n"));
     }
 
-    // A reply that is no record, from a service that answers 200: a stored
-    // record stays exactly as it was, the refresh says why it failed, and a
-    // symbol met for the first time gets no row.
+    // A reply that is no record, or a fetch that failed: a stored record
+    // stays exactly as it was, the refresh names the cause, and a symbol
+    // met for the first time gets no row.
     void refusedReplyKeepsTheStoredRecord_data()
     {
-        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QByteArray>("answer"); // the whole HTTP answer
+        QTest::addColumn<bool>("hold");         // the connection stays open after it
+        QTest::addColumn<QString>("cause");     // of the refresh's failure; empty: any
         for (const auto &hostile : hostileReplies())
-            QTest::newRow(hostile.first) << hostile.second;
+            QTest::newRow(hostile.first) << answer(200, hostile.second) << false << QString();
+
+        const QByteArray record = "\"Keep & Sons\",\"NYSE\"," + QByteArray("1.5,").repeated(17)
+                                  + "\"USD\"\r\n";
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\n";
+        QTest::newRow("HTTP 500") << answer(500, record) << false
+                                  << "the quotes service answered with the error status 500";
+        QTest::newRow("HTTP 404") << answer(404, "Not Found") << false
+                                  << "the quotes service answered with the error status 404";
+        QTest::newRow("redirect")
+            << QByteArray("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/d/quotes.csv\r\n"
+                          "Content-Length: 0\r\nConnection: close\r\n\r\n")
+            << false << "the quotes service answered with the error status 302";
+        QTest::newRow("cut short")
+            << head + "Content-Length: 5000\r\nConnection: close\r\n\r\n" + record << false
+            << "the quotes service sent a reply that could not be used: the connection closed "
+               "before the whole reply arrived";
+        QTest::newRow("time-out") << head + "Content-Length: 5000\r\n\r\n" + record << true
+                                  << "the quotes service sent a reply that could not be used: no "
+                                     "complete reply within 1 s";
+        QTest::newRow("too large")
+            << head + "Content-Length: 4000000000\r\nConnection: close\r\n\r\n" + record
+            << false
+            << "the quotes service sent a reply that could not be used: the reply is too large: "
+               "it announces 4000000000 bytes, more than 33554432";
+        QTest::newRow("random bytes")
+            << answer(200, QByteArray("\x8f\x13\xa7Zq\x04\xd2\x7f,\x1b\xee\x02\x91\n\x05\xc4!\x17"
+                                      "\xb9,\x0e\x83\r\x1f\xfa\x06"))
+            << false << "the quotes service sent bytes that are not text";
+        QTest::newRow("web page of several lines")
+            << answer(200, "<html>\r\n<head><title>Down</title></head>\r\n<body>"
+                           + QByteArray(22, ',') + "</body>\r\n</html>\r\n")
+            << false << "the quotes service sent a web page or an error message";
     }
 
     void refusedReplyKeepsTheStoredRecord()
     {
-        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, hold);
+        QFETCH(QString, cause);
         m_data.addCompany("KEEP", "Keep & Sons", "NYSE");
         MetaData meta;
         meta.setSymbol("KEEP");
@@ -419,21 +488,119 @@ private slots:
         const QString stored = sqlite("SELECT * FROM metadata WHERE symbol = 'KEEP';");
         QVERIFY(stored.startsWith("KEEP|Keep & Sons|NYSE|"));
 
-        FakeService fake(reply);
-        fake.useAsService();
-        QVERIFY(!meta.updateData());
-        QCOMPARE(fake.requests().size(), 1);
-        QVERIFY2(meta.errorString().contains("KEEP"), qPrintable(meta.errorString()));
+        int requests = 0;
+        TestSupport::ReplyServer fake([&](QTcpSocket *socket, const QByteArray &) {
+            ++requests;
+            socket->write(answer);
+            if (!hold)
+                socket->disconnectFromHost();
+        });
+        VTools::SettingsStore::setValue("QuotesServiceUrl", fake.baseUrl());
+        VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 1);
+        const bool updated = meta.updateData();
+        const QString error = meta.errorString();
+        meta.setSymbol("FIRSTMEET");
+        const QString firstError = meta.errorString();
+        VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 15);
+
+        QVERIFY(!updated);
+        QCOMPARE(requests, 2);
+        QVERIFY2(error.startsWith("The fundamentals of KEEP were not updated: "), qPrintable(error));
+        if (!cause.isEmpty()) {
+            QCOMPARE(error, "The fundamentals of KEEP were not updated: " + cause + '.');
+            QCOMPARE(firstError, "The fundamentals of FIRSTMEET were not updated: " + cause + '.');
+        }
         QCOMPARE(sqlite("SELECT * FROM metadata WHERE symbol = 'KEEP';"), stored);
+        meta.setSymbol("KEEP");
         QCOMPARE(meta.name(), QStringLiteral("Keep & Sons"));
         QCOMPARE(meta.exchange(), QStringLiteral("NYSE"));
         QCOMPARE(MetaData::lockalSymbols({"NYSE"}).count("KEEP"), 1);
 
-        meta.setSymbol("FIRSTMEET");
-        QCOMPARE(fake.requests().size(), 2);
-        QVERIFY(!meta.errorString().isEmpty());
+        QVERIFY(!firstError.isEmpty());
         QCOMPARE(sqlite("SELECT count(*) FROM metadata WHERE symbol = 'FIRSTMEET';"),
                  QStringLiteral("0\n"));
+    }
+
+    // A refresh whose reply does not know the exchange or the currency
+    // keeps the real ones stored; the figures follow the reply, "N/A"
+    // included.
+    void unknownExchangeOrCurrencyKeepsTheStoredOne_data()
+    {
+        QTest::addColumn<QString>("exchange"); // in the reply
+        QTest::addColumn<QString>("currency");
+        QTest::addColumn<QString>("pe");
+        QTest::addColumn<QString>("row");      // name, exchange, pe, currency afterwards
+        QTest::newRow("exchange N/A") << "\"N/A\"" << "\"USD\"" << "30.5"
+                                      << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("exchange empty") << "" << "\"USD\"" << "30.5"
+                                        << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("currency N/A") << "\"NasdaqGS\"" << "\"N/A\"" << "30.5"
+                                      << "Apple Inc.|NasdaqGS|30.5|USD\n";
+        QTest::newRow("both N/A, P/E N/A") << "\"N/A\"" << "N/A" << "N/A"
+                                           << "Apple Inc.|NasdaqNM|N/A|USD\n";
+        QTest::newRow("both known") << "\"NYSE\"" << "\"EUR\"" << "30.5"
+                                    << "Apple Inc.|NYSE|30.5|EUR\n";
+    }
+
+    void unknownExchangeOrCurrencyKeepsTheStoredOne()
+    {
+        QFETCH(QString, exchange);
+        QFETCH(QString, currency);
+        QFETCH(QString, pe);
+        m_data.addCompany("AAPL", "Apple Inc.", "NasdaqNM");
+        sqlite("DELETE FROM metadata WHERE symbol = 'AAPL';");
+        MetaData meta;
+        meta.setSymbol("ABC");
+        meta.setSymbol("AAPL");
+        QCOMPARE(sqlite("SELECT name, exchange, currency FROM metadata WHERE symbol = 'AAPL';"),
+                 QStringLiteral("Apple Inc.|NasdaqNM|USD\n"));
+
+        QStringList fields{"\"Apple Inc.\"", exchange};
+        for (int i = 2; i < 19; ++i)
+            fields << (i == 7 ? pe : QStringLiteral("1.5"));
+        fields << currency;
+        FakeService fake(fields.join(',').toLatin1() + "\r\n");
+        fake.useAsService();
+        QVERIFY2(meta.updateData(), qPrintable(meta.errorString()));
+        QTEST(sqlite("SELECT name, exchange, pe, currency FROM metadata WHERE symbol = 'AAPL';"),
+              "row");
+        QTEST(meta.name() + '|' + meta.exchange() + '|' + meta.pe() + '|' + meta.currency() + '\n',
+              "row");
+        QCOMPARE(MetaData::lockalSymbols({meta.exchange()}).count("AAPL"), 1);
+    }
+
+    // What the refresh tells its caller is not printed again, unless the
+    // fundamentals are traced.
+    void refusalsAreQuietByDefault_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("traced");
+        QTest::newRow("by default") << "" << false;
+        QTest::newRow("traced") << "orvanta.data.fundamentals.debug=true" << true;
+    }
+
+    void refusalsAreQuietByDefault()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, traced);
+        MetaData meta;
+        meta.setSymbol("ABC");
+        TestSupport::MessageLog log;
+        {
+            TestSupport::LoggingRules switched(rules);
+            FakeService fake(hostileReplies().first().second);
+            fake.useAsService();
+            QVERIFY(!meta.updateData());
+            FakeService failing("", 500);
+            failing.useAsService();
+            QVERIFY(!meta.updateData());
+        }
+        const QStringList texts = log.texts(QtDebugMsg);
+        QCOMPARE(!texts.isEmpty(), traced);
+        if (traced) {
+            QCOMPARE(log.categories(), QStringList{"orvanta.data.fundamentals"});
+            QVERIFY2(texts.join('\n').contains("refused"), qPrintable(texts.join('\n')));
+        }
     }
 
     // A failed download stores nothing and leaves no current record, so the
