@@ -1,5 +1,7 @@
 #include "data/BoardQuote.h"
 
+#include "data/MetaData.h"
+
 #include <cmath>
 
 namespace QVBexorData {
@@ -54,7 +56,9 @@ BoardQuote BoardQuote::fromReply(const QString &reply)
     if (line.endsWith(QLatin1Char('\r')))
         line.chop(1);
     const QStringList fields = csvFields(line);
-    if (fields.size() < 2)
+    // An error reply or a page would otherwise travel the board as a
+    // company name: the item refuses what the fundamentals record refuses.
+    if (fields.size() < 2 || !MetaData::isSymbolRow(line, fields))
         return quote;
     quote.usable = true;
     quote.caption = fields.at(0);

@@ -11,7 +11,9 @@
 // ("N/A") gives 0. The last price is not read.
 //
 // A reply with fewer than two fields (an empty or failed reply) is not
-// usable: the caller keeps what it showed before.
+// usable, nor is one that the fundamentals record would refuse as a row
+// (MetaData::isSymbolRow: an error message or page, a price row, control
+// bytes): the caller keeps what it showed before.
 #pragma once
 
 #include <QString>

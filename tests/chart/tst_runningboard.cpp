@@ -131,6 +131,8 @@ private slots:
     void droppedRowsEnterFirstInReverse();
     void dragsOnlyFromTheStockList();
     void quoteItemRefresh();
+    void errorReplyKeepsTheText_data();
+    void errorReplyKeepsTheText();
     void quoteItemColours_data();
     void quoteItemColours();
     void closeBoxAndClick_data();
@@ -333,6 +335,34 @@ void TestRunningBoard::quoteItemRefresh()
 
     // Without a reply the item keeps what it showed.
     m_pService.reset();
+    item.slotActualize();
+    QCOMPARE(item.caption(), QStringLiteral("Foo, Inc."));
+    QCOMPARE(item.change(), 2.0f);
+}
+
+// A service that answers the quote query with an error or a page: the item
+// shows what it showed before, not the error as a company name.
+void TestRunningBoard::errorReplyKeepsTheText_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("JSON error") << QByteArray("{\"error\":{\"code\":503,\"message\":\"Service "
+                                              "Unavailable\"}}\r\n");
+    QTest::newRow("web page") << QByteArray("<html>\r\n<body>Maintenance, back soon</body>\r\n</html>\r\n");
+    QTest::newRow("error in words") << QByteArray("Error: rate limit exceeded,N/A,N/A\r\n");
+}
+
+void TestRunningBoard::errorReplyKeepsTheText()
+{
+    QFETCH(QByteArray, body);
+    QVERIFY(startService());
+    QuoteBoardItem item(QStringLiteral("FOO"));
+    item.slotActualize();
+    QCOMPARE(item.caption(), QStringLiteral("Foo, Inc."));
+
+    TestSupport::ReplyServer failing([&body](QTcpSocket *socket, const QByteArray &) {
+        TestSupport::ReplyServer::reply(socket, "200 OK", body);
+    });
+    VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), failing.baseUrl());
     item.slotActualize();
     QCOMPARE(item.caption(), QStringLiteral("Foo, Inc."));
     QCOMPARE(item.change(), 2.0f);

@@ -41,6 +41,19 @@ void TestBoardQuote::reply_data()
     QTest::newRow("empty") << "" << false << "" << 0.0f;
     QTest::newRow("one field") << "\"Only a name\"\r\n" << false << "" << 0.0f;
     QTest::newRow("comma only in quotes") << "\"a,b\"\r\n" << false << "" << 0.0f;
+    // What the fundamentals record refuses is no caption either.
+    QTest::newRow("JSON error")
+        << "{\"error\":{\"code\":503,\"message\":\"Service Unavailable\"}}\r\n" << false << ""
+        << 0.0f;
+    QTest::newRow("web page") << "<html><body>Down, back soon</body></html>\r\n" << false << ""
+                              << 0.0f;
+    QTest::newRow("error in words") << "Error: rate limit exceeded,N/A,N/A\r\n" << false << ""
+                                    << 0.0f;
+    QTest::newRow("a price without a name") << "N/A,\"-0.20 - -2.00%\",9.80\r\n" << true << "N/A"
+                                            << -2.0f;
+    QTest::newRow("no name") << ",\"+1 - +1%\",1\r\n" << false << "" << 0.0f;
+    QTest::newRow("a date for a name") << "12/29/2017,\"+1 - +1%\",1\r\n" << false << "" << 0.0f;
+    QTest::newRow("control bytes") << "\"A\x01\x02\",\"+1 - +1%\",1\r\n" << false << "" << 0.0f;
 }
 
 void TestBoardQuote::reply()
