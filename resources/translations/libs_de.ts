@@ -4253,10 +4253,53 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::UnopenedBox</name>
+    <message>
+        <source>Page not opened</source>
+        <translation>Seite nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>No web browser answered, so this page could not be opened. Its address, to copy into a browser:</source>
+        <translation>Kein Webbrowser hat geantwortet, daher konnte diese Seite nicht geöffnet werden. Ihre Adresse zum Kopieren in einen Browser:</translation>
+    </message>
+    <message>
+        <source>E-mail not started</source>
+        <translation>E-Mail nicht begonnen</translation>
+    </message>
+    <message>
+        <source>No mail program answered, so this e-mail could not be started. Its address, to copy into a mail program:</source>
+        <translation>Kein E-Mail-Programm hat geantwortet, daher konnte diese E-Mail nicht begonnen werden. Ihre Adresse zum Kopieren in ein E-Mail-Programm:</translation>
+    </message>
+    <message>
+        <source>Folder not shown</source>
+        <translation>Ordner nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>No file manager answered, so this folder could not be shown. Its path, to copy into a file manager:</source>
+        <translation>Kein Dateimanager hat geantwortet, daher konnte dieser Ordner nicht angezeigt werden. Sein Pfad zum Kopieren in einen Dateimanager:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::WebLoadWatch</name>
     <message>
         <source>The server answered %1 %2.</source>
         <translation>Der Server antwortete %1 %2.</translation>
+    </message>
+    <message>
+        <source>The host did not answer within a second.</source>
+        <translation>Der Host hat nicht innerhalb einer Sekunde geantwortet.</translation>
+    </message>
+    <message>
+        <source>The host did not answer within %1 seconds.</source>
+        <translation>Der Host hat nicht innerhalb von %1 Sekunden geantwortet.</translation>
     </message>
     <message>
         <source>The page did not load.</source>

@@ -4253,10 +4253,53 @@ Try to go to the update web page?</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::UnopenedBox</name>
+    <message>
+        <source>Page not opened</source>
+        <translation>Страница не открыта</translation>
+    </message>
+    <message>
+        <source>No web browser answered, so this page could not be opened. Its address, to copy into a browser:</source>
+        <translation>Веб-браузер не ответил, поэтому эту страницу не удалось открыть. Её адрес для копирования в браузер:</translation>
+    </message>
+    <message>
+        <source>E-mail not started</source>
+        <translation>Письмо не создано</translation>
+    </message>
+    <message>
+        <source>No mail program answered, so this e-mail could not be started. Its address, to copy into a mail program:</source>
+        <translation>Почтовая программа не ответила, поэтому это письмо не удалось создать. Его адрес для копирования в почтовую программу:</translation>
+    </message>
+    <message>
+        <source>Folder not shown</source>
+        <translation>Папка не показана</translation>
+    </message>
+    <message>
+        <source>No file manager answered, so this folder could not be shown. Its path, to copy into a file manager:</source>
+        <translation>Файловый менеджер не ответил, поэтому эту папку не удалось показать. Её путь для копирования в файловый менеджер:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::WebLoadWatch</name>
     <message>
         <source>The server answered %1 %2.</source>
         <translation>Сервер ответил %1 %2.</translation>
+    </message>
+    <message>
+        <source>The host did not answer within a second.</source>
+        <translation>Хост не ответил в течение секунды.</translation>
+    </message>
+    <message>
+        <source>The host did not answer within %1 seconds.</source>
+        <translation>Хост не ответил в течение %1 с.</translation>
     </message>
     <message>
         <source>The page did not load.</source>

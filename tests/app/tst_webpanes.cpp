@@ -174,6 +174,24 @@ private slots:
         QVERIFY2(text.contains("MakerSiteUrl"), qPrintable(text));
     }
 
+    // A mail link on the pane's page goes to the mail program; the page
+    // stays as it was, with no error page and no bar left running.
+    void mailLinkOnThePageGoesToTheMailProgram()
+    {
+        WebBrowser pane;
+        QSignalSpy finished(&pane, &WebBrowser::loadFinished);
+        pane.slotSetHtml("<p>Company page</p><a id='mail' href='mailto:info@127.0.0.1?subject=AAPL'>mail</a>");
+        QTRY_COMPARE(finished.count(), 1);
+        m_catcher.urls.clear();
+        pane.view()->page()->mainFrame()->evaluateJavaScript("document.getElementById('mail').click()");
+        QTRY_COMPARE(m_catcher.urls.size(), 1);
+        QTest::qWait(200);
+        QCOMPARE(m_catcher.urls.first(), QUrl("mailto:info@127.0.0.1?subject=AAPL"));
+        const QString text = pane.view()->page()->mainFrame()->toPlainText();
+        QVERIFY2(text.startsWith("Company page") && !text.contains("error"), qPrintable(text));
+        QVERIFY(pane.progressBar()->isHidden());
+    }
+
     void setSymbolForgetsTheHistory()
     {
         WebBrowser pane;
@@ -321,9 +339,13 @@ private slots:
     {
         const QStringList networks = {"SocialSiteUrl", "TwitterSiteUrl", "YouTubeSiteUrl", "XingSiteUrl",
                                       "MoiMirSiteUrl"};
-        QSettings *settings = QVWidgets::App::theApp()->settings();
-        for (const QString &key : networks)
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        QSettings *settings = app->settings();
+        QVariantList kept;
+        for (const QString &key : networks) {
+            kept << app->settingsValue(key);
             settings->remove("Orvanta2/" + key);
+        }
         const QStringList unset = shareAndCommunityPages().values();
         QCOMPARE(unset.size(), 6);
         static const QRegularExpression address("[A-Za-z][A-Za-z0-9+.-]*://[^/?#&\\s]+");
@@ -340,8 +362,12 @@ private slots:
             QVWidgets::App::theApp()->setSettingsValue(key, "http://127.0.0.1:1/" + key.toLower());
         const QString maker = QVWidgets::App::makerSiteUrl();
         const QMap<QString, QString> pages = shareAndCommunityPages();
-        for (const QString &key : networks)
-            settings->remove("Orvanta2/" + key);
+        for (int i = 0; i < networks.size(); ++i) {
+            if (kept.at(i).isValid())
+                app->setSettingsValue(networks.at(i), kept.at(i));
+            else
+                settings->remove("Orvanta2/" + networks.at(i));
+        }
         QVERIFY(pages.value("share FaceBook").startsWith("http://127.0.0.1:1/socialsiteurl/sharer/sharer.php?s=100&p[url]="
                                                         + maker + "/apps/orvanta2.html"));
         QVERIFY(pages.value("share Twitter").startsWith("http://127.0.0.1:1/twittersiteurl/home?status="));

@@ -7,6 +7,8 @@
 #include "widgets/WebLoadWatch.h"
 #include "widgets/WebView.h"
 
+#include "data/Informator.h"
+
 #include "support/DialogAnswers.h"
 #include "support/ReplyServer.h"
 #include "support/TestMain.h"
@@ -33,6 +35,29 @@ QString closedPort()
     return QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
 }
 
+// Gives a setting a value for one test and puts the value it had back.
+class SettingFor
+{
+public:
+    SettingFor(const QString &key, const QVariant &value)
+        : m_key(key)
+        , m_old(QVWidgets::App::theApp()->settingsValue(key))
+    {
+        QVWidgets::App::theApp()->setSettingsValue(key, value);
+    }
+    ~SettingFor()
+    {
+        if (m_old.isValid())
+            QVWidgets::App::theApp()->setSettingsValue(m_key, m_old);
+        else
+            QVWidgets::App::theApp()->settings()->remove("Orvanta2/" + m_key);
+    }
+
+private:
+    QString m_key;
+    QVariant m_old;
+};
+
 } // namespace
 
 class TestWebView : public QObject
@@ -52,7 +77,10 @@ private slots:
     {
         QFETCH(QString, page);
         const QString link = WebViewInterface::translationLink(page, "en", "de");
-        QVERIFY(link.startsWith("http://127.0.0.1:8642/translate?hl=de&u="));
+        // The service's host is a setting; the tests point it at a closed port.
+        const QString service = QVBexorData::Informator::baseUrl("TranslationServiceUrl");
+        QVERIFY2(service.startsWith("http://127.0.0.1:"), qPrintable(service));
+        QVERIFY(link.startsWith(service + "/translate?hl=de&u="));
         const QUrl url(link);
         QVERIFY(url.isValid());
         QCOMPARE(url.path(), QStringLiteral("/translate"));
@@ -68,9 +96,8 @@ private slots:
 
     void translationServiceFromTheSettings()
     {
-        QVWidgets::App::theApp()->setSettingsValue("TranslationServiceUrl", "http://127.0.0.1:9000");
+        SettingFor service("TranslationServiceUrl", "http://127.0.0.1:9000");
         QVERIFY(WebViewInterface::translationLink("x", "en", "ru").startsWith("http://127.0.0.1:9000/translate?hl=ru&u=x&sl=en&tl=ru"));
-        QVWidgets::App::theApp()->settings()->remove("Orvanta2/TranslationServiceUrl");
     }
 
     // A page that does not come, for whatever reason, is replaced by one
@@ -97,7 +124,7 @@ private slots:
             if (status != "silent")
                 TestSupport::ReplyServer::reply(socket, status, "<html><body>Not found</body></html>", "text/html");
         });
-        QVWidgets::App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 1);
+        SettingFor timeout("NetworkTimeoutSeconds", 1);
         QString base = server.baseUrl();
         if (status.isEmpty()) {
             // A port that was free a moment ago: nothing answers there.
@@ -105,7 +132,7 @@ private slots:
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             base = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
         }
-        QVWidgets::App::theApp()->setSettingsValue("TranslationServiceUrl", base);
+        SettingFor service("TranslationServiceUrl", base);
         const QString page = base + QStringLiteral("/quote?s=AAPL");
 
         NativeWebView view;
@@ -122,8 +149,6 @@ private slots:
         QTest::qWait(50);
         QCoreApplication::processEvents();
         const QString text = engine->page()->mainFrame()->toPlainText();
-        QVWidgets::App::theApp()->settings()->remove("Orvanta2/TranslationServiceUrl");
-        QVWidgets::App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds");
         if (reason.isEmpty()) {
             QCOMPARE(text.trimmed(), QStringLiteral("Not found"));
             return;
