@@ -495,7 +495,7 @@ QString QuoteImporter::priceMessage(int line, const QString &file, const QString
     return tr("Line %1 of the file %2 holds the price \"%3\", which no market quotes: "
               "a price is a number from 0 to 1000000000.")
         .arg(line)
-        .arg(file, price);
+        .arg(file, SymbolCheck::excerpt(price));
 }
 
 bool QuoteImporter::openText(const QString &path, QFile *source)
@@ -533,7 +533,7 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes, StoreM
         return fail(reason);
     const QString path = m_pathOfSymbol(symbol);
     if (path.isEmpty())
-        return fail(tr("The symbol \"%1\" cannot be stored.").arg(symbol));
+        return fail(tr("The symbol \"%1\" cannot be stored.").arg(SymbolCheck::excerpt(symbol)));
     // The read of the series to merge with and the write are one rewrite.
     const SymbolLock rewrite(symbol);
     if (!rewrite.isLocked())
@@ -962,7 +962,7 @@ bool QuoteImporter::checkStorageText(const QString &text, QString *why)
                        : tr("Line %1 holds the price \"%2\", which no market quotes: a price "
                             "is a number from 0 to 1000000000.")
                              .arg(i + 1)
-                             .arg(badPrice);
+                             .arg(SymbolCheck::excerpt(badPrice));
         return false;
     }
     return true;

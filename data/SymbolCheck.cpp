@@ -10,7 +10,7 @@ QString refusal(const QString &symbol, const char *why)
 {
     return QCoreApplication::translate("QVBexorData::SymbolCheck",
                                        "The symbol \"%1\" cannot be stored: %2.")
-        .arg(symbol, QCoreApplication::translate("QVBexorData::SymbolCheck", why));
+        .arg(SymbolCheck::excerpt(symbol), QCoreApplication::translate("QVBexorData::SymbolCheck", why));
 }
 
 } // namespace
@@ -52,6 +52,16 @@ bool SymbolCheck::isValid(const QString &symbol, QString *reason)
     if (why && reason)
         *reason = refusal(symbol, why);
     return !why;
+}
+
+QString SymbolCheck::excerpt(const QString &text)
+{
+    if (text.size() <= ExcerptLength)
+        return text;
+    // A surrogate pair stays whole or goes whole.
+    const int cut = text.at(ExcerptLength - 1).isHighSurrogate() ? ExcerptLength - 1 : ExcerptLength;
+    return QCoreApplication::translate("QVBexorData::SymbolCheck", "%1 (%2 characters)")
+        .arg(text.left(cut) + QChar(0x2026), QString::number(text.size()));
 }
 
 QString SymbolCheck::storageFile(const QString &folder, const QString &symbol)

@@ -24,6 +24,15 @@ public:
     // The stored file of `symbol` in `folder` (which ends with "/"): the
     // symbol in upper case and ".csv". Empty when the symbol is refused.
     static QString storageFile(const QString &folder, const QString &symbol);
+
+    // Outside text as a refusal quotes it (a symbol here; a ticker or a
+    // price in the imports): whole when it has at most ExcerptLength
+    // characters, otherwise its first ExcerptLength, cut with an ellipsis, and
+    // its length. A line of ten megabytes in an import file would otherwise
+    // make a message of ten megabytes, and a warning box that fills the
+    // screen.
+    static constexpr int ExcerptLength = 40;
+    static QString excerpt(const QString &text);
 };
 
 } // namespace QVBexorData

@@ -2410,6 +2410,10 @@ Trotzdem schließen?</translation>
 <context>
     <name>QVBexorData::SymbolCheck</name>
     <message>
+        <source>%1 (%2 characters)</source>
+        <translation>%1 (%2 Zeichen)</translation>
+    </message>
+    <message>
         <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>
         <translation>Das Symbol „%1“ kann nicht gespeichert werden: %2.</translation>
     </message>

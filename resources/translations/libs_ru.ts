@@ -2410,6 +2410,10 @@ Close anyway?</source>
 <context>
     <name>QVBexorData::SymbolCheck</name>
     <message>
+        <source>%1 (%2 characters)</source>
+        <translation>%1 (знаков: %2)</translation>
+    </message>
+    <message>
         <source>The symbol &quot;%1&quot; cannot be stored: %2.</source>
         <translation>Символ «%1» нельзя сохранить: %2.</translation>
     </message>

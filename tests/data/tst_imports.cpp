@@ -631,6 +631,20 @@ private slots:
         QTest::newRow("multi-symbol empty") << "rbk" << "x.txt" << QByteArray() << "A.IMP"
                                             << "holds no price bars";
 
+        // A refusal quotes a long ticker or price cut short, with its length.
+        const QString cut = QString(QChar(0x2026)) + " (%1 characters)";
+        const QByteArray longTicker(10 << 20, 'T');
+        QTest::newRow("multi-symbol ticker of ten megabytes")
+            << "rbk" << "x.txt" << "A,2012-09-24,10,11,9,10.5,100\n" + longTicker + ",2012-09-24,1,1,1,1,1\n"
+            << "A.IMP" << "\"" + QString(40, 'T') + cut.arg((10 << 20) + 4) + "\" cannot be stored: it is too long";
+        const QByteArray longPrice = "-" + QByteArray((10 << 20) - 2, '0') + "1";
+        QTest::newRow("MetaTrader price of ten megabytes")
+            << "mt" << "EURUSD.csv" << mtRow + "2012.09.26,00:00,1.29," + longPrice + ",1.28,1.28,10\n"
+            << "EURUSD.IMP" << "holds the price \"-" + QString(39, '0') + cut.arg(10 << 20) + "\"";
+        QTest::newRow("own price of ten megabytes")
+            << "own" << "AAPL.csv" << kHeader + "\n" + ownRow + "2012-09-24,1,1," + longPrice + ",1,1,1\n"
+            << "AAPL" << "holds the price \"-" + QString(39, '0') + cut.arg(10 << 20) + "\"";
+
         QTest::newRow("MetaStock truncated") << "ms" << "F1.DAT" << f1.left(f1.size() - 10)
                                              << "ACME.IMP" << "is damaged";
         QByteArray wrongHeader = f1;
@@ -680,7 +694,9 @@ private slots:
 
         QVERIFY(!stored);
         QVERIFY2(store.importer.errorString().contains(why),
-                 qPrintable(store.importer.errorString()));
+                 qPrintable(store.importer.errorString().left(1000)));
+        // A refusal is a message of a few lines, whatever the file holds.
+        QVERIFY2(store.importer.errorString().size() < 1000, qPrintable(store.importer.errorString().left(1000)));
         QVERIFY(store.importer.currentSymbol().isEmpty());
         QVERIFY(store.importer.storedSymbols().isEmpty());
         QCOMPARE(store.files(), before);

@@ -50,6 +50,7 @@ private slots:
         QTest::newRow("longest name") << QString(251, 'a') << true << "/s/" + QString(251, 'A') + ".csv";
         QTest::newRow("name too long") << QString(252, 'a') << false << "";
         QTest::newRow("upper case lengthens") << "AAA" + turnedA.repeated(100) << false << "";
+        QTest::newRow("ten megabytes") << QString(10 << 20, 'A') << false << "";
         QTest::newRow("non-Latin letters") << QString::fromUtf8("\xD0\xB3\xD0\xB0\xD0\xB7") << true
                                            << QString::fromUtf8("/s/\xD0\x93\xD0\x90\xD0\x97.csv");
     }
@@ -64,7 +65,37 @@ private slots:
         QCOMPARE(reason.isEmpty(), valid);
         if (!valid)
             QVERIFY(reason.contains("cannot be stored"));
+        // A refusal quotes the symbol cut short: it is one line of a warning.
+        QVERIFY2(reason.size() <= 200, qPrintable(reason.left(300)));
         QCOMPARE(SymbolCheck::storageFile("/s/", symbol), file);
+    }
+
+    void excerpt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QString ellipsis(QChar(0x2026));
+        const QString forty = QString("0123456789").repeated(4);
+        const QString pair = QString::fromUtf8("\xF0\x9F\x93\x88");
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("short") << "AAPL" << "AAPL";
+        QTest::newRow("forty characters") << forty << forty;
+        QTest::newRow("forty-one characters") << forty + "X" << forty + ellipsis + " (41 characters)";
+        QTest::newRow("ten megabytes") << QString(10 << 20, 'Z')
+                                       << QString(40, 'Z') + ellipsis + " (10485760 characters)";
+        QTest::newRow("line feeds kept") << "A\nB" << "A\nB";
+        // A surrogate pair across the cut goes whole.
+        QTest::newRow("pair across the cut") << forty.left(39) + pair + "tail"
+                                             << forty.left(39) + ellipsis + " (45 characters)";
+        QTest::newRow("pair before the cut") << forty.left(38) + pair + "tail"
+                                             << forty.left(38) + pair + ellipsis + " (44 characters)";
+    }
+
+    void excerpt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(SymbolCheck::excerpt(text), quoted);
     }
 
     void storageFolderUnderSupport()
