@@ -2,11 +2,13 @@
 // answer to the ticker's query (name, change, last price), read as Latin-1
 // the way the query hands it over (BoardQuote::fromReply).
 //
-// Must hold on any reply: the change is a finite number; the reply is usable
-// exactly when its first line has two CSV fields or more, and then the
-// caption is that line's first field; the caption holds no line end; and
-// the fields of a line, written back as CSV (each in double quotes, inner
-// quotes doubled), read back to the same fields.
+// Must hold on any reply: the change is a finite number; a reply whose
+// first line has fewer than two CSV fields is not usable; a usable one is
+// a row of text (no control character but a tab, no markup in any field,
+// no page or JSON start) whose first field, the caption, holds a letter;
+// the caption holds no line end; and the fields of a line, written back as
+// CSV (each in double quotes, inner quotes doubled), read back to the same
+// fields.
 #include "common/FuzzSupport.h"
 
 #include "data/BoardQuote.h"
@@ -50,9 +52,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(std::isfinite(quote.change),
                QStringLiteral("the change %1 is not finite").arg(double(quote.change)));
     const QStringList fields = BoardQuote::csvFields(firstLine(reply));
-    FUZZ_CHECK(quote.usable == (fields.size() >= 2),
-               QStringLiteral("usable is %1 with %2 fields").arg(quote.usable).arg(fields.size()));
+    if (fields.size() < 2)
+        FUZZ_CHECK(!quote.usable, QStringLiteral("usable with %1 fields").arg(fields.size()));
     if (quote.usable) {
+        const QString line = firstLine(reply);
+        for (const QChar c : line)
+            FUZZ_CHECK(c.unicode() >= 0x20 || c == QLatin1Char('\t'),
+                       QStringLiteral("a usable line with the control character %1").arg(c.unicode()));
+        const QString start = line.trimmed();
+        FUZZ_CHECK(!start.startsWith(QLatin1Char('<')) && !start.startsWith(QLatin1Char('{'))
+                       && !start.startsWith(QLatin1Char('[')),
+                   QStringLiteral("a usable line that starts a page: ") + start.left(40));
+        for (const QString &field : fields)
+            for (const QChar c : field)
+                FUZZ_CHECK(!QStringLiteral("<>{}").contains(c),
+                           QStringLiteral("a usable field with markup: ") + field.left(40));
+        bool letter = false;
+        for (const QChar c : quote.caption)
+            letter = letter || c.isLetter();
+        FUZZ_CHECK(letter, QStringLiteral("a caption without a letter: ") + quote.caption);
         FUZZ_CHECK(quote.caption == fields.first(),
                    QStringLiteral("the caption \"%1\" is not the first field \"%2\"")
                        .arg(quote.caption, fields.first()));

@@ -5,12 +5,16 @@
 // (setSymbol), and as the refresh of a stored row (updateData).
 //
 // Must hold on any reply: it is either a record or refused. A record has a
-// name with a letter that is not "N/A", no field with a double quote, a line
-// end or markup, every figure a finite number or "N/A", and today's date as
-// its last update; a refused reply leaves the caller's record untouched and
-// says why. On the roads, a refused reply stores nothing for a new symbol
-// and leaves a stored row, and the current record, exactly as they were; a
-// record is stored exactly as parsed.
+// name with a letter that is not "N/A", something other than "N/A" or
+// nothing after the name, no field with a double quote, a line end or
+// markup, every figure "N/A" or a number that reads as a finite float (its
+// scale applied), and today's date as its last update; a refused reply
+// leaves the caller's record untouched and says why. On the roads, a
+// refused reply stores nothing for a new symbol and leaves a stored row,
+// and the current record, exactly as they were; a record is stored exactly
+// as parsed, except that on the refresh an exchange or currency the reply
+// does not know keeps the stored one. The clock is fixed, so that a run
+// across midnight compares the last update with the day it was made.
 #include "common/FuzzSupport.h"
 #include "common/ReplyServer.h"
 
@@ -29,6 +33,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 using QVBexorData::MetaData;
 
@@ -85,8 +90,9 @@ void resetStore()
 }
 
 // A figure as the program may keep it, read another way than the parser
-// reads it: "N/A", or a finite decimal number once a scale or percent is
-// taken off.
+// reads it: "N/A", or a decimal number that reads as a finite float once a
+// percent is taken off, also when its scale (K, M, B, T: thousands) is
+// applied, as the filters' float would hold it.
 bool isFigure(QString value)
 {
     value = value.trimmed();
@@ -94,16 +100,31 @@ bool isFigure(QString value)
         return true;
     if (value.endsWith(QLatin1Char('%')))
         value.chop(1);
-    if (!value.isEmpty() && QStringLiteral("KMBT").contains(value.back()))
-        value.chop(1);
+    int scale = 0;
+    if (!value.isEmpty()) {
+        scale = QStringLiteral("KMBT").indexOf(value.back()) + 1;
+        if (scale > 0)
+            value.chop(1);
+    }
     for (const QChar c : value) {
         if (!QStringLiteral("+-.0123456789").contains(c))
             return false;
     }
     const QByteArray text = value.toLatin1();
     char *end = nullptr;
-    const double number = std::strtod(text.constData(), &end);
-    return !text.isEmpty() && end == text.constData() + text.size() && std::isfinite(number);
+    const float number = std::strtof(text.constData(), &end);
+    if (text.isEmpty() || end != text.constData() + text.size() || !std::isfinite(number))
+        return false;
+    long double scaled = number;
+    for (int i = 0; i < scale; ++i)
+        scaled *= 1000;
+    return std::fabs(scaled) <= std::numeric_limits<float>::max();
+}
+
+bool saysNothing(const QString &field)
+{
+    const QString value = field.trimmed();
+    return value.isEmpty() || value.contains(QLatin1String("N/A"));
 }
 
 QStringList fields(const MetaData::Record &record)
@@ -122,6 +143,10 @@ void checkRecord(const MetaData::Record &record)
     for (const QChar c : name)
         letter = letter || c.isLetter();
     FUZZ_CHECK(letter, QStringLiteral("a name without a letter: ") + name);
+    bool something = false;
+    for (int i = 1; i < MetaData::fieldCount - 1; ++i)
+        something = something || record.m_strFields[i].trimmed() != QLatin1String("N/A");
+    FUZZ_CHECK(something, QStringLiteral("a record of a name and nothing else: ") + name);
     FUZZ_CHECK(record.m_strSymbol == QLatin1String("FUZZ"), record.m_strSymbol);
     for (int i = 0; i < MetaData::fieldCount - 1; ++i) {
         const QString &field = record.m_strFields[i];
@@ -150,6 +175,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         if (type != QtDebugMsg && type != QtInfoMsg)
             fprintf(stderr, "%s\n", qPrintable(text));
     });
+    VTools::Clock::setFixed(QDateTime(QDate(2014, 2, 3), QTime(12, 0)));
     server = new ReplyServer;
     if (!server->listen(QHostAddress::LocalHost))
         Fuzz::fail("listen", server->errorString(), __FILE__, __LINE__);
@@ -215,7 +241,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (taken) {
         QStringList expected = parsedFields;
         // The exchange fix-up names the exchange after the symbol's suffix;
-        // neither FUZZ nor KEEP has one, so the two agree.
+        // neither FUZZ nor KEEP has one, so the two agree. An exchange or
+        // currency the reply does not know leaves KEEP's.
+        if (saysNothing(expected.at(1)))
+            expected[1] = kKept.at(1);
+        if (saysNothing(expected.at(MetaData::fieldCount - 2)))
+            expected[MetaData::fieldCount - 2] = kKept.at(MetaData::fieldCount - 2);
         FUZZ_CHECK(kept == expected, QStringLiteral("rewritten %1, parsed %2")
                                          .arg(kept.join(QLatin1Char('|')), expected.join(QLatin1Char('|'))));
     } else {
