@@ -11,6 +11,7 @@
 #include "VTools/SettingsStore.h"
 
 #include "tests/support/PriceWalk.h"
+#include "tests/support/SiteSettings.h"
 
 #include <QDate>
 #include <QDir>
@@ -29,16 +30,15 @@ namespace BenchSupport {
 
 // Makes `folder` the current one, where the indicators make their
 // "Calibrator" folder, and keeps every request on this machine: the marker
-// there keeps day bars from being fetched, and both service addresses point
-// at a port nothing answers.
+// there keeps day bars from being fetched, and every site setting points at
+// a port nothing answers.
 inline void workOffline(const QString &folder)
 {
     QDir::setCurrent(folder);
     QFile marker(QStringLiteral("noyahoo"));
     marker.open(QIODevice::WriteOnly);
     marker.close();
-    for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
-        VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+    TestSupport::pointSitesAt(TestSupport::closedPortUrl());
 }
 
 // Repetitions of each timed benchmark; the report keeps the fastest.

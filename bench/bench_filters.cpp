@@ -3,10 +3,15 @@
 //
 // The program writes 5,000 stored series of 2,500 day bars each into a
 // temporary support folder and runs with the marker "noyahoo" in a
-// temporary current folder, so nothing is downloaded and nothing of the
-// user's is read. The goal: a scan in at most twice the time of loading
-// every file once for each page, and a peak resident size under 200 MB (printed at the
-// end with the ratio of the two times).
+// temporary current folder, so no history is downloaded and nothing of the
+// user's is read. Every site setting points at a closed port: the browser's
+// list asks for the fundamentals of symbols it has no record of when it is
+// filled, outside the timed loops, and those requests are refused at once
+// instead of reaching whatever listens on the default port.
+//
+// The goal: a scan in at most twice the time of loading every file once for
+// each page, and a peak resident size under 200 MB (printed at the end with
+// the ratio of the two times).
 
 #include "browser/StorageBrowser.h"
 #include "browser/filters/RSIFilter.h"
@@ -14,6 +19,8 @@
 
 #include "data/Informator.h"
 #include "data/Reader.h"
+
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -174,16 +181,13 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QDir::setCurrent(current.path());
-    QFile marker(QStringLiteral("noyahoo"));
-    if (!marker.open(QIODevice::WriteOnly))
-        return 1;
-    marker.close();
 
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta2"));
-    if (!writeStore())
+    // After the names: the settings file lies in the support folder.
+    BenchSupport::workOffline(current.path());
+    if (!QFile::exists(QStringLiteral("noyahoo")) || !writeStore())
         return 1;
 
     benchmark::Initialize(&argc, argv);

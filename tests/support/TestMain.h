@@ -3,17 +3,16 @@
 // Each runs its test object inside a temporary home and a temporary current
 // folder made before the application object, so that nothing a test writes
 // reaches the real user's folders, and with the application name the program
-// uses, so that folders and setting keys have their real form. The quotes
-// service and the maker's site point at a closed loopback port, so that no
-// test reaches a service someone runs on the default port; tests that want a
+// uses, so that folders and setting keys have their real form. Every site
+// setting (SiteSettings.h) points at a closed loopback port, so that no test
+// reaches a service someone runs on the default port; tests that want a
 // service start their own (LoopbackService) and point the settings at it.
 // In a sanitized build a report of any process the test started fails the
 // test executable, even when every test function passed.
 #pragma once
 
+#include "support/SiteSettings.h"
 #include "support/TestSupport.h"
-
-#include "VTools/SettingsStore.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -27,9 +26,7 @@
         AppType app(argc, argv __VA_ARGS__);                                                       \
         QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));                          \
         QCoreApplication::setApplicationName(QStringLiteral("Orvanta2"));                          \
-        for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})                               \
-            VTools::SettingsStore::setValue(QLatin1String(key),                                    \
-                                            QStringLiteral("http://127.0.0.1:1"));                 \
+        TestSupport::pointSitesAt(TestSupport::closedPortUrl());                                   \
         int result = 0;                                                                            \
         {                                                                                          \
             TestObject test;                                                                       \
