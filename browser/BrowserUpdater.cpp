@@ -10,12 +10,17 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace QVBexorBrowser {
+
+// The reasons the window names in its summary's tooltip, for a developer who
+// turns the category on ("orvanta.browser.updater.debug=true").
+Q_LOGGING_CATEGORY(lcBrowserUpdater, "orvanta.browser.updater", QtWarningMsg)
 
 BrowserUpdater::BrowserUpdater(QWidget *parent)
     : QDialog(parent)
@@ -184,7 +189,7 @@ void BrowserUpdater::noteFailure(const QString &symbol, const QString &reason)
     if (!m_failed.contains(symbol))
         m_failed << symbol;
     if (!reason.isEmpty()) {
-        qDebug() << "Not brought up to date:" << symbol << reason;
+        qCDebug(lcBrowserUpdater) << "Not brought up to date:" << symbol << reason;
         m_reasons << reason;
     }
 }

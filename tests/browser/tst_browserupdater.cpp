@@ -5,6 +5,7 @@
 #include "data/DataUpdater.h"
 #include "data/Informator.h"
 #include "support/LoopbackService.h"
+#include "support/MessageLog.h"
 #include "support/TestMain.h"
 #include "widgets/App.h"
 #include "support/TestSupport.h"
@@ -66,6 +67,7 @@ private slots:
     void stopFinishesTheSymbolAndSkipsTheRest();
     void unknownSymbolsKeepTheirRecords();
     void summaryCountsOnlySymbolsBroughtUpToDate();
+    void refusalsAreToldInTheWindowNotOnTheTerminal();
 
 private:
     bool startService();
@@ -307,6 +309,41 @@ void TestBrowserUpdater::summaryCountsOnlySymbolsBroughtUpToDate()
                                  .arg(frame.height());
     QVERIFY2(document.idealWidth() <= frame.width(), qPrintable(measured));
     QVERIFY2(document.size().height() <= frame.height(), qPrintable(measured));
+}
+
+// A user who started the program from a terminal finds nothing there that
+// the window already told: no plain debug line comes out of a run whose
+// symbols were refused. The reasons, which the summary's tooltip holds, go
+// to a category a developer can turn on.
+void TestBrowserUpdater::refusalsAreToldInTheWindowNotOnTheTerminal()
+{
+    QStringList printed;
+    {
+        TestSupport::MessageLog log;
+        BrowserUpdater updater;
+        runSevenOfWhichFourAreUnknown(&updater);
+        QVERIFY(updater.status()->text().contains("Not brought up to date"));
+        for (const TestSupport::MessageLog::Message &message : log.messages()) {
+            if ((message.type == QtDebugMsg || message.type == QtInfoMsg)
+                && message.category == QLatin1String("default"))
+                printed << message.text;
+        }
+    }
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join('\n')));
+
+    store(QStringLiteral("ZZZZ.csv"), kOldSeries);
+    TestSupport::LoggingRules rules(QStringLiteral("orvanta.browser.updater.debug=true"));
+    TestSupport::MessageLog log;
+    BrowserUpdater updater;
+    updater.setUpdateAll(true);
+    updater.doUpdate();
+    QVERIFY(updater.status()->text().contains("Not brought up to date"));
+    QVERIFY(updater.status()->text().contains("ZZZZ"));
+    bool told = false;
+    for (const TestSupport::MessageLog::Message &message : log.messages())
+        told = told || (message.category == QLatin1String("orvanta.browser.updater")
+                        && message.text.contains("ZZZZ"));
+    QVERIFY(told);
 }
 
 ORVANTA_APP_TEST_MAIN(TestBrowserUpdater)
