@@ -18,7 +18,9 @@
 // RSI's two Wilder averages are each a serial chain of a multiply, an add
 // and a divide per bar, in the formula's order, so its floor is the latency
 // of that chain: "MulAddDivChain" runs one such chain over the closes, and
-// the table sets RSI beside it.
+// the last line gives RSI as a multiple of it (the goal is at most 1.15: the
+// two chains run side by side, and the rest of a bar's work hides under
+// them).
 //
 // "TimeFrameSwitch" is the chart work area switching a stored series of
 // 10,000 day bars to weeks and back, with five indicators on the chart (two
@@ -46,6 +48,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -91,17 +94,25 @@ void OnePassSum(benchmark::State &state)
 void MulAddDivChain(benchmark::State &state)
 {
     const QVector<float> values = closes();
-    float keep = 6.0f;
-    float divisor = 7.0f;
-    // Unknown to the compiler, so the divide stays a divide.
-    benchmark::DoNotOptimize(keep);
-    benchmark::DoNotOptimize(divisor);
+    // RSI(7)'s two constants, read through a volatile so that the compiler
+    // knows nothing of them and the divide stays a divide. (DoNotOptimize on
+    // the two locals does not do it: with this compiler the loop then reads
+    // them from stack slots nothing has written and times a chain of
+    // whatever lies there, NaNs or subnormal floats.)
+    volatile float period = 7.0f;
+    const float divisor = period;
+    const float keep = divisor - 1.0f;
+    float average = 0.0f;
     for (auto _ : state) {
-        float average = 0.0f;
+        average = 0.0f;
         for (float c : values)
             average = (c + average * keep) / divisor;
         benchmark::DoNotOptimize(average);
     }
+    // A weighted mean of positive closes is a positive number; anything else
+    // means the loop did not compute the chain it stands for.
+    if (!(std::isfinite(average) && average > 0.0f))
+        state.SkipWithError("the chain gave no mean of the closes");
     perBar(state);
 }
 
@@ -205,10 +216,12 @@ int main(int argc, char *argv[])
         const double perBar = reporter.best(name) / Bars;
         if (perBar <= 0.0)
             continue;
-        std::printf("%-16s %10.3f %12.2f", qPrintable(name), perBar * 1e9, sum > 0.0 ? perBar / sum : 0.0);
-        if (name == QLatin1String("RSI") && chain > 0.0)
-            std::printf("   %.2f x the mul+add+div chain (%.3f ns)", perBar / chain, chain * 1e9);
-        std::printf("\n");
+        std::printf("%-16s %10.3f %12.2f\n", qPrintable(name), perBar * 1e9, sum > 0.0 ? perBar / sum : 0.0);
     }
+    const double rsi = reporter.best(QStringLiteral("RSI")) / Bars;
+    if (rsi > 0.0 && chain > 0.0)
+        std::printf("\nRSI %.3f ns per bar, the mul+add+div chain %.3f ns per step: RSI %.2f x the chain "
+                    "(goal at most 1.15)\n",
+                    rsi * 1e9, chain * 1e9, rsi / chain);
     return 0;
 }
