@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace QVBexorView {
 
 RSI::RSI(QObject *parent)
@@ -26,14 +28,38 @@ void RSI::init()
                                        100.0f, 0.0f);
 }
 
+namespace {
+
+// Bars per block of start(): few enough that the values of one block are
+// worked out while the averages of the next one run (the processor looks a
+// few hundred instructions ahead), enough for whole vectors.
+const int Block = 32;
+
+// A bar's value from its two averages. No loss at all is full strength,
+// even when nothing was gained.
+inline float strength(float averageGain, float averageLoss)
+{
+    const float x = averageGain / averageLoss + 1.0f;
+    const float value = float(100.0 - 100.0 / double(x));
+    return averageLoss == 0.0f ? 100.0f : value;
+}
+
+} // namespace
+
 void RSI::start()
 {
     const int p = BuiltinIndicator::period(*this, "Period");
     const QVector<float> closes = close();
     const int n = closes.size();
-    QVector<float> rsi(n, 0.0f);
     // A period below 1 has no seed window; such an RSI stays at 0.
-    if (p >= 1 && n > p) {
+    const bool hasValues = p >= 1 && n > p;
+    // The values are written over the last run's, in the buffer's own
+    // storage (a copy someone holds keeps the old ones): a fresh series,
+    // cleared and then written again, costs a few per cent more.
+    QVector<float> &rsi = buffer(QStringLiteral("RSI")).data;
+    rsi.resize(n);
+    std::fill(rsi.begin(), rsi.begin() + (hasValues ? p : n), 0.0f);
+    if (hasValues) {
         const float *c = closes.constData();
         float *out = rsi.data();
         float gains = 0.0f;
@@ -49,24 +75,38 @@ void RSI::start()
         const float keep = float(p - 1);
         float averageGain = gains / divisor;
         float averageLoss = losses / divisor;
-        for (int t = p; t < n; ++t) {
-            if (t > p) {
-                const float d = c[t] - c[t - 1];
-                const float gain = d > 0.0f ? d : 0.0f;
-                const float loss = d > 0.0f ? 0.0f : -d;
-                averageGain = (gain + averageGain * keep) / divisor;
-                averageLoss = (loss + averageLoss * keep) / divisor;
+        out[p] = strength(averageGain, averageLoss);
+        // Each average is a serial chain of a multiply, an add and a divide
+        // per bar, and the two chains set the pace; the rest of a bar's work
+        // does not hold them up if it is kept out of their way. So the bars
+        // go in blocks: the gains and losses of a block in vector lanes, then
+        // the two chains alone, with no branch on the sign of a change to be
+        // mispredicted, then the values in vector lanes, which the processor
+        // works out while it runs the chains of the next block. Every value
+        // is the same arithmetic in the same order as one bar at a time.
+        float gain[Block];
+        float loss[Block];
+        float averageGains[Block];
+        float averageLosses[Block];
+        for (int first = p + 1; first < n; first += Block) {
+            const int count = std::min(Block, n - first);
+            const float *from = c + first;
+            for (int i = 0; i < count; ++i) {
+                const float d = from[i] - from[i - 1];
+                gain[i] = d > 0.0f ? d : 0.0f;
+                loss[i] = d > 0.0f ? 0.0f : -d;
             }
-            // No loss at all is full strength, even when nothing was gained.
-            if (averageLoss == 0.0f) {
-                out[t] = 100.0f;
-            } else {
-                const float x = averageGain / averageLoss + 1.0f;
-                out[t] = float(100.0 - 100.0 / double(x));
+            for (int i = 0; i < count; ++i) {
+                averageGain = (gain[i] + averageGain * keep) / divisor;
+                averageLoss = (loss[i] + averageLoss * keep) / divisor;
+                averageGains[i] = averageGain;
+                averageLosses[i] = averageLoss;
             }
+            float *to = out + first;
+            for (int i = 0; i < count; ++i)
+                to[i] = strength(averageGains[i], averageLosses[i]);
         }
     }
-    buffer(QStringLiteral("RSI")).data = rsi;
 }
 
 void RSI::deinit() {}

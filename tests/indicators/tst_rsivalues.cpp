@@ -201,6 +201,36 @@ private slots:
             QFAIL(qPrintable(difference(actual, expected, at)));
     }
 
+    // A later run over other bars leaves nothing of the earlier values in the
+    // buffer, and a copy of the buffer taken before keeps them.
+    void restartRewritesItsValues()
+    {
+        const QVector<float> walk = walkCloses(3000, 1985);
+        const QVector<QPair<QVector<float>, float>> runs{{walk, 7.0f},
+                                                         {walk.mid(500, 1000), 7.0f},
+                                                         {walk.mid(0, 2500), 14.0f},
+                                                         {walk.mid(0, 10), 14.0f},
+                                                         {walk.mid(100, 2000), 3.0f},
+                                                         {walk.mid(100, 2000), 0.0f}};
+        QVBexorView::RSI rsi;
+        rsi.init();
+        QVector<float> earlier;
+        QVector<float> earlierExpected;
+        for (const auto &run : runs) {
+            rsi.setParameter(QStringLiteral("Period"), run.second);
+            rsi.setReader(IndicatorTest::flatBars(run.first));
+            rsi.start();
+            const QVector<float> expected = plainRsi(run.first, int(run.second));
+            const QVector<float> actual = rsi.buffer(QStringLiteral("RSI")).data;
+            const int at = firstDifference(actual, expected);
+            if (at >= 0)
+                QFAIL(qPrintable(difference(actual, expected, at)));
+            QCOMPARE(firstDifference(earlier, earlierExpected), -1);
+            earlier = actual;
+            earlierExpected = expected;
+        }
+    }
+
     // The values of one realistic series as the RSI gave them when the plain
     // loop was its code.
     void keepsItsFingerprint_data()
