@@ -121,7 +121,9 @@ void WebLoadWatch::slotTimedOut()
     m_address = frame->requestedUrl();
     // Aborting the document's request ends the load as a failed connection
     // does, and its end shows the reason. Stopping the view instead would
-    // drop the page put up while it stops.
+    // drop the page put up while it stops. With no request of the document
+    // still waiting, the document came and only its pictures or scripts are
+    // slow: the page stays.
     bool aborted = false;
     const auto replies = m_pView->page()->networkAccessManager()->findChildren<QNetworkReply *>();
     for (QNetworkReply *reply : replies) {
@@ -131,8 +133,10 @@ void WebLoadWatch::slotTimedOut()
             reply->abort();
         }
     }
-    if (!aborted)
-        m_pView->stop();
+    if (!aborted) {
+        m_strFailure.clear();
+        m_address.clear();
+    }
 }
 
 void WebLoadWatch::slotFinished(bool ok)

@@ -36,7 +36,8 @@ public:
     static QString nativeLibraryName(const QString &name);
 
     // Opens the file manager on the folder of `path` with the file selected;
-    // false when the path does not exist or nothing could be opened.
+    // false when the path does not exist or nothing could be opened (the
+    // user is then told, through SystemBrowser).
     static bool openFolderAndSelectFile(const QString &path);
     // The primary screen's device pixel ratio; 1.0 when there is no screen.
     static double scaleFactor();
