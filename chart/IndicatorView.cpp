@@ -10,6 +10,8 @@
 #include "chart/IndicatorLayer.h"
 
 #include <QAction>
+#include <QBackingStore>
+#include <QCursor>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFontMetrics>
@@ -88,10 +90,27 @@ void IndicatorView::paintEvent(QPaintEvent *event)
             painter.drawText(QPoint(x + 10, 20), text);
             x += metrics.horizontalAdvance(text);
         }
-        if (underMouse())
+        if (paintsOnScreen() && pointerIsOver())
             showCloseButton(&painter);
         drawDrawObjects(&painter);
     });
+}
+
+bool IndicatorView::pointerIsOver() const
+{
+    // The widget's under-mouse flag goes stale when the pane's menu takes
+    // the pointer and closes (Escape) after it has moved away: no leave
+    // event comes then. The pointer's real position does not.
+    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+}
+
+bool IndicatorView::paintsOnScreen() const
+{
+    // On screen the widget paints into its window's backing store; a grab
+    // or render (a saved screenshot) redirects it into a picture of its
+    // own, where the button has no place.
+    QBackingStore *store = backingStore();
+    return store && redirected(nullptr) == store->paintDevice();
 }
 
 QRect IndicatorView::closeButtonRect() const

@@ -9,7 +9,9 @@
 // line, its time separators and drawing objects, a gray guide at the
 // pointer while the price view measures (the shared cross mode), and, while
 // the pointer is over it, a close button in the top-right corner of its
-// plot, beside the value margin.
+// plot, beside the value margin. The button belongs to the screen only: a
+// grabbed or rendered picture of the pane (a saved screenshot) never shows
+// it.
 //
 // The pane closes itself through the base view's slotClose(), from the
 // close button or the context-menu entry "&Close"; it is deleted once
@@ -51,6 +53,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
     void showCloseButton(QPainter *painter);
+    // True while the pointer is over the pane, from where it really is.
+    bool pointerIsOver() const;
+    // True while the pane paints for its window on screen, false while it
+    // is grabbed or rendered into a picture.
+    bool paintsOnScreen() const;
     // Where the close button is drawn.
     QRect closeButtonRect() const;
 

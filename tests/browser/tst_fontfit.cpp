@@ -215,12 +215,16 @@ private slots:
         pane.setReader(pricesBetween(100.0f, 120.0f));
         rsi->start();
 
-        // The close button, from what showing it changes.
-        QImage plain(pane.size(), QImage::Format_ARGB32);
-        pane.render(&plain);
-        pane.setAttribute(Qt::WA_UnderMouse, true);
-        QImage hovered(pane.size(), QImage::Format_ARGB32);
-        pane.render(&hovered);
+        // The close button, from what the pointer over the pane changes on
+        // screen.
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QCursor::setPos(pane.mapToGlobal(QPoint(-20, -20)));
+        QCoreApplication::processEvents();
+        const QImage plain = ChartTest::onScreen(&pane);
+        QCursor::setPos(pane.mapToGlobal(QPoint(100, height / 2)));
+        QCoreApplication::processEvents();
+        const QImage hovered = ChartTest::onScreen(&pane);
         QRect button;
         for (int y = 0; y < plain.height(); ++y) {
             for (int x = 0; x < plain.width(); ++x) {

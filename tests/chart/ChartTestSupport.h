@@ -1,8 +1,9 @@
 // Fixtures of the chart tests: series of daily bars, a view kind of each
 // sort (a price view whose scale is set by hand, an indicator pane scaled by
 // its master layer), a stand-in indicator (a simple moving average), a work
-// area that only records what the views ask of it, and a paint device that
-// records the texts and lines drawn on it.
+// area that only records what the views ask of it, a paint device that
+// records the texts and lines drawn on it, and a widget's picture as the
+// screen shows it.
 #pragma once
 
 #include "chart/CommonData.h"
@@ -15,6 +16,8 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScreen>
+#include <QWidget>
 #include <QTextItem>
 
 namespace ChartTest {
@@ -317,5 +320,17 @@ private:
     QSize m_size;
     Engine m_engine;
 };
+
+// What `widget` shows on screen: painted now into its window's backing
+// store and read back from there (a grab or render paints into a picture of
+// its own, which may leave out what belongs to the screen). The window must
+// be shown.
+inline QImage onScreen(QWidget *widget)
+{
+    widget->repaint();
+    QWidget *window = widget->window();
+    const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    return shot.copy(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+}
 
 } // namespace ChartTest

@@ -9,6 +9,7 @@
 #include "ChartTestSupport.h"
 #include "ProbeIndicator.h"
 
+#include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
 #include <QDomDocument>
@@ -118,31 +119,80 @@ private slots:
         QVERIFY(pane.isNull());
     }
 
-    void closeButtonShowsUnderThePointer()
+    void closeButtonShowsExactlyUnderThePointer_data()
     {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("pointer over the pane") << "over" << true;
+        QTest::newRow("pointer beside the pane") << "beside" << false;
+        QTest::newRow("pointer over the pane, picture grabbed") << "grab" << false;
+        QTest::newRow("pointer over the pane, picture rendered") << "render" << false;
+        // The pane's menu takes the pointer, which moves away; Escape closes
+        // the menu, and no leave event comes.
+        QTest::newRow("menu left with Escape, pointer away") << "menu" << false;
+    }
+
+    void closeButtonShowsExactlyUnderThePointer()
+    {
+        QFETCH(QString, road);
+        QFETCH(bool, shown);
         CommonData common;
         common.setMarginBackgroundColor(Qt::blue);
         common.setMarginBackground2Color(Qt::blue);
-        IndicatorView pane(&common);
-        pane.resize(300, 100);
-        pane.setReader(dailyReader(20));
-        auto redAt = [&](const QPoint &at) {
-            QImage image(pane.size(), QImage::Format_ARGB32);
-            image.fill(Qt::black);
-            pane.render(&image);
-            const QColor colour = image.pixelColor(at);
-            // The icon's dark red, drawn at opacity 0.8 over the blue margin.
-            return colour.red() > 100 && colour.green() < 60 && colour.blue() < colour.red();
+        QWidget window;
+        window.resize(400, 200);
+        auto *pane = new IndicatorView(&common, &window);
+        pane->setGeometry(0, 0, 300, 100);
+        pane->setReader(dailyReader(20));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // The icon's dark red, drawn at opacity 0.8, in its 24-pixel square
+        // in the top-right corner of the plot, left of the 45 columns of the
+        // value margin.
+        const QRect icon(300 - 45 - 24, 0, 24, 24);
+        auto redIn = [](const QImage &image, const QRect &area) {
+            int red = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor colour = image.pixelColor(x, y);
+                    if (colour.red() > 100 && colour.green() < 60 && colour.blue() < colour.red())
+                        ++red;
+                }
+            }
+            return red;
         };
-        // The disc of the icon, drawn at half size into the top-right corner
-        // of the plot, left of the 45 columns of the value margin.
-        const int right = 300 - 45;
-        const QPoint disc(right - 12 + 6, 12);
-        QVERIFY(!redAt(disc));
-        pane.setAttribute(Qt::WA_UnderMouse, true);
-        QVERIFY(redAt(disc));
-        QVERIFY2(!redAt(QPoint(right - 30, 12)), "the icon is drawn 24 pixels wide");
-        QVERIFY2(!redAt(QPoint(300 - 12 + 6, 12)), "the icon leaves the value margin alone");
+
+        const QPoint inside = pane->mapToGlobal(QPoint(150, 50));
+        const QPoint beside = window.mapToGlobal(QPoint(350, 150));
+        // The pointer comes from outside the window, as a user's does.
+        QCursor::setPos(window.mapToGlobal(QPoint(-20, -20)));
+        QCoreApplication::processEvents();
+        QCursor::setPos(road == "beside" ? beside : inside);
+        QCoreApplication::processEvents();
+        QImage image;
+        if (road == "grab") {
+            image = pane->grab().toImage();
+        } else if (road == "render") {
+            image = QImage(pane->size(), QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            pane->render(&image);
+        } else {
+            if (road == "menu") {
+                QVERIFY(pane->underMouse());
+                bool escaped = false;
+                TestSupport::whenModalShows("QMenu", [&](QWidget *menu) {
+                    QCursor::setPos(beside);
+                    QTest::keyClick(menu, Qt::Key_Escape);
+                    escaped = true;
+                });
+                QTest::mousePress(pane, Qt::RightButton, Qt::NoModifier, QPoint(150, 50));
+                QVERIFY(escaped);
+            }
+            image = onScreen(pane);
+        }
+        const int red = redIn(image, icon);
+        QCOMPARE(red > 100, shown);
+        QCOMPARE(redIn(image, image.rect()), red);
     }
 
     void secondIndicatorDrawsOnTheMasterScale()
