@@ -55,7 +55,8 @@ public:
     void setPluginsEnabled(bool on) override { pluginsEnabled = on; }
 };
 
-const QString Base = QStringLiteral("http://127.0.0.1:8642");
+// Where the test main points every site: nothing listens there.
+const QString Base = TestSupport::closedPortUrl();
 
 } // namespace
 
@@ -155,7 +156,7 @@ private slots:
     {
         VTools::SettingsStore::setValue("WebInfoSites/WsjUrl", "http://127.0.0.1:9001/ ");
         const QString address = WebInfoWidget::address(9, "AAPL");
-        VTools::SettingsStore::store()->remove(VTools::SettingsStore::fullKey("WebInfoSites/WsjUrl"));
+        VTools::SettingsStore::setValue("WebInfoSites/WsjUrl", Base);
         QVERIFY2(address.startsWith("http://127.0.0.1:9001/quotes/main.html?"), qPrintable(address));
         QVERIFY(WebInfoWidget::address(9, "AAPL").startsWith(Base + "/quotes/"));
     }
