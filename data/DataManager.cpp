@@ -11,8 +11,8 @@
 
 #include "VTools/Clock.h"
 
-#include <QDebug>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStringList>
 
@@ -22,6 +22,11 @@
 namespace QVBexorData {
 
 namespace {
+
+// What an update tells its caller (failed(), errorString()) reaches the user
+// in the window; the terminal repeats it only when this category is switched
+// on ("orvanta.data.history=true").
+Q_LOGGING_CATEGORY(lcHistory, "orvanta.data.history", QtWarningMsg)
 
 // Whether the ten characters at `c` are "dddd-dd-dd".
 bool isDateForm(const QChar *c)
@@ -270,10 +275,10 @@ void DataManager::update(const QString &symbol, bool save)
             }
         }
     } catch (const std::exception &error) {
-        qWarning() << "History update of" << symbol << "ended early:" << error.what();
+        qCWarning(lcHistory) << "History update of" << symbol << "ended early:" << error.what();
         m_strError = tr("The update of %1 ended early: %2").arg(symbol, QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        qWarning() << "History update of" << symbol << "ended early";
+        qCWarning(lcHistory) << "History update of" << symbol << "ended early";
         m_strError = tr("The update of %1 ended early.").arg(symbol);
     }
     rewrite.reset();
@@ -310,7 +315,7 @@ void DataManager::download(const QDate &from)
 bool DataManager::mergeReply(const QString &reply)
 {
     if (!checkReply(m_strSymbol, reply, &m_strError, m_storedNewest)) {
-        qDebug() << "No usable history for" << m_strSymbol << m_strError;
+        qCInfo(lcHistory) << "No usable history for" << m_strSymbol << m_strError;
         return false;
     }
     addNewData(reply);
@@ -376,7 +381,7 @@ bool DataManager::copyExistingData(const QString &symbol)
     int damaged = 0;
     const QVector<StoredRow> rows = storedRows(m_strCsvData, &damaged);
     if (damaged > 0)
-        qWarning() << "Stored prices of" << symbol << ":" << damaged << "damaged rows left out";
+        qCWarning(lcHistory) << "Stored prices of" << symbol << ":" << damaged << "damaged rows left out";
     m_nStoredBars = rows.size();
     if (!rows.isEmpty())
         m_storedNewest = rows.first().date;
@@ -485,9 +490,12 @@ bool DataManager::checkReply(const QString &symbol, const QString &text, QString
         return refuse(tr("The quotes service's reply for %1 is not price data.").arg(symbol));
     // One bad row among those to be stored refuses the whole reply: merged,
     // it would become the newest stored bar, and no later update would ever
-    // bring the real bar of that day. Rows dated on or before the newest
-    // stored bar are never stored, so they are not judged: a service that
-    // keeps sending one bad old row must not hold back every new bar.
+    // bring the real bar of that day. Rows the merge passes over are not
+    // judged: those dated on or before the newest stored bar, and those of
+    // today or later (normalize() drops them). A service that keeps sending
+    // one bad old row, or the unfinished bar of the day still running ("N/A"
+    // for all but the last price), must not hold back every new bar.
+    const QDate today = VTools::Clock::today();
     int bars = 0;
     for (int i = 1; i < lines.size(); ++i) {
         const QStringRef line = withoutLineEnd(lines.at(i));
@@ -496,7 +504,7 @@ bool DataManager::checkReply(const QString &symbol, const QString &text, QString
         ++bars;
         const int comma = line.indexOf(QLatin1Char(','));
         const QDate date = parseDate(line.left(comma < 0 ? line.size() : comma));
-        if (newestStored.isValid() && date.isValid() && date <= newestStored)
+        if (date.isValid() && ((newestStored.isValid() && date <= newestStored) || date >= today))
             continue;
         if (!replyRowDate(line).isValid()) {
             return refuse(tr("Line %1 of the quotes service's reply for %2 is not a price bar: %3")
@@ -536,7 +544,7 @@ QString DataManager::normalize(const QString &text)
         rows << line;
     }
     if (dropped > 0)
-        qDebug() << "History reply: left out" << dropped << "rows";
+        qCDebug(lcHistory) << "History reply: left out" << dropped << "rows";
 
     // Newest first; of several rows of one date the one that sorts highest.
     std::sort(rows.begin(), rows.end(), caseLessThan);
@@ -582,7 +590,7 @@ bool DataManager::save(QString *reason) const
     if (m_strCsvData.isEmpty() || !m_bSaveNeeded)
         return true;
     const auto refuse = [reason](const QString &why) {
-        qWarning() << why;
+        qCInfo(lcHistory) << why;
         if (reason)
             *reason = why;
         return false;

@@ -85,8 +85,9 @@ public:
     // begins with "Date,Open", at least one row, and every row (ended by
     // LF or CR LF) a bar: a valid "yyyy-MM-dd" date, open, high, low, close
     // and adjusted close that Quote::isStorablePrice takes, a whole volume
-    // that is not negative, and a row the loader reads. Rows dated on or
-    // before `newestStored`, which a merge passes over, are not judged.
+    // that is not negative, and a row the loader reads. Rows a merge passes
+    // over are not judged: those dated on or before `newestStored`, and
+    // those dated today (VTools::Clock) or later.
     // Otherwise `reason` says why in words.
     static bool checkReply(const QString &symbol, const QString &text, QString *reason = nullptr,
                            const QDate &newestStored = QDate());

@@ -6,6 +6,7 @@
 // updater's own checks.
 
 #include "support/LoopbackService.h"
+#include "support/MessageLog.h"
 #include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
@@ -23,6 +24,8 @@
 
 #include <QDir>
 #include <QProcess>
+
+#include <memory>
 
 using QVBexorData::DataManager;
 using QVBexorData::DataManagerThread;
@@ -447,6 +450,9 @@ private slots:
         QTest::newRow("no date") << QByteArray("Jan 30,1,1,1,1,1,1");
         QTest::newRow("six fields") << QByteArray("2014-01-30,1,1,1,1,1");
         QTest::newRow("a NUL in the row") << QByteArray("2014-01-30,1,1,1,1,1,1\0", 23);
+        // Only today's row may be unfinished: the day before is to be stored.
+        QTest::newRow("last price alone, the day before today")
+            << QByteArray("2014-02-02,N/A,N/A,N/A,176.00,N/A,N/A");
     }
 
     void badReplyRowRefusesTheReply()
@@ -481,8 +487,9 @@ private slots:
                  rows({serviceBar(31), serviceBar(30), storedBar(29)}));
     }
 
-    // A bad row dated on or before the newest stored bar is one the merge
-    // passes over anyway: it does not hold back the new bars.
+    // A bad row dated on or before the newest stored bar, today (Monday,
+    // 2014-02-03) or later is one the merge passes over anyway: it does not
+    // hold back the new bars.
     void oldBadReplyRowIsPassedOver_data()
     {
         QTest::addColumn<QByteArray>("row");
@@ -492,6 +499,10 @@ private slots:
             << QByteArray("2014-01-29,1,1,1,nan,1,1");
         QTest::newRow("six fields, long ago") << QByteArray("2013-05-02,1,1,1,1,1");
         QTest::newRow("a NUL in an old row") << QByteArray("2014-01-27,1,1,1,1,1,1\0", 23);
+        // Services send the day still running with its last price alone.
+        QTest::newRow("today's unfinished bar") << QByteArray("2014-02-03,N/A,N/A,N/A,176.00,N/A,N/A");
+        QTest::newRow("junk dated tomorrow") << QByteArray("2014-02-04,abc,1,1,1,1,1");
+        QTest::newRow("six fields, next year") << QByteArray("2015-02-03,1,1,1,1,1");
     }
 
     void oldBadReplyRowIsPassedOver()
@@ -507,6 +518,31 @@ private slots:
         QCOMPARE(updater.errorString(), QString());
         QCOMPARE(TestSupport::readFile(storedFile("POWER")),
                  rows({serviceBar(31), serviceBar(30), storedBar(29)}));
+    }
+
+    // A refusal reaches the user through failed(); the terminal repeats it
+    // only when the history category is switched on.
+    void refusalIsQuietOnTheTerminal()
+    {
+        const QByteArray stored = rows({storedBar(29)});
+        FakeService fake(rows({serviceBar(31), "2014-01-30,abc,1,1,1,1,1", serviceBar(29)}));
+        fake.useAsService();
+        for (const bool on : {false, true}) {
+            QVERIFY(TestSupport::writeFile(storedFile("POWER"), stored));
+            std::unique_ptr<TestSupport::LoggingRules> rules;
+            if (on)
+                rules.reset(new TestSupport::LoggingRules(QStringLiteral("orvanta.data.history=true")));
+            TestSupport::MessageLog log;
+            DataUpdater updater;
+            Reports reports(updater);
+            updater.fetchChartData("POWER");
+            QCOMPARE(reports.order, (QStringList{"failed:POWER", "done:POWER"}));
+            QStringList told;
+            for (const TestSupport::MessageLog::Message &message : log.messages())
+                if (message.text.contains(reports.reasons.first()))
+                    told << message.category;
+            QCOMPARE(told, on ? QStringList{"orvanta.data.history"} : QStringList());
+        }
     }
 
     // Replies with any line end: LF alone as well as CR LF.
