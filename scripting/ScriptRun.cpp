@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -219,6 +220,16 @@ QString ScriptRun::describeCurrentException()
     } catch (...) {
         return QStringLiteral("unknown exception");
     }
+}
+
+void ScriptRun::refuseSignal(const QMetaObject *meta, QMetaObject::Call call, int id)
+{
+    if (call != QMetaObject::InvokeMetaMethod || !meta || id < 0 || id >= meta->methodCount())
+        return;
+    const QMetaMethod method = meta->method(id);
+    if (method.methodType() == QMetaMethod::Signal)
+        throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator", "A script may not send the signal %1")
+                                .arg(QString::fromLatin1(method.methodSignature())));
 }
 
 int ScriptRun::box(const QString &title, const QString &text)

@@ -14,6 +14,11 @@
 //   own frames carry no unwind tables) and becomes a script exception with
 //   its message in the engine whose script made the call. A script may
 //   catch it; end() tells whether one happened.
+// - Signals. A script calls the slots of the objects it is given, never
+//   their signals: sending one (destroyed() above all, which the engine's
+//   own bookkeeping listens to) would run the program's and the engine's
+//   handlers on a lie. The meta-call fences refuse such a call; the script
+//   gets an exception that names the signal.
 // - Boxes. A box shown while a script runs goes through box(), which stops
 //   the clock and lets the user's input through until it is answered.
 //
@@ -21,6 +26,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
@@ -85,6 +91,11 @@ public:
     // The text of the exception being handled; inside a catch block only.
     static QString describeCurrentException();
 
+    // Throws ScriptRefusal when `call` invokes a signal of `meta`; `id` is
+    // the method's absolute index. Signals that C++ code connects to go
+    // through the classes' static meta-calls and never pass here.
+    static void refuseSignal(const QMetaObject *meta, QMetaObject::Call call, int id);
+
     // Shows a critical box with only a Yes button; the pressed button.
     static int box(const QString &title, const QString &text);
 
@@ -93,18 +104,20 @@ public:
     static void pause();
     static void resume();
 
-    // A meta-call of an object that scripts call, fenced whole: `base` is
-    // the base class's meta-call, which returns the id counted from the
-    // class's own methods (or below 0 when it handled the call); `own` runs
-    // such an own method and returns -1, or gives the id back when the
-    // method is a subclass's. moc runs a class's own methods only after its
-    // base's meta-call has returned, outside any fence the base could put
-    // up; the fence therefore runs them itself.
+    // A meta-call of an object that scripts call, fenced whole: `meta` and
+    // `id` are the object's meta-object and the call's absolute index, so
+    // that a signal is refused; `base` is the base class's meta-call, which
+    // returns the id counted from the class's own methods (or below 0 when
+    // it handled the call); `own` runs such an own method and returns -1, or
+    // gives the id back when the method is a subclass's. moc runs a class's
+    // own methods only after its base's meta-call has returned, outside any
+    // fence the base could put up; the fence therefore runs them itself.
     template <typename Base, typename Own>
-    static int metacall(QMetaObject::Call call, Base &&base, Own &&own) noexcept
+    static int metacall(const QMetaObject *meta, QMetaObject::Call call, int id, Base &&base, Own &&own) noexcept
     {
         return fenced(
             [&]() -> int {
+                refuseSignal(meta, call, id);
                 const int rest = base();
                 if (rest < 0 || call != QMetaObject::InvokeMetaMethod)
                     return rest;
@@ -125,7 +138,7 @@ public:
     int qt_metacall(QMetaObject::Call call, int id, void **arguments) override
     {
         return ScriptRun::metacall(
-            call, [&] { return QObject::qt_metacall(call, id, arguments); },
+            metaObject(), call, id, [&] { return QObject::qt_metacall(call, id, arguments); },
             [&](int own) { return dispatchOwn(own, arguments); });
     }
 

@@ -67,6 +67,7 @@ public:
     {
         return ScriptRun::fenced(
             [&]() -> int {
+                ScriptRun::refuseSignal(m_pMetaObject, call, id);
                 if (!m_pIndicator)
                     throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator",
                                                                     "The indicator no longer exists"));
@@ -177,7 +178,7 @@ int ScriptCallFence::qt_metacall(QMetaObject::Call call, int id, void **argument
 {
     ++m_nScriptCalls;
     const int result = ScriptRun::metacall(
-        call, [&] { return IndicatorLayer::qt_metacall(call, id, arguments); },
+        metaObject(), call, id, [&] { return IndicatorLayer::qt_metacall(call, id, arguments); },
         [&](int own) { return dispatchOwn(own, arguments); });
     --m_nScriptCalls;
     return result;

@@ -22,7 +22,7 @@
 // What a script reaches is this layer, its Painter and constant objects,
 // the indicators getIndicator() made for it, and the two functions; all
 // wrapped so that it can neither delete nor reach their children, nor
-// connect their signals to its code. None of them can be freed while the
+// connect their signals to its code, nor send their signals. None of them can be freed while the
 // engine holds them: they are the layer's children, the engine goes first
 // when the layer is destroyed, and a made indicator is reached through a
 // guard that refuses calls once the indicator is gone.

@@ -37,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -165,6 +166,36 @@ private:
     QElapsedTimer m_clock;
     QMap<QWidget *, qint64> m_seen;
 };
+
+// A value a script passes for a parameter of the type `type`: the target
+// itself for an object, else the type's plain zero. A type not listed here
+// gives undefined, which the engine refuses to convert: add it.
+QString argumentFor(int type)
+{
+    if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
+        return QStringLiteral("target");
+    switch (type) {
+    case QMetaType::Bool:
+        return QStringLiteral("false");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return QStringLiteral("0");
+    case QMetaType::QString:
+        return QStringLiteral("'x'");
+    default:
+        return QStringLiteral("undefined");
+    }
+}
+
+const QByteArray plainScript = "function init() {}\nfunction start() {}\n";
 
 } // namespace
 
@@ -529,6 +560,47 @@ private slots:
             // Its first start() hands its arrays back; a second one finds
             // the Array it nulled and fails on its own error.
             << "either" << "arrays";
+
+        // Every signal of every object a script is given, read from its
+        // meta-object so that a signal added later has its row too. The
+        // engine's own bookkeeping listens to destroyed(); a script that
+        // sent it ended the program.
+        struct Given
+        {
+            const char *name;
+            const char *reach;
+            const QMetaObject *meta;
+        };
+        std::unique_ptr<IndicatorLayer> rsi(IndicatorFactory::create(QStringLiteral("RSI")));
+        const Given given[] = {
+            {"Shared", "Shared", &UserIndicator::staticMetaObject},
+            {"own name", "Hostile", &UserIndicator::staticMetaObject},
+            {"Painter", "Painter", &Painter::staticMetaObject},
+            {"Image", "Image", &Image::staticMetaObject},
+            {"DrawStyle", "DrawStyle", &DrawStyle::staticMetaObject},
+            {"BrushStyle", "BrushStyle", &BrushStyle::staticMetaObject},
+            {"PenStyle", "PenStyle", &PenStyle::staticMetaObject},
+            {"made script", "Shared.getIndicator('Made.js')", &UserIndicator::staticMetaObject},
+            {"made RSI", "Shared.getIndicator('RSI')", rsi->metaObject()},
+        };
+        for (const Given &object : given) {
+            for (int i = 0; i < object.meta->methodCount(); ++i) {
+                const QMetaMethod method = object.meta->method(i);
+                if (method.methodType() != QMetaMethod::Signal || method.access() == QMetaMethod::Private)
+                    continue;
+                QStringList arguments;
+                for (int p = 0; p < method.parameterCount(); ++p)
+                    arguments << argumentFor(method.parameterType(p));
+                const QByteArray signature = method.methodSignature();
+                QTest::addRow("%s sends %s", object.name, signature.constData())
+                    << QStringLiteral("function init() {}\n"
+                                      "function start() { var target = %1; target['%2'](%3); output('sent'); }\n"
+                                      "function draw() { Painter.drawLine(0, 0, 10, 10); }\n")
+                           .arg(QLatin1String(object.reach), QLatin1String(signature), arguments.join(QStringLiteral(", ")))
+                           .toUtf8()
+                    << "failed" << QStringLiteral("may not send the signal %1").arg(QLatin1String(signature));
+            }
+        }
     }
     void hostileScripts()
     {
@@ -550,6 +622,7 @@ private slots:
         writeScript(QStringLiteral("Other.js"), "var back = Shared.getIndicator('Hostile.js');\nfunction init() { back.init(); }\nfunction start() {}\n");
         writeScript(QStringLiteral("Corrupt.bin"), QByteArray("VZE\x00\x00\x10\x00garbage", 14));
         writeScript(QStringLiteral("Bad.bin"), "no magic here");
+        writeScript(QStringLiteral("Made.js"), plainScript);
         const QString images = QDir::currentPath() + QStringLiteral("/images");
         QDir(images).removeRecursively();
         QVERIFY(QDir().mkpath(images + QStringLiteral("/folder")));
