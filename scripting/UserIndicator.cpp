@@ -19,8 +19,11 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMainWindow>
 #include <QPainter>
@@ -28,6 +31,7 @@
 #include <QScriptEngine>
 #include <QScriptEngineDebugger>
 #include <QScriptSyntaxCheckResult>
+#include <QSet>
 
 // Entry and exit of every script run; on for tracing only.
 Q_LOGGING_CATEGORY(lcScriptRun, "orvanta.scripting.run", QtWarningMsg)
@@ -153,6 +157,22 @@ void scrubEngine(QScriptEngine *engine, const QScriptValue &wrapper)
     QScriptValue functions = engine->globalObject().property(QStringLiteral("Function")).property(QStringLiteral("prototype"));
     for (const char *name : {"connect", "disconnect"})
         functions.setProperty(QLatin1String(name), QScriptValue());
+}
+
+// Whether the damaged script file at `path` is news: every listing of the
+// script folders reads it again, and the user hears of a file once while
+// the program runs. A file put in its place later (another size or time)
+// is news again.
+bool firstReportOf(const QString &path)
+{
+    static QSet<QString> reported;
+    const QFileInfo info(path);
+    const QString key = info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
+                        + QString::number(info.lastModified().toMSecsSinceEpoch());
+    if (reported.contains(key))
+        return false;
+    reported.insert(key);
+    return true;
 }
 
 QColor named(const QString &name)
@@ -431,7 +451,8 @@ QString UserIndicator::getSourceCode(const QString &folder, const QString &fileN
 {
     if (compressed)
         *compressed = false;
-    const ScriptFile::Result file = ScriptFile::read(folder + QLatin1Char('/') + fileName);
+    const QString path = folder + QLatin1Char('/') + fileName;
+    const ScriptFile::Result file = ScriptFile::read(path);
     switch (file.status) {
     case ScriptFile::Ok:
         if (compressed)
@@ -442,7 +463,8 @@ QString UserIndicator::getSourceCode(const QString &folder, const QString &fileN
     case ScriptFile::UnknownFormat:
         // Also read while a script runs (its getIndicator()): the box must
         // take the user's answer then too.
-        ScriptRun::box(tr("Error"), tr("Script error: Unknown binary format"));
+        if (firstReportOf(path))
+            ScriptRun::box(tr("Error"), tr("Script error: Unknown binary format") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         return QStringLiteral("");
     case ScriptFile::TooLong:
         qWarning() << "Script file" << fileName << "is longer than a script may be";

@@ -8,6 +8,7 @@
 #include "scripting/Scripting.h"
 #include "scripting/UserIndicator.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -187,20 +188,31 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // The box names the file, and comes once per file: every listing of the
+    // script folders reads it again. Another damaged file in its place (a
+    // new size) is told of again.
     void sourceCodeOfBadBinaryAsks()
     {
         QTemporaryDir dir;
         writeFile(dir.filePath("Trend.bin"), "not a script");
-        TestSupport::DialogAnswers answers({0x4000});
+        TestSupport::DialogAnswers answers({0x4000, 0x4000});
+        const QString told = "Script error: Unknown binary format\n" + QDir::toNativeSeparators(dir.filePath("Trend.bin"));
         bool compressed = true;
         QVERIFY(UserIndicator::getSourceCode(dir.path(), "Trend.bin", &compressed).isEmpty());
         QVERIFY(!compressed);
-        QCOMPARE(answers.asked(), QStringList{"Script error: Unknown binary format"});
+        QCOMPARE(answers.asked(), QStringList{told});
+        for (int again = 0; again < 3; ++again)
+            QVERIFY(UserIndicator::getSourceCode(dir.path(), "Trend.bin", &compressed).isEmpty());
+        QCOMPARE(answers.asked(), QStringList{told});
+
+        writeFile(dir.filePath("Trend.bin"), "not a script either");
+        QVERIFY(UserIndicator::getSourceCode(dir.path(), "Trend.bin", &compressed).isEmpty());
+        QCOMPARE(answers.asked(), (QStringList{told, told}));
 
         // A damaged stream gives no text and no box.
         writeFile(dir.filePath("Cut.bin"), compressedFile("abcdef").left(12));
         QVERIFY(UserIndicator::getSourceCode(dir.path(), "Cut.bin", &compressed).isEmpty());
-        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(answers.asked().size(), 2);
     }
 
     void samples_data()

@@ -374,6 +374,13 @@ private slots:
             // Without bars its init() reads a quote the program has not got.
             writeScript(QStringLiteral("Reads.js"), "function init() { Shared.close(0); }\nfunction start() {}");
         }
+        // The listing told of Bad.bin already; a damaged file put in its
+        // place since is told of again, from the run.
+        {
+            QFile bad(folder() + QStringLiteral("/Bad.bin"));
+            QVERIFY(bad.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            bad.write("no magic here either");
+        }
         UserIndicator::setTimeLimit(300);
         BoxAnswerer user;
         auto layer = layerWith(code);

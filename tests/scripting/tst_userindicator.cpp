@@ -640,11 +640,19 @@ private slots:
         TestSupport::DialogAnswers answers({0x4000});
         UserIndicator layer;
         layer.setScriptFile("Trend.bin");
-        QCOMPARE(answers.asked(), QStringList{"Script error: Unknown binary format"});
+        const QString told = "Script error: Unknown binary format\n" + QDir::toNativeSeparators(folder + "/Trend.bin");
+        QCOMPARE(answers.asked(), QStringList{told});
         QVERIFY(layer.scriptName().isEmpty());
         QVERIFY(!layer.painterObject());
         layer.init();
         QVERIFY(layer.isFailed());
+        // The listings of the library, at start-up and at every refresh, do
+        // not tell of it again.
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            QVERIFY(IndicatorFactory::availableIndicators().contains("Trend.bin"));
+            IndicatorFactory::availableExperts();
+        }
+        QCOMPARE(answers.asked(), QStringList{told});
         QFile::remove(folder + "/Trend.bin");
     }
 };
