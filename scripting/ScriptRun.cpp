@@ -9,12 +9,15 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
+#include <QExposeEvent>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QTimer>
 #include <QVector>
+#include <QWidget>
+#include <QWindow>
 
 #include <new>
 
@@ -157,7 +160,80 @@ private:
     bool m_bHolding = false;
 };
 
+// The filter of a PaintHold, on the held window's widget and its window
+// handle, which is where the toolkit sends paint requests (update requests
+// and exposures) that end in a paint of the whole window.
+class WindowPaintHold : public QObject
+{
+public:
+    explicit WindowPaintHold(QWidget *window)
+        : m_pWindow(window)
+        , m_pHandle(window->windowHandle())
+    {
+        m_pWindow->installEventFilter(this);
+        if (m_pHandle)
+            m_pHandle->installEventFilter(this);
+    }
+
+    ~WindowPaintHold() override
+    {
+        if (m_pWindow)
+            m_pWindow->removeEventFilter(this);
+        if (m_pHandle)
+            m_pHandle->removeEventFilter(this);
+        // A request taken is not sent again by the toolkit (it waits for
+        // the one it posted), so each is posted anew.
+        if (m_pHandle && !m_exposed.isEmpty())
+            QCoreApplication::postEvent(m_pHandle, new QExposeEvent(m_exposed));
+        for (const QPointer<QObject> &receiver : qAsConst(m_requests)) {
+            if (receiver)
+                QCoreApplication::postEvent(receiver, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::UpdateRequest:
+            for (const QPointer<QObject> &receiver : qAsConst(m_requests)) {
+                if (receiver == watched)
+                    return true;
+            }
+            m_requests.append(watched);
+            return true;
+        case QEvent::Expose:
+            if (watched == m_pHandle) {
+                m_exposed += static_cast<QExposeEvent *>(event)->region();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QPointer<QWidget> m_pWindow;
+    QPointer<QWindow> m_pHandle;
+    QVector<QPointer<QObject>> m_requests;
+    QRegion m_exposed;
+};
+
 } // namespace
+
+ScriptRun::PaintHold::PaintHold(QPaintDevice *device)
+{
+    if (!device || device->devType() != QInternal::Widget)
+        return;
+    QWidget *window = static_cast<QWidget *>(device)->window();
+    m_pFilter = new WindowPaintHold(window);
+}
+
+ScriptRun::PaintHold::~PaintHold()
+{
+    delete m_pFilter;
+}
 
 void ScriptRun::begin(QScriptEngine *engine, bool debug)
 {

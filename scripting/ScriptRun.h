@@ -19,6 +19,11 @@
 //   own bookkeeping listens to) would run the program's and the engine's
 //   handlers on a lie. The meta-call fences refuse such a call; the script
 //   gets an exception that names the signal.
+// - Paints. A script's draw() runs inside a paint of its window and
+//   handles events like any run; a paint of that window meanwhile would go
+//   into the very picture the draw's painter still holds open. A PaintHold
+//   keeps the window's paint requests back for the draw's time and hands
+//   them on when it ends.
 // - Boxes. A box shown while a script runs goes through box(), which stops
 //   the clock and lets the user's input through until it is answered.
 //
@@ -32,6 +37,7 @@
 
 #include <exception>
 
+class QPaintDevice;
 class QScriptEngine;
 
 namespace QVBexorView {
@@ -95,6 +101,22 @@ public:
     // the method's absolute index. Signals that C++ code connects to go
     // through the classes' static meta-calls and never pass here.
     static void refuseSignal(const QMetaObject *meta, QMetaObject::Call call, int id);
+
+    // Holds back the paint requests of the window that `device` belongs to
+    // for its life, when `device` is a widget (a picture or an image has no
+    // window), and posts them again when it goes. Other windows, a box's
+    // among them, paint as usual.
+    class PaintHold
+    {
+    public:
+        explicit PaintHold(QPaintDevice *device);
+        ~PaintHold();
+        PaintHold(const PaintHold &) = delete;
+        PaintHold &operator=(const PaintHold &) = delete;
+
+    private:
+        QObject *m_pFilter = nullptr;
+    };
 
     // Shows a critical box with only a Yes button; the pressed button.
     static int box(const QString &title, const QString &text);

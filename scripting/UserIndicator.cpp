@@ -412,7 +412,11 @@ void UserIndicator::draw(QPainter *painter)
         // is computed so far and leaves the script's own drawing out.
         if (!m_bDebugMode && m_bDrawDefined && m_nRunning == 0) {
             painter->save();
-            const Outcome outcome = run(QStringLiteral("draw();"));
+            Outcome outcome;
+            {
+                const ScriptRun::PaintHold hold(painter->device());
+                outcome = run(QStringLiteral("draw();"));
+            }
             painter->restore();
             if (outcome != Outcome::Done) {
                 if (m_pPainter)
