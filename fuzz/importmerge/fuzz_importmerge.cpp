@@ -13,13 +13,17 @@
 // merged text on a date the stored text lacks, a bar the chart shows; the
 // chart loads every bar it loaded before. On the file road an import that
 // is refused leaves the stored file byte-identical, and one that is taken
-// stores what the merge of the two files gives.
+// stores what the merge of the two files gives. The merge writes exactly
+// what the merge first built, with every row in a map by date, wrote
+// (tests/data/MapMerge.h).
 #include "common/FuzzSupport.h"
 
 #include "data/DataUpdater.h"
 #include "data/QuoteImports.h"
 #include "data/Reader.h"
 #include "data/SymbolCheck.h"
+
+#include "tests/data/MapMerge.h"
 
 #include <QHash>
 #include <QSet>
@@ -104,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString merged = QuoteImporter::mergeData(Reader::wholeLatin1(stored), Reader::wholeLatin1(source));
     checkMerge(stored, Reader::wholeLatin1(source), merged);
+    FUZZ_CHECK(merged == MapMerge::merge(Reader::wholeLatin1(stored), Reader::wholeLatin1(source)),
+               QStringLiteral("the merge differs from the map merge's:\n%1").arg(merged.left(400)));
 
     // The import menu's road: the file FUZZ.csv merged into the series FUZZ.
     Fuzz::Snapshot start;

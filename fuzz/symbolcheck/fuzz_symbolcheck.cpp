@@ -3,7 +3,8 @@
 // SymbolCheck, the one gate from a symbol to a stored file name.
 //
 // Must hold on any symbol: it has a file exactly when it is valid, and a
-// refusal says why; the file is the folder, the symbol in upper case and
+// refusal says why in a short line (the symbol quoted by its first
+// characters, SymbolCheck::excerpt); the file is the folder, the symbol in upper case and
 // ".csv", with no folder step inside the name and no control character; the
 // name survives the trip to the file system's bytes and back, so no two
 // symbols that differ in more than letter case share a file.
@@ -46,6 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString file = SymbolCheck::storageFile(folder, symbol);
     FUZZ_CHECK(valid == !file.isEmpty(), QStringLiteral("valid %1, file %2").arg(valid).arg(file));
     FUZZ_CHECK(valid == reason.isEmpty(), QStringLiteral("valid %1, reason %2").arg(valid).arg(reason));
+    const QString quoted = SymbolCheck::excerpt(symbol);
+    FUZZ_CHECK(quoted == symbol
+                   || (symbol.size() > SymbolCheck::ExcerptLength
+                       && quoted.startsWith(symbol.left(SymbolCheck::ExcerptLength - 1))
+                       && quoted.size() <= SymbolCheck::ExcerptLength + 30),
+               QStringLiteral("\"%1\" is quoted as \"%2\"").arg(symbol.left(100), quoted));
+    FUZZ_CHECK(reason.size() <= 200, QStringLiteral("the refusal is %1 characters long").arg(reason.size()));
     if (!valid)
         return 0;
 
