@@ -256,11 +256,11 @@ IndicatorView *ViewsContainer::addIndicatorView(IndicatorLayer *layer)
 
 namespace {
 
-// A series Reader::paar built (it marks it with the property "pair"): its
-// symbol "A vs. B" names no stored file and nothing the service knows.
+// A series Reader::paar built: its symbol "A vs. B" names no stored file
+// and nothing the service knows.
 bool isPair(const QVBexorData::ReaderH &reader)
 {
-    return !reader.isNull() && reader->property("pair").toBool();
+    return !reader.isNull() && reader->isPair();
 }
 
 } // namespace
@@ -604,10 +604,10 @@ void ViewsContainer::slotCpr(bool checked)
 {
     m_bCurrentPriceMode = !checked;
     guarded("updating the series", [&] {
-        // A pair series is built, not stored: there is no file of its name
-        // to bring up to date, and none may be made.
+        // A pair series divides its two stored series anew (Reader::isPair):
+        // no file of its name is looked for or made.
         const QString symbol = m_reader->symbol();
-        if (!symbol.isEmpty() && !isPair(m_reader))
+        if (!symbol.isEmpty())
             m_reader->updateChartData(symbol);
     });
     update();

@@ -16,11 +16,16 @@ namespace QVBexorData {
 
 int Reader::m_nDaysLimit = -1;
 
-namespace {
+// What a pair series is divided from: the two symbols, and the day bars of
+// the last division that gave any.
+struct Reader::PairSource
+{
+    QString first;
+    QString second;
+    Quotes days;
+};
 
-// The dynamic property that marks a series paar() built (true); a load or a
-// fetch of a symbol takes it away with the bars.
-const char *const pairProperty = "pair";
+namespace {
 
 // ---------------------------------------------------------------------------
 // Storage rows.
@@ -463,7 +468,7 @@ void Reader::adoptSymbol(const QString &symbol)
 {
     if (symbol != m_symbol) {
         m_quotes.clear();
-        setProperty(pairProperty, QVariant());
+        m_pair.reset();
         barsChanged();
     }
     m_symbol = symbol;
@@ -471,6 +476,8 @@ void Reader::adoptSymbol(const QString &symbol)
 
 bool Reader::fetchChartData(const QString &symbol)
 {
+    if (m_pair && symbol == m_symbol)
+        return refreshPair();
     adoptSymbol(symbol);
     // The updater reports before it returns; slotDone reloads the file.
     return m_updater->fetchChartData(symbol);
@@ -478,6 +485,8 @@ bool Reader::fetchChartData(const QString &symbol)
 
 bool Reader::updateChartData(const QString &symbol)
 {
+    if (m_pair && symbol == m_symbol)
+        return refreshPair();
     adoptSymbol(symbol);
     return m_updater->updateChartData(symbol, -1);
 }
@@ -529,7 +538,7 @@ bool Reader::load(const QString &symbol)
     if (bars.isEmpty())
         return false;
     m_symbol = symbol;
-    setProperty(pairProperty, QVariant());
+    m_pair.reset();
     takeNewestFirst(std::move(bars));
     return true;
 }
@@ -549,6 +558,7 @@ bool Reader::loadFromString(const QString &text)
     if (bars.isEmpty())
         return false;
     m_symbol.clear();
+    m_pair.reset();
     takeNewestFirst(std::move(bars));
     return true;
 }
@@ -677,7 +687,10 @@ void Reader::setTimeFrameMode(TimeFrameMode mode)
 
 void Reader::convertToDayFrameMode()
 {
-    fetchChartData(m_symbol);
+    if (m_pair)
+        takePairBars(Day);
+    else
+        fetchChartData(m_symbol);
 }
 
 void Reader::convertToWeekFrameMode()
@@ -702,6 +715,10 @@ void Reader::convertToYearFrameMode()
 
 void Reader::convertTo(TimeFrameMode mode)
 {
+    if (m_pair && m_timeFrameMode != Day) {
+        takePairBars(mode);
+        return;
+    }
     // Coarse bars are always built from the stored day bars; when those
     // cannot be had, from whatever the reader holds.
     if (m_timeFrameMode != Day)
@@ -778,9 +795,9 @@ ReaderH Reader::paar(const Reader &first, const Reader &second)
 {
     ReaderH pair(new Reader);
     pair->setSymbol(first.symbol() + QStringLiteral(" vs. ") + second.symbol());
-    // Marked, so that no road takes "A vs. B" for a symbol: the work area
-    // asks the service nothing about it and stores nothing under its name.
-    pair->setProperty(pairProperty, true);
+    // Marked, so that no road takes "A vs. B" for a symbol: its day bars
+    // come from the two series again, never from a file of that name.
+    pair->m_pair.reset(new PairSource{first.symbol(), second.symbol(), Quotes()});
     const Quotes &a = first.m_quotes;
     const Quotes &b = second.m_quotes;
     int from = 0;
@@ -803,7 +820,30 @@ ReaderH Reader::paar(const Reader &first, const Reader &second)
             continue;
         pair->appendQuote(Quote(bar.datetime(), open, high, low, close, 0));
     }
+    pair->m_pair->days = pair->m_quotes;
     return pair;
+}
+
+void Reader::takePairBars(TimeFrameMode mode)
+{
+    // The stored series as they are now: a step between frames downloads
+    // nothing, as the two were brought up to date when the pair was built.
+    Reader first;
+    Reader second;
+    first.load(m_pair->first);
+    second.load(m_pair->second);
+    const ReaderH divided = paar(first, second);
+    if (!divided->isEmpty())
+        m_pair->days = divided->m_quotes;
+    m_quotes = mode == Day ? m_pair->days : TimeFrames::aggregate(m_pair->days, mode);
+    barsChanged();
+}
+
+bool Reader::refreshPair()
+{
+    takePairBars(m_timeFrameMode);
+    emit done(m_quotes.isEmpty() ? QString() : m_symbol);
+    return true;
 }
 
 } // namespace QVBexorData

@@ -27,6 +27,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class QIODevice;
 
 namespace QVBexorData {
@@ -176,6 +178,14 @@ public:
     static ReaderH paar(const QString &first, const QString &second);
     // The same over two series already held.
     static ReaderH paar(const Reader &first, const Reader &second);
+    // Whether the bars are a pair series that paar() built. Its name is no
+    // symbol: whenever such a series needs its day bars again (a time-frame
+    // step, a fetch or an update under its own name) they are divided anew
+    // from the two stored series, and the quotes service, the store and the
+    // fundamentals are never asked about the name. When the stored series
+    // give no bar, the day bars it was built with stand in. A load, or a
+    // fetch of another symbol, makes the reader an ordinary series again.
+    bool isPair() const { return m_pair != nullptr; }
 
 signals:
     void done(QString symbol);
@@ -187,7 +197,14 @@ public slots:
     void slotDone(QString symbol);
 
 private:
+    struct PairSource;
+
     void convertTo(TimeFrameMode mode);
+    // A pair's bars in `mode`, built anew from its stored series.
+    void takePairBars(TimeFrameMode mode);
+    // A pair's fetch or update under its own name: its bars anew in the
+    // current frame, then done() as a reload reports it.
+    bool refreshPair();
     // Makes `symbol` the reader's symbol, dropping bars of another symbol.
     void adoptSymbol(const QString &symbol);
     // Sets bars read newest first: reversed, cut to the days limit.
@@ -204,6 +221,8 @@ private:
     DataUpdater *m_updater;
     QString m_symbol;
     TimeFrameMode m_timeFrameMode = Day;
+    // Set while the bars are a pair series.
+    std::unique_ptr<PairSource> m_pair;
 
     static int m_nDaysLimit;
 };

@@ -1,6 +1,7 @@
 // The chart work area: scrolling to the newest bars and zoom steps, the
 // series hand-over, indicators by name, the CSV export and screenshot, the
-// live price against the loopback quotes service, closing panes, and chart
+// live price against the loopback quotes service, pair series divided anew
+// from their stored series on every road, closing panes, and chart
 // templates (a golden file, the predefined ones, user template names, and
 // text that is no template).
 
@@ -19,9 +20,13 @@
 
 #include "ChartTestSupport.h"
 
+#include "../data/ServiceData.h"
+
 #include "support/DialogAnswers.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
+
+#include "VTools/Clock.h"
 
 #include "widgets/MessageBox.h"
 
@@ -91,6 +96,82 @@ QVBexorData::ReaderH twoWeeks()
 QByteArray fixture(const QString &name)
 {
     return TestSupport::readFile(TestSupport::sourcePath(QStringLiteral("tests/chart/fixtures/") + name));
+}
+
+// The weekdays from Monday 2023-12-18 to Friday 2024-01-19: five weeks,
+// across the turn of a month, a quarter and a year.
+QList<QDate> pairSourceDays()
+{
+    QList<QDate> days;
+    for (QDate day(2023, 12, 18); day <= QDate(2024, 1, 19); day = day.addDays(1))
+        if (day.dayOfWeek() <= 5)
+            days << day;
+    return days;
+}
+
+// The stored GOOGL at twice the prices of the stored AAPL on every day:
+// their pair is 2 throughout.
+void storePairSources()
+{
+    QVBexorData::Quotes googl;
+    QVBexorData::Quotes aapl;
+    for (const QDate &day : pairSourceDays()) {
+        googl << bar(day, 20, 24, 18, 22, 200);
+        aapl << bar(day, 10, 12, 9, 11, 100);
+    }
+    const QString storage = QVBexorData::Informator::storagePath();
+    QVERIFY(QDir().mkpath(storage));
+    QVERIFY(googl.exportToFile(storage + "GOOGL.csv"));
+    QVERIFY(aapl.exportToFile(storage + "AAPL.csv"));
+}
+
+// The dates the bars of `frame` (0 day to 4 year) take from the days above:
+// each the last day of its week, month, quarter or year.
+QList<QDate> frameDates(int frame)
+{
+    const auto period = [frame](const QDate &day) {
+        int weekYear = 0;
+        const int week = day.weekNumber(&weekYear);
+        switch (frame) {
+        case 1: return weekYear * 100 + week;
+        case 2: return day.year() * 100 + day.month();
+        case 3: return day.year() * 100 + (day.month() - 1) / 3;
+        case 4: return day.year();
+        default: return int(day.toJulianDay());
+        }
+    };
+    QList<QDate> dates;
+    for (const QDate &day : pairSourceDays()) {
+        if (!dates.isEmpty() && period(dates.last()) == period(day))
+            dates.removeLast();
+        dates << day;
+    }
+    return dates;
+}
+
+// The rows of the fundamentals database whose symbol is LIKE `pattern`
+// (none while nothing made its table); -1 when it cannot be read.
+int metaDataRowsLike(const QString &pattern)
+{
+    if (QVBexorData::MetaData::databaseFile().isEmpty())
+        return -1;
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pairCheck"));
+        db.setDatabaseName(QVBexorData::MetaData::databaseFile());
+        if (db.open() && !db.tables().contains(QStringLiteral("metadata"))) {
+            rows = 0;
+        } else if (db.isOpen()) {
+            QSqlQuery query(db);
+            if (query.prepare(QStringLiteral("SELECT COUNT(*) FROM metadata WHERE symbol LIKE ?;"))) {
+                query.addBindValue(pattern);
+                if (query.exec() && query.next())
+                    rows = query.value(0).toInt();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("pairCheck"));
+    return rows;
 }
 
 } // namespace
@@ -448,19 +529,101 @@ private slots:
 
         const QString storage = QVBexorData::Informator::storagePath();
         QVERIFY(!QFileInfo::exists(storage + "/GOOGL VS. AAPL.csv"));
-        int rows = -1;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("pairCheck"));
-            db.setDatabaseName(QVBexorData::MetaData::databaseFile());
-            QVERIFY(db.open());
-            QSqlQuery query(db);
-            QVERIFY(query.prepare(QStringLiteral("SELECT COUNT(*) FROM metadata WHERE symbol LIKE ?;")));
-            query.addBindValue(QStringLiteral("%VS.%"));
-            QVERIFY(query.exec() && query.next());
-            rows = query.value(0).toInt();
+        QCOMPARE(metaDataRowsLike(QStringLiteral("%VS.%")), 0);
+    }
+
+    // Whatever road asks a pair series for its bars again (a time-frame
+    // step, a template, a refresh, a restart in a coarse frame), they are
+    // divided anew from the two stored series in the frame chosen. The
+    // service here would answer for "GOOGL VS. AAPL" as for a symbol; it is
+    // asked nothing, and nothing is stored under that name.
+    void pairSeriesIsRebuiltOnEveryRoad_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("frame");
+        QTest::newRow("week, then day") << QStringList{"W", "D"} << 0;
+        QTest::newRow("week, then month") << QStringList{"W", "M"} << 2;
+        QTest::newRow("year, quarter, week, day") << QStringList{"Y", "Q", "W", "D"} << 0;
+        QTest::newRow("templates of week and day") << QStringList{"template WEEK", "template DAY"} << 0;
+        QTest::newRow("template of a quarter after a week")
+            << QStringList{"W", "template QUARTAL"} << 3;
+        QTest::newRow("refresh in the week frame") << QStringList{"W", "refresh"} << 1;
+        QTest::newRow("week, day, refresh") << QStringList{"W", "D", "refresh"} << 0;
+        QTest::newRow("restart in the week frame, then day") << QStringList{"W", "restart", "D"} << 0;
+    }
+
+    void pairSeriesIsRebuiltOnEveryRoad()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, frame);
+        // Saturday: the stored Friday bars of GOOGL and AAPL are current, and
+        // building the pair downloads nothing.
+        const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 20), QTime(12, 0)));
+        const QString storage = QVBexorData::Informator::storagePath();
+        const auto removeSources = [&storage] {
+            QFile::remove(storage + "GOOGL.csv");
+            QFile::remove(storage + "AAPL.csv");
+        };
+        removeSources();
+        storePairSources();
+        QVBexorData::MetaData::setStoragePath(storage);
+        TestSupport::ServiceData data;
+        data.addCompany(QStringLiteral("GOOGL VS. AAPL"), QStringLiteral("Apple Inc."), QStringLiteral("NasdaqNM"));
+        data.setHistory(QStringLiteral("GOOGL VS. AAPL"),
+                        "Date,Open,High,Low,Close,Volume,Adj Close\n2024-01-19,99,99,99,99,99,99\n"
+                        "2024-01-18,99,99,99,99,99,99\n");
+        TestSupport::LoopbackService service(data.path());
+        QVERIFY2(service.start(), qPrintable(service.errorString()));
+        service.useAsService();
+
+        auto area = std::make_unique<ViewsContainer>();
+        area->livePriceTimer()->stop();
+        area->show();
+        QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+        area->slotSetReader(QVBexorData::Reader::paar(QStringLiteral("GOOGL"), QStringLiteral("AAPL")));
+        QCOMPARE(area->reader()->numberOfQuotes(), pairSourceDays().size());
+        service.clearRequests();
+
+        const QMap<QString, void (ViewsContainer::*)()> frames{
+            {"D", &ViewsContainer::slotSetDayFrameMode},      {"W", &ViewsContainer::slotSetWeekFrameMode},
+            {"M", &ViewsContainer::slotSetMonthFrameMode},    {"Q", &ViewsContainer::slotSetQuartalFrameMode},
+            {"Y", &ViewsContainer::slotSetYearFrameMode}};
+        for (const QString &step : steps) {
+            if (frames.contains(step)) {
+                (area.get()->*frames.value(step))();
+            } else if (step.startsWith(QLatin1String("template "))) {
+                QString error;
+                QVERIFY2(area->applyTemplate("<Template><TimeFrame>" + step.mid(9) + "</TimeFrame></Template>", &error),
+                         qPrintable(error));
+            } else if (step == QLatin1String("refresh")) {
+                area->slotCpr(false);
+            } else if (step == QLatin1String("restart")) {
+                // The frame comes back with the last template; the browser
+                // builds the pair anew.
+                area->slotAboutToQuit();
+                area = std::make_unique<ViewsContainer>();
+                area->livePriceTimer()->stop();
+                area->show();
+                QVERIFY(QTest::qWaitForWindowExposed(area.get()));
+                area->slotSetReader(QVBexorData::Reader::paar(QStringLiteral("GOOGL"), QStringLiteral("AAPL")));
+            }
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("pairCheck"));
-        QCOMPARE(rows, 0);
+
+        QCOMPARE(int(area->timeFrameMode()), frame);
+        const QVBexorData::ReaderH shown = area->reader();
+        QCOMPARE(shown->symbol(), QStringLiteral("GOOGL vs. AAPL"));
+        QCOMPARE(int(shown->timeFrameMode()), frame);
+        QList<QDate> dates;
+        for (int i = 0; i < shown->numberOfQuotes(); ++i) {
+            dates << shown->quote(i).datetime().date();
+            QCOMPARE(shown->quote(i).close(), 2.0f);
+            QCOMPARE(shown->quote(i).volume(), qint64(0));
+        }
+        QCOMPARE(dates, frameDates(frame));
+        QCOMPARE(service.newRequests(), QStringList());
+        QCOMPARE(QDir(storage).entryList({"* vs. *", "* VS. *"}), QStringList());
+        QCOMPARE(metaDataRowsLike(QStringLiteral("%VS.%")), 0);
+        removeSources();
     }
 
     // --- Templates -----------------------------------------------------------

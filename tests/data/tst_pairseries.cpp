@@ -107,6 +107,39 @@ private slots:
         QCOMPARE(pair->symbol(), first + " vs. " + second);
     }
 
+    // A pair's frames come from its two stored series as they are now, and
+    // from the bars it was built with when those are gone; a fetch of a
+    // symbol makes it an ordinary series again.
+    void framesAreDividedFromTheStoredSeries()
+    {
+        store("AAPL", Quotes{bar(17, 10, 10, 10, 10), bar(18, 10, 10, 10, 10), bar(24, 10, 10, 10, 10)});
+        store("SPY", Quotes{bar(17, 5, 5, 5, 5), bar(18, 5, 5, 5, 5), bar(24, 5, 5, 5, 5),
+                            bar(25, 5, 5, 5, 5)});
+        const ReaderH pair = Reader::paar("AAPL", "SPY");
+        QVERIFY(pair->isPair());
+        pair->setTimeFrameMode(Reader::Week);
+        QCOMPARE(days(pair), (QList<int>{18, 24}));
+
+        store("AAPL", Quotes{bar(17, 10, 10, 10, 10), bar(18, 10, 10, 10, 10), bar(24, 10, 10, 10, 10),
+                             bar(25, 20, 20, 20, 20)});
+        pair->setTimeFrameMode(Reader::Day);
+        QCOMPARE(days(pair), (QList<int>{17, 18, 24, 25}));
+        QCOMPARE(pair->quote(3).close(), 4.0f);
+        pair->setTimeFrameMode(Reader::Month);
+        QCOMPARE(days(pair), QList<int>{25});
+        QCOMPARE(pair->quote(0).open(), 2.0f);
+
+        QVERIFY(QFile::remove(QVBexorData::Informator::storagePath() + "SPY.csv"));
+        pair->setTimeFrameMode(Reader::Day);
+        QCOMPARE(days(pair), (QList<int>{17, 18, 24, 25}));
+        QCOMPARE(QDir(QVBexorData::Informator::storagePath()).entryList({"*.csv"}), QStringList{"AAPL.csv"});
+
+        QVERIFY(pair->fetchChartData("AAPL"));
+        QVERIFY(!pair->isPair());
+        QCOMPARE(pair->symbol(), QStringLiteral("AAPL"));
+        QCOMPARE(pair->quote(3).close(), 20.0f);
+    }
+
     // Stored bars all have prices above 0; series built in memory need not.
     void zeroDivisorIsSkipped()
     {
