@@ -189,11 +189,11 @@ bool storableRow(const Reader &parser, const QStringRef &line, QString *badPrice
 // lies in its text and its date, twelve bytes, where a row in a map by date
 // cost a hundred and more beside the text split into lines. The texts are
 // bytes on the import roads and text on mergeData's; these read both.
-inline bool isChar(char c, char what)
+bool isChar(char c, char what)
 {
     return c == what;
 }
-inline bool isChar(QChar c, char what)
+bool isChar(QChar c, char what)
 {
     return c.unicode() == uchar(what);
 }
