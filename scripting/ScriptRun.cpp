@@ -183,7 +183,9 @@ public:
             m_pHandle->removeEventFilter(this);
         // A request taken is not sent again by the toolkit (it waits for
         // the one it posted), so each is posted anew.
-        if (m_pHandle && !m_exposed.isEmpty())
+        // An exposure with no region tells that the window went out of
+        // sight: it is handed on too, and the window reads its state anew.
+        if (m_pHandle && m_bExposeHeld)
             QCoreApplication::postEvent(m_pHandle, new QExposeEvent(m_exposed));
         for (const QPointer<QObject> &receiver : qAsConst(m_requests)) {
             if (receiver)
@@ -204,6 +206,7 @@ protected:
             return true;
         case QEvent::Expose:
             if (watched == m_pHandle) {
+                m_bExposeHeld = true;
                 m_exposed += static_cast<QExposeEvent *>(event)->region();
                 return true;
             }
@@ -217,6 +220,7 @@ private:
     QPointer<QWidget> m_pWindow;
     QPointer<QWindow> m_pHandle;
     QVector<QPointer<QObject>> m_requests;
+    bool m_bExposeHeld = false;
     QRegion m_exposed;
 };
 
