@@ -12,8 +12,9 @@
 // says what a row is), and each other row is a line of the reply dated after
 // every stored row and before today, a whole bar that the chart shows, one
 // per date; the save's guard never has to refuse; the chart loads every bar
-// it loaded before; and rows dated on or before the newest stored row do
-// not change whether the reply is taken.
+// it loaded before; and the rows the merge passes over (dated on or before
+// the newest stored row, today or later) do not change whether the reply is
+// taken.
 #include "common/FuzzSupport.h"
 
 #include "data/DataManager.h"
@@ -26,6 +27,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cstdio>
+
 using QVBexorData::DataManager;
 using QVBexorData::Quote;
 using QVBexorData::Reader;
@@ -33,6 +36,14 @@ using QVBexorData::Reader;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     Fuzz::initialize(argc, argv);
+    // Nearly every input is a refused reply or a damaged stored file, and the
+    // program tells each on its log: a run would print little else. Only a
+    // critical message or a fatal one goes on (a broken invariant is printed
+    // by Fuzz::fail itself).
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            fprintf(stderr, "%s\n", qPrintable(text));
+    });
     VTools::Clock::setFixed(QDateTime(QDate(2014, 2, 3), QTime(12, 0)));
     return 0;
 }
@@ -96,24 +107,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!newest.isValid() || date > newest)
             newest = date;
 
-    // Old rows are not judged: without them the verdict is the same. (A
-    // reply with markup is left out: taking lines away can move a tag into
-    // the head that tells a web page.)
-    if (newest.isValid() && !reply.contains(QLatin1Char('<'))) {
+    // Rows the merge passes over are not judged: without them the verdict
+    // is the same. (A reply with markup is left out: taking lines away can
+    // move a tag into the head that tells a web page.)
+    if (!reply.contains(QLatin1Char('<'))) {
         QStringList lines = reply.split(QLatin1Char('\n'));
-        QStringList recent{lines.takeFirst()};
+        QStringList kept{lines.takeFirst()};
+        bool passedOver = false;
         for (const QString &line : qAsConst(lines)) {
             const QDate date = dateBeforeComma(line);
-            if (!(date.isValid() && date <= newest))
-                recent << line;
+            if (date.isValid() && ((newest.isValid() && date <= newest) || date >= kToday))
+                passedOver = true;
+            else
+                kept << line;
         }
-        const QString shorter = recent.join(QLatin1Char('\n'));
+        const QString shorter = kept.join(QLatin1Char('\n'));
         bool rowsLeft = false;
-        for (int i = 1; i < recent.size() && !rowsLeft; ++i)
-            rowsLeft = !recent.at(i).trimmed().isEmpty();
-        if (rowsLeft)
+        for (int i = 1; i < kept.size() && !rowsLeft; ++i)
+            rowsLeft = !kept.at(i).trimmed().isEmpty();
+        if (passedOver && rowsLeft)
             FUZZ_CHECK(DataManager::checkReply(kSymbol, shorter, nullptr, newest) == taken,
-                       QStringLiteral("rows dated on or before %1 changed the verdict")
+                       QStringLiteral("rows dated on or before %1, today or later changed the verdict")
                            .arg(newest.toString(Qt::ISODate)));
     }
 
