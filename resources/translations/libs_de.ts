@@ -2167,10 +2167,6 @@ Trotzdem schließen?</translation>
         <translation>Die Kurse von %1 wurden nicht aktualisiert: Eine andere Aktualisierung läuft noch.</translation>
     </message>
     <message>
-        <source>The quotes service does not know the symbol %1.</source>
-        <translation>Der Kursdienst kennt das Symbol %1 nicht.</translation>
-    </message>
-    <message>
         <source>The update of %1 ended early: %2</source>
         <translation>Die Aktualisierung von %1 endete vorzeitig: %2</translation>
     </message>
@@ -2278,6 +2274,13 @@ Trotzdem schließen?</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorData::Informator</name>
+    <message>
+        <source>the quotes service</source>
+        <translation>der Kursdienst</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::MetaData</name>
     <message>
         <source>the quotes service sent nothing</source>
@@ -2318,6 +2321,14 @@ Trotzdem schließen?</translation>
     <message>
         <source>The fundamentals of %1 were not updated: the database refused the record.</source>
         <translation>Die Fundamentaldaten von %1 wurden nicht aktualisiert: die Datenbank hat den Datensatz abgelehnt.</translation>
+    </message>
+    <message>
+        <source>the quotes service sent bytes that are not text</source>
+        <translation>der Kursdienst sandte Bytes, die kein Text sind</translation>
+    </message>
+    <message>
+        <source>the quotes service sent a name and no fundamentals</source>
+        <translation>der Kursdienst sandte einen Namen und keine Fundamentaldaten</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +2793,25 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::Painter</name>
+    <message>
+        <source>The image %1 can not be read: %2</source>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The image %1 is not a regular file</source>
+        <translation>Das Bild %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The image %1 is larger than %2 MiB</source>
+        <translation>Das Bild %1 ist größer als %2 MiB</translation>
+    </message>
+    <message>
+        <source>The image %1 has more than %2 pixels</source>
+        <translation>Das Bild %1 hat mehr als %2 Pixel</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::RSI</name>
     <message>
         <source>There is no series to calibrate.</source>
@@ -3000,25 +3030,6 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
-    <name>QVBexorView::Painter</name>
-    <message>
-        <source>The image %1 can not be read: %2</source>
-        <translation>Das Bild %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The image %1 is not a regular file</source>
-        <translation>Das Bild %1 ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>The image %1 is larger than %2 MiB</source>
-        <translation>Das Bild %1 ist größer als %2 MiB</translation>
-    </message>
-    <message>
-        <source>The image %1 has more than %2 pixels</source>
-        <translation>Das Bild %1 hat mehr als %2 Pixel</translation>
-    </message>
-</context>
-<context>
     <name>QVBexorView::UserIndicator</name>
     <message>
         <source> Debugger</source>
@@ -3101,6 +3112,10 @@ Aufrufverlauf: </translation>
     <message>
         <source>Script error: Unknown binary format</source>
         <translation>Skriptfehler: Unbekanntes Binärformat</translation>
+    </message>
+    <message>
+        <source>A script may not send the signal %1</source>
+        <translation>Ein Skript darf das Signal %1 nicht senden</translation>
     </message>
 </context>
 <context>
@@ -3493,6 +3508,21 @@ Aufrufverlauf: </translation>
     <message>
         <source>The device was deleted.</source>
         <translation>Das Gerät wurde gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::RequestPolicy</name>
+    <message>
+        <source>%1 sent a reply that could not be used: %2</source>
+        <translation>%1 sandte eine unbrauchbare Antwort: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered with the error status %2</source>
+        <translation>%1 antwortete mit dem Fehlerstatus %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2</source>
+        <translation>%1 war nicht erreichbar: %2</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +4210,41 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::UnopenedBox</name>
+    <message>
+        <source>Page not opened</source>
+        <translation>Seite nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>No web browser answered, so this page could not be opened. Its address, to copy into a browser:</source>
+        <translation>Kein Webbrowser hat geantwortet, daher konnte diese Seite nicht geöffnet werden. Ihre Adresse zum Kopieren in einen Browser:</translation>
+    </message>
+    <message>
+        <source>E-mail not started</source>
+        <translation>E-Mail nicht begonnen</translation>
+    </message>
+    <message>
+        <source>No mail program answered, so this e-mail could not be started. Its address, to copy into a mail program:</source>
+        <translation>Kein E-Mail-Programm hat geantwortet, daher konnte diese E-Mail nicht begonnen werden. Ihre Adresse zum Kopieren in ein E-Mail-Programm:</translation>
+    </message>
+    <message>
+        <source>Folder not shown</source>
+        <translation>Ordner nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>No file manager answered, so this folder could not be shown. Its path, to copy into a file manager:</source>
+        <translation>Kein Dateimanager hat geantwortet, daher konnte dieser Ordner nicht angezeigt werden. Sein Pfad zum Kopieren in einen Dateimanager:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::Updater</name>
     <message>
         <source>The newer version of Orvanta is available.
@@ -4254,41 +4319,6 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Übernehmen</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::UnopenedBox</name>
-    <message>
-        <source>Page not opened</source>
-        <translation>Seite nicht geöffnet</translation>
-    </message>
-    <message>
-        <source>No web browser answered, so this page could not be opened. Its address, to copy into a browser:</source>
-        <translation>Kein Webbrowser hat geantwortet, daher konnte diese Seite nicht geöffnet werden. Ihre Adresse zum Kopieren in einen Browser:</translation>
-    </message>
-    <message>
-        <source>E-mail not started</source>
-        <translation>E-Mail nicht begonnen</translation>
-    </message>
-    <message>
-        <source>No mail program answered, so this e-mail could not be started. Its address, to copy into a mail program:</source>
-        <translation>Kein E-Mail-Programm hat geantwortet, daher konnte diese E-Mail nicht begonnen werden. Ihre Adresse zum Kopieren in ein E-Mail-Programm:</translation>
-    </message>
-    <message>
-        <source>Folder not shown</source>
-        <translation>Ordner nicht angezeigt</translation>
-    </message>
-    <message>
-        <source>No file manager answered, so this folder could not be shown. Its path, to copy into a file manager:</source>
-        <translation>Kein Dateimanager hat geantwortet, daher konnte dieser Ordner nicht angezeigt werden. Sein Pfad zum Kopieren in einen Dateimanager:</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
     </message>
 </context>
 <context>

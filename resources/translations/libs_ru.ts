@@ -2167,10 +2167,6 @@ Close anyway?</source>
         <translation>Котировки %1 не обновлены: ещё выполняется другое обновление.</translation>
     </message>
     <message>
-        <source>The quotes service does not know the symbol %1.</source>
-        <translation>Служба котировок не знает символ %1.</translation>
-    </message>
-    <message>
         <source>The update of %1 ended early: %2</source>
         <translation>Обновление %1 прервано: %2</translation>
     </message>
@@ -2278,6 +2274,13 @@ Close anyway?</source>
     </message>
 </context>
 <context>
+    <name>QVBexorData::Informator</name>
+    <message>
+        <source>the quotes service</source>
+        <translation>сервис котировок</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::MetaData</name>
     <message>
         <source>the quotes service sent nothing</source>
@@ -2318,6 +2321,14 @@ Close anyway?</source>
     <message>
         <source>The fundamentals of %1 were not updated: the database refused the record.</source>
         <translation>Фундаментальные данные %1 не обновлены: база данных отклонила запись.</translation>
+    </message>
+    <message>
+        <source>the quotes service sent bytes that are not text</source>
+        <translation>сервис котировок прислал байты, которые не являются текстом</translation>
+    </message>
+    <message>
+        <source>the quotes service sent a name and no fundamentals</source>
+        <translation>сервис котировок прислал название без фундаментальных данных</translation>
     </message>
 </context>
 <context>
@@ -2782,6 +2793,25 @@ Date:	%5</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::Painter</name>
+    <message>
+        <source>The image %1 can not be read: %2</source>
+        <translation>Не удаётся прочитать изображение %1: %2</translation>
+    </message>
+    <message>
+        <source>The image %1 is not a regular file</source>
+        <translation>Изображение %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>The image %1 is larger than %2 MiB</source>
+        <translation>Изображение %1 больше %2 МиБ</translation>
+    </message>
+    <message>
+        <source>The image %1 has more than %2 pixels</source>
+        <translation>Изображение %1 содержит более %2 пикселей</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::RSI</name>
     <message>
         <source>There is no series to calibrate.</source>
@@ -3000,25 +3030,6 @@ Date:	%5</source>
     </message>
 </context>
 <context>
-    <name>QVBexorView::Painter</name>
-    <message>
-        <source>The image %1 can not be read: %2</source>
-        <translation>Не удаётся прочитать изображение %1: %2</translation>
-    </message>
-    <message>
-        <source>The image %1 is not a regular file</source>
-        <translation>Изображение %1 не является обычным файлом</translation>
-    </message>
-    <message>
-        <source>The image %1 is larger than %2 MiB</source>
-        <translation>Изображение %1 больше %2 МиБ</translation>
-    </message>
-    <message>
-        <source>The image %1 has more than %2 pixels</source>
-        <translation>Изображение %1 содержит более %2 пикселей</translation>
-    </message>
-</context>
-<context>
     <name>QVBexorView::UserIndicator</name>
     <message>
         <source> Debugger</source>
@@ -3101,6 +3112,10 @@ Backtrace: </source>
     <message>
         <source>Script error: Unknown binary format</source>
         <translation>Ошибка скрипта: неизвестный двоичный формат</translation>
+    </message>
+    <message>
+        <source>A script may not send the signal %1</source>
+        <translation>Скрипт не может посылать сигнал %1</translation>
     </message>
 </context>
 <context>
@@ -3493,6 +3508,21 @@ Backtrace: </source>
     <message>
         <source>The device was deleted.</source>
         <translation>Устройство было удалено.</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::RequestPolicy</name>
+    <message>
+        <source>%1 sent a reply that could not be used: %2</source>
+        <translation>%1 прислал непригодный ответ: %2</translation>
+    </message>
+    <message>
+        <source>%1 answered with the error status %2</source>
+        <translation>%1 ответил с кодом ошибки %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2</source>
+        <translation>Не удалось связаться с %1: %2</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +4210,41 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::UnopenedBox</name>
+    <message>
+        <source>Page not opened</source>
+        <translation>Страница не открыта</translation>
+    </message>
+    <message>
+        <source>No web browser answered, so this page could not be opened. Its address, to copy into a browser:</source>
+        <translation>Веб-браузер не ответил, поэтому эту страницу не удалось открыть. Её адрес для копирования в браузер:</translation>
+    </message>
+    <message>
+        <source>E-mail not started</source>
+        <translation>Письмо не создано</translation>
+    </message>
+    <message>
+        <source>No mail program answered, so this e-mail could not be started. Its address, to copy into a mail program:</source>
+        <translation>Почтовая программа не ответила, поэтому это письмо не удалось создать. Его адрес для копирования в почтовую программу:</translation>
+    </message>
+    <message>
+        <source>Folder not shown</source>
+        <translation>Папка не показана</translation>
+    </message>
+    <message>
+        <source>No file manager answered, so this folder could not be shown. Its path, to copy into a file manager:</source>
+        <translation>Файловый менеджер не ответил, поэтому эту папку не удалось показать. Её путь для копирования в файловый менеджер:</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::Updater</name>
     <message>
         <source>The newer version of Orvanta is available.
@@ -4254,41 +4319,6 @@ Try to go to the update web page?</source>
     <message>
         <source>&amp;Apply</source>
         <translation>&amp;Применить</translation>
-    </message>
-</context>
-<context>
-    <name>QVWidgets::UnopenedBox</name>
-    <message>
-        <source>Page not opened</source>
-        <translation>Страница не открыта</translation>
-    </message>
-    <message>
-        <source>No web browser answered, so this page could not be opened. Its address, to copy into a browser:</source>
-        <translation>Веб-браузер не ответил, поэтому эту страницу не удалось открыть. Её адрес для копирования в браузер:</translation>
-    </message>
-    <message>
-        <source>E-mail not started</source>
-        <translation>Письмо не создано</translation>
-    </message>
-    <message>
-        <source>No mail program answered, so this e-mail could not be started. Its address, to copy into a mail program:</source>
-        <translation>Почтовая программа не ответила, поэтому это письмо не удалось создать. Его адрес для копирования в почтовую программу:</translation>
-    </message>
-    <message>
-        <source>Folder not shown</source>
-        <translation>Папка не показана</translation>
-    </message>
-    <message>
-        <source>No file manager answered, so this folder could not be shown. Its path, to copy into a file manager:</source>
-        <translation>Файловый менеджер не ответил, поэтому эту папку не удалось показать. Её путь для копирования в файловый менеджер:</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Копировать</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ОК</translation>
     </message>
 </context>
 <context>
