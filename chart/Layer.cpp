@@ -16,12 +16,30 @@ namespace QVBexorView {
 namespace {
 
 // A value's badge in the margin (drawHighlightedMarginValue) takes the
-// rows from 5 above the value's row, kBadgeHeight of them.
+// rows from 5 above the value's row, kBadgeHeight of them, its text's
+// baseline 11 below its top.
 constexpr int kBadgeHeight = 14;
+constexpr int kBadgeBaseline = 11;
+// The top number (max) stands on this baseline.
+constexpr int kTopBaseline = 12;
 
-bool badgeTop(const ValueScale &mapping, float value, int *top)
+// The top row of `value`'s badge. The top number always stands: a badge
+// that would cover it (the newest close at the top of the price scale)
+// gives way, just below it.
+bool badgeTop(const ValueScale &mapping, float value, const QFontMetrics &metrics, int *top)
 {
-    return mapping.offsetRow(value, -5.0f, top);
+    if (!mapping.offsetRow(value, -5.0f, top))
+        return false;
+    *top = qMax(*top, kTopBaseline + metrics.descent());
+    return true;
+}
+
+// The pixels `text` takes from its start: its advance, or its ink where a
+// glyph reaches beyond that. The margin ends at the view's edge, which cuts
+// whatever runs past it.
+int inkWidth(const QFontMetrics &metrics, const QString &text)
+{
+    return qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
 }
 
 } // namespace
@@ -123,6 +141,7 @@ QVector<float> Layer::typical() const { return bars().column(QVBexorData::Reader
 
 QString Layer::scaleText(float value, int decimals, const QFontMetrics &metrics, int room)
 {
+    const auto fits = [&](const QString &text) { return inkWidth(metrics, text) <= room; };
     const auto plain = [value](int places) {
         // A small negative value rounded to nothing shows as 0, not -0.
         const double shown = std::abs(double(value)) < 0.5 * std::pow(10.0, -places) ? 0.0 : double(value);
@@ -130,12 +149,26 @@ QString Layer::scaleText(float value, int decimals, const QFontMetrics &metrics,
     };
     for (int places = qMax(0, decimals); places >= 0; --places) {
         const QString text = plain(places);
-        if (metrics.horizontalAdvance(text) <= room)
+        if (fits(text))
             return text;
+    }
+    // A large number too wide as a whole one (an accumulated volume such as
+    // -3589776) is written in thousands, millions, billions or trillions,
+    // as price tables do: -3.59M.
+    const double magnitude = std::abs(double(value));
+    if (std::isfinite(magnitude) && magnitude >= 1000.0) {
+        const char units[] = "KMBT";
+        const int unit = qMin(int(std::log10(magnitude)) / 3, 4);
+        const double scaled = double(value) / std::pow(1000.0, unit);
+        for (int places = 2; places >= 0; --places) {
+            const QString text = QString::number(scaled, 'f', places) + QLatin1Char(units[unit - 1]);
+            if (fits(text))
+                return text;
+        }
     }
     for (int digits = 3; digits > 1; --digits) {
         const QString text = QString::number(value, 'g', digits);
-        if (metrics.horizontalAdvance(text) <= room)
+        if (fits(text))
             return text;
     }
     return QString::number(value, 'g', 1);
@@ -164,14 +197,16 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const ValueScale mapping = scale(H);
     for (float value : qAsConst(m_marginBadges)) {
         int top = 0;
-        if (badgeTop(mapping, value, &top))
+        if (badgeTop(mapping, value, metrics, &top))
             badges.append({top, top + kBadgeHeight});
     }
-    const auto write = [&](int baseline, float value, int places) {
+    // A number under a badge gives way to it, but for the top number, to
+    // which the badges give way.
+    const auto write = [&](int baseline, float value, int places, bool givesWay) {
         const int top = baseline - metrics.ascent();
         const int bottom = baseline + metrics.descent();
         for (const QPair<int, int> &badge : qAsConst(badges)) {
-            if (top < badge.second && bottom > badge.first)
+            if (givesWay && top < badge.second && bottom > badge.first)
                 return;
         }
         painter->drawText(QPoint(left + 3, baseline), scaleText(value, places, metrics, room));
@@ -183,12 +218,12 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     if (count > 0) {
         float value = m_fMin;
         for (int i = 0; i < count; ++i) {
-            write(H - 4 - 34 * i, value, places);
+            write(H - 4 - 34 * i, value, places, true);
             painter->drawLine(left, H - 1 - 34 * i, left + 4, H - 1 - 34 * i);
             value += step;
         }
     }
-    write(12, m_fMax, places);
+    write(kTopBaseline, m_fMax, places, false);
     painter->drawLine(left, 1, left + 4, 1);
 }
 
@@ -203,10 +238,11 @@ void Layer::drawMarginValues(QPainter *painter)
 void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QColor &back, const QColor &fore)
 {
     const ValueScale mapping = scale(m_nHeight);
+    const QFontMetrics metrics(m_pCommonData ? m_pCommonData->font() : painter->font());
     int top = 0;
-    int baseline = 0;
-    if (!badgeTop(mapping, value, &top) || !mapping.offsetRow(value, 6.0f, &baseline))
+    if (!badgeTop(mapping, value, metrics, &top))
         return;
+    const int baseline = top + kBadgeBaseline;
     const int R = m_nRightMarginWidth;
     painter->save();
     painter->setPen(Qt::NoPen);

@@ -82,12 +82,14 @@ public:
     // The values the layer marks in its margin with a badge (drawLevel) in
     // this paint, told before its scale numbers are drawn: a number that
     // would lie under a badge is left out, the badge showing the value
-    // there, so that neither covers the other.
+    // there, so that neither covers the other. The top number (max) always
+    // stands: a badge that would cover it is drawn just below it.
     void setMarginBadges(const QVector<float> &values) { m_marginBadges = values; }
 
     // The text of a scale number: `value` with `decimals` decimals, or with
-    // fewer, down to none and then in exponent form, until it is at most
-    // `room` pixels wide in `metrics`.
+    // fewer, down to none, then (from a thousand up) in thousands, millions,
+    // billions or trillions ("-3.59M"), then in exponent form, until its
+    // ink is at most `room` pixels wide in `metrics`.
     static QString scaleText(float value, int decimals, const QFontMetrics &metrics, int room);
     // The decimals that tell apart scale numbers `step` apart: none from ten
     // up, one from one up, one more per power of ten below, at most six.

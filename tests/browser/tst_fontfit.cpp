@@ -18,6 +18,7 @@
 #include "chart/RunningBoardItem.h"
 #include "chart/IndicatorView.h"
 #include "chart/ViewOperationsPanel.h"
+#include "indicators/AD.h"
 #include "indicators/RSI.h"
 
 #include "../chart/ChartTestSupport.h"
@@ -38,6 +39,15 @@ namespace {
 int advance(const QFont &font, const QString &text)
 {
     return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// The column after the last one `text` takes, drawn in `font`: its advance
+// or its ink, whichever reaches further.
+int inkRight(const QFont &font, const ChartTest::RecordingDevice::Text &text)
+{
+    const QFontMetrics metrics(font);
+    const int x = qRound(text.at.x());
+    return x + qMax(metrics.horizontalAdvance(text.text), metrics.boundingRect(text.text).right() + 1);
 }
 
 // Bars from `low` up to `high` over a year of days, so that the price view
@@ -159,7 +169,9 @@ private slots:
         QTest::newRow("up to ten thousand") << 8000.0f << 9999.99f;
     }
 
-    // Every number of the price view's scale lies whole inside the view.
+    // Every number of the price view's scale lies whole inside the view,
+    // and the top one (max) stands, though the newest close's badge is at
+    // the top of these rising prices.
     void priceLabelsFitTheMargin()
     {
         QFETCH(float, low);
@@ -175,17 +187,69 @@ private slots:
         ChartTest::RecordingDevice device(view.size());
         view.render(&device);
         int numbers = 0;
+        bool top = false;
         for (const ChartTest::RecordingDevice::Text &text : device.texts) {
             if (text.at.x() < view.width() - view.rightMargin())
                 continue;
             ++numbers;
-            const int right = int(text.at.x()) + advance(common.font(), text.text);
+            top = top || qRound(text.at.y()) == 12;
+            const int right = inkRight(common.font(), text);
             QVERIFY2(right <= view.width(), qPrintable(QString("%1 ends at %2 of %3")
                                                            .arg(text.text)
                                                            .arg(right)
                                                            .arg(view.width())));
         }
         QVERIFY(numbers > 2);
+        QVERIFY2(top, "the top number is missing");
+    }
+
+    void largePaneNumbersFit_data()
+    {
+        QTest::addColumn<bool>("closesAtTheLow");
+        QTest::addColumn<qint64>("total");
+        QTest::newRow("falling into millions below zero") << true << qint64(3589776);
+        QTest::newRow("rising to tens of millions") << false << qint64(98765432);
+    }
+
+    // An A/D pane whose line runs into millions (a traded share's
+    // accumulated volume): each scale number lies whole inside the pane.
+    void largePaneNumbersFit()
+    {
+        QFETCH(bool, closesAtTheLow);
+        QFETCH(qint64, total);
+        CommonData common;
+        ChartTest::RecordingWorkArea workArea(&common);
+        common.setViewsContainer(&workArea);
+        common.setZoom(2);
+        IndicatorView pane(&common);
+        pane.resize(445, 200);
+        // Each bar adds its whole volume to the line, or takes it away: the
+        // line ends at `total` (or minus that).
+        auto *reader = new QVBexorData::Reader;
+        for (int i = 0; i < 200; ++i) {
+            const qint64 volume = total / 200 + (i == 0 ? total % 200 : 0);
+            const float low = 10.0f + 0.01f * float(i);
+            const float close = closesAtTheLow ? low : low + 1.0f;
+            reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2015, 1, 1).addDays(i), QTime(0, 0)), low,
+                                                   low + 1.0f, low, close, volume));
+        }
+        auto *line = new AD;
+        pane.addIndicatorLayer(line);
+        pane.setReader(QVBexorData::ReaderH(reader));
+        line->start();
+
+        ChartTest::RecordingDevice device(pane.size());
+        pane.render(&device);
+        int numbers = 0;
+        for (const ChartTest::RecordingDevice::Text &text : device.texts) {
+            if (text.at.x() < pane.width() - pane.rightMargin())
+                continue;
+            ++numbers;
+            const int right = inkRight(common.font(), text);
+            QVERIFY2(right <= pane.width(),
+                     qPrintable(QString("%1 ends at %2 of %3").arg(text.text).arg(right).arg(pane.width())));
+        }
+        QCOMPARE(numbers, 6);
     }
 
     void paneScaleNumbersStandClear_data()

@@ -1,7 +1,8 @@
 // The layers: an indicator's template element and reading it back, the
 // drawing of buffers (nothing for values without a row), the scale of the
-// price chart and of indicators, the scale numbers and the grid, and the
-// pens they draw with.
+// price chart and of indicators, the scale numbers (their fit in the margin
+// and their give and take with badges) and the grid, and the pens they draw
+// with.
 
 #include "widgets/App.h"
 
@@ -17,6 +18,7 @@
 
 #include <QDomDocument>
 
+#include <cmath>
 #include <memory>
 
 using namespace QVBexorView;
@@ -354,6 +356,9 @@ private slots:
             << -0.2f << 0.1f << QStringList({"103,96 -0.20", "103,62 -0.10", "103,12 0.10"});
         QTest::newRow("-1 to 9: 3.4 apart")
             << -1.0f << 9.0f << QStringList({"103,96 -1.0", "103,62 2.4", "103,12 9.0"});
+        // Whole numbers too wide for the margin, in millions.
+        QTest::newRow("-3589776 to 250000: 1305524 apart")
+            << -3589776.0f << 250000.0f << QStringList({"103,96 -3.59M", "103,62 -2.28M", "103,12 250000"});
     }
 
     void scaleNumbers()
@@ -395,6 +400,99 @@ private slots:
         QCOMPARE(drawn, QStringList({"0", "68"}));
         // Its tick stays.
         QCOMPARE(device.lines.size(), 3);
+    }
+
+    // The top number (max) always stands; a badge that would cover it (the
+    // newest close at the top of the price scale) is drawn just below it,
+    // while a badge elsewhere stays on its value's row.
+    void topNumberStandsOverABadge_data()
+    {
+        QTest::addColumn<float>("badge");
+        QTest::addColumn<int>("baseline"); // of the badge's text; 0: below the top number
+        QTest::newRow("at the top") << 68.0f << 0;
+        QTest::newRow("near the top") << 66.0f << 0;
+        QTest::newRow("in the middle") << 30.0f << 61;
+    }
+
+    void topNumberStandsOverABadge()
+    {
+        QFETCH(float, badge);
+        QFETCH(int, baseline);
+        CommonData common;
+        IndicatorLayer layer;
+        setUpScale(layer, common, 0.0f, 68.0f);
+        layer.setMarginBadges({badge});
+        RecordingDevice device(QSize(145, 100));
+        {
+            QPainter painter(&device);
+            layer.drawMarginValues(&painter);
+            layer.drawHighlightedMarginValue(&painter, badge, Qt::blue, Qt::white);
+        }
+        const QFontMetrics metrics(common.font());
+        QCOMPARE(device.texts.size() >= 2, true);
+        const RecordingDevice::Text badgeText = device.texts.last();
+        QCOMPARE(badgeText.text, QString::number(badge));
+        bool top = false;
+        for (const RecordingDevice::Text &text : device.texts) {
+            if (text.text == "68" && qRound(text.at.y()) == 12 && &text != &device.texts.last())
+                top = true;
+        }
+        QVERIFY2(top, "the top number stands");
+        const int badgeTop = qRound(badgeText.at.y()) - 11;
+        if (baseline == 0)
+            QCOMPARE(badgeTop, 12 + metrics.descent());
+        else
+            QCOMPARE(qRound(badgeText.at.y()), baseline);
+    }
+
+    void scaleNumbersFitTheMargin_data()
+    {
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("max");
+        QTest::newRow("accumulated volume") << -3589776.0f << 250000.0f;
+        QTest::newRow("millions") << 0.0f << 12345678.0f;
+        QTest::newRow("hundred thousands") << -358977.0f << 999999.0f;
+        QTest::newRow("billions") << -2.5e9f << 7.25e9f;
+        QTest::newRow("trillions") << 1.0e12f << 9.87e13f;
+        QTest::newRow("beyond trillions") << -1.0e18f << 3.0e18f;
+        QTest::newRow("thousands with decimals") << 9000.5f << 9999.99f;
+    }
+
+    // Every scale number lies whole in the 45-pixel margin, its ink
+    // included, and reads back as the value it stands for, within half a
+    // percent of the scale's largest size.
+    void scaleNumbersFitTheMargin()
+    {
+        QFETCH(float, min);
+        QFETCH(float, max);
+        CommonData common;
+        IndicatorLayer layer;
+        setUpScale(layer, common, min, max);
+        RecordingDevice device(QSize(145, 100));
+        drawMarginOn(layer, device);
+        QCOMPARE(device.texts.size(), 3);
+        const QFontMetrics metrics(common.font());
+        const double step = (double(max) - double(min)) / (100 / 34.0);
+        const double size = qMax(std::abs(double(min)), std::abs(double(max)));
+        for (const RecordingDevice::Text &text : device.texts) {
+            const int baseline = qRound(text.at.y());
+            const double value = baseline == 12 ? double(max) : double(min) + step * ((96 - baseline) / 34);
+            const QRect ink = metrics.boundingRect(text.text).translated(text.at.toPoint());
+            const int right = qMax(ink.right() + 1, qRound(text.at.x()) + metrics.horizontalAdvance(text.text));
+            QVERIFY2(right <= 145, qPrintable(QString("%1 ends at %2").arg(text.text).arg(right)));
+            QString digits = text.text;
+            double unit = 1.0;
+            const QString units = "KMBT";
+            if (units.contains(digits.right(1))) {
+                unit = std::pow(1000.0, units.indexOf(digits.right(1)) + 1);
+                digits.chop(1);
+            }
+            bool ok = false;
+            const double read = digits.toDouble(&ok) * unit;
+            QVERIFY2(ok, qPrintable(text.text));
+            QVERIFY2(std::abs(read - value) <= 0.005 * size,
+                     qPrintable(QString("%1 for %2").arg(text.text).arg(value, 0, 'g', 10)));
+        }
     }
 
     void grid()
