@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace IndicatorTest {
@@ -180,6 +181,18 @@ inline bool sameValues(const QVector<float> &actual, const QVector<float> &expec
         }
     }
     return true;
+}
+
+// Where the two differ in any bit; -1 when they are the same.
+inline int firstDifference(const QVector<float> &a, const QVector<float> &b)
+{
+    if (a.size() != b.size())
+        return qMin(a.size(), b.size());
+    for (int i = 0; i < a.size(); ++i) {
+        if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0)
+            return i;
+    }
+    return -1;
 }
 
 } // namespace IndicatorTest

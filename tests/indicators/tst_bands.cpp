@@ -72,18 +72,6 @@ QVector<float> roughPrices(int n, quint32 seed)
     return prices;
 }
 
-// Where the two differ in any bit; -1 when they are the same.
-int firstDifference(const QVector<float> &a, const QVector<float> &b)
-{
-    if (a.size() != b.size())
-        return qMin(a.size(), b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0)
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 class TestBands : public QObject

@@ -77,18 +77,6 @@ QVector<float> rsiOf(const QVector<float> &closes, float period)
     return rsi->buffer(QStringLiteral("RSI")).data;
 }
 
-// Where the two differ in any bit; -1 when they are the same.
-int firstDifference(const QVector<float> &a, const QVector<float> &b)
-{
-    if (a.size() != b.size())
-        return qMin(a.size(), b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0)
-            return i;
-    }
-    return -1;
-}
-
 QString difference(const QVector<float> &actual, const QVector<float> &expected, int at)
 {
     quint32 got = 0;
@@ -196,7 +184,7 @@ private slots:
         QFETCH(float, period);
         const QVector<float> expected = plainRsi(closes, int(period));
         const QVector<float> actual = rsiOf(closes, period);
-        const int at = firstDifference(actual, expected);
+        const int at = IndicatorTest::firstDifference(actual, expected);
         if (at >= 0)
             QFAIL(qPrintable(difference(actual, expected, at)));
     }
@@ -222,10 +210,10 @@ private slots:
             rsi.start();
             const QVector<float> expected = plainRsi(run.first, int(run.second));
             const QVector<float> actual = rsi.buffer(QStringLiteral("RSI")).data;
-            const int at = firstDifference(actual, expected);
+            const int at = IndicatorTest::firstDifference(actual, expected);
             if (at >= 0)
                 QFAIL(qPrintable(difference(actual, expected, at)));
-            QCOMPARE(firstDifference(earlier, earlierExpected), -1);
+            QCOMPARE(IndicatorTest::firstDifference(earlier, earlierExpected), -1);
             earlier = actual;
             earlierExpected = expected;
         }
