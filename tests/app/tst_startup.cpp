@@ -28,7 +28,8 @@ private slots:
     {
         Shell::initResources();
         // Only addresses are built here; nothing is loaded.
-        QVWidgets::App::theApp()->setSettingsValue("MakerSiteUrl", "http://127.0.0.1:8642");
+        for (const char *key : {"MakerSiteUrl", "SocialSiteUrl", "TwitterSiteUrl"})
+            QVWidgets::App::theApp()->setSettingsValue(key, "http://127.0.0.1:8642");
     }
 
     void styleSheetText_data()
