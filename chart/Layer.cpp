@@ -25,12 +25,14 @@ constexpr int kTopBaseline = 12;
 
 // The top row of `value`'s badge. The top number always stands: a badge
 // that would cover it (the newest close at the top of the price scale)
-// gives way, just below it.
+// gives way, just below it. A badge wholly above the view (a value far
+// above the scale) stays there, unseen, rather than pretend to a row.
 bool badgeTop(const ValueScale &mapping, float value, const QFontMetrics &metrics, int *top)
 {
     if (!mapping.offsetRow(value, -5.0f, top))
         return false;
-    *top = qMax(*top, kTopBaseline + metrics.descent());
+    if (*top + kBadgeHeight > 0)
+        *top = qMax(*top, kTopBaseline + metrics.descent());
     return true;
 }
 

@@ -412,6 +412,7 @@ private slots:
         QTest::newRow("at the top") << 68.0f << 0;
         QTest::newRow("near the top") << 66.0f << 0;
         QTest::newRow("in the middle") << 30.0f << 61;
+        QTest::newRow("above the scale, out of sight") << 90.0f << -26;
     }
 
     void topNumberStandsOverABadge()
