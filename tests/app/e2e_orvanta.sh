@@ -118,6 +118,14 @@ axis_labels() {
                  print runs, widest }'
 }
 
+# Counts in a part of the screenshot (geometry WxH+X+Y) the red pixels of
+# a pane's close button.
+red_census() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' \
+    | awk '$1 > 100 && $2 < 60 && $3 < $1 { red++ } END { print red + 0 }'
+}
+
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 # A part of the screenshot (geometry WxH+X+Y) that is not one plain colour.
@@ -314,6 +322,31 @@ keep date-axis
 read -r labels widest < <(axis_labels "365x12+$((x + 390))+$((y + 533))")
 (( labels >= 4 && widest <= 64 )) \
   || { echo "the date axis labels run together ($labels labels apart, the widest $widest pixels)"; exit 1; }
+# The price scale's top number stands: light text in its first rows.
+read -r top_number _ < <(axis_labels "40x14+$((x + 757))+$((y + 71))")
+(( top_number >= 1 )) || { echo "the price scale shows no top number"; exit 1; }
+
+# The RSI pane's close button, a red square left of the value margin,
+# shows while the pointer is over the pane, and goes when the pointer has
+# left it, also by way of the pane's menu closed with Escape.
+button="24x24+$((x + 732))+$((y + 418))"
+base=$(red_census "$button")
+xdotool mousemove $((x + 550)) $((y + 470))
+sleep 0.5
+import -window root screenshot.png
+keep pane-hovered
+hovered=$(red_census "$button")
+(( hovered >= base + 100 )) || { echo "no close button on the pane under the pointer ($hovered red pixels, $base before)"; exit 1; }
+xdotool click 3
+sleep 0.5
+xdotool mousemove $((x + 1000)) $((y + 300))
+sleep 0.3
+xdotool key Escape
+sleep 0.5
+import -window root screenshot.png
+keep pane-left
+left=$(red_census "$button")
+(( left <= base + 10 )) || { echo "the close button stayed after the pane's menu ($left red pixels, $base before)"; exit 1; }
 
 quit
 
