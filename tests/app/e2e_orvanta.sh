@@ -7,9 +7,11 @@
 # and, after a click on its tab, the candle-pattern panel, from the picture;
 # then the script editor with a picture on each of its nine buttons, a page
 # from the loopback service in the web information pane, the filter window
-# with its notice readable on a dark field, and the settings dialog with its
-# save and load faces), then asks the program to quit (SIGTERM, as a logout
-# does) and expects a clean exit with the window state and the browser's
+# with its notice readable on a dark field, the settings dialog with its
+# save and load faces, the price scale's top number, and the RSI pane's
+# close button under the pointer, gone once the pointer has left by way of
+# the pane's menu and Escape), then asks the program to quit (SIGTERM, as
+# a logout does) and expects a clean exit with the window state and the browser's
 # list stored, the chart arrangement of the last run (candles and an RSI
 # pane) restored and stored again, and the sample storage in place. A second
 # run must reopen at the stored geometry and leave a changed sample alone.
