@@ -10,6 +10,7 @@
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include <functional>
@@ -185,9 +186,11 @@ private slots:
         if (!picked.isEmpty())
             save ? app->setSaveDirPath(picked) : app->setOpenDirPath(picked);
         QString folderSeen;
+        QString folderShown;
         QString nameSeen;
         WhenShown look([&](QFileDialog *d) {
             folderSeen = d->directory().absolutePath();
+            folderShown = d->findChild<QComboBox *>("lookInCombo")->currentText();
             nameSeen = d->findChild<QLineEdit *>("fileNameEdit")->text();
             d->reject();
         });
@@ -199,6 +202,8 @@ private slots:
         app->setOpenDirPath(QVWidgets::App::workDirectory());
         QVERIFY(look.acted());
         QCOMPARE(folderSeen, QDir(folder).absolutePath());
+        // The user reads the folder in the dialog's "Look in" box.
+        QCOMPARE(folderShown, QDir::toNativeSeparators(QDir(folder).absolutePath()));
         QCOMPARE(nameSeen, name);
     }
 
