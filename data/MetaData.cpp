@@ -267,12 +267,12 @@ bool MetaData::updateData()
             && !before.contains(QLatin1String("N/A")))
             record.m_strFields[field] = stored.m_strFields[field];
     };
-    if (!isImported(record.m_strSymbol)) {
+    if (isImported(record.m_strSymbol)) {
+        insert(record);
+    } else {
         keepKnown(Exchange);
         keepKnown(Currency);
     }
-    if (isImported(record.m_strSymbol))
-        insert(record);
     if (!rewrite(record)) {
         qCDebug(lcFundamentals) << "Error while metadata update";
         m_strError = tr("The fundamentals of %1 were not updated: the database refused the "
