@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QExposeEvent>
 #include <QMetaMethod>
@@ -27,10 +28,16 @@ namespace {
 
 int s_nTimeLimit = 10000;
 
-// The clock and the input hold. A box paused them for the evaluations
-// under way; an evaluation that starts while the box is up (a paint of
-// another layer, in the box's own event loop) gets a clock of its own,
-// which stops only the evaluations of that pause level.
+// The clock and the input hold. Each evaluation is timed by its own
+// running: its clock runs while it is the innermost evaluation under way
+// and stands while one nested in it runs (another layer's, in an event the
+// engine handled, or its own script's call of a life-cycle function) and
+// while a box is up. So the limit stops only an evaluation that has itself
+// run too long, never a sound one beside it, and the one it stops is always
+// the one whose engine runs now: no engine is aborted from inside another.
+// An evaluation that starts while a box is up (a paint of another layer, in
+// the box's own event loop) is timed the same way. Debug-mode evaluations
+// are never timed.
 class Watchdog : public QObject
 {
 public:
@@ -40,7 +47,9 @@ public:
         bool debug;
         bool aborted;
         QString nativeError;
-        int level; // how many boxes were up when it started
+        int level;    // how many boxes were up when it started
+        qint64 ran;   // milliseconds it ran before its current stretch
+        qint64 since; // the clock when its current stretch began; -1 while it stands
     };
 
     static Watchdog &instance()
@@ -51,20 +60,18 @@ public:
 
     void push(QScriptEngine *engine, bool debug)
     {
-        if (!debug && !anyTimed()) {
-            m_timer.start(s_nTimeLimit);
-            holdInput(m_nPaused == 0);
-        }
-        m_entries.append({engine, debug, false, QString(), m_nPaused});
+        stopInnermost();
+        m_entries.append({engine, debug, false, QString(), m_nPaused, 0, -1});
+        startInnermost();
+        holdInput(m_nPaused == 0 && anyTimed());
     }
 
     Entry pop()
     {
+        stopInnermost();
         const Entry entry = m_entries.takeLast();
-        if (!anyTimed()) {
-            m_timer.stop();
-            holdInput(false);
-        }
+        startInnermost();
+        holdInput(m_nPaused == 0 && anyTimed());
         return entry;
     }
 
@@ -73,8 +80,7 @@ public:
 
     void pause()
     {
-        m_remaining.push_back(m_timer.isActive() ? m_timer.remainingTime() : -1);
-        m_timer.stop();
+        stopInnermost();
         ++m_nPaused;
         holdInput(false);
     }
@@ -84,11 +90,8 @@ public:
         if (m_nPaused == 0)
             return;
         --m_nPaused;
-        const int remaining = m_remaining.takeLast();
-        if (anyTimed()) {
-            m_timer.start(remaining >= 0 ? remaining : s_nTimeLimit);
-            holdInput(m_nPaused == 0);
-        }
+        startInnermost();
+        holdInput(m_nPaused == 0 && anyTimed());
     }
 
 protected:
@@ -120,16 +123,51 @@ protected:
 private:
     Watchdog()
     {
+        m_clock.start();
         m_timer.setSingleShot(true);
+        m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (Entry &entry : m_entries) {
-                if (entry.debug || entry.level != m_nPaused)
-                    continue;
-                entry.aborted = true;
-                if (entry.engine && entry.engine->isEvaluating())
-                    entry.engine->abortEvaluation();
+            stopInnermost();
+            Entry *entry = innermost();
+            if (entry && entry->ran >= s_nTimeLimit) {
+                entry->aborted = true;
+                if (entry->engine) {
+                    // The engine stops the whole of its script: an evaluation
+                    // of the same engine further out (the script called one
+                    // of its own life-cycle functions) ends with it.
+                    for (Entry &other : m_entries) {
+                        if (other.engine == entry->engine && !other.debug)
+                            other.aborted = true;
+                    }
+                    if (entry->engine->isEvaluating())
+                        entry->engine->abortEvaluation();
+                }
             }
+            // A timer may fire a little early: the rest is waited for.
+            startInnermost();
         });
+    }
+
+    // Stops the clock of the innermost evaluation and adds up what it ran.
+    void stopInnermost()
+    {
+        m_timer.stop();
+        Entry *entry = innermost();
+        if (entry && entry->since >= 0) {
+            entry->ran += m_clock.elapsed() - entry->since;
+            entry->since = -1;
+        }
+    }
+
+    // Starts the clock of the innermost evaluation, when it is timed, has
+    // not been aborted and no box that came up since it started is still up.
+    void startInnermost()
+    {
+        Entry *entry = innermost();
+        if (!entry || entry->debug || entry->aborted || entry->level != m_nPaused)
+            return;
+        entry->since = m_clock.elapsed();
+        m_timer.start(int(qMax<qint64>(0, s_nTimeLimit - entry->ran)));
     }
 
     void holdInput(bool on)
@@ -154,9 +192,9 @@ private:
     }
 
     QVector<Entry> m_entries;
+    QElapsedTimer m_clock;
     QTimer m_timer;
     int m_nPaused = 0;
-    QVector<int> m_remaining; // per pause level, -1 when no clock ran
     bool m_bHolding = false;
 };
 

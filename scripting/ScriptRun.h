@@ -3,12 +3,14 @@
 //
 // A script is outside input. Whatever it does, the program keeps running:
 //
-// - Time. The outermost evaluation outside debug mode starts the clock;
-//   when it runs out, every evaluation under way that is not in debug mode
-//   is aborted and learns so from end(). The engine handles events while
-//   it runs, which is how the clock fires and the window keeps painting;
-//   the user's input is held back meanwhile, since a click could close the
-//   pane and so delete the very layer and engine that are running.
+// - Time. Every evaluation outside debug mode is timed by its own running:
+//   its clock runs while it is the innermost evaluation and stands while
+//   one nested in it runs or a box is up. One that has run longer than the
+//   limit is aborted and learns so from end(); the others under way go on.
+//   The engine handles events while it runs, which is how the clock fires,
+//   the window keeps painting and another layer's script may run inside
+//   it; the user's input is held back meanwhile, since a click could close
+//   the pane and so delete the very layer and engine that are running.
 // - Native calls. Every call a script makes into the program passes
 //   fenced(): an exception thrown there stops at that frame (the engine's
 //   own frames carry no unwind tables) and becomes a script exception with

@@ -489,6 +489,90 @@ private slots:
         QVERIFY(drawing->isFailed());
     }
 
+    // The window handles events while a script runs, so another layer's
+    // script may run inside it: each is timed by its own running, and only
+    // the one that ran too long is stopped. The inner call starts `after`
+    // ms into the outer one; a sound script reads every close for 700 ms.
+    void onlyTheScriptThatRanTooLongIsStopped_data()
+    {
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("outerStopped");
+        QTest::addColumn<bool>("innerStopped");
+        QTest::newRow("runaway draw, sound start inside") << "runaway draw" << "sound start" << 600 << true << false;
+        QTest::newRow("runaway start, sound draw inside") << "runaway start" << "sound draw" << 600 << true << false;
+        QTest::newRow("runaway init, sound start inside") << "runaway init" << "sound start" << 600 << true << false;
+        QTest::newRow("sound start, runaway draw inside") << "sound start" << "runaway draw" << 100 << false << true;
+        QTest::newRow("two runaways") << "runaway draw" << "runaway start" << 600 << true << true;
+    }
+    void onlyTheScriptThatRanTooLongIsStopped()
+    {
+        QFETCH(QString, outer);
+        QFETCH(QString, inner);
+        QFETCH(int, after);
+        QFETCH(bool, outerStopped);
+        QFETCH(bool, innerStopped);
+        UserIndicator::setTimeLimit(1000);
+        // "<kind> <function>": the loop stands in that function.
+        const auto make = [](const QString &role, const QString &name) {
+            const QStringList parts = role.split(QLatin1Char(' '));
+            const QString loop = parts.at(0) == QLatin1String("runaway")
+                                     ? QStringLiteral("while (true) {}")
+                                     : QStringLiteral("var began = Date.now(), closes;\n"
+                                                      "do { closes = [];\n"
+                                                      "  for (var i = 0; i < %1.numberOfQuotes(); ++i) closes.push(%1.close(i));\n"
+                                                      "} while (Date.now() - began < 700);\n"
+                                                      "%1.setBufferData('Close', closes); %1.setAutoChangeMaxMin('Close');")
+                                           .arg(name);
+            QString code;
+            for (const char *function : {"init", "start", "draw"})
+                code += QStringLiteral("function %1() { %2 }\n")
+                            .arg(QLatin1String(function), parts.at(1) == QLatin1String(function) ? loop : QString());
+            auto layer = layerWith(code, name);
+            layer->setReader(barsOf(randomSeries(300, 5)));
+            layer->setWidth(200);
+            layer->setHeight(100);
+            layer->setNumberOfVisibleQuotes(100);
+            layer->setMaster(true);
+            if (parts.at(1) != QLatin1String("init"))
+                layer->init();
+            return layer;
+        };
+        const auto call = [](UserIndicator *layer, const QString &role) {
+            const QString function = role.section(QLatin1Char(' '), 1);
+            if (function == QLatin1String("init")) {
+                layer->init();
+            } else if (function == QLatin1String("start")) {
+                layer->start();
+            } else {
+                QImage image(200, 100, QImage::Format_ARGB32);
+                QPainter painter(&image);
+                layer->draw(&painter);
+            }
+        };
+        auto first = make(outer, QStringLiteral("First"));
+        auto second = make(inner, QStringLiteral("Second"));
+        QVERIFY2(!first->isFailed() && !second->isFailed(), qPrintable(shown()));
+        QTimer::singleShot(after, [&] { call(second.get(), inner); });
+        call(first.get(), outer);
+        QTRY_VERIFY(!second->engine()->isEvaluating());
+
+        QCOMPARE(first->isFailed(), outerStopped);
+        QCOMPARE(second->isFailed(), innerStopped);
+        QCOMPARE(shown().count(QLatin1String("stopped after running longer than 1 seconds")),
+                 int(outerStopped) + int(innerStopped));
+        for (UserIndicator *layer : {first.get(), second.get()}) {
+            if (layer->isFailed())
+                continue;
+            QVector<float> closes;
+            for (int i = 0; i < layer->numberOfQuotes(); ++i)
+                closes << layer->close(i);
+            QCOMPARE(layer->buffer(QStringLiteral("Close")).data, closes);
+            QCOMPARE(layer->autoRangeBuffers(), QVector<QString>{QStringLiteral("Close")});
+        }
+    }
+
     void priceUpdatesAreHeldWhileTheScriptRuns()
     {
         FakeWorkArea workArea;
