@@ -181,9 +181,14 @@ QStringList listScripts(const std::function<QString()> &location, QStringList *l
 {
     ScriptListings &state = listings();
     const QString folder = location ? location() : QString();
-    *list = scriptFiles(folder);
-    for (const QString &file : qAsConst(*list))
-        state.fullNames.insert(file, acquireFullName(folder, file));
+    list->clear();
+    for (const QString &file : scriptFiles(folder)) {
+        const QString source = state.support.sourceCode ? state.support.sourceCode(folder, file) : QString();
+        if (source.isEmpty() && state.support.offered && !state.support.offered(folder, file))
+            continue;
+        list->append(file);
+        state.fullNames.insert(file, fullNameInSource(source));
+    }
     return *list;
 }
 

@@ -14,8 +14,10 @@
 // and availableExperts() read the script folders and remember what they
 // found, and create() knows a script only while the last listing holds it.
 // The scripting library lives above this one, so it hands its folders, its
-// reader of script text and its two constructors over at start-up
-// (installScriptSupport); without them no script is listed or made.
+// reader of script text, its test of a file that can give none and its two
+// constructors over at start-up (installScriptSupport); without them no
+// script is listed or made. A file that can never give a script is not
+// listed.
 //
 // install() puts create() and fullName() into the chart's IndicatorRegistry,
 // through which the views and the work area make indicators by name.
@@ -47,6 +49,11 @@ public:
         // The text of `fileName` in `folder` (decompressed for ".bin"); empty
         // when the file cannot be read.
         std::function<QString(const QString &folder, const QString &fileName)> sourceCode;
+        // Whether `fileName` in `folder` is offered at all: not a file that
+        // can never give a script, such as a compressed script whose stream
+        // is damaged. Asked only of a file whose text is empty; left empty,
+        // every file is offered.
+        std::function<bool(const QString &folder, const QString &fileName)> offered;
         // A new script layer without parent that has been given the file.
         std::function<IndicatorLayer *(const QString &fileName)> createIndicator;
         std::function<IndicatorLayer *(const QString &fileName)> createExpert;

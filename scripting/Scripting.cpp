@@ -3,6 +3,7 @@
 #include "scripting/Scripting.h"
 
 #include "scripting/ScriptEditor.h"
+#include "scripting/ScriptFile.h"
 #include "scripting/UserExpert.h"
 #include "scripting/UserIndicator.h"
 
@@ -28,6 +29,13 @@ void Scripting::install()
     support.sourceCode = [](const QString &folder, const QString &fileName) {
         bool compressed = false;
         return UserIndicator::getSourceCode(folder, fileName, &compressed);
+    };
+    // A compressed script whose stream does not uncompress (or would be too
+    // long) can never run: reading it told the user so, and it is not
+    // offered. One without its magic stays offered, as it always was.
+    support.offered = [](const QString &folder, const QString &fileName) {
+        const ScriptFile::Status status = ScriptFile::read(folder + QLatin1Char('/') + fileName).status;
+        return status != ScriptFile::BadStream && status != ScriptFile::TooLong;
     };
     support.createIndicator = [](const QString &fileName) -> IndicatorLayer * {
         auto *layer = new UserIndicator;

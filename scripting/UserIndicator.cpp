@@ -465,17 +465,14 @@ QString UserIndicator::getSourceCode(const QString &folder, const QString &fileN
     case ScriptFile::Unreadable:
         return QString();
     case ScriptFile::UnknownFormat:
-        // Also read while a script runs (its getIndicator()): the box must
-        // take the user's answer then too.
+    case ScriptFile::TooLong:
+    case ScriptFile::BadStream:
+        // A compressed file that gives no script, for whatever reason, is
+        // told of in one box. Also read while a script runs (its
+        // getIndicator()): the box must take the user's answer then too.
         if (firstReportOf(path))
             ScriptRun::box(tr("Error"), tr("Script error: Unknown binary format") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
-        return QStringLiteral("");
-    case ScriptFile::TooLong:
-        qWarning() << "Script file" << fileName << "is longer than a script may be";
-        return QString();
-    case ScriptFile::BadStream:
-        qWarning() << "Script file" << fileName << "does not uncompress";
-        return QString();
+        return file.status == ScriptFile::UnknownFormat ? QStringLiteral("") : QString();
     }
     return QString();
 }

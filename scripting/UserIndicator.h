@@ -134,8 +134,9 @@ public:
     // The folder of the user's indicator scripts (no trailing slash).
     static QString indicatorsLocation();
     // The text of `folder`/`fileName`; `compressed` tells whether it came from a
-    // compressed file. A compressed file without its magic shows an error box
-    // that names it, once per file while the program runs.
+    // compressed file. A compressed file that gives no text (no magic, a
+    // damaged stream, a length past the cap) shows an error box that names
+    // it, once per file while the program runs.
     static QString getSourceCode(const QString &folder, const QString &fileName, bool *compressed);
 
     // How long a script call may run outside debug mode, in milliseconds.

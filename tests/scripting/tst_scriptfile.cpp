@@ -188,13 +188,28 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
-    // The box names the file, and comes once per file: every listing of the
+    // A compressed file that gives no script, whatever is wrong with it,
+    // shows the box that names it, once per file: every listing of the
     // script folders reads it again. Another damaged file in its place (a
     // new size) is told of again.
+    void sourceCodeOfBadBinaryAsks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("other");
+        const QByteArray good = compressedFile("abcdef");
+        QTest::newRow("no magic") << QByteArray("not a script") << QByteArray("not a script either");
+        QTest::newRow("cut stream") << good.left(12) << good.left(11);
+        QTest::newRow("not zlib") << QByteArray("VZE") + bigEndian(6) + "abcdefgh" << QByteArray("VZE") + bigEndian(6) + "abcdefghi";
+        QTest::newRow("header cut short") << QByteArray("VZE\0\0", 5) << QByteArray("VZE\0\0\0", 6);
+        QTest::newRow("length over the cap") << QByteArray("VZE") + bigEndian(0xFFFFFFFFu)
+                                             << QByteArray("VZE") + bigEndian(0xFFFFFFFFu) + "x";
+    }
     void sourceCodeOfBadBinaryAsks()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, other);
         QTemporaryDir dir;
-        writeFile(dir.filePath("Trend.bin"), "not a script");
+        writeFile(dir.filePath("Trend.bin"), bytes);
         TestSupport::DialogAnswers answers({0x4000, 0x4000});
         const QString told = "Script error: Unknown binary format\n" + QDir::toNativeSeparators(dir.filePath("Trend.bin"));
         bool compressed = true;
@@ -205,14 +220,9 @@ private slots:
             QVERIFY(UserIndicator::getSourceCode(dir.path(), "Trend.bin", &compressed).isEmpty());
         QCOMPARE(answers.asked(), QStringList{told});
 
-        writeFile(dir.filePath("Trend.bin"), "not a script either");
+        writeFile(dir.filePath("Trend.bin"), other);
         QVERIFY(UserIndicator::getSourceCode(dir.path(), "Trend.bin", &compressed).isEmpty());
         QCOMPARE(answers.asked(), (QStringList{told, told}));
-
-        // A damaged stream gives no text and no box.
-        writeFile(dir.filePath("Cut.bin"), compressedFile("abcdef").left(12));
-        QVERIFY(UserIndicator::getSourceCode(dir.path(), "Cut.bin", &compressed).isEmpty());
-        QCOMPARE(answers.asked().size(), 2);
     }
 
     void samples_data()

@@ -713,30 +713,46 @@ private slots:
         QFile::remove(folder + '/' + file);
     }
 
+    // A compressed file that gives no script is told of once, by name; one
+    // whose header is right but whose stream is damaged is not offered.
+    void emptyOrBrokenFileLeavesTheLayerWithoutScript_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("offered");
+        const QByteArray good = ScriptFile::encode(QStringLiteral("function init() {}\nfunction start() {}\n"));
+        QTest::newRow("no magic") << QByteArray("no magic here") << true;
+        QTest::newRow("damaged stream") << good.left(7) + QByteArray(good.size() - 7, 'x') << false;
+        QTest::newRow("cut stream") << good.left(good.size() - 8) << false;
+    }
     void emptyOrBrokenFileLeavesTheLayerWithoutScript()
     {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, offered);
         const QString folder = UserIndicator::indicatorsLocation();
         QVERIFY(QDir().mkpath(folder));
         QFile file(folder + "/Trend.bin");
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("no magic here");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
         file.close();
         TestSupport::DialogAnswers answers({0x4000});
+        const QString told = "Script error: Unknown binary format\n" + QDir::toNativeSeparators(folder + "/Trend.bin");
+        // The listings of the library, at start-up and at every refresh,
+        // tell of it once.
+        for (int refresh = 0; refresh < 3; ++refresh) {
+            QCOMPARE(IndicatorFactory::availableIndicators().contains("Trend.bin"), offered);
+            IndicatorFactory::availableExperts();
+        }
+        QCOMPARE(answers.asked(), QStringList{told});
+        if (!offered)
+            QVERIFY(!IndicatorFactory::create("Trend.bin"));
+        // A layer given the file has no script and tells nothing new.
         UserIndicator layer;
         layer.setScriptFile("Trend.bin");
-        const QString told = "Script error: Unknown binary format\n" + QDir::toNativeSeparators(folder + "/Trend.bin");
         QCOMPARE(answers.asked(), QStringList{told});
         QVERIFY(layer.scriptName().isEmpty());
         QVERIFY(!layer.painterObject());
         layer.init();
         QVERIFY(layer.isFailed());
-        // The listings of the library, at start-up and at every refresh, do
-        // not tell of it again.
-        for (int refresh = 0; refresh < 3; ++refresh) {
-            QVERIFY(IndicatorFactory::availableIndicators().contains("Trend.bin"));
-            IndicatorFactory::availableExperts();
-        }
-        QCOMPARE(answers.asked(), QStringList{told});
         QFile::remove(folder + "/Trend.bin");
     }
 };
