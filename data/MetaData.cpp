@@ -258,13 +258,15 @@ bool MetaData::updateData()
         return false;
     // A reply that knows no exchange or currency says nothing about them: a
     // real one stored before stays (a stored "N/A" exchange would also stop
-    // the symbol's history updates). The figures follow the reply, since
+    // the symbol's history updates). The service writes an unknown one as
+    // "N/A", nothing, or a lone "-". The figures follow the reply, since
     // "N/A" can be their current truth.
+    const auto unknown = [](const QString &value) {
+        const QString text = value.trimmed();
+        return text.isEmpty() || text == QLatin1String("-") || text.contains(QLatin1String("N/A"));
+    };
     const auto keepKnown = [&](Field field) {
-        const QString now = record.m_strFields[field].trimmed();
-        const QString before = stored.m_strFields[field].trimmed();
-        if ((now.isEmpty() || now.contains(QLatin1String("N/A"))) && !before.isEmpty()
-            && !before.contains(QLatin1String("N/A")))
+        if (unknown(record.m_strFields[field]) && !unknown(stored.m_strFields[field]))
             record.m_strFields[field] = stored.m_strFields[field];
     };
     if (isImported(record.m_strSymbol)) {

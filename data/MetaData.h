@@ -58,8 +58,8 @@ public:
     // False when the download or the rewrite failed, or the reply was not a
     // record (see parseReply); the row and the current record then stay as
     // they were, and errorString() says why. A reply whose exchange comes
-    // out as "N/A" or empty keeps a real stored exchange; the same for the
-    // currency. The figures follow the reply.
+    // out as "N/A", "-" or empty keeps a real stored exchange; the same for
+    // the currency. The figures follow the reply.
     bool updateData();
     // Why the last setSymbol(), create() or updateData() of this accessor
     // brought no record; empty after one that did.

@@ -124,7 +124,7 @@ bool isFigure(QString value)
 bool saysNothing(const QString &field)
 {
     const QString value = field.trimmed();
-    return value.isEmpty() || value.contains(QLatin1String("N/A"));
+    return value.isEmpty() || value == QLatin1String("-") || value.contains(QLatin1String("N/A"));
 }
 
 QStringList fields(const MetaData::Record &record)
@@ -242,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QStringList expected = parsedFields;
         // The exchange fix-up names the exchange after the symbol's suffix;
         // neither FUZZ nor KEEP has one, so the two agree. An exchange or
-        // currency the reply does not know leaves KEEP's.
+        // currency the reply does not know ("N/A", "-" or nothing) leaves KEEP's.
         if (saysNothing(expected.at(1)))
             expected[1] = kKept.at(1);
         if (saysNothing(expected.at(MetaData::fieldCount - 2)))

@@ -536,6 +536,12 @@ private slots:
                                         << "Apple Inc.|NasdaqNM|30.5|USD\n";
         QTest::newRow("currency N/A") << "\"NasdaqGS\"" << "\"N/A\"" << "30.5"
                                       << "Apple Inc.|NasdaqGS|30.5|USD\n";
+        QTest::newRow("exchange -") << "\"-\"" << "\"USD\"" << "30.5"
+                                    << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("exchange - between blanks") << "\" - \"" << "\"USD\"" << "30.5"
+                                                   << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("currency -, unquoted") << "\"NasdaqGS\"" << "-" << "30.5"
+                                              << "Apple Inc.|NasdaqGS|30.5|USD\n";
         QTest::newRow("both N/A, P/E N/A") << "\"N/A\"" << "N/A" << "N/A"
                                            << "Apple Inc.|NasdaqNM|N/A|USD\n";
         QTest::newRow("both known") << "\"NYSE\"" << "\"EUR\"" << "30.5"
