@@ -6,6 +6,7 @@
 #include "data/MetaData.h"
 #include "data/Quote.h"
 #include "data/Reader.h"
+#include "data/StoreSave.h"
 #include "data/SymbolCheck.h"
 #include "data/SymbolLock.h"
 
@@ -13,7 +14,6 @@
 
 #include <QFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -604,7 +604,7 @@ bool DataManager::save(QString *reason) const
         return refuse(tr("The prices of %1 were not stored: the new file would hold fewer bars "
                          "than the old one.")
                           .arg(m_strSymbol));
-    QSaveFile file(path);
+    StoreSave file(path);
     const QByteArray bytes = m_strCsvData.toLatin1();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return refuse(tr("The stored file %1 could not be written: %2").arg(path, file.errorString()));

@@ -16,10 +16,10 @@
 // read (a NUL byte or a damaged row ends nothing), and every stored row goes
 // back byte for byte, newest first: a row is what the chart's loader takes
 // for one (Reader::storedRow), so a bar the chart shows is never lost. The
-// file is replaced through QSaveFile only after a reply whose every row to
-// be stored is a bar; a failed or odd reply leaves it exactly as it was. A
-// rewrite never holds fewer rows than were read. The marker file "noyahoo"
-// in the current folder switches downloads off.
+// file is replaced through the store's save (StoreSave) only after a reply
+// whose every row to be stored is a bar; a failed or odd reply leaves it
+// exactly as it was. A rewrite never holds fewer rows than were read. The
+// marker file "noyahoo" in the current folder switches downloads off.
 //
 // DataManagerThread is a QThread only by descent: its owner calls run()
 // directly on its own thread, and the update, the save and done() have all

@@ -1,6 +1,6 @@
 #include "data/Quote.h"
 
-#include <QSaveFile>
+#include "data/StoreSave.h"
 
 #include <charconv>
 #include <cmath>
@@ -88,7 +88,7 @@ QString Quotes::toString() const
 
 bool Quotes::exportToFile(const QString &path) const
 {
-    QSaveFile file(path);
+    StoreSave file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = toString().toLatin1();

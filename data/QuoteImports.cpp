@@ -4,6 +4,7 @@
 #include "data/MetaStock.h"
 #include "data/Quote.h"
 #include "data/Reader.h"
+#include "data/StoreSave.h"
 #include "data/SymbolCheck.h"
 #include "data/SymbolLock.h"
 
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -314,12 +314,11 @@ void mergeSeries(const Text &existing, const Text &added, Put &put)
     }
 }
 
-// Writes a file through QSaveFile, creating its folder, with `write`: a
-// failed write leaves the old file. On failure `error` gets the toolkit's
-// reason.
+// Writes a file through the store's save, creating its folder, with `write`:
+// a failed write leaves the old file. On failure `error` gets the reason.
 bool saveFile(const QString &path, const std::function<bool(QIODevice &)> &write, QString *error)
 {
-    QSaveFile file(path);
+    StoreSave file(path);
     if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) && write(file)
         && file.commit())
         return true;

@@ -1,11 +1,12 @@
 #include "data/StorageCleanup.h"
 
+#include "data/StoreSave.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 namespace QVBexorData {
 
@@ -13,10 +14,7 @@ Q_LOGGING_CATEGORY(lcStorageCleanup, "orvanta.data.storagecleanup", QtWarningMsg
 
 bool StorageCleanup::isSaveTemporaryName(const QString &fileName)
 {
-    // Qt 5 fills the six places of its temporary names with ASCII letters
-    // only; a name with a digit or another length there is someone else's.
-    static const QRegularExpression form(QStringLiteral("^.+\\.csv\\.[A-Za-z]{6}$"));
-    return form.match(fileName).hasMatch();
+    return StoreSave::isTemporaryName(fileName);
 }
 
 QStringList StorageCleanup::removeSaveTemporaries(const QString &folder)

@@ -1,12 +1,17 @@
 // QVBexorData::StorageCleanup: takes out of the storage folder what a save
-// that was cut short left behind.
+// that was cut short left behind, and nothing else.
 //
-// Every series is written through QSaveFile. When it replaces a stored file,
-// QSaveFile brings its new content in under a temporary name beside the file,
-// "<file>.XXXXXX" with six letters in place of the X's ("AAPL.csv.kQzRtA"),
-// and renames that over the file. A program killed between the two keeps the
+// Every series is written through the store's own save (StoreSave), which
+// brings the new content in under a temporary name beside the file and
+// renames that over the file. A program killed between the two keeps the
 // old series whole, as it should, but leaves the full-size temporary, which
 // no listing shows (they look at "*.csv") and so nothing ever removes.
+//
+// The folder is the user's too: copies such as "AAPL.csv.backup" or
+// "MSFT.csv.before" live there. So only names of the form the save gives its
+// temporaries, and no one else gives a file, are taken. Leftovers of the
+// toolkit's own form ("AAPL.csv.kQzRtA") stay: no one can tell them from a
+// name a user chose.
 //
 // Only the instance that holds the storage folder's single-instance check
 // removes them, at start-up before anything of its own is saved: another
@@ -26,7 +31,7 @@ class StorageCleanup
 {
 public:
     // Whether `fileName` (a name, no folder) has the form of a save's
-    // temporary of a stored series: "<name>.csv." and six ASCII letters.
+    // temporary (StoreSave::isTemporaryName).
     static bool isSaveTemporaryName(const QString &fileName);
 
     // Removes the regular files of `folder` (not of its subfolders) whose

@@ -1,25 +1,56 @@
 // What an interrupted save leaves in the storage folder is removed at
-// start-up, and nothing else is: series, the fundamentals database, names
-// that only look alike, links and folders stay. A second instance, whose
-// first may be saving, removes nothing.
+// start-up, and nothing else is: series, the fundamentals database, the
+// user's own copies, names that only look alike, links and folders stay. A
+// second instance, whose first may be saving, removes nothing. The store's
+// save itself replaces a file whole or leaves it as it was.
 
 #include "support/TestMain.h"
 
 #include "data/StorageCleanup.h"
+#include "data/StoreSave.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
+
+#include <csignal>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using QVBexorData::StorageCleanup;
+using QVBexorData::StoreSave;
 
 namespace {
 
+const QByteArray Header = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+const QLatin1String Leftover(".orvanta-save-3f09a1c2b4d5e6f7.tmp");
+
 bool plant(const QString &path)
 {
-    return TestSupport::writeFile(path, "Date,Open,High,Low,Close,Volume,Adj Close\n");
+    return TestSupport::writeFile(path, Header);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Every entry of `folder`, hidden ones too.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                      | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+bool save(const QString &path, const QByteArray &bytes)
+{
+    StoreSave file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -36,24 +67,42 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
 
-        QTest::newRow("temporary of a series") << "AAPL.csv.kQzRtA" << "file" << true;
-        QTest::newRow("all upper case") << "MSFT.csv.ABCDEF" << "file" << true;
-        QTest::newRow("symbol with a dot") << "ADS.DE.csv.abcdef" << "file" << true;
-        QTest::newRow("imported series") << "FOO.IMP.csv.QwErTy" << "file" << true;
-        QTest::newRow("index symbol") << "^GDAXI.csv.ZzZzZz" << "file" << true;
+        QTest::newRow("temporary of a save") << QString(Leftover) << "file" << true;
+        QTest::newRow("all digits") << ".orvanta-save-0123456789012345.tmp" << "file" << true;
+        QTest::newRow("all letters") << ".orvanta-save-abcdefabcdefabcd.tmp" << "file" << true;
         QTest::newRow("series") << "AAPL.csv" << "file" << false;
         QTest::newRow("fundamentals database") << "_meta.tdb" << "file" << false;
         QTest::newRow("database journal") << "_meta.tdb-journal" << "file" << false;
-        QTest::newRow("digit among the six") << "AAPL.csv.kQz4tA" << "file" << false;
-        QTest::newRow("five letters") << "AAPL.csv.kQzRt" << "file" << false;
-        QTest::newRow("seven letters") << "AAPL.csv.kQzRtAb" << "file" << false;
-        QTest::newRow("non-ASCII letter") << QString::fromUtf8("AAPL.csv.kQzRt\xc3\xa4") << "file" << false;
-        QTest::newRow("no name before") << ".csv.kQzRtA" << "file" << false;
-        QTest::newRow("other kind of file") << "AAPL.txt.kQzRtA" << "file" << false;
-        QTest::newRow("upper-case extension") << "AAPL.CSV.kQzRtA" << "file" << false;
-        QTest::newRow("series named like one") << "AAPL.csv.kQzRtA.csv" << "file" << false;
-        QTest::newRow("folder") << "AAPL.csv.kQzRtA" << "folder" << false;
-        QTest::newRow("link to a file") << "AAPL.csv.kQzRtA" << "link" << false;
+        // The toolkit's own temporaries have the form of a user's copy.
+        QTest::newRow("toolkit's temporary") << "AAPL.csv.kQzRtA" << "file" << false;
+        QTest::newRow("toolkit's, upper case") << "MSFT.csv.ABCDEF" << "file" << false;
+        // Copies a user keeps beside a series.
+        QTest::newRow("user's backup") << "AAPL.csv.backup" << "file" << false;
+        QTest::newRow("user's notes") << "notes.csv.backup" << "file" << false;
+        QTest::newRow("user's latest") << "prices.csv.Latest" << "file" << false;
+        QTest::newRow("user's upper-case backup") << "report.csv.BACKUP" << "file" << false;
+        QTest::newRow("user's before") << "MSFT.csv.before" << "file" << false;
+        QTest::newRow("user's bak1") << "AAPL.csv.bak1" << "file" << false;
+        QTest::newRow("editor's backup") << "AAPL.csv~" << "file" << false;
+        QTest::newRow("editor's swap file") << ".AAPL.csv.swp" << "file" << false;
+        QTest::newRow("office lock") << ".~lock.AAPL.csv#" << "file" << false;
+        QTest::newRow("file manager's copy") << "AAPL (copy).csv" << "file" << false;
+        QTest::newRow("user's .tmp") << "prices.tmp" << "file" << false;
+        // Names that almost have the mark.
+        QTest::newRow("upper-case digits") << ".orvanta-save-3F09A1C2B4D5E6F7.tmp" << "file" << false;
+        QTest::newRow("fifteen digits") << ".orvanta-save-3f09a1c2b4d5e6f.tmp" << "file" << false;
+        QTest::newRow("seventeen digits") << ".orvanta-save-3f09a1c2b4d5e6f70.tmp" << "file" << false;
+        QTest::newRow("not a hex digit") << ".orvanta-save-3f09a1c2b4d5e6g7.tmp" << "file" << false;
+        QTest::newRow("non-ASCII digit")
+            << QString::fromUtf8(".orvanta-save-3f09a1c2b4d5e6f\xd9\xa7.tmp") << "file" << false;
+        QTest::newRow("not hidden") << "orvanta-save-3f09a1c2b4d5e6f7.tmp" << "file" << false;
+        QTest::newRow("upper-case suffix") << ".orvanta-save-3f09a1c2b4d5e6f7.TMP" << "file" << false;
+        QTest::newRow("upper-case name") << ".ORVANTA-SAVE-3f09a1c2b4d5e6f7.tmp" << "file" << false;
+        QTest::newRow("line feed after") << QString(Leftover) + "\n" << "file" << false;
+        QTest::newRow("copy of one") << QString(Leftover) + ".bak" << "file" << false;
+        QTest::newRow("series named like one") << QString(Leftover) + ".csv" << "file" << false;
+        QTest::newRow("folder") << QString(Leftover) << "folder" << false;
+        QTest::newRow("link to a file") << QString(Leftover) << "link" << false;
     }
 
     void onlyTemporariesOfSavesGo()
@@ -69,11 +118,12 @@ private slots:
             QVERIFY(plant(series));
         const QString path = storage.filePath(name);
         const QString target = elsewhere.filePath(QStringLiteral("kept.csv"));
+        const QString inside = path + QLatin1Char('/') + Leftover;
         if (kind == QLatin1String("file")) {
             QVERIFY(plant(path));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
-            QVERIFY(plant(path + QStringLiteral("/inside.csv.kQzRtA")));
+            QVERIFY(plant(inside));
         } else {
             QVERIFY(plant(target));
             QVERIFY(QFile::link(target, path));
@@ -83,45 +133,161 @@ private slots:
 
         QCOMPARE(gone, removed ? QStringList(name) : QStringList());
         QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
-        QVERIFY(QFile::exists(series));
+        QCOMPARE(contents(series), Header);
+        if (kind == QLatin1String("file") && !removed)
+            QCOMPARE(contents(path), Header);
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::exists(target));
         if (kind == QLatin1String("folder"))
-            QVERIFY(QFile::exists(path + QStringLiteral("/inside.csv.kQzRtA")));
+            QVERIFY(QFile::exists(inside));
     }
 
-    // The names Qt itself makes for the temporary of a save over "AAPL.csv"
-    // (QSaveFile and QTemporaryFile draw them the same way), not our idea of
-    // them.
-    void qtsOwnTemporaryNamesAreKnown()
+    // A save killed between writing its temporary and renaming it leaves
+    // the old series whole and a temporary that the cleanup knows by the
+    // name the save itself gave it, not by our idea of that name.
+    void aKilledSaveLeavesWhatTheCleanupRemoves()
     {
         QTemporaryDir storage;
-        QStringList made;
-        for (int i = 0; i < 200; ++i) {
-            QTemporaryFile file(storage.filePath(QStringLiteral("AAPL.csv")));
-            file.setAutoRemove(false);
-            QVERIFY(file.open());
-            made << QFileInfo(file.fileName()).fileName();
+        const QString series = storage.filePath(QStringLiteral("AAPL.csv"));
+        QVERIFY(plant(series));
+        const int kills = 20;
+        for (int i = 0; i < kills; ++i) {
+            const pid_t child = ::fork();
+            QVERIFY(child >= 0);
+            if (child == 0) {
+                StoreSave file(series);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(Header + "2012-09-26,12.5,12.75,12.25,12.625,2100,0.00\n");
+                std::raise(SIGKILL);
+                ::_exit(1);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
         }
+        QStringList left = entries(storage.path());
+        left.removeOne(QStringLiteral("AAPL.csv"));
+        QCOMPARE(left.size(), kills);
+        QCOMPARE(contents(series), Header);
+
         QStringList gone = StorageCleanup::removeSaveTemporaries(storage.path());
-        made.sort();
         gone.sort();
-        QCOMPARE(gone, made);
-        QCOMPARE(QDir(storage.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(gone, left);
+        QCOMPARE(entries(storage.path()), QStringList({"AAPL.csv"}));
+        QCOMPARE(contents(series), Header);
     }
 
-    // A save that was not interrupted leaves nothing for the cleanup.
+    // A save that was not interrupted leaves the series and nothing else.
     void aFinishedSaveLeavesTheSeries()
     {
         QTemporaryDir storage;
-        for (int round = 0; round < 2; ++round) {
-            QSaveFile file(storage.filePath(QStringLiteral("AAPL.csv")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("Date,Open,High,Low,Close,Volume,Adj Close\n");
-            QVERIFY(file.commit());
+        const QString series = storage.filePath(QStringLiteral("AAPL.csv"));
+        for (const QByteArray &bytes : {Header, Header + "2012-09-26,12.5,12.75,12.25,12.625,2100,0.00\n"}) {
+            QVERIFY(save(series, bytes));
+            QCOMPARE(contents(series), bytes);
+            QCOMPARE(entries(storage.path()), QStringList({"AAPL.csv"}));
         }
         QCOMPARE(StorageCleanup::removeSaveTemporaries(storage.path()), QStringList());
-        QCOMPARE(QDir(storage.path()).entryList(QDir::Files), QStringList({"AAPL.csv"}));
+    }
+
+    // A save that fails keeps the old file as it was, says why and leaves no
+    // temporary behind.
+    void aFailedSaveKeepsTheOldFile_data()
+    {
+        // "cancel" before the commit, "write after cancel", "close" instead
+        // of the commit, "no folder" to save into, "folder" in the way.
+        QTest::addColumn<QString>("how");
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("written after a cancel") << "write after cancel";
+        QTest::newRow("closed") << "close";
+        QTest::newRow("missing folder") << "no folder";
+        QTest::newRow("folder in the way") << "folder";
+    }
+
+    void aFailedSaveKeepsTheOldFile()
+    {
+        QFETCH(QString, how);
+
+        QTemporaryDir storage;
+        QString path = storage.filePath(QStringLiteral("AAPL.csv"));
+        if (how == QLatin1String("no folder"))
+            path = storage.filePath(QStringLiteral("Storage/AAPL.csv"));
+        else if (how == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(plant(path));
+        const QStringList before = entries(storage.path());
+
+        bool committed = true;
+        QString why;
+        {
+            StoreSave file(path);
+            const bool opened = file.open(QIODevice::WriteOnly);
+            if (opened) {
+                QVERIFY(file.write("2012-09-26,12.5,12.75,12.25,12.625,2100,0.00\n") > 0);
+                if (how == QLatin1String("close")) {
+                    // Through the device, as a writer that ends its output does.
+                    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^StoreSave::close: "));
+                    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^StoreSave::commit: "));
+                    static_cast<QIODevice &>(file).close();
+                } else {
+                    file.cancelWriting();
+                    if (how == QLatin1String("write after cancel"))
+                        QCOMPARE(file.write("more"), qint64(-1));
+                }
+                committed = file.commit();
+            } else {
+                committed = false;
+            }
+            why = file.errorString();
+            QCOMPARE(opened, how != QLatin1String("no folder") && how != QLatin1String("folder"));
+        }
+        QVERIFY(!committed);
+        QVERIFY2(!why.isEmpty(), "no reason given");
+        QCOMPARE(entries(storage.path()), before);
+        if (QFileInfo(path).isFile())
+            QCOMPARE(contents(path), Header);
+    }
+
+    // The replaced file keeps its permissions, as with the toolkit's save; a
+    // new one gets those the user's file mask allows.
+    void aSaveKeepsPermissions()
+    {
+        QTemporaryDir storage;
+        const QString kept = storage.filePath(QStringLiteral("AAPL.csv"));
+        QVERIFY(plant(kept));
+        QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0640), 0);
+        QVERIFY(save(kept, Header + Header));
+
+        const mode_t mask = ::umask(022);
+        ::umask(mask);
+        const QString made = storage.filePath(QStringLiteral("MSFT.csv"));
+        QVERIFY(save(made, Header));
+
+        struct stat info;
+        QCOMPARE(::stat(QFile::encodeName(kept).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), 0640);
+        QCOMPARE(::stat(QFile::encodeName(made).constData(), &info), 0);
+        QCOMPARE(int(info.st_mode & 0777), int(0666 & ~mask));
+    }
+
+    // A stored file that is a link stays one: the file it leads to is
+    // replaced, and no temporary is left on either side.
+    void aSaveThroughALinkReplacesWhereItLeads()
+    {
+        QTemporaryDir storage;
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("AAPL.csv"));
+        const QString link = storage.filePath(QStringLiteral("AAPL.csv"));
+        QVERIFY(plant(target));
+        QVERIFY(QFile::link(target, link));
+
+        QVERIFY(save(link, Header + Header));
+
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(contents(target), Header + Header);
+        QCOMPARE(entries(storage.path()), QStringList({"AAPL.csv"}));
+        QCOMPARE(entries(elsewhere.path()), QStringList({"AAPL.csv"}));
     }
 
     // The first instance on a folder removes the leftovers; one that starts
@@ -131,7 +297,7 @@ private slots:
     void onlyTheInstanceHoldingTheFolderRemoves()
     {
         QTemporaryDir storage;
-        const QString leftover = storage.filePath(QStringLiteral("AAPL.csv.kQzRtA"));
+        const QString leftover = storage.filePath(Leftover);
         QVERIFY(plant(leftover));
         {
             const auto first = StorageCleanup::claim(storage.path());
@@ -145,7 +311,7 @@ private slots:
 
             // Another folder is another program's business.
             QTemporaryDir other;
-            const QString otherLeftover = other.filePath(QStringLiteral("MSFT.csv.AbCdEf"));
+            const QString otherLeftover = other.filePath(QStringLiteral(".orvanta-save-0000000000000001.tmp"));
             QVERIFY(plant(otherLeftover));
             const auto third = StorageCleanup::claim(other.path());
             QVERIFY(!third->isRunning());

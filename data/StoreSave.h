@@ -1,0 +1,71 @@
+// QVBexorData::StoreSave: writes a file of the store whole or not at all,
+// under a temporary name that only this program writes.
+//
+// It is used as QSaveFile is: open(WriteOnly), write, then commit(). The
+// bytes go to a new file beside the target, which commit() flushes, syncs to
+// disk and renames over the target; until then the old file is untouched,
+// and a save that fails or is cancelled removes its temporary and leaves the
+// old file as it was. A target that exists keeps its permissions; a link is
+// followed, and the file it leads to is replaced. errorString() tells why a
+// step failed.
+//
+// The temporary is named ".orvanta-save-" + sixteen lower-case hexadecimal
+// digits + ".tmp" ("~/.../Storage/.orvanta-save-3f09a1c2b4d5e6f7.tmp"): hidden,
+// not a "*.csv" name, and of a form no one gives a copy of their own. A
+// program killed between the two steps leaves such a file, and
+// isTemporaryName() is how start-up tells it from every file a user may keep
+// in the folder (StorageCleanup).
+#pragma once
+
+#include <QFile>
+#include <QIODevice>
+#include <QString>
+
+namespace QVBexorData {
+
+class StoreSave : public QIODevice
+{
+    Q_OBJECT
+
+public:
+    explicit StoreSave(const QString &fileName, QObject *parent = nullptr);
+    // Removes the temporary of a save that was not committed.
+    ~StoreSave() override;
+
+    // The target's name, as given.
+    QString fileName() const { return m_strFileName; }
+
+    // Creates the temporary. Only WriteOnly (with Text or Truncate, which
+    // change nothing) is taken.
+    bool open(OpenMode mode) override;
+    // Flushes and syncs the temporary and renames it over the target; on
+    // failure removes it and keeps the old file. Closes the device.
+    bool commit();
+    // Makes the coming commit() fail (and remove the temporary), as after a
+    // failed write.
+    void cancelWriting();
+
+    bool isSequential() const override { return true; }
+
+    // Whether `fileName` (a name, no folder) is that of a save's temporary.
+    static bool isTemporaryName(const QString &fileName);
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    // A save ends with commit() or cancelWriting(), never with close().
+    void close() override;
+    void fail(const QString &why);
+    void discard();
+
+    QString m_strFileName;
+    // The file the temporary replaces: the target, or where its links lead.
+    QString m_strFinalName;
+    QString m_strTemporary;
+    QFile m_file;
+    bool m_bFailed = false;
+};
+
+} // namespace QVBexorData
