@@ -8,7 +8,13 @@
 // its own, so that its peak is its own: the child's high-water mark of
 // resident memory (VmHWM) less what it held when it began. The counters
 // "file_MB", "stored_MB", "peak_MB" and "peak_per_file" (the peak over the
-// file and the stored file) show it; the time is the child's own.
+// file and the stored file) show it; the time is the child's own, and
+// "ms_per_MB" is that time over the file's size.
+//
+// The multi-symbol import's goal is a time per byte within twice the
+// MetaTrader import's. Run it with TZ unset, as a desktop runs: a road that
+// builds a local time for each line then pays for a read of the system's
+// time-zone file each time, which TZ=UTC hides.
 //
 // The program writes its three source files (a MetaTrader export, a file in
 // the store's own format, a multi-symbol export) of about 200 MB each into a
@@ -228,6 +234,7 @@ void measure(benchmark::State &state, const QString &fileName, const Stored &sto
     state.counters["stored_MB"] = storedMb;
     state.counters["peak_MB"] = peakMb;
     state.counters["peak_per_file"] = fileMb + storedMb > 0 ? peakMb / (fileMb + storedMb) : 0;
+    state.counters["ms_per_MB"] = fileMb > 0 ? double(last.elapsedNs) / 1e6 / fileMb : 0;
 }
 
 bool importMetaTrader(DataUpdater &updater, const QString &path)

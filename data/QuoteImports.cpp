@@ -409,10 +409,42 @@ bool readColumns(const QVector<QStringRef> &names, Columns *columns)
     return true;
 }
 
-QDate exportDate(const QString &text)
+// The date of a multi-symbol export's date field, written "yyyy-MM-dd",
+// "yyyyMMdd" or "yyyy.MM.dd" as QDate::fromString reads those formats. A
+// field of ASCII digits in one of these shapes that names a day of the
+// calendar is read here, since the toolkit's format parser costs more than
+// all the rest of a line; any other field goes to the toolkit, so that what
+// is taken and what is refused stay its rules.
+QDate exportDate(const QStringRef &text)
 {
+    const QChar *const chars = text.constData();
+    const auto number = [chars](int from, int count, int *value) {
+        *value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const ushort c = chars[i].unicode();
+            if (c < '0' || c > '9')
+                return false;
+            *value = *value * 10 + (c - '0');
+        }
+        return true;
+    };
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    bool plain = false;
+    if (text.size() == 8)
+        plain = number(0, 4, &year) && number(4, 2, &month) && number(6, 2, &day);
+    else if (text.size() == 10 && (chars[4] == QLatin1Char('-') || chars[4] == QLatin1Char('.'))
+             && chars[7] == chars[4])
+        plain = number(0, 4, &year) && number(5, 2, &month) && number(8, 2, &day);
+    if (plain) {
+        const QDate date(year, month, day);
+        if (date.isValid())
+            return date;
+    }
+    const QString whole = text.toString();
     for (const char *format : {"yyyy-MM-dd", "yyyyMMdd", "yyyy.MM.dd"}) {
-        const QDate date = QDate::fromString(text, QLatin1String(format));
+        const QDate date = QDate::fromString(whole, QLatin1String(format));
         if (date.isValid())
             return date;
     }
@@ -422,7 +454,7 @@ QDate exportDate(const QString &text)
 // One bar of a multi-symbol export line; the empty bar when it is none.
 Quote exportBar(const QVector<QStringRef> &fields, const Columns &columns)
 {
-    const QDate date = exportDate(fields.at(columns.date).trimmed().toString());
+    const QDate date = exportDate(fields.at(columns.date).trimmed());
     bool ok[5];
     const float open = fields.at(columns.open).trimmed().toFloat(&ok[0]);
     const float high = fields.at(columns.high).trimmed().toFloat(&ok[1]);
@@ -432,7 +464,9 @@ Quote exportBar(const QVector<QStringRef> &fields, const Columns &columns)
     if (!date.isValid() || !ok[0] || !ok[1] || !ok[2] || !ok[3] || !ok[4] || !isPrice(open)
         || !isPrice(high) || !isPrice(low) || !isPrice(close) || volume < 0)
         return Quote();
-    return Quote(QDateTime(date, QTime(0, 0)), open, high, low, close, volume);
+    // The reader's cached midnight: one built anew for each line asked the
+    // C library for the time zone every time.
+    return Quote(Reader::localMidnight(date), open, high, low, close, volume);
 }
 
 // One bar of a multi-symbol export as it waits to be stored: its ticker (an
@@ -459,7 +493,7 @@ QByteArray tickerSeries(std::deque<ExportRow>::const_iterator first,
         --it;
         if (any && it->day == written)
             continue;
-        const Quote bar(QDateTime(QDate::fromJulianDay(it->day), QTime(0, 0)), it->open, it->high,
+        const Quote bar(Reader::localMidnight(QDate::fromJulianDay(it->day)), it->open, it->high,
                         it->low, it->close, it->volume);
         text += '\n';
         text += bar.toString().toLatin1();
@@ -768,7 +802,7 @@ bool QuoteImporter::importRBKFile(const QString &path)
         if (line.trimmed().isEmpty())
             continue;
         const QVector<QStringRef> fields = line.splitRef(QLatin1Char(','));
-        const QString first = fields.first().trimmed().toString();
+        const QStringRef first = fields.first().trimmed();
         if (first == QLatin1String("TICKER") || first == QLatin1String("<TICKER>")) {
             if (!readColumns(fields, &columns))
                 return fail(tr("The header line %1 of the file %2 lacks one of the columns "
@@ -782,8 +816,12 @@ bool QuoteImporter::importRBKFile(const QString &path)
                                    : QString();
         if (ticker.isEmpty())
             return fail(tr("Line %1 of the file %2 names no ticker.").arg(number).arg(file));
+        // A ticker passes the symbol check or fails it wherever it stands:
+        // it is checked on the line where it first appears.
+        auto known = tickerIndex.constFind(ticker);
         QString reason;
-        if (!SymbolCheck::isValid(ticker + DataUpdater::importExtension(), &reason))
+        if (known == tickerIndex.cend()
+            && !SymbolCheck::isValid(ticker + DataUpdater::importExtension(), &reason))
             return fail(tr("Line %1 of the file %2: %3").arg(number).arg(file, reason));
         if (fields.size() >= columns.needed()) {
             const QString badPrice =
@@ -795,7 +833,6 @@ bool QuoteImporter::importRBKFile(const QString &path)
         const Quote bar = fields.size() >= columns.needed() ? exportBar(fields, columns) : Quote();
         if (!bar.datetime().isValid())
             return fail(tr("Line %1 of the file %2 is not a price bar.").arg(number).arg(file));
-        auto known = tickerIndex.constFind(ticker);
         if (known == tickerIndex.cend()) {
             known = tickerIndex.insert(ticker, tickers.size());
             tickers.append(ticker);

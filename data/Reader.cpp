@@ -568,6 +568,11 @@ Quote Reader::stringToQuote(const QString &line) const
     return parseRow(line.constData(), line.size());
 }
 
+QDateTime Reader::localMidnight(const QDate &date)
+{
+    return QVBexorData::localMidnight(date);
+}
+
 Quote Reader::storedRow(const QStringRef &line)
 {
     return lineBar(line.constData(), line.size());

@@ -115,6 +115,11 @@ public:
     // loader shows at every quality level that does not ask for a volume,
     // its prices all above 0. A row stored already stays whatever it shows.
     static bool mayJoinStore(const Quote &bar);
+    // The local midnight of `date`, which every bar of a stored row carries:
+    // built once for each day and thread and kept, since building one costs
+    // a trip through the C library's time-zone code. Invalid for a midnight
+    // a clock change skips, as QDateTime(date, QTime(0, 0)) is.
+    static QDateTime localMidnight(const QDate &date);
     // The lines of a stored text as the loader reads them: the byte-order
     // marks before it passed over, split at every line feed.
     static QVector<QStringRef> storedLines(const QString &text);

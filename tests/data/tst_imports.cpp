@@ -16,7 +16,30 @@
 
 #include <QtEndian>
 
+#include <dlfcn.h>
+
+#include <ctime>
+#include <functional>
+#include <thread>
+
 using QVBexorData::QuoteImporter;
+
+namespace {
+
+// The calls of the C library's local-time conversion on this thread: with
+// no TZ set, each may read the system's time-zone file again.
+thread_local int t_localTimeCalls = 0;
+
+} // namespace
+
+// Counts, then passes the call on to the C library.
+extern "C" time_t mktime(struct tm *time) noexcept
+{
+    using Mktime = time_t (*)(struct tm *);
+    static const auto next = reinterpret_cast<Mktime>(dlsym(RTLD_NEXT, "mktime"));
+    ++t_localTimeCalls;
+    return next(time);
+}
 
 namespace {
 
@@ -56,6 +79,36 @@ struct Store
     QTemporaryDir sources;
     QuoteImporter importer;
 };
+
+// Runs `work` on a thread of its own under the time zone `zone`, as a
+// program started there runs it: the reader keeps the local midnights it
+// has built per thread and does not follow a change of zone.
+void inTimeZone(const QByteArray &zone, const std::function<void()> &work)
+{
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    const QByteArray old = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    std::thread(work).join();
+    if (had)
+        qputenv("TZ", old);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
+// What a multi-symbol import left: each stored file under its name, or why
+// it stored nothing (the source's path written "<file>").
+QByteArray multiSymbolResult(Store &store, const QString &path)
+{
+    if (!store.importer.importRBKFile(path))
+        return "refused: "
+               + store.importer.errorString().replace(QDir::toNativeSeparators(path), "<file>").toLatin1();
+    QByteArray result;
+    for (const QString &name : store.files())
+        result += "== " + name.toLatin1() + "\n" + store.stored(name.chopped(4)) + "\n";
+    return result;
+}
 
 } // namespace
 
@@ -276,6 +329,104 @@ private slots:
                            "\n2012-09-25,44999.99,45010.5,44990.25,45001.01,7,0.00"
                            "\n2012-09-24,15234.56,15240,15230,15235.5,6,0"
                            "\n2012-09-24,15230.12,15236,15229,15234.56,5,0");
+    }
+
+    // The multi-symbol import writes, byte for byte, what it wrote when it
+    // read each date with QDate::fromString and built each bar's local
+    // midnight anew (the files in fixtures/multisymbol are that import's
+    // output): the same rows for the same dates, and the same lines
+    // refused, the dates the calendar lacks and midnights a clock change
+    // skips among them.
+    void multiSymbolStoresWhatItStoredBefore_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("result");
+        const auto stored = [](const char *name) {
+            return TestSupport::readFile(TestSupport::sourcePath(QString("tests/data/fixtures/multisymbol/") + name));
+        };
+        const QByteArray refusedLine2 = "refused: Line 2 of the file <file> is not a price bar.";
+
+        QTest::newRow("tickers, date forms, a date twice")
+            << QByteArray("UTC")
+            << QByteArray("TICKER,DATE,OPEN,HIGH,LOW,CLOSE,VOL\n"
+                          "B,2012-09-25,20.5,21,20,20.75,210\n"
+                          "A,20120924,10,11,9,10.5,100\n"
+                          "C,2012.09.24,0.001234,0.0013,0.0012,0.00125,0\n"
+                          "A,2012.09.25,10.5,12,10,11.5,150\n"
+                          "B,20120924,20,21,19,20.5,200\n"
+                          "A,20120924,9,9,9,9,9\n"
+                          " C , 20000229 ,1,1,1,1,1\n"
+                          "C,00010101,2,2,2,2,2\n"
+                          "C,99991231,3,3,3,3,3\n"
+                          "C,00990101,4,4,4,4,4\n")
+            << stored("date-forms.stored");
+        const QByteArray good = "A,20230105,1,1,1,1,1\n";
+        for (const char *date : {"20230230", "00000000", "2023131", "2023O105", "20230229", "20231301",
+                                 "20230100", "202301055", "2023-1-05", "2023-01-5", "2023-02-29",
+                                 "2023.13.01", "2023/01/05", "2023-01.05", "+2023-01-05", "2023 0105"})
+            QTest::newRow(date) << QByteArray("UTC") << good + "A," + date + ",1,1,1,1,1\n" << refusedLine2;
+        // Latin-1 has digits of its own: superscript two, three and one.
+        QTest::newRow("superscript digits") << QByteArray("UTC") << good + "A,\xb2\xb3\xb9\xb2-01-05,1,1,1,1,1\n"
+                                            << refusedLine2;
+        // Clocks went forward at midnight in Brazil on 2018-11-04, and back
+        // to 23:00 on 2018-02-18; in Germany at 02:00 on 2018-03-25 and
+        // back at 03:00 on 2018-10-28.
+        QByteArray changes = "TICKER,DATE,OPEN,HIGH,LOW,CLOSE,VOL\n";
+        for (const char *date : {"20180217", "20180218", "20180219", "20180324", "20180325", "20180326",
+                                 "20181027", "20181028", "20181029", "20181103", "20181105"})
+            changes += QByteArray("A,") + date + ",1.5,2,1,1.75,10\nB," + date + ",30,31,29,30.5,20\n";
+        for (const char *zone : {"UTC", "Europe/Berlin", "America/Sao_Paulo"})
+            QTest::newRow(qPrintable(QString("clock changes, ") + zone))
+                << QByteArray(zone) << changes << stored("clock-changes.stored");
+        const QByteArray skipped = changes + "B,20181104,30,31,29,30.5,20\n";
+        QTest::newRow("a skipped midnight, UTC") << QByteArray("UTC") << skipped
+                                                 << stored("skipped-midnight-utc.stored");
+        QTest::newRow("a skipped midnight, America/Sao_Paulo")
+            << QByteArray("America/Sao_Paulo") << skipped
+            << QByteArray("refused: Line 24 of the file <file> is not a price bar.");
+    }
+
+    void multiSymbolStoresWhatItStoredBefore()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, result);
+        Store store;
+        const QString path = store.source("export.txt", source);
+        QByteArray stored;
+        inTimeZone(zone, [&] { stored = multiSymbolResult(store, path); });
+        QCOMPARE(stored, result);
+    }
+
+    // A local midnight costs a trip through the C library's time-zone code,
+    // which with TZ unset, as on a desktop, reads the zone file again: the
+    // import asks it for each date, not for each line.
+    void multiSymbolAsksTheTimeZoneOncePerDate()
+    {
+        constexpr int tickers = 50;
+        constexpr int days = 40;
+        QByteArray text = "TICKER,DATE,OPEN,HIGH,LOW,CLOSE,VOL\n";
+        for (int d = 0; d < days; ++d)
+            for (int t = 0; t < tickers; ++t)
+                text += "T" + QByteArray::number(t) + ','
+                        + QDate(2016, 1, 1).addDays(d).toString("yyyyMMdd").toLatin1() + ",1,2,0.5,1.5,100\n";
+        Store store;
+        const QString path = store.source("export.txt", text);
+        bool stored = false;
+        int calls = -1;
+        // A thread of its own starts with no local midnight known.
+        std::thread([&] {
+            const int before = t_localTimeCalls;
+            stored = store.importer.importRBKFile(path);
+            calls = t_localTimeCalls - before;
+        }).join();
+        QVERIFY2(stored, qPrintable(store.importer.errorString()));
+        QCOMPARE(store.files().size(), tickers);
+        QVERIFY2(calls <= days, qPrintable(QString("%1 local times for %2 lines of %3 dates")
+                                               .arg(calls)
+                                               .arg(tickers * days)
+                                               .arg(days)));
     }
 
     // Two entries of one symbol name one stored file: one is stored, the
