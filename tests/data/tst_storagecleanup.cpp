@@ -63,7 +63,8 @@ private slots:
     void onlyTemporariesOfSavesGo_data()
     {
         QTest::addColumn<QString>("name");
-        // "file", "folder" or "link" (to a file outside the folder).
+        // "file", "folder", "link" (to a file outside the folder), "dangling
+        // link" (to nothing) or "pipe".
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("removed");
 
@@ -103,6 +104,8 @@ private slots:
         QTest::newRow("series named like one") << QString(Leftover) + ".csv" << "file" << false;
         QTest::newRow("folder") << QString(Leftover) << "folder" << false;
         QTest::newRow("link to a file") << QString(Leftover) << "link" << false;
+        QTest::newRow("dangling link") << QString(Leftover) << "dangling link" << false;
+        QTest::newRow("named pipe") << QString(Leftover) << "pipe" << false;
     }
 
     void onlyTemporariesOfSavesGo()
@@ -124,8 +127,11 @@ private slots:
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
             QVERIFY(plant(inside));
+        } else if (kind == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
-            QVERIFY(plant(target));
+            if (kind == QLatin1String("link"))
+                QVERIFY(plant(target));
             QVERIFY(QFile::link(target, path));
         }
 
