@@ -185,7 +185,7 @@ void WebBrowser::slotForward()
 
 void WebBrowser::slotUrlChanged(const QUrl &url)
 {
-    QVWidgets::SystemBrowser::open(url);
+    QVWidgets::SystemBrowser::openLink(url);
     m_pView->stop();
     emit urlChanged();
 }

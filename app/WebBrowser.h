@@ -4,9 +4,11 @@
 // address field that reports the loaded page, and a progress bar under the
 // page while it loads. A failed load (no answer, or an HTTP error status)
 // shows an error page in place of the page: the address tried, the reason
-// and the setting that holds the host (the maker's site unless set). With link delegation on, links to other sites are handed to the
-// system browser (http, https and mailto only) after the first page has
-// loaded, and the pane stays on its page.
+// and, for an address on its host and port, the setting that holds the host
+// (the maker's site unless set). With link delegation on, links to other sites are handed to the
+// system browser (http, https and mailto only; a refused mail link is
+// reported in a box) after the first page has loaded, and the pane stays on
+// its page.
 #pragma once
 
 #include <QUrl>

@@ -8,15 +8,19 @@
 // malformed address) is refused, so a link taken from settings, a downloaded
 // page or a share address can never start a local program or open a local
 // file. A mailto address passes only with the header keys to, cc, bcc,
-// subject and body: a mail program that honours "attach" or a header of its
-// own choosing would send a local file along.
+// subject and body, however encoded, and with no line break in a header
+// field: a mail program that honours "attach" or a header of its own
+// choosing would send a local file along, or mail to someone unseen.
 //
 // When an address or folder may be opened but nothing on the machine takes
 // it (no browser, no mail program, no file manager), the user is told so in
 // an UnopenedBox that names it and lets it be copied; a refused address is
-// not shown to anyone. Callers need do nothing more than call open().
+// not shown to anyone, except a mail link clicked in a web page
+// (openLink()), whose refusal a box reports. Callers need do nothing more
+// than call open() or openLink().
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 #include <QUrl>
@@ -29,6 +33,8 @@ namespace QVWidgets {
 
 class SystemBrowser
 {
+    Q_DECLARE_TR_FUNCTIONS(QVWidgets::SystemBrowser)
+
 public:
     SystemBrowser() = delete;
 
@@ -36,13 +42,17 @@ public:
     using Launcher = std::function<bool(const QUrl &)>;
 
     // True when `url` may be opened: valid, and http, https or a mailto
-    // with no header key but the safe ones.
+    // with no header key but the safe ones and no line break in a header.
     static bool isAllowed(const QUrl &url);
     // Opens `url` with the desktop when allowed; false when refused or when
     // nothing took it (the user has then been told).
     static bool open(const QUrl &url);
     // The same for an address in text form, read leniently as the user wrote it.
     static bool open(const QString &address);
+    // open() for the address of a link clicked in a web page: a mail link
+    // the gate refuses is reported in a message box, as the click would
+    // otherwise do nothing the user can see.
+    static bool openLink(const QUrl &url);
     // Shows the local folder `path` in the file manager; false when it is no
     // folder or nothing took it (the user has then been told).
     static bool openFolder(const QString &path);

@@ -4,6 +4,7 @@
 
 #include "widgets/SystemBrowser.h"
 
+#include "data/Informator.h"
 #include "data/RequestPolicy.h"
 
 #include <QNetworkAccessManager>
@@ -25,11 +26,24 @@ bool isMailLink(const QUrl &url)
 
 // The engine has no use for a mail link; the user's mail program has. It
 // goes through the browser gate once the engine is done with it, since
-// telling the user that no mail program answered runs a dialog. No page of
-// ours blames a setting for it.
+// telling the user that no mail program answered, or that the gate refused
+// the link, runs a dialog. No page of ours blames a setting for it.
 void handOn(const QUrl &url)
 {
-    QTimer::singleShot(0, [url]() { SystemBrowser::open(url); });
+    QTimer::singleShot(0, [url]() { SystemBrowser::openLink(url); });
+}
+
+// Whether `address` lies on the host and port that `setting` holds: only
+// then would changing the setting mend the address.
+bool liesOnSetting(const QUrl &address, const QString &setting)
+{
+    const QUrl site(QVBexorData::Informator::baseUrl(setting));
+    const auto defaultPort = [](const QUrl &url) {
+        const QString scheme = url.scheme().toLower();
+        return scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1;
+    };
+    return !site.host().isEmpty() && site.host().compare(address.host(), Qt::CaseInsensitive) == 0 &&
+           site.port(defaultPort(site)) == address.port(defaultPort(address));
 }
 
 } // namespace
@@ -178,7 +192,7 @@ QString WebLoadWatch::failurePage(const QUrl &address, const QString &reason, co
     page += QStringLiteral("<p><b>%1</b> %2</p>")
                 .arg(tr("Address:").toHtmlEscaped(), address.toDisplayString().toHtmlEscaped());
     page += QStringLiteral("<p><b>%1</b> %2</p>").arg(tr("Reason:").toHtmlEscaped(), reason.toHtmlEscaped());
-    if (!setting.isEmpty()) {
+    if (!setting.isEmpty() && liesOnSetting(address, setting)) {
         page += QStringLiteral("<p>%1</p>")
                     .arg(tr("The host of this address is the setting %1 in the section [Orvanta2] of "
                             "settings.plist; point it at a site that serves this page.")

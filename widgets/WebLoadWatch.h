@@ -7,7 +7,8 @@
 // engine would show the server's own short error text, which says nothing
 // about where the address came from. The page put in its place names the
 // address tried, the reason, and the setting that holds the address's host,
-// so the user knows what to change.
+// so the user knows what to change; an address on another host or port
+// than the setting's (a link followed to another site) names no setting.
 //
 // Two ends of a load are not failures and leave the page shown alone: a
 // load cut short by a newer one or by Stop, and a mail link (mailto:),
@@ -48,7 +49,9 @@ public:
     // was cut short, or it was a mail link handed to the mail program.
     bool endedQuietly() const { return m_bQuiet; }
 
-    // The page that stands for a failed load.
+    // The page that stands for a failed load. It names `setting` only when
+    // `address` lies on the host and port the setting holds: a link
+    // followed to another site is no fault of the setting.
     // `lead` is HTML put above the page's heading.
     static QString failurePage(const QUrl &address, const QString &reason, const QString &setting,
                                const QString &lead = QString());

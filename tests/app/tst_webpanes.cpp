@@ -11,6 +11,7 @@
 #include "app/WebDialog.h"
 
 #include "widgets/CommunityButton.h"
+#include "widgets/MessageBox.h"
 #include "widgets/SystemBrowser.h"
 #include "widgets/TopWidget.h"
 
@@ -140,17 +141,22 @@ private slots:
         QVERIFY(!pane.forwardButton()->isEnabled());
     }
 
+    // The error page names the maker's site setting for an address on its
+    // host and port only.
     void failedLoadShowsTheErrorText_data()
     {
         QTest::addColumn<QByteArray>("status"); // empty: nothing listens
         QTest::addColumn<QString>("reason");
-        QTest::newRow("nothing listens") << QByteArray() << "refused";
-        QTest::newRow("not found") << QByteArray("404 Not Found") << "404";
+        QTest::addColumn<bool>("onTheSite");
+        QTest::newRow("nothing listens") << QByteArray() << "refused" << true;
+        QTest::newRow("not found") << QByteArray("404 Not Found") << "404" << true;
+        QTest::newRow("not found on another port") << QByteArray("404 Not Found") << "404" << false;
     }
     void failedLoadShowsTheErrorText()
     {
         QFETCH(QByteArray, status);
         QFETCH(QString, reason);
+        QFETCH(bool, onTheSite);
         TestSupport::ReplyServer server([status](QTcpSocket *socket, const QByteArray &) {
             TestSupport::ReplyServer::reply(socket, status, "Not found", "text/plain");
         });
@@ -162,16 +168,21 @@ private slots:
             base = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
         }
         const QString page = base + QStringLiteral("/nothing.html");
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        const QVariant maker = app->settingsValue("MakerSiteUrl");
+        app->setSettingsValue("MakerSiteUrl", onTheSite ? base : QStringLiteral("http://127.0.0.1:1"));
         WebBrowser pane;
         QSignalSpy finished(&pane, &WebBrowser::loadFinished);
         pane.slotGo(page);
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+        const bool done = QTest::qWaitFor([&finished] { return finished.count() == 1; }, 10000);
+        app->setSettingsValue("MakerSiteUrl", maker);
+        QVERIFY(done);
         QCOMPARE(finished.first().at(0).toBool(), false);
         const QString text = pane.view()->page()->mainFrame()->toPlainText();
         QVERIFY2(text.contains("An error while loading of the web page is occurred"), qPrintable(text));
         QVERIFY2(text.contains(page), qPrintable(text));
         QVERIFY2(text.contains(reason, Qt::CaseInsensitive), qPrintable(text));
-        QVERIFY2(text.contains("MakerSiteUrl"), qPrintable(text));
+        QCOMPARE(text.contains("MakerSiteUrl"), onTheSite);
     }
 
     // A mail link on the pane's page goes to the mail program; the page
@@ -233,6 +244,8 @@ private slots:
         QTest::newRow("http") << "http://127.0.0.1:8642/a" << true;
         QTest::newRow("https") << "https://127.0.0.1/a" << true;
         QTest::newRow("mailto") << "mailto:someone@example.org" << true;
+        QTest::newRow("mailto asking for a file") << "mailto:someone@example.org?to=x%26-attach=/etc/passwd"
+                                                  << false;
         QTest::newRow("upper-case scheme") << "HTTP://127.0.0.1/a" << true;
         QTest::newRow("file") << "file:///etc/passwd" << false;
         QTest::newRow("ftp") << "ftp://127.0.0.1/a" << false;
@@ -247,10 +260,16 @@ private slots:
         QFETCH(bool, opened);
         WebBrowser pane(nullptr, true);
         QSignalSpy changed(&pane, &WebBrowser::urlChanged);
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
         m_catcher.urls.clear();
         pane.slotUrlChanged(QUrl(url));
         QCOMPARE(m_catcher.urls.size(), opened ? 1 : 0);
         QCOMPARE(QVWidgets::SystemBrowser::isAllowed(QUrl(url)), opened);
+        // A refused mail link says so in a box.
+        const bool refusedMail = !opened && url.startsWith(QLatin1String("mailto:"));
+        QCOMPARE(answers.asked().size(), refusedMail ? 1 : 0);
+        if (refusedMail)
+            QVERIFY2(answers.asked().first().contains("refused"), qPrintable(answers.asked().first()));
         // The pane stops and reports either way.
         QCOMPARE(changed.count(), 1);
     }

@@ -141,6 +141,45 @@ private slots:
         QTest::newRow("reply header") << "mailto:a@b.c?subject=Hi&In-Reply-To=x" << false;
         QTest::newRow("key without a value") << "mailto:a@b.c?subject=Hi&attach" << false;
         QTest::newRow("unknown key after a semicolon") << "mailto:a@b.c?subject=Hi;from=x@y.z" << false;
+        // A key behind an encoded separator, whatever signs, blanks or
+        // control characters stand before it.
+        QTest::newRow("encoded ampersand and plus") << "mailto:a@b.c?to=x%26%2Battach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand and NUL") << "mailto:a@b.c?to=x%26%00attach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand and minus") << "mailto:a@b.c?to=x%26-attach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand and underscore") << "mailto:a@b.c?to=x%26_attach=/etc/passwd"
+                                                          << false;
+        QTest::newRow("encoded ampersand and DEL") << "mailto:a@b.c?to=x%26%7Fattach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand and quote") << "mailto:a@b.c?to=x%26\"attach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand and no-break space")
+            << "mailto:a@b.c?to=x%26%C2%A0attach=/etc/passwd" << false;
+        QTest::newRow("encoded question mark and dot") << "mailto:a@b.c?to=x%3F.attach=/etc/passwd" << false;
+        QTest::newRow("encoded semicolon and plus") << "mailto:a@b.c?to=x%3B%2Battach=/etc/passwd" << false;
+        QTest::newRow("in the body, behind a NUL") << "mailto:a@b.c?body=%26%00attach%3D/etc/passwd" << false;
+        QTest::newRow("encoded three times") << "mailto:a@b.c?to=x%252526%25252Battach=/etc/passwd" << false;
+        QTest::newRow("%u form of the ampersand") << "mailto:a@b.c?to=x%u0026attach=/etc/passwd" << false;
+        QTest::newRow("overlong UTF-8 ampersand") << "mailto:a@b.c?to=x%C0%A6attach=/etc/passwd" << false;
+        QTest::newRow("fullwidth ampersand") << "mailto:a@b.c?to=x%EF%BC%86attach=/etc/passwd" << false;
+        QTest::newRow("fullwidth letters") << "mailto:a@b.c?to=x&%EF%BD%81ttach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand and tab") << "mailto:a@b.c?to=x%26%09attach=/etc/passwd" << false;
+        QTest::newRow("encoded ampersand and ideographic space")
+            << "mailto:a@b.c?to=x%26%E3%80%80attach=/etc/passwd" << false;
+        QTest::newRow("mixed case behind a sign") << "mailto:a@b.c?to=x%26%2BaTtAcH=/etc/passwd" << false;
+        QTest::newRow("a header of its own in the subject") << "mailto:a@b.c?subject=Hi%26From=x@y.z" << false;
+        QTest::newRow("key with a trailing blank") << "mailto:a@b.c?subject%20=Hi" << false;
+        // A line break in a header field adds a header of the sender's choosing.
+        QTest::newRow("line break in the subject") << "mailto:a@b.c?subject=hi%0D%0ABcc:%20spy@evil.example"
+                                                   << false;
+        QTest::newRow("carriage return alone in to") << "mailto:a@b.c?to=x@y.z%0DBcc:spy@evil.example" << false;
+        QTest::newRow("line feed alone in cc") << "mailto:a@b.c?cc=x@y.z%0ABcc:spy@evil.example" << false;
+        QTest::newRow("line feed in bcc, encoded twice") << "mailto:a@b.c?BCC=x@y.z%250ACc:spy@evil.example"
+                                                         << false;
+        QTest::newRow("line break in the address") << "mailto:a@b.c%0D%0ABcc:spy@evil.example" << false;
+        QTest::newRow("vertical tab in the subject") << "mailto:a@b.c?subject=hi%0BBcc:spy@evil.example" << false;
+        QTest::newRow("line separator in the subject") << "mailto:a@b.c?subject=hi%E2%80%A8Bcc:spy@evil.example"
+                                                       << false;
+        QTest::newRow("line breaks in the body") << "mailto:a@b.c?subject=Hi&body=one%0D%0Atwo%0Athree" << true;
+        QTest::newRow("tab and umlauts in the subject") << "mailto:a@b.c?subject=Gr%C3%BC%C3%9Fe%09aus%20K%C3%B6ln"
+                                                        << true;
         QTest::newRow("the five keys in any case")
             << "mailto:a@b.c?To=d@e.f&CC=g@h.i&bcc=j@k.l&SUBJECT=Hi&Body=See%20you" << true;
         QTest::newRow("an encoded safe key") << "mailto:a@b.c?%73ubject=Hi" << true;

@@ -133,6 +133,7 @@ private slots:
             base = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
         }
         SettingFor service("TranslationServiceUrl", base);
+        SettingFor portal("WebInfoSites/QuotesPortalUrl", base);
         const QString page = base + QStringLiteral("/quote?s=AAPL");
 
         NativeWebView view;
@@ -183,9 +184,80 @@ private slots:
                  qPrintable(text));
     }
 
+    // The failure page names a setting only for an address on the host and
+    // port that setting holds: changing the setting would not mend a page
+    // of another site, or of another service on the same machine.
+    void failurePageNamesTheSettingOfItsHostOnly_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("same host and port") << "http://127.0.0.1:4711" << "http://127.0.0.1:4711/q?s=AAPL" << true;
+        QTest::newRow("setting with a path") << "http://127.0.0.1:4711/portal/" << "http://127.0.0.1:4711/x" << true;
+        QTest::newRow("host in upper case") << "http://LOCALHOST:4711" << "http://localhost:4711/x" << true;
+        QTest::newRow("port the scheme implies") << "http://127.0.0.1" << "http://127.0.0.1:80/x" << true;
+        QTest::newRow("another port") << "http://127.0.0.1:4711" << "http://127.0.0.1:4712/x" << false;
+        QTest::newRow("no port against a port") << "http://127.0.0.1:4711" << "http://127.0.0.1/x" << false;
+        QTest::newRow("another host") << "http://127.0.0.1:4711" << "http://other.example:4711/x" << false;
+        QTest::newRow("a host ending alike") << "http://example.org:80" << "http://evil-example.org/x" << false;
+    }
+    void failurePageNamesTheSettingOfItsHostOnly()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, address);
+        QFETCH(bool, named);
+        SettingFor portal("WebInfoSites/CnbcUrl", value);
+        const QString page =
+            QVWidgets::WebLoadWatch::failurePage(QUrl(address), "The page did not load.", "WebInfoSites/CnbcUrl");
+        QVERIFY2(page.contains("could not be loaded"), qPrintable(page));
+        QCOMPARE(page.contains("WebInfoSites/CnbcUrl"), named);
+    }
+
+    // A link followed inside a page: a failure on another port of the
+    // machine names no setting; one on the tab's own site does.
+    void aLinkFollowedElsewhereNamesNoSetting_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("the tab's own site") << false;
+        QTest::newRow("another port") << true;
+    }
+    void aLinkFollowedElsewhereNamesNoSetting()
+    {
+        QFETCH(bool, elsewhere);
+        QString target;
+        TestSupport::ReplyServer server([&target](QTcpSocket *socket, const QByteArray &request) {
+            if (request.startsWith("GET /q?"))
+                TestSupport::ReplyServer::reply(
+                    socket, "200 OK",
+                    QStringLiteral("<p>Quote page</p><a id='go' href='%1'>Elsewhere</a>").arg(target).toUtf8(),
+                    "text/html");
+            else
+                TestSupport::ReplyServer::reply(socket, "404 Not Found", "<p>Not found</p>", "text/html");
+        });
+        target = (elsewhere ? closedPort() : server.baseUrl()) + QStringLiteral("/elsewhere.htm");
+        SettingFor portal("WebInfoSites/QuotesPortalUrl", server.baseUrl());
+        NativeWebView view;
+        view.setHostSetting(QStringLiteral("WebInfoSites/QuotesPortalUrl"));
+        auto *engine = qobject_cast<QWebView *>(view.internalView());
+        QSignalSpy loaded(engine, &QWebView::loadFinished);
+        view.load(server.baseUrl() + QStringLiteral("/q?s=AAPL"));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+        QVERIFY2(engine->page()->mainFrame()->toPlainText().startsWith("Quote page"),
+                 qPrintable(engine->page()->mainFrame()->toPlainText()));
+        QSignalSpy failed(view.loadWatch(), &QVWidgets::WebLoadWatch::loadFailed);
+        engine->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.getElementById('go').click()"));
+        QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(engine->page()->mainFrame()->toPlainText().contains("could not be loaded"), 10000);
+        const QString text = engine->page()->mainFrame()->toPlainText();
+        QVERIFY2(text.contains(target), qPrintable(text));
+        QCOMPARE(text.contains("WebInfoSites/QuotesPortalUrl"), !elsewhere);
+        QCOMPARE(text.contains("settings.plist"), !elsewhere);
+    }
+
     // A mail link on a web page goes, through the browser's gate, to the
     // mail program; the page stays, and no setting is blamed. With no mail
-    // program the user is told which address did not go out.
+    // program the user is told which address did not go out; a link the
+    // gate refuses is not dropped silently either: a box says so.
     void mailLinksGoToTheMailProgram_data()
     {
         QTest::addColumn<QString>("link");
@@ -193,6 +265,9 @@ private slots:
         QTest::newRow("plain") << "mailto:info@127.0.0.1?subject=AAPL" << true;
         QTest::newRow("upper-case scheme") << "MAILTO:info@127.0.0.1" << true;
         QTest::newRow("asks for a file") << "mailto:info@127.0.0.1?attach=/etc/passwd" << false;
+        QTest::newRow("asks for a file behind a sign") << "mailto:info@127.0.0.1?to=x%26%2Battach=/etc/passwd"
+                                                       << false;
+        QTest::newRow("adds a header") << "mailto:info@127.0.0.1?subject=hi%0D%0ABcc:%20spy@127.0.0.1" << false;
     }
     void mailLinksGoToTheMailProgram()
     {
@@ -212,8 +287,7 @@ private slots:
         engine->setHtml(QStringLiteral("<p>Company page</p><a id='mail' href='%1'>Write to us</a>").arg(link));
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
         engine->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.getElementById('mail').click()"));
-        if (handedOn)
-            QTRY_VERIFY_WITH_TIMEOUT(!answers.asked().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!answers.asked().isEmpty(), 10000);
         QTest::qWait(200);
         QVWidgets::SystemBrowser::setLauncher({});
 
@@ -222,12 +296,14 @@ private slots:
         QVERIFY2(!text.contains("WebInfoSites") && !text.contains("unknown"), qPrintable(text));
         QVERIFY(failed.isEmpty());
         QCOMPARE(offered.size(), handedOn ? 1 : 0);
-        QCOMPARE(answers.asked().size(), handedOn ? 1 : 0);
+        QCOMPARE(answers.asked().size(), 1);
+        const QString asked = answers.asked().first();
         if (handedOn) {
             QCOMPARE(offered.first(), QUrl(link));
-            QVERIFY2(answers.asked().first().startsWith("No mail program answered"),
-                     qPrintable(answers.asked().first()));
-            QVERIFY(answers.asked().first().endsWith("\n" + QUrl(link).toString(QUrl::FullyEncoded)));
+            QVERIFY2(asked.startsWith("No mail program answered"), qPrintable(asked));
+            QVERIFY(asked.endsWith("\n" + QUrl(link).toString(QUrl::FullyEncoded)));
+        } else {
+            QVERIFY2(asked.contains("refused"), qPrintable(asked));
         }
     }
 
