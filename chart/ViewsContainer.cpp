@@ -263,6 +263,16 @@ bool isPair(const QVBexorData::ReaderH &reader)
     return !reader.isNull() && reader->isPair();
 }
 
+// The symbol the web information pane shows for `reader`: no site knows a
+// pair's name, so a pair shows the pages of its first symbol.
+QString webInfoSymbol(const QVBexorData::ReaderH &reader)
+{
+    if (reader.isNull())
+        return QString();
+    const QString symbol = reader->symbol();
+    return isPair(reader) ? symbol.section(QStringLiteral(" vs. "), 0, 0) : symbol;
+}
+
 } // namespace
 
 void ViewsContainer::setReader(QVBexorData::ReaderH reader)
@@ -298,7 +308,7 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
         }
         const QString symbol = m_reader->symbol();
         if (m_pWebInfo && m_pWebInfo->isVisible())
-            m_pWebInfo->slotSetSymbol(symbol);
+            m_pWebInfo->slotSetSymbol(webInfoSymbol(m_reader));
         if (isPair(m_reader)) {
             // A pair series has no fundamentals: a lookup would ask the
             // service about "A vs. B" and store a record under that name.
@@ -959,7 +969,7 @@ void ViewsContainer::slotShowWebInfo(bool show)
         return;
     }
     placeWebInfo(size());
-    const QString symbol = m_reader.isNull() ? QString() : m_reader->symbol();
+    const QString symbol = webInfoSymbol(m_reader);
     if (m_pWebInfo->symbol() != symbol)
         m_pWebInfo->slotSetSymbol(symbol);
     m_pWebInfo->show();

@@ -14,6 +14,7 @@
 #include "chart/ViewOperationsPanel.h"
 #include "chart/ViewsContainer.h"
 #include "chart/WebInfoWidget.h"
+#include "chart/WebStockView.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "indicators/IndicatorFactory.h"
@@ -40,6 +41,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <memory>
@@ -830,6 +832,18 @@ private slots:
         area.slotShowWebInfo(false);
         QVERIFY(!pane->isVisible());
         QCOMPARE(area.findChildren<QVBexorView::WebInfoWidget *>().size(), 1);
+
+        // A pair's name "A vs. B" is no symbol any site knows: the pane
+        // shows the pages of its first symbol, shown or hidden at the time.
+        const auto pair = [&series] { return QVBexorData::Reader::paar(*series("GOOGL"), *series("AAPL")); };
+        area.slotSetReader(pair());
+        QCOMPARE(area.reader()->symbol(), QStringLiteral("GOOGL vs. AAPL"));
+        area.slotShowWebInfo(true);
+        QCOMPARE(pane->symbol(), QStringLiteral("GOOGL"));
+        QCOMPARE(pane->page(pane->tabWidget()->currentIndex())->symbol(), QStringLiteral("GOOGL"));
+        area.slotSetReader(series(QStringLiteral("IBM")));
+        area.slotSetReader(pair());
+        QCOMPARE(pane->symbol(), QStringLiteral("GOOGL"));
     }
 
     void lastTemplateIsRestoredOnTheFirstShow()
