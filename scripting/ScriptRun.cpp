@@ -70,6 +70,11 @@ public:
     {
         stopInnermost();
         const Entry entry = m_entries.takeLast();
+        // An evaluation of the engine just stopped, further out: its engine
+        // runs now, and its script stops too.
+        Entry *outer = innermost();
+        if (outer && outer->aborted && outer->engine && outer->engine->isEvaluating())
+            outer->engine->abortEvaluation();
         startInnermost();
         holdInput(m_nPaused == 0 && anyTimed());
         return entry;
@@ -132,9 +137,10 @@ private:
             if (entry && entry->ran >= s_nTimeLimit) {
                 entry->aborted = true;
                 if (entry->engine) {
-                    // The engine stops the whole of its script: an evaluation
-                    // of the same engine further out (the script called one
-                    // of its own life-cycle functions) ends with it.
+                    // The whole of the engine's script stops: an evaluation of
+                    // the same engine further out (the script called one of
+                    // its own life-cycle functions) is aborted once it is
+                    // the innermost again (pop()).
                     for (Entry &other : m_entries) {
                         if (other.engine == entry->engine && !other.debug)
                             other.aborted = true;
