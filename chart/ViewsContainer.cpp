@@ -678,12 +678,30 @@ bool ViewsContainer::saveCsv(const QString &path, QString *error)
     return saved;
 }
 
+namespace {
+
+// A file the user has picked in one of the choosers below: its folder is
+// where the next open (or save) choice starts, as with every chooser.
+void rememberFolder(const QString &path, bool save)
+{
+    QVWidgets::App *app = QVWidgets::App::theApp();
+    if (!app)
+        return;
+    if (save)
+        app->setSaveDirPath(path);
+    else
+        app->setOpenDirPath(path);
+}
+
+} // namespace
+
 void ViewsContainer::slotTakePicture()
 {
     QString path = QVWidgets::FileDialog::getSaveFileName(this, tr("Save Screenshot"), QStringLiteral("Screenshot"),
                                                           QStringLiteral("*.png"));
     if (path.isEmpty())
         return;
+    rememberFolder(path, true);
     // A name typed without a suffix gets the filter's, so the file opens as
     // the picture it is. The chooser asked about the name without it.
     if (QFileInfo(path).suffix().isEmpty()) {
@@ -702,6 +720,7 @@ void ViewsContainer::slotSaveCsv()
                                                                 QStringLiteral("*.csv"));
     if (path.isEmpty())
         return;
+    rememberFolder(path, true);
     QString error;
     if (!saveCsv(path, &error))
         warn(error);
@@ -919,6 +938,7 @@ void ViewsContainer::slotLoadTemplate()
                                                                 QStringLiteral("*.tt"));
     if (path.isEmpty())
         return;
+    rememberFolder(path, false);
     QString error;
     if (!loadTemplate(path, &error))
         warn(error);
@@ -930,6 +950,7 @@ void ViewsContainer::slotSaveTemplate()
                                                                 QStringLiteral("*.tt"));
     if (path.isEmpty())
         return;
+    rememberFolder(path, true);
     QString error;
     if (!saveTemplate(path, &error))
         warn(error);

@@ -449,6 +449,62 @@ private slots:
         QCOMPARE(image.pixelColor(2 * (area.width() / 3) - 1, area.height() - 11), QColor(0, 191, 255));
     }
 
+    // Once the user has picked a file in one of the work area's four
+    // choosers, its folder is where the next choice starts, as with every
+    // other chooser; a cancelled choice remembers nothing. A save changes
+    // only the save folder, an open only the open folder.
+    void choosersRememberThePickedFolder_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("picked"); // below the current folder; empty: cancelled
+        QTest::addColumn<bool>("save");
+        QTest::newRow("screenshot") << "Save Screenshot" << "shots/chart.png" << true;
+        QTest::newRow("screenshot without a suffix") << "Save Screenshot" << "stills/chart" << true;
+        QTest::newRow("screenshot cancelled") << "Save Screenshot" << QString() << true;
+        QTest::newRow("save for excel") << "Save CSV" << "tables/File.csv" << true;
+        QTest::newRow("save template") << "Save Template" << "my templates/week.tt" << true;
+        QTest::newRow("save template cancelled") << "Save Template" << QString() << true;
+        QTest::newRow("load template") << "Load Template" << "kept/Ünïcode week.tt" << false;
+        QTest::newRow("load template cancelled") << "Load Template" << QString() << false;
+    }
+    void choosersRememberThePickedFolder()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, picked);
+        QFETCH(bool, save);
+        const QMap<QString, void (ViewsContainer::*)()> choosers{
+            {"Save Screenshot", &ViewsContainer::slotTakePicture},
+            {"Save CSV", &ViewsContainer::slotSaveCsv},
+            {"Save Template", &ViewsContainer::slotSaveTemplate},
+            {"Load Template", &ViewsContainer::slotLoadTemplate}};
+        ViewsContainer area;
+        area.resize(300, 200);
+        area.setReader(ChartTest::dailyReader(30));
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        const QString work = QVWidgets::App::workDirectory();
+        app->setSaveDirPath(work);
+        app->setOpenDirPath(work);
+        const QString before = app->saveDirPath();
+        const QString path = picked.isEmpty() ? QString() : QDir::currentPath() + QLatin1Char('/') + picked;
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!path.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder));
+            if (!save)
+                QVERIFY(area.saveTemplate(path));
+        }
+        TestSupport::DialogAnswers answers({path});
+        (area.*choosers.value(caption))();
+        const QString saveFolder = app->saveDirPath();
+        const QString openFolder = app->openDirPath();
+        app->setSaveDirPath(work);
+        app->setOpenDirPath(work);
+        QCOMPARE(answers.asked(), QStringList({caption}));
+        QCOMPARE(saveFolder, save && !path.isEmpty() ? folder : before);
+        QCOMPARE(openFolder, !save && !path.isEmpty() ? folder : before);
+        if (save && !path.isEmpty())
+            QVERIFY2(!QDir(folder).entryList(QDir::Files).isEmpty(), qPrintable(folder));
+    }
+
     // --- Live price ----------------------------------------------------------
 
     void livePriceAsksOnlyWhenItMay_data()
