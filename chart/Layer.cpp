@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <functional>
 
 namespace QVBexorView {
 
@@ -143,37 +144,81 @@ QVector<float> Layer::typical() const { return bars().column(QVBexorData::Reader
 
 QString Layer::scaleText(float value, int decimals, const QFontMetrics &metrics, int room)
 {
+    return scaleTexts({value}, decimals, metrics, room).first();
+}
+
+QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
+                              int room)
+{
     const auto fits = [&](const QString &text) { return inkWidth(metrics, text) <= room; };
-    const auto plain = [value](int places) {
-        // A small negative value rounded to nothing shows as 0, not -0.
-        const double shown = std::abs(double(value)) < 0.5 * std::pow(10.0, -places) ? 0.0 : double(value);
+    // A small negative value rounded to nothing shows as 0, not -0.
+    const auto fixed = [](double value, int places) {
+        const double shown = std::abs(value) < 0.5 * std::pow(10.0, -places) ? 0.0 : value;
         return QString::number(shown, 'f', places);
     };
-    for (int places = qMax(0, decimals); places >= 0; --places) {
-        const QString text = plain(places);
-        if (fits(text))
-            return text;
-    }
-    // A large number too wide as a whole one (an accumulated volume such as
-    // -3589776) is written in thousands, millions, billions or trillions,
-    // as price tables do: -3.59M.
-    const double magnitude = std::abs(double(value));
-    if (std::isfinite(magnitude) && magnitude >= 1000.0) {
-        const char units[] = "KMBT";
-        const int unit = qMin(int(std::log10(magnitude)) / 3, 4);
-        const double scaled = double(value) / std::pow(1000.0, unit);
-        for (int places = 2; places >= 0; --places) {
-            const QString text = QString::number(scaled, 'f', places) + QLatin1Char(units[unit - 1]);
-            if (fits(text))
-                return text;
+    // Each number as a whole one, with as many of the decimals as fit.
+    QStringList texts;
+    for (float value : values) {
+        for (int places = qMax(0, decimals); places >= 0; --places) {
+            const QString text = fixed(double(value), places);
+            if (fits(text)) {
+                texts << text;
+                break;
+            }
         }
     }
-    for (int digits = 3; digits > 1; --digits) {
-        const QString text = QString::number(value, 'g', digits);
-        if (fits(text))
-            return text;
+    if (texts.size() == values.size())
+        return texts;
+
+    // One of them is too wide. A scale reads in one form, so all of them are
+    // then shortened alike: a large number (an accumulated volume such as
+    // -3589776) and its neighbours are written in the thousands, millions,
+    // billions or trillions of the largest, as price tables do (-3.59M over
+    // 0.25M), each with the decimals that all of them keep.
+    const auto all = [&](const std::function<QString(float)> &form) {
+        texts.clear();
+        for (float value : values) {
+            texts << form(value);
+            if (!fits(texts.last()))
+                return false;
+        }
+        return true;
+    };
+    double largest = 0.0;
+    for (float value : values)
+        largest = qMax(largest, std::abs(double(value)));
+    if (std::isfinite(largest) && largest >= 1000.0) {
+        const char units[] = "KMBT";
+        const int unit = qMin(int(std::log10(largest)) / 3, 4);
+        const double size = std::pow(1000.0, unit);
+        for (int places = 2; places >= 0; --places) {
+            if (all([&](float value) { return fixed(double(value) / size, places) + QLatin1Char(units[unit - 1]); }))
+                return texts;
+        }
     }
-    return QString::number(value, 'g', 1);
+    // Else in exponent form, again with the decimals that all of them keep.
+    for (int places = 2; places > 0; --places) {
+        if (all([&](float value) { return QString::number(value == 0.0f ? 0.0 : double(value), 'e', places); }))
+            return texts;
+    }
+    all([](float value) { return QString::number(value == 0.0f ? 0.0 : double(value), 'e', 0); });
+    return texts;
+}
+
+QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
+{
+    const int H = m_nHeight;
+    const int count = int(H / 34.0);
+    const float step = count > 0 ? float((m_fMax - m_fMin) / (H / 34.0)) : m_fMax - m_fMin;
+    QVector<float> values;
+    float value = m_fMin;
+    for (int i = 0; i < count; ++i) {
+        values << value;
+        value += step;
+    }
+    values << m_fMax;
+    const int places = decimals >= 0 ? decimals : decimalsForStep(step);
+    return scaleTexts(values, places, metrics, m_nRightMarginWidth - 3);
 }
 
 int Layer::decimalsForStep(float step)
@@ -192,7 +237,6 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const QFontMetrics metrics = painter->fontMetrics();
     const int H = m_nHeight;
     const int left = m_nWidth - m_nRightMarginWidth;
-    const int room = m_nRightMarginWidth - 3;
 
     // The rows the badges of this paint take (drawHighlightedMarginValue).
     QVector<QPair<int, int>> badges;
@@ -204,28 +248,23 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     }
     // A number under a badge gives way to it, but for the top number, to
     // which the badges give way.
-    const auto write = [&](int baseline, float value, int places, bool givesWay) {
+    const auto write = [&](int baseline, const QString &text, bool givesWay) {
         const int top = baseline - metrics.ascent();
         const int bottom = baseline + metrics.descent();
         for (const QPair<int, int> &badge : qAsConst(badges)) {
             if (givesWay && top < badge.second && bottom > badge.first)
                 return;
         }
-        painter->drawText(QPoint(left + 3, baseline), scaleText(value, places, metrics, room));
+        painter->drawText(QPoint(left + 3, baseline), text);
     };
 
-    const int count = int(H / 34.0);
-    const float step = count > 0 ? float((m_fMax - m_fMin) / (H / 34.0)) : m_fMax - m_fMin;
-    const int places = decimals >= 0 ? decimals : decimalsForStep(step);
-    if (count > 0) {
-        float value = m_fMin;
-        for (int i = 0; i < count; ++i) {
-            write(H - 4 - 34 * i, value, places, true);
-            painter->drawLine(left, H - 1 - 34 * i, left + 4, H - 1 - 34 * i);
-            value += step;
-        }
+    const QStringList texts = scaleNumbers(decimals, metrics);
+    const int count = texts.size() - 1;
+    for (int i = 0; i < count; ++i) {
+        write(H - 4 - 34 * i, texts.at(i), true);
+        painter->drawLine(left, H - 1 - 34 * i, left + 4, H - 1 - 34 * i);
     }
-    write(kTopBaseline, m_fMax, places, false);
+    write(kTopBaseline, texts.last(), false);
     painter->drawLine(left, 1, left + 4, 1);
 }
 

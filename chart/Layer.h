@@ -29,6 +29,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QFontMetrics;
@@ -91,6 +92,15 @@ public:
     // billions or trillions ("-3.59M"), then in exponent form, until its
     // ink is at most `room` pixels wide in `metrics`.
     static QString scaleText(float value, int decimals, const QFontMetrics &metrics, int room);
+    // The texts of one scale's numbers: each as scaleText writes it, but
+    // once one of them has to be shortened all of them take one form, the
+    // unit of the largest and the decimals all keep ("1.00M" under "44.29M",
+    // never "1000000"), or else exponent form with the decimals all keep.
+    static QStringList scaleTexts(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
+                                  int room);
+    // The scale numbers drawScaleNumbers writes with `decimals`, from min
+    // upward and max last, as texts in `metrics` that fit the right margin.
+    QStringList scaleNumbers(int decimals, const QFontMetrics &metrics) const;
     // The decimals that tell apart scale numbers `step` apart: none from ten
     // up, one from one up, one more per power of ten below, at most six.
     static int decimalsForStep(float step);

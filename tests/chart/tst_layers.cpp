@@ -356,9 +356,12 @@ private slots:
             << -0.2f << 0.1f << QStringList({"103,96 -0.20", "103,62 -0.10", "103,12 0.10"});
         QTest::newRow("-1 to 9: 3.4 apart")
             << -1.0f << 9.0f << QStringList({"103,96 -1.0", "103,62 2.4", "103,12 9.0"});
-        // Whole numbers too wide for the margin, in millions.
+        // Whole numbers too wide for the margin, in millions; the scale's
+        // other numbers read in millions with them.
         QTest::newRow("-3589776 to 250000: 1305524 apart")
-            << -3589776.0f << 250000.0f << QStringList({"103,96 -3.59M", "103,62 -2.28M", "103,12 250000"});
+            << -3589776.0f << 250000.0f << QStringList({"103,96 -3.59M", "103,62 -2.28M", "103,12 0.25M"});
+        QTest::newRow("1000000 to 44290000: 14718600 apart")
+            << 1000000.0f << 44290000.0f << QStringList({"103,96 1.00M", "103,62 15.72M", "103,12 44.29M"});
     }
 
     void scaleNumbers()
@@ -380,6 +383,39 @@ private slots:
         RecordingDevice small(QSize(145, 30));
         drawMarginOn(layer, small);
         QCOMPARE(small.texts.size(), 1);
+    }
+
+    // The numbers a scale gets: once one of them has to be shortened, all
+    // of them read in the same form (unit and decimals, or exponent form
+    // and decimals), whatever the decimals asked for; each still fits.
+    void scaleNumbersShareOneForm_data()
+    {
+        QTest::addColumn<float>("min");
+        QTest::addColumn<float>("max");
+        QTest::addColumn<int>("decimals"); // -1: as many as the spacing asks for
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("a million under 44.29M, price scale")
+            << 1000000.0f << 44290000.0f << 2 << QStringList({"1.00M", "15.72M", "44.29M"});
+        QTest::newRow("1458892 among 114.93M")
+            << 1458892.0f << 114930000.0f << -1 << QStringList({"1.46M", "40.04M", "114.93M"});
+        QTest::newRow("a small negative rounds to 0.00M")
+            << -400.0f << 19000000.0f << -1 << QStringList({"0.00M", "6.46M", "19.00M"});
+        QTest::newRow("beyond trillions, in exponent form")
+            << -1.0e18f << 3.0e18f << -1 << QStringList({"-1.0e+18", "3.6e+17", "3.0e+18"});
+        QTest::newRow("nothing shortened, nothing changed")
+            << 0.0f << 68.0f << -1 << QStringList({"0", "23", "68"});
+    }
+    void scaleNumbersShareOneForm()
+    {
+        QFETCH(float, min);
+        QFETCH(float, max);
+        QFETCH(int, decimals);
+        QFETCH(QStringList, numbers);
+        CommonData common;
+        IndicatorLayer layer;
+        setUpScale(layer, common, min, max);
+        const QFontMetrics metrics(common.font());
+        QCOMPARE(layer.scaleNumbers(decimals, metrics), numbers);
     }
 
     // A number that would lie under a level's badge is left out: the badge
