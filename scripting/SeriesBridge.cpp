@@ -4,7 +4,11 @@
 
 #include <QScriptEngine>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 namespace QVBexorView {
 
@@ -27,6 +31,25 @@ const char SameSource[] = "(function (changed, pristine) {\n"
                           "  }\n"
                           "  return true;\n"
                           "})";
+
+// About what the engine allocates for an array of one value per element,
+// growth included, and the length from which that is asked for first.
+constexpr std::size_t EngineBytesPerValue = 32;
+constexpr int RoomAskedFrom = 1 << 16;
+
+// The engine's own code has no unwind tables: an allocation that fails in
+// there ends the program. Before it builds a long array of `values`
+// numbers, the room it needs is asked for here, where a failure is still
+// the script's error.
+void requireRoomForArray(int values)
+{
+    if (values < RoomAskedFrom)
+        return;
+    void *room = std::malloc(std::size_t(values) * EngineBytesPerValue + 1);
+    if (!room)
+        throw std::bad_alloc();
+    std::free(room);
+}
 
 SeriesBridge *bridgeOf(QScriptEngine *engine)
 {
@@ -77,6 +100,12 @@ SeriesBridge::SeriesBridge(QScriptEngine *engine)
 
 QScriptValue SeriesBridge::toScript(const QVector<float> &series)
 {
+    if (quint32(series.size()) > MaxSeriesLength)
+        throw ScriptRefusal(QCoreApplication::translate("QVBexorView::SeriesBridge",
+                                                        "A series of %1 values is longer than the %2 a script may be given")
+                                .arg(series.size())
+                                .arg(MaxSeriesLength));
+    requireRoomForArray(series.size());
     if (series.size() < MinKeptLength)
         return newArray(series);
     Kept &kept = keep(series);

@@ -18,6 +18,12 @@
 // While a debugger watches the engine, arrays coming back are always read
 // element by element.
 //
+// Neither way is longer than MaxSeriesLength: a longer array is read that
+// far, and a longer series is not handed to a script at all; the call that
+// made it is the script's error. Where the engine builds a long array, the
+// memory it needs is asked for first, so that a failure to get it is the
+// script's error too and not the end of the program.
+//
 // install() registers the bridge as the engine's conversion for
 // QVector<float>; it must run before the engine runs any script, so that
 // nothing a script does to the built-in objects reaches the bridge.
@@ -42,7 +48,8 @@ public:
     // Series shorter than this cross element by element; a copy would not
     // be cheaper.
     static constexpr int MinKeptLength = 256;
-    // The longest array read back; a script may give any length.
+    // The longest array read back (a script may give any length) and the
+    // longest series handed out.
     static constexpr quint32 MaxSeriesLength = 1u << 24;
 
     // The bridge of `engine`, a child of the engine, made and registered on

@@ -3,6 +3,7 @@
 #include "scripting/UserIndicator.h"
 
 #include "scripting/Painter.h"
+#include "scripting/ScriptBounds.h"
 #include "scripting/ScriptConstants.h"
 #include "scripting/ScriptEditor.h"
 #include "scripting/ScriptFile.h"
@@ -52,12 +53,17 @@ constexpr int ProcessEventsInterval = 50;
 // once the indicator is gone. Built-in indicators declare no properties of
 // their own; one that did is not handed out (the toolkit would read such a
 // property straight from the stand-in).
+//
+// A built-in reads its parameters as periods, shifts and levels and sizes
+// its buffers by them; a value the script sets is bounded as a count over
+// the indicator's bars (ScriptBounds), and must be a finite number.
 class IndicatorGuard : public QObject
 {
 public:
     explicit IndicatorGuard(IndicatorLayer *indicator)
         : m_pIndicator(indicator)
         , m_pMetaObject(indicator->metaObject())
+        , m_setParameter(IndicatorLayer::staticMetaObject.indexOfMethod("setParameter(QString,float)"))
     {
     }
 
@@ -75,6 +81,12 @@ public:
                 if (!m_pIndicator)
                     throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator",
                                                                     "The indicator no longer exists"));
+                if (call == QMetaObject::InvokeMetaMethod && id == m_setParameter) {
+                    const QVBexorData::ReaderH bars = m_pIndicator->reader();
+                    ScriptBounds::requireWithin(
+                        "value", double(*static_cast<const float *>(arguments[2])),
+                        double(ScriptBounds::countLimit(bars.isNull() ? 0 : bars->numberOfQuotes(), 0)));
+                }
                 return m_pIndicator->qt_metacall(call, id, arguments);
             },
             -1);
@@ -83,6 +95,7 @@ public:
 private:
     QPointer<IndicatorLayer> m_pIndicator;
     const QMetaObject *m_pMetaObject;
+    const int m_setParameter;
 };
 
 // Holds the work area's live price updates off while a script runs, and
@@ -557,43 +570,62 @@ void UserIndicator::removeAllLevels()
     m_vecLevels.clear();
 }
 
+// The bound of a period or a count of places over `series` on this chart;
+// see ScriptBounds.
+static int countLimit(const Layer &layer, const QVector<float> &series)
+{
+    const QVBexorData::ReaderH bars = layer.reader();
+    return ScriptBounds::countLimit(bars.isNull() ? 0 : bars->numberOfQuotes(), series.size());
+}
+
 QVector<float> UserIndicator::ema(int period, QVector<float> series)
 {
+    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
     return Intrinsic::ema(period, series);
 }
 
 QVector<float> UserIndicator::sma(int period, QVector<float> series)
 {
+    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
     return Intrinsic::sma(period, series);
 }
 
 QVector<float> UserIndicator::smma(int period, QVector<float> series)
 {
+    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
     return Intrinsic::smma(period, series);
 }
 
 QVector<float> UserIndicator::wma(int period, QVector<float> series)
 {
+    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
     return Intrinsic::wma(period, series);
 }
 
 QVector<float> UserIndicator::shift(int places, QVector<float> series)
 {
+    // The result holds the places and the series: no longer than a script
+    // may be handed.
+    ScriptBounds::requireAtMost("places", places,
+                                qMin<qint64>(countLimit(*this, series), qint64(SeriesBridge::MaxSeriesLength) - series.size()));
     return Intrinsic::shift(places, series);
 }
 
 QVector<float> UserIndicator::median(int period, QVector<float> series)
 {
+    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
     return Intrinsic::median(period, series);
 }
 
 QVector<float> UserIndicator::stdDev(int period, QVector<float> series)
 {
+    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
     return Intrinsic::stdDev(period, series);
 }
 
 QVector<float> UserIndicator::stdDevNMinus1(int period, QVector<float> series)
 {
+    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
     return Intrinsic::stdDevNMinus1(period, series);
 }
 

@@ -2,6 +2,7 @@
 find_package(ZLIB REQUIRED)
 list(APPEND SCRIPTING_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Painter.cpp ${CMAKE_CURRENT_LIST_DIR}/Painter.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScriptBounds.h
   ${CMAKE_CURRENT_LIST_DIR}/ScriptConstants.h
   ${CMAKE_CURRENT_LIST_DIR}/ScriptFile.cpp ${CMAKE_CURRENT_LIST_DIR}/ScriptFile.h
   ${CMAKE_CURRENT_LIST_DIR}/ScriptRun.cpp ${CMAKE_CURRENT_LIST_DIR}/ScriptRun.h

@@ -9,6 +9,7 @@
 // folder onto a chart with bars.
 #include "widgets/App.h"
 
+#include "support/ChildPeak.h" // statusKb
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
@@ -41,7 +42,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScriptEngine>
+#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -51,6 +54,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,6 +200,117 @@ QString argumentFor(int type)
 }
 
 const QByteArray plainScript = "function init() {}\nfunction start() {}\n";
+
+// The numbers a hostile script passes: past every int (4e9 wraps to a
+// negative int, 1e300 to 0), the ends of int, the counts of the report,
+// and what is no count at all.
+const char *const absurdNumbers[] = {"4e9",  "2147483647", "-2147483648", "1e300",     "-1e300", "-1",
+                                     "NaN",  "Infinity",   "-Infinity",   "40000000", "1e8"};
+
+bool isNumeric(int type)
+{
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The script lines that call `method` of `target` with each absurd number
+// in all its numeric arguments at once and, where it has several, in each
+// alone (the others 1), once for each of `strings` in its string arguments.
+// Each call is timed and any exception kept.
+QString absurdCalls(const QMetaMethod &method, const QStringList &strings)
+{
+    QList<int> numeric;
+    for (int p = 0; p < method.parameterCount(); ++p) {
+        if (isNumeric(method.parameterType(p)))
+            numeric << p;
+    }
+    QList<QStringList> argumentLists;
+    for (const QString &text : strings) {
+        QStringList plain;
+        for (int p = 0; p < method.parameterCount(); ++p) {
+            const int type = method.parameterType(p);
+            if (isNumeric(type))
+                plain << QStringLiteral("1");
+            else if (type == QMetaType::QString)
+                plain << QLatin1Char('\'') + text + QLatin1Char('\'');
+            else if (type == qMetaTypeId<QVector<float>>())
+                plain << QStringLiteral("[1, 2, 3]");
+            else
+                plain << argumentFor(type);
+        }
+        if (numeric.isEmpty()) {
+            argumentLists << plain;
+            continue;
+        }
+        for (const char *number : absurdNumbers) {
+            QStringList all = plain;
+            for (int p : qAsConst(numeric))
+                all[p] = QLatin1String(number);
+            argumentLists << all;
+            if (numeric.size() < 2)
+                continue;
+            for (int p : qAsConst(numeric)) {
+                QStringList one = plain;
+                one[p] = QLatin1String(number);
+                argumentLists << one;
+            }
+        }
+    }
+    QString lines;
+    const QString signature = QString::fromLatin1(method.methodSignature());
+    for (const QStringList &arguments : qAsConst(argumentLists)) {
+        const QString call = QStringLiteral("target['%1'](%2)").arg(signature, arguments.join(QStringLiteral(", ")));
+        lines += QStringLiteral("  attempt(\"%1\", function () { %2; });\n").arg(QString(call).replace(QLatin1Char('"'), QLatin1Char('\'')), call);
+    }
+    return lines;
+}
+
+// The address space of this process may grow by at most `extra` bytes for
+// the fixture's life: an allocation past that fails, as on a machine that
+// has no more memory. In a build with the address sanitizer, whose shadow
+// memory leaves no such room, it does nothing.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(qint64 extra)
+    {
+#if !defined(__SANITIZE_ADDRESS__)
+        if (::getrlimit(RLIMIT_AS, &m_old) != 0)
+            return;
+        struct rlimit limit = m_old;
+        limit.rlim_cur = rlim_t(TestSupport::statusKb("VmSize") * 1024 + extra);
+        if (m_old.rlim_max != RLIM_INFINITY && limit.rlim_cur > m_old.rlim_max)
+            limit.rlim_cur = m_old.rlim_max;
+        m_bActive = ::setrlimit(RLIMIT_AS, &limit) == 0;
+#else
+        Q_UNUSED(extra)
+#endif
+    }
+    ~AddressSpaceLimit()
+    {
+        if (m_bActive)
+            ::setrlimit(RLIMIT_AS, &m_old);
+    }
+    AddressSpaceLimit(const AddressSpaceLimit &) = delete;
+    AddressSpaceLimit &operator=(const AddressSpaceLimit &) = delete;
+
+private:
+    struct rlimit m_old {};
+    bool m_bActive = false;
+};
 
 } // namespace
 
@@ -460,6 +575,144 @@ private slots:
         QVERIFY(answersEvents());
     }
 
+    // Every method a script can call on the objects it is given, read from
+    // their meta-objects so that a method added later has its row too,
+    // called with absurd numbers in its numeric arguments while the script
+    // draws on a chart of 300 bars. Each call returns at once, with a result
+    // or the script's error naming the argument; nothing asks for gigabytes
+    // (in the plain build they may map no more than 3 GB, with which a
+    // shift() by forty million places once ended the program); and
+    // afterwards calls work as before.
+    void absurdNumbers_data()
+    {
+        QTest::addColumn<QString>("reach");
+        QTest::addColumn<QString>("calls");
+        QTest::addColumn<QStringList>("names");   // the method's parameters
+        QTest::addColumn<QString>("refused");     // an argument some call must be refused for
+
+        struct Given
+        {
+            const char *name;
+            QString reach;
+            const QMetaObject *meta;
+            QStringList strings;
+            bool builtin;
+        };
+        QList<Given> given = {
+            {"Shared", QStringLiteral("Shared"), &UserIndicator::staticMetaObject, {QStringLiteral("x")}, false},
+            {"Painter", QStringLiteral("Painter"), &Painter::staticMetaObject, {QStringLiteral("x")}, false},
+            {"Image", QStringLiteral("Image"), &Image::staticMetaObject, {QStringLiteral("x")}, false},
+            {"DrawStyle", QStringLiteral("DrawStyle"), &DrawStyle::staticMetaObject, {QStringLiteral("x")}, false},
+            {"BrushStyle", QStringLiteral("BrushStyle"), &BrushStyle::staticMetaObject, {QStringLiteral("x")}, false},
+            {"PenStyle", QStringLiteral("PenStyle"), &PenStyle::staticMetaObject, {QStringLiteral("x")}, false},
+            {"made script", QStringLiteral("Shared.getIndicator('Made.js')"), &UserIndicator::staticMetaObject,
+             {QStringLiteral("x")}, false},
+        };
+        // Built-ins whose parameters size their buffers, and one that reads
+        // them as periods and levels; their parameters by name.
+        std::vector<std::unique_ptr<IndicatorLayer>> builtins;
+        for (const char *name : {"RSI", "StdDev", "Alligator", "Momentum"}) {
+            builtins.emplace_back(IndicatorFactory::create(QLatin1String(name)));
+            QVERIFY(builtins.back());
+            given.append({name, QStringLiteral("Shared.getIndicator('%1')").arg(QLatin1String(name)),
+                          builtins.back()->metaObject(),
+                          builtins.back()->parameters().keys() + builtins.back()->buffers().keys(), true});
+        }
+        const int series = qMetaTypeId<QVector<float>>();
+        for (const Given &object : qAsConst(given)) {
+            QSet<QByteArray> seen;
+            for (int i = 0; i < object.meta->methodCount(); ++i) {
+                const QMetaMethod method = object.meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor
+                    || method.access() == QMetaMethod::Private)
+                    continue;
+                // A slot a subclass declares again is the one call.
+                if (seen.contains(method.methodSignature()))
+                    continue;
+                seen.insert(method.methodSignature());
+                QStringList names;
+                QString refused;
+                bool takesSeries = false;
+                for (int p = 0; p < method.parameterCount(); ++p) {
+                    names << QString::fromLatin1(method.parameterNames().at(p));
+                    takesSeries = takesSeries || method.parameterType(p) == series;
+                }
+                // A count over a series, and a built-in's parameter, have bounds.
+                if (takesSeries && isNumeric(method.parameterType(0)))
+                    refused = names.first();
+                if (object.builtin && method.methodSignature() == "setParameter(QString,float)")
+                    refused = QStringLiteral("value");
+                // What a built-in then computes from what was set, and hands back.
+                QString calls = absurdCalls(method, object.strings);
+                // And what the Painter then draws with the state it was left in.
+                if (object.meta == &Painter::staticMetaObject)
+                    calls += QStringLiteral("  attempt('drawing afterwards', function () {\n"
+                                            "    Painter.drawLine(0, 0, 150, 80); Painter.drawRect(10, 10, 50, 30);\n"
+                                            "    Painter.drawEllipse(20, 20, 40, 40); Painter.drawRoundRect(5, 5, 90, 40, 20, 20);\n"
+                                            "    Painter.drawPie(30, 30, 60, 40, 0, 1440); Painter.drawChord(30, 30, 60, 40, 0, 1440);\n"
+                                            "    Painter.drawPoint(3, 3); Painter.drawText(5, 50, 'after'); Painter.drawText(5, 5, 80, 20, 'after');\n"
+                                            "  });\n");
+                if (object.builtin) {
+                    calls += QStringLiteral("  attempt('start()', function () { target.start(); });\n");
+                    for (const QString &text : object.strings)
+                        calls += QStringLiteral("  attempt(\"bufferData('%1')\", function () { target.bufferData('%1'); });\n").arg(text);
+                }
+                QTest::addRow("%s %s", object.name, method.methodSignature().constData())
+                    << object.reach << calls << names << refused;
+            }
+        }
+    }
+    void absurdNumbers()
+    {
+        QFETCH(QString, reach);
+        QFETCH(QString, calls);
+        QFETCH(QStringList, names);
+        QFETCH(QString, refused);
+        UserIndicator::setTimeLimit(120000);
+        writeScript(QStringLiteral("Made.js"), plainScript + "function deinit() {}\n");
+        const QString code = QStringLiteral("var target = %1;\n"
+                                            "var slowest = 0, slowestCall = '', refusals = [];\n"
+                                            "function attempt(call, f) {\n"
+                                            "  var began = new Date().getTime();\n"
+                                            "  try { f(); } catch (e) { refusals.push(String(e && e.message !== undefined ? e.message : e)); }\n"
+                                            "  var took = new Date().getTime() - began;\n"
+                                            "  if (took >= slowest) { slowest = took; slowestCall = call; }\n"
+                                            "}\n"
+                                            "function init() {}\nfunction start() {}\nfunction deinit() {}\n"
+                                            "function draw() {\n%2"
+                                            "  output('slowest ' + slowest + ' ms: ' + slowestCall);\n"
+                                            "  output('refused: ' + refusals.join(' | '));\n"
+                                            "  output('after ' + Shared.sma(2, [1, 3, 5]).join(',') + ' ' + Shared.shift(2, [7]).join(','));\n"
+                                            "}\n")
+                                 .arg(reach, calls);
+        auto layer = layerWith(code);
+        layer->setReader(sawtoothBars(300));
+        layer->setWidth(200);
+        layer->setHeight(100);
+        layer->setNumberOfVisibleQuotes(100);
+        layer->init();
+        layer->start();
+        QImage image(200, 100, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        {
+            const AddressSpaceLimit threeGigabytes(qint64(3) << 30);
+            QPainter painter(&image);
+            layer->draw(&painter);
+        }
+        const QString text = shown();
+        QVERIFY2(!layer->isFailed() && text.contains(QLatin1String("after 0,2,4 0,0,7")), qPrintable(text));
+        const QRegularExpressionMatch slowest = QRegularExpression(QStringLiteral("slowest (\\d+) ms")).match(text);
+        QVERIFY2(slowest.hasMatch() && slowest.captured(1).toInt() < 2000, qPrintable(text));
+        QRegularExpressionMatchIterator named = QRegularExpression(QStringLiteral("The argument (\\w+) is")).globalMatch(text);
+        while (named.hasNext()) {
+            const QString name = named.next().captured(1);
+            QVERIFY2(names.contains(name), qPrintable(name + QLatin1Char('\n') + text));
+        }
+        if (!refused.isEmpty())
+            QVERIFY2(text.contains(QStringLiteral("The argument %1 is").arg(refused)), qPrintable(text));
+        QVERIFY(answersEvents());
+    }
+
     // Hostile scripts run from the indicator folder onto a chart with bars.
     // Each ends failed with its reason in the output pane, or harmless with
     // what it wrote there; the program answers events afterwards.
@@ -567,6 +820,53 @@ private slots:
             // Its first start() hands its arrays back; a second one finds
             // the Array it nulled and fails on its own error.
             << "either" << "arrays";
+
+        // Numbers that ask a native call for gigabytes or hours: a script
+        // error that names the argument, or a sound result, at once.
+        QTest::newRow("shift by forty million places")
+            << QByteArray("function init() {}\nfunction start() { Shared.shift(40000000, [1]); }\n") << "failed"
+            << "The argument places is 40000000";
+        QTest::newRow("stdDev over a period of 2147483647")
+            << QByteArray("function init() {}\nfunction start() { Shared.stdDev(2147483647, Shared.close()); }\n") << "failed"
+            << "The argument period is 2147483647";
+        QTest::newRow("a made script's shift by 1e8 places")
+            << QByteArray("var made = Shared.getIndicator('Made.js');\n"
+                          "function init() {}\nfunction start() { made.shift(1e8, Shared.close()); }\n")
+            << "failed" << "The argument places is 100000000";
+        QTest::newRow("a built-in's period set to 1e300")
+            << QByteArray("var sd = Shared.getIndicator('StdDev');\n"
+                          "function init() {}\nfunction start() { sd.setParameter('Period', 1e300); sd.start();\n"
+                          "  output('length ' + sd.bufferData('StdDev').length); }\n")
+            << "failed" << "The argument value is inf";
+        QTest::newRow("a built-in's shift set to NaN")
+            << QByteArray("var jaws = Shared.getIndicator('Alligator');\n"
+                          "function init() {}\nfunction start() { jaws.setParameter('Jaws Shift', NaN); }\n")
+            << "failed" << "The argument value is nan";
+        QTest::newRow("boxes past every bar")
+            << QByteArray(plain + "function draw() { Shared.drawBox(2147483647, 2147483647, 'red', 'x');\n"
+                                  "  Shared.drawBox(-2147483648, -2147483648, 'red', 'y'); Shared.drawBox(4e9, 1e300, 'red', 'z');\n"
+                                  "  output('boxes'); }\n")
+            << "harmless" << "boxes";
+        QTest::newRow("a pen 2147483647 pixels wide")
+            << QByteArray(plain + "function draw() { Painter.setPenWidth(2147483647); Painter.drawLine(0, 0, 100, 100);\n"
+                                  "  Painter.drawEllipse(0, 0, 2147483647, 2147483647); Painter.drawRoundRect(-5, -5, 2147483647, 99, 2147483647, 50);\n"
+                                  "  output('wide pen'); }\n")
+            << "either" << "";
+        QTest::newRow("a dashed line across the int range")
+            << QByteArray(plain + "function draw() { Painter.setPenStyle(PenStyle.DashDotDotLine);\n"
+                                  "  Painter.drawLine(-2147483648, 0, 2147483647, 1); Painter.drawEllipse(-2147483648, -2147483648, 2147483647, 2147483647);\n"
+                                  "  Painter.setPen('red', 3, PenStyle.DotLine); Painter.drawRect(-1073741824, -1073741824, 2147483647, 2147483647);\n"
+                                  "  output('dashes'); }\n")
+            << "either" << "";
+        QTest::newRow("a font 2147483647 pixels high")
+            << QByteArray(plain + "function draw() { Painter.setFontSize(2147483647); Painter.drawText(0, 50, 'huge');\n"
+                                  "  Painter.drawText(0, 0, 2147483647, 2147483647, 'huge'); output('font'); }\n")
+            << "either" << "";
+        QTest::newRow("styles no pen or brush has")
+            << QByteArray(plain + "function draw() { Painter.setPenStyle(-294967296); Painter.setBrushStyle(2147483647);\n"
+                                  "  Painter.drawRect(1, 1, 50, 50); Painter.setBrush('red', -1); Painter.setPen('red', -5, 99);\n"
+                                  "  Painter.drawEllipse(1, 1, 50, 50); output('styles'); }\n")
+            << "either" << "";
 
         // Every signal of every object a script is given, read from its
         // meta-object so that a signal added later has its row too. The
