@@ -2,6 +2,8 @@
 
 #include "scripting/Painter.h"
 
+#include "scripting/ScriptBounds.h"
+
 #include <QBrush>
 #include <QBuffer>
 #include <QColor>
@@ -89,6 +91,13 @@ QByteArray regularFileBytes(const QString &path, bool *missing)
     return bytes;
 }
 
+// A coordinate or a size the script gave, within MaxCoordinate either side
+// of 0; else the call is the script's error.
+void requirePlace(const char *argument, int value)
+{
+    ScriptBounds::requireWithin(argument, double(value), double(Painter::MaxCoordinate));
+}
+
 } // namespace
 
 Painter::Painter(QObject *parent) : ScriptObject(parent) {}
@@ -124,6 +133,10 @@ QImage Painter::loadImage(const QString &path)
 
 void Painter::drawLine(int x1, int y1, int x2, int y2)
 {
+    requirePlace("x1", x1);
+    requirePlace("y1", y1);
+    requirePlace("x2", x2);
+    requirePlace("y2", y2);
     if (m_pPainter)
         m_pPainter->drawLine(x1, y1, x2, y2);
 }
@@ -145,6 +158,7 @@ void Painter::setPenStyle(int style)
 
 void Painter::setPenWidth(int width)
 {
+    requirePlace("width", width);
     if (!m_pPainter)
         return;
     QPen pen = m_pPainter->pen();
@@ -154,6 +168,7 @@ void Painter::setPenWidth(int width)
 
 void Painter::setPen(QString colour, int width, int style)
 {
+    requirePlace("width", width);
     if (m_pPainter)
         m_pPainter->setPen(QPen(QBrush(named(colour)), width, Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin));
 }
@@ -183,24 +198,40 @@ void Painter::setBrush(QString colour, int style)
 
 void Painter::drawChord(int x, int y, int width, int height, int startAngle, int spanAngle)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
     if (m_pPainter)
         m_pPainter->drawChord(x, y, width, height, startAngle, spanAngle);
 }
 
 void Painter::drawPie(int x, int y, int width, int height, int startAngle, int spanAngle)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
     if (m_pPainter)
         m_pPainter->drawPie(x, y, width, height, startAngle, spanAngle);
 }
 
 void Painter::drawRect(int x, int y, int width, int height)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
     if (m_pPainter)
         m_pPainter->drawRect(x, y, width, height);
 }
 
 void Painter::drawEllipse(int x, int y, int width, int height)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
     if (m_pPainter)
         m_pPainter->drawEllipse(x, y, width, height);
 }
@@ -209,18 +240,28 @@ void Painter::drawEllipse(int x, int y, int width, int height)
 // height, as the toolkit's older rounded-rectangle call took them.
 void Painter::drawRoundRect(int x, int y, int width, int height, int xRoundness, int yRoundness)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
     if (m_pPainter)
         m_pPainter->drawRoundedRect(QRectF(x, y, width, height), xRoundness, yRoundness, Qt::RelativeSize);
 }
 
 void Painter::drawPoint(int x, int y)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
     if (m_pPainter)
         m_pPainter->drawPoint(x, y);
 }
 
 void Painter::drawImage(int x, int y, int width, int height, QString path)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
     if (!m_pPainter || width <= 0 || height <= 0 || qint64(width) * height > MaxImagePixels)
         return;
     const QImage image = loadImage(path);
@@ -231,6 +272,8 @@ void Painter::drawImage(int x, int y, int width, int height, QString path)
 
 void Painter::drawImage(int x, int y, QString path)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
     if (!m_pPainter)
         return;
     const QImage image = loadImage(path);
@@ -240,18 +283,25 @@ void Painter::drawImage(int x, int y, QString path)
 
 void Painter::drawText(int x, int y, int width, int height, QString text)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
     if (m_pPainter)
         m_pPainter->drawText(QRectF(x, y, width, height), text, QTextOption());
 }
 
 void Painter::drawText(int x, int y, QString text)
 {
+    requirePlace("x", x);
+    requirePlace("y", y);
     if (m_pPainter)
         m_pPainter->drawText(x, y, text);
 }
 
 void Painter::setFontSize(int pixels)
 {
+    requirePlace("pixels", pixels);
     if (!m_pPainter || pixels <= 0)
         return;
     QFont font = m_pPainter->font();

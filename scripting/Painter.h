@@ -15,6 +15,10 @@
 // refused, and the script gets an exception that says why. A path where no
 // file is, or a file that is no image, draws nothing. Every call passes the
 // script fence (ScriptRun).
+//
+// Coordinates, sizes, pen widths and font sizes lie within MaxCoordinate
+// either side of 0, far past any window; the toolkit adds such numbers in
+// int, so a call with one further out is the script's error, naming it.
 #pragma once
 
 #include "scripting/ScriptRun.h"
@@ -37,6 +41,8 @@ public:
     // The largest image file read, and the most pixels an image may have.
     static constexpr qint64 MaxImageBytes = 32 * 1024 * 1024;
     static constexpr qint64 MaxImagePixels = 16 * 1024 * 1024;
+    // The furthest coordinate or largest size a script may give.
+    static constexpr int MaxCoordinate = 1 << 24;
     // The image at `path` as the rules above read it; throws ScriptRefusal
     // for a refused path.
     static QImage loadImage(const QString &path);

@@ -56,13 +56,11 @@ public:
     {
         if (!std::isfinite(value))
             throw ScriptRefusal(tr("The argument %1 is %2; here it must be a finite number")
-                                    .arg(QLatin1String(argument))
-                                    .arg(value));
+                                    .arg(QLatin1String(argument), QString::number(value, 'g', 15)));
         if (std::fabs(value) > limit)
             throw ScriptRefusal(tr("The argument %1 is %2; here it may be at most %3 either side of 0")
-                                    .arg(QLatin1String(argument))
-                                    .arg(value)
-                                    .arg(limit));
+                                    .arg(QLatin1String(argument), QString::number(value, 'g', 15),
+                                         QString::number(limit, 'g', 15)));
     }
 };
 

@@ -642,6 +642,13 @@ private slots:
                     refused = names.first();
                 if (object.builtin && method.methodSignature() == "setParameter(QString,float)")
                     refused = QStringLiteral("value");
+                // A coordinate, a size, a pen's width or a font's size too.
+                if (object.meta == &Painter::staticMetaObject) {
+                    for (const QString &name : qAsConst(names)) {
+                        if (refused.isEmpty() && QRegularExpression(QStringLiteral("^(x|y|x1|y1|x2|y2|width|height|pixels)$")).match(name).hasMatch())
+                            refused = name;
+                    }
+                }
                 // What a built-in then computes from what was set, and hands back.
                 QString calls = absurdCalls(method, object.strings);
                 // And what the Painter then draws with the state it was left in.
@@ -847,21 +854,25 @@ private slots:
                                   "  Shared.drawBox(-2147483648, -2147483648, 'red', 'y'); Shared.drawBox(4e9, 1e300, 'red', 'z');\n"
                                   "  output('boxes'); }\n")
             << "harmless" << "boxes";
+        // The Painter draws as far as 16777216 pixels out, and no further.
         QTest::newRow("a pen 2147483647 pixels wide")
-            << QByteArray(plain + "function draw() { Painter.setPenWidth(2147483647); Painter.drawLine(0, 0, 100, 100);\n"
-                                  "  Painter.drawEllipse(0, 0, 2147483647, 2147483647); Painter.drawRoundRect(-5, -5, 2147483647, 99, 2147483647, 50);\n"
-                                  "  output('wide pen'); }\n")
-            << "either" << "";
+            << QByteArray(plain + "function draw() { Painter.setPenWidth(16777216); Painter.drawLine(0, 0, 100, 100);\n"
+                                  "  Painter.drawEllipse(0, 0, 16777216, 16777216); Painter.drawRoundRect(-5, -5, 16777216, 99, 2147483647, 50);\n"
+                                  "  Painter.setPenWidth(2147483647); }\n")
+            << "failed" << "The argument width is 2147483647";
         QTest::newRow("a dashed line across the int range")
             << QByteArray(plain + "function draw() { Painter.setPenStyle(PenStyle.DashDotDotLine);\n"
-                                  "  Painter.drawLine(-2147483648, 0, 2147483647, 1); Painter.drawEllipse(-2147483648, -2147483648, 2147483647, 2147483647);\n"
-                                  "  Painter.setPen('red', 3, PenStyle.DotLine); Painter.drawRect(-1073741824, -1073741824, 2147483647, 2147483647);\n"
-                                  "  output('dashes'); }\n")
-            << "either" << "";
+                                  "  Painter.drawLine(-16777216, 0, 16777216, 1); Painter.drawEllipse(-16777216, -16777216, 16777216, 16777216);\n"
+                                  "  Painter.setPen('red', 3, PenStyle.DotLine); Painter.drawRect(-16777216, -16777216, 16777216, 16777216);\n"
+                                  "  Painter.drawLine(-2147483648, 0, 2147483647, 1); }\n")
+            << "failed" << "The argument x1 is -2147483648";
+        QTest::newRow("a rectangle past the int range")
+            << QByteArray(plain + "function draw() { Painter.drawRect(2147483647, 2147483647, 2147483647, 2147483647); }\n")
+            << "failed" << "The argument x is 2147483647";
         QTest::newRow("a font 2147483647 pixels high")
-            << QByteArray(plain + "function draw() { Painter.setFontSize(2147483647); Painter.drawText(0, 50, 'huge');\n"
-                                  "  Painter.drawText(0, 0, 2147483647, 2147483647, 'huge'); output('font'); }\n")
-            << "either" << "";
+            << QByteArray(plain + "function draw() { Painter.setFontSize(16777216); Painter.drawText(0, 50, 'huge');\n"
+                                  "  Painter.drawText(0, 0, 16777216, 16777216, 'huge'); Painter.setFontSize(2147483647); }\n")
+            << "failed" << "The argument pixels is 2147483647";
         QTest::newRow("styles no pen or brush has")
             << QByteArray(plain + "function draw() { Painter.setPenStyle(-294967296); Painter.setBrushStyle(2147483647);\n"
                                   "  Painter.drawRect(1, 1, 50, 50); Painter.setBrush('red', -1); Painter.setPen('red', -5, 99);\n"
