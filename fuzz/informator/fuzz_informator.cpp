@@ -7,6 +7,11 @@
 // with a valid date whose prices obey the price rule (a bar the chart would
 // merge); the list holds no double quote and no line end, and its lines are
 // the reply's lines (ended by LF or CR LF) without their double quotes.
+//
+// A long run's resident size creeps up by about a kilobyte per input while
+// the live heap stays flat: every fetch's network access manager starts a
+// thread for its HTTP work, and AddressSanitizer keeps a record of every
+// thread that ever ran. A plain build keeps nothing per fetch.
 #include "common/FuzzSupport.h"
 #include "common/ReplyServer.h"
 

@@ -15,6 +15,11 @@
 // as parsed, except that on the refresh an exchange or currency the reply
 // does not know keeps the stored one. The clock is fixed, so that a run
 // across midnight compares the last update with the day it was made.
+//
+// A long run's resident size creeps up by about a kilobyte per input while
+// the live heap stays flat: every fetch's network access manager starts a
+// thread for its HTTP work, and AddressSanitizer keeps a record of every
+// thread that ever ran. A plain build keeps nothing per fetch.
 #include "common/FuzzSupport.h"
 #include "common/ReplyServer.h"
 
