@@ -14,7 +14,9 @@
 # a logout does) and expects a clean exit with the window state and the browser's
 # list stored, the chart arrangement of the last run (candles and an RSI
 # pane) restored and stored again, and the sample storage in place. A second
-# run must reopen at the stored geometry and leave a changed sample alone.
+# run must reopen at the stored geometry, leave a changed sample and the
+# user's own copies in the storage folder alone, and take out the leftover
+# of a killed save.
 # Both runs must print nothing of ours: no debug trace, no warning. Every
 # site setting names the run's own loopback service, which must see the
 # start's requests: nothing goes to the default port.
@@ -380,11 +382,20 @@ grep -q '<Type>Candle</Type>' "$last" && grep -q '<Indicator name="RSI">' "$last
 sed -i 's/^Width=.*/Width=900/; s/^Height=.*/Height=640/' "$settings"
 echo "Date,Open,High,Low,Close,Volume,Adj Close" > "$support/Storage/MSFT.csv"
 rm "$support/Storage/UTX.csv"
+# The user's own copies beside the series, and what a save killed between
+# writing and renaming leaves: start-up takes only the latter.
+cp "$SAMPLES/AAPL.csv" "$support/Storage/AAPL.csv.backup"
+echo "notes" > "$support/Storage/report.csv.BACKUP"
+cp "$SAMPLES/AAPL.csv" "$support/Storage/.orvanta-save-0123456789abcdef.tmp"
 start
 [[ "$(size)" == "900x640" ]] || { echo "second window is $(size), not the stored 900x640"; exit 1; }
 quit
 [[ "$(cat "$support/Storage/MSFT.csv")" == "Date,Open,High,Low,Close,Volume,Adj Close" ]] || { echo "a changed sample was replaced"; exit 1; }
 cmp -s "$SAMPLES/UTX.csv" "$support/Storage/UTX.csv" || { echo "a deleted sample did not come back"; exit 1; }
+cmp -s "$SAMPLES/AAPL.csv" "$support/Storage/AAPL.csv.backup" && [[ "$(cat "$support/Storage/report.csv.BACKUP")" == notes ]] \
+  || { echo "start-up removed or changed the user's own copies in the storage folder"; ls -la "$support/Storage"; exit 1; }
+[[ ! -e "$support/Storage/.orvanta-save-0123456789abcdef.tmp" ]] \
+  || { echo "start-up left the leftover of a killed save"; ls -la "$support/Storage"; exit 1; }
 echo "orvanta showed its window, kept its state and quit cleanly"
 INNER
 
