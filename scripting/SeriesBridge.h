@@ -49,8 +49,10 @@ public:
     // be cheaper.
     static constexpr int MinKeptLength = 256;
     // The longest array read back (a script may give any length) and the
-    // longest series handed out.
-    static constexpr quint32 MaxSeriesLength = 1u << 24;
+    // longest series handed out: over four thousand years of daily bars,
+    // read in about a second even from a sparse array that claims billions
+    // of elements, since no clock stops a native call.
+    static constexpr quint32 MaxSeriesLength = 1u << 20;
 
     // The bridge of `engine`, a child of the engine, made and registered on
     // the first call.
