@@ -2861,6 +2861,21 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::ScriptBounds</name>
+    <message>
+        <source>The argument %1 is %2; here it may be at most %3</source>
+        <translation>Das Argument %1 ist %2; hier darf es höchstens %3 sein</translation>
+    </message>
+    <message>
+        <source>The argument %1 is %2; here it must be a finite number</source>
+        <translation>Das Argument %1 ist %2; hier muss es eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>The argument %1 is %2; here it may be at most %3 either side of 0</source>
+        <translation>Das Argument %1 ist %2; hier darf es höchstens %3 von 0 entfernt sein</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ScriptEditor</name>
     <message>
         <source>Edit Tools</source>
@@ -3000,6 +3015,13 @@ Datum:	%5</translation>
     <message>
         <source>Code Lines</source>
         <translation>Codezeilen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::SeriesBridge</name>
+    <message>
+        <source>A series of %1 values is longer than the %2 a script may be given</source>
+        <translation>Eine Reihe von %1 Werten ist länger als die %2, die ein Skript erhalten darf</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4169,17 @@ Fortfahren?</translation>
 %1</source>
         <translation>Die Einstellungen konnten nicht gelesen werden aus
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SystemBrowser</name>
+    <message>
+        <source>E-mail not started</source>
+        <translation>E-Mail nicht begonnen</translation>
+    </message>
+    <message>
+        <source>This mail link was refused: it asks the mail program for more than recipients, a subject and a text.</source>
+        <translation>Dieser Mail-Link wurde abgelehnt: Er verlangt vom Mailprogramm mehr als Empfänger, einen Betreff und einen Text.</translation>
     </message>
 </context>
 <context>

@@ -2861,6 +2861,21 @@ Date:	%5</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::ScriptBounds</name>
+    <message>
+        <source>The argument %1 is %2; here it may be at most %3</source>
+        <translation>Аргумент %1 равен %2; здесь он может быть не больше %3</translation>
+    </message>
+    <message>
+        <source>The argument %1 is %2; here it must be a finite number</source>
+        <translation>Аргумент %1 равен %2; здесь он должен быть конечным числом</translation>
+    </message>
+    <message>
+        <source>The argument %1 is %2; here it may be at most %3 either side of 0</source>
+        <translation>Аргумент %1 равен %2; здесь он может отстоять от 0 не больше чем на %3</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::ScriptEditor</name>
     <message>
         <source>Edit Tools</source>
@@ -3000,6 +3015,13 @@ Date:	%5</source>
     <message>
         <source>Code Lines</source>
         <translation>Номера строк</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorView::SeriesBridge</name>
+    <message>
+        <source>A series of %1 values is longer than the %2 a script may be given</source>
+        <translation>Ряд из %1 значений длиннее %2, которые можно передать скрипту</translation>
     </message>
 </context>
 <context>
@@ -4147,6 +4169,17 @@ Continue?</source>
 %1</source>
         <translation>Не удалось прочитать настройки из
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::SystemBrowser</name>
+    <message>
+        <source>E-mail not started</source>
+        <translation>Письмо не создано</translation>
+    </message>
+    <message>
+        <source>This mail link was refused: it asks the mail program for more than recipients, a subject and a text.</source>
+        <translation>Эта почтовая ссылка отклонена: она просит у почтовой программы больше, чем получателей, тему и текст.</translation>
     </message>
 </context>
 <context>
