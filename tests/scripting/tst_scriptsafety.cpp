@@ -171,42 +171,6 @@ private:
     QMap<QWidget *, qint64> m_seen;
 };
 
-// A value a script passes for a parameter of the type `type`: the target
-// itself for an object, else the type's plain zero. A type not listed here
-// gives undefined, which the engine refuses to convert: add it.
-QString argumentFor(int type)
-{
-    if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
-        return QStringLiteral("target");
-    switch (type) {
-    case QMetaType::Bool:
-        return QStringLiteral("false");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return QStringLiteral("0");
-    case QMetaType::QString:
-        return QStringLiteral("'x'");
-    default:
-        return QStringLiteral("undefined");
-    }
-}
-
-const QByteArray plainScript = "function init() {}\nfunction start() {}\n";
-
-// The numbers a hostile script passes: past every int (4e9 wraps to a
-// negative int, 1e300 to 0), the ends of int, the counts of the report,
-// and what is no count at all.
-const char *const absurdNumbers[] = {"4e9",  "2147483647", "-2147483648", "1e300",     "-1e300", "-1",
-                                     "NaN",  "Infinity",   "-Infinity",   "40000000", "1e8"};
-
 bool isNumeric(int type)
 {
     switch (type) {
@@ -225,6 +189,33 @@ bool isNumeric(int type)
         return false;
     }
 }
+
+// A value a script passes for a parameter of the type `type`: the target
+// itself for an object, else the type's plain zero. A type not listed here
+// gives undefined, which the engine refuses to convert: add it.
+QString argumentFor(int type)
+{
+    if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
+        return QStringLiteral("target");
+    if (isNumeric(type))
+        return QStringLiteral("0");
+    switch (type) {
+    case QMetaType::Bool:
+        return QStringLiteral("false");
+    case QMetaType::QString:
+        return QStringLiteral("'x'");
+    default:
+        return QStringLiteral("undefined");
+    }
+}
+
+const QByteArray plainScript = "function init() {}\nfunction start() {}\n";
+
+// The numbers a hostile script passes: past every int (4e9 wraps to a
+// negative int, 1e300 to 0), the ends of int, the counts of the report,
+// and what is no count at all.
+const char *const absurdNumbers[] = {"4e9",  "2147483647", "-2147483648", "1e300",     "-1e300", "-1",
+                                     "NaN",  "Infinity",   "-Infinity",   "40000000", "1e8"};
 
 // The script lines that call `method` of `target` with each absurd number
 // in all its numeric arguments at once and, where it has several, in each
