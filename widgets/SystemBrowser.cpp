@@ -2,6 +2,7 @@
 
 #include "widgets/Common.h"
 #include "widgets/LayoutTools.h"
+#include "widgets/MailtoGate.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ModalAnswers.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -31,153 +31,6 @@ SystemBrowser::Launcher &launcher()
 bool launch(const QUrl &url)
 {
     return launcher() ? launcher()(url) : QDesktopServices::openUrl(url);
-}
-
-// One round of undoing percent-encoding: "%XX" and the "%uXXXX" form some
-// servers and mail programs still read, the latter written back as UTF-8.
-QByteArray percentDecoded(const QByteArray &text)
-{
-    const auto hex = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0'
-             : c >= 'a' && c <= 'f' ? c - 'a' + 10
-             : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                    : -1;
-    };
-    QByteArray out;
-    out.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == '%' && i + 5 < text.size() && (text.at(i + 1) == 'u' || text.at(i + 1) == 'U')) {
-            const int a = hex(text.at(i + 2)), b = hex(text.at(i + 3)), c = hex(text.at(i + 4)),
-                      d = hex(text.at(i + 5));
-            if (a >= 0 && b >= 0 && c >= 0 && d >= 0) {
-                out += QString(QChar(ushort((a << 12) | (b << 8) | (c << 4) | d))).toUtf8();
-                i += 5;
-                continue;
-            }
-        }
-        if (text.at(i) == '%' && i + 2 < text.size()) {
-            const int high = hex(text.at(i + 1)), low = hex(text.at(i + 2));
-            if (high >= 0 && low >= 0) {
-                out += char((high << 4) | low);
-                i += 2;
-                continue;
-            }
-        }
-        out += text.at(i);
-    }
-    return out;
-}
-
-// UTF-8 read as a lax reader would: an overlong form stands for the
-// character it spells ("\xC0\xA6" for "&"), so no separator hides in one;
-// any other byte that is no UTF-8 becomes U+FFFD.
-QString laxUtf8(const QByteArray &bytes)
-{
-    QString text;
-    text.reserve(bytes.size());
-    for (int i = 0; i < bytes.size();) {
-        const uchar lead = uchar(bytes.at(i));
-        const int length = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                                       : lead >= 0xF0 && lead < 0xF8 ? 4 : 0;
-        uint code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-        bool whole = length > 0 && i + length <= bytes.size();
-        for (int k = 1; whole && k < length; ++k) {
-            const uchar next = uchar(bytes.at(i + k));
-            whole = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!whole || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
-            text += QChar(QChar::ReplacementCharacter);
-            ++i;
-            continue;
-        }
-        text += QString::fromUcs4(&code, 1);
-        i += length;
-    }
-    return text;
-}
-
-// The text of `encoded` with every layer of encoding undone, folded to the
-// compatibility forms ("＆" is "&", "ａ" is "a"); false when the chain of
-// encodings is longer than any link a person or a page would write.
-bool fullyDecoded(const QByteArray &encoded, QString *text)
-{
-    QByteArray bytes = encoded;
-    for (int round = 0;; ++round) {
-        // Held as text, not read back from bytes: a NUL stays in it.
-        *text = laxUtf8(percentDecoded(bytes)).normalized(QString::NormalizationForm_KC);
-        const QByteArray decoded = text->toUtf8();
-        if (decoded == bytes)
-            return true;
-        if (round == 8)
-            return false;
-        bytes = decoded;
-    }
-}
-
-bool isSeparator(QChar c)
-{
-    return c == QLatin1Char('?') || c == QLatin1Char('&') || c == QLatin1Char(';');
-}
-
-// A line break by any name: a mail program may start a new header line at
-// any of them.
-bool hasLineBreak(const QStringRef &text)
-{
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if ((u >= 0x0A && u <= 0x0D) || u == 0x85 || u == 0x2028 || u == 0x2029)
-            return true;
-    }
-    return false;
-}
-
-// Whether a mailto address carries only what a mail link needs: the header
-// keys to, cc, bcc, subject and body, in any letter case. Mail programs act
-// on other keys ("attach", "attachment" and the like take a file to send
-// along, a local file included), and lax ones read keys out of values too,
-// past an encoded separator and whatever stray signs, blanks or control
-// characters stand before the key. So the whole address is judged with
-// every encoding undone: after each "?", "&" or ";" the first letter or
-// digit starts a key, which runs to "=" or the next separator and must be
-// one of the five. The recipients and the subject are header lines: a line
-// break in them would add a header of the sender's choosing, so it refuses
-// the address too; the body may hold line breaks. The price is that a
-// value holding a separator followed by any other word is refused as well,
-// which no mail link of this program writes.
-bool hasOnlySafeKeys(const QUrl &url)
-{
-    QString whole;
-    if (!fullyDecoded(url.toEncoded(), &whole))
-        return false;
-    static const QStringList safe = {QStringLiteral("to"), QStringLiteral("cc"), QStringLiteral("bcc"),
-                                     QStringLiteral("subject"), QStringLiteral("body")};
-    // The part before the first separator is the address: a header line.
-    int start = 0;
-    while (start < whole.size() && !isSeparator(whole.at(start)))
-        ++start;
-    if (hasLineBreak(whole.leftRef(start)))
-        return false;
-    while (start < whole.size()) {
-        int end = start + 1;
-        while (end < whole.size() && !isSeparator(whole.at(end)))
-            ++end;
-        int from = start + 1;
-        while (from < end && !whole.at(from).isLetterOrNumber())
-            ++from;
-        if (from < end) {
-            int equals = whole.indexOf(QLatin1Char('='), from);
-            if (equals < 0 || equals > end)
-                equals = end;
-            const QString key = whole.mid(from, equals - from).toLower();
-            if (!safe.contains(key))
-                return false;
-            if (key != QLatin1String("body") && hasLineBreak(whole.midRef(equals, end - equals)))
-                return false;
-        }
-        start = end;
-    }
-    return true;
 }
 
 UnopenedBox::Kind kindOf(const QUrl &url)
@@ -201,7 +54,7 @@ bool SystemBrowser::isAllowed(const QUrl &url)
         return false;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto"))
-        return hasOnlySafeKeys(url);
+        return MailtoGate::isSafe(url);
     return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
            !url.host().isEmpty();
 }

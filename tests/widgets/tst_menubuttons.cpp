@@ -177,6 +177,16 @@ private slots:
         QTest::newRow("vertical tab in the subject") << "mailto:a@b.c?subject=hi%0BBcc:spy@evil.example" << false;
         QTest::newRow("line separator in the subject") << "mailto:a@b.c?subject=hi%E2%80%A8Bcc:spy@evil.example"
                                                        << false;
+        // A reader that splits only at the written "?" and "&" keeps an
+        // encoded separator in the header before it, line break and all.
+        QTest::newRow("encoded ampersand before a body in the subject")
+            << "mailto:a@b.c?subject=Hi%26body=%0D%0ABcc:spy@evil.example" << false;
+        QTest::newRow("encoded question mark in the address")
+            << "mailto:a@b.c%3Fsubject=x?body=%0D%0ABcc:spy@evil.example" << false;
+        QTest::newRow("ampersand in the address") << "mailto:subject=Hi&body=one%0D%0Atw%C3%B6ln" << false;
+        // A combining mark after the last letter of a still encoded separator.
+        QTest::newRow("encoded semicolon and combining mark")
+            << "mailto:a@b.c?to=x%253B%CC%87attach=/etc/passwd" << false;
         QTest::newRow("line breaks in the body") << "mailto:a@b.c?subject=Hi&body=one%0D%0Atwo%0Athree" << true;
         QTest::newRow("tab and umlauts in the subject") << "mailto:a@b.c?subject=Gr%C3%BC%C3%9Fe%09aus%20K%C3%B6ln"
                                                         << true;
