@@ -74,30 +74,19 @@ bool isAscii(const QString &text)
     return true;
 }
 
-// The ASCII letters of `text` in the other case; every other character as
-// it was.
-QString asciiCaseFlipped(const QString &text)
+// `text` with its lower-case ASCII letters raised and, with `lowerToo`, its
+// upper-case ones lowered; every other character as it was.
+QString asciiRecased(const QString &text, bool lowerToo)
 {
-    QString flipped = text;
-    for (QChar &c : flipped) {
+    QString recased = text;
+    for (QChar &c : recased) {
         const ushort unit = c.unicode();
         if (unit >= 'a' && unit <= 'z')
             c = QChar(unit - 'a' + 'A');
-        else if (unit >= 'A' && unit <= 'Z')
+        else if (lowerToo && unit >= 'A' && unit <= 'Z')
             c = QChar(unit - 'A' + 'a');
     }
-    return flipped;
-}
-
-QString asciiRaised(const QString &text)
-{
-    QString raised = text;
-    for (QChar &c : raised) {
-        const ushort unit = c.unicode();
-        if (unit >= 'a' && unit <= 'z')
-            c = QChar(unit - 'a' + 'A');
-    }
-    return raised;
+    return recased;
 }
 
 } // namespace
@@ -149,11 +138,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(file.startsWith(folder) && name.endsWith(QLatin1String(".csv")),
                QStringLiteral("the file of \"%1\" is %2").arg(symbol, file));
     const QString stem = name.left(name.size() - 4);
-    FUZZ_CHECK(!isAscii(symbol) || stem == asciiRaised(symbol),
+    FUZZ_CHECK(!isAscii(symbol) || stem == asciiRecased(symbol, false),
                QStringLiteral("the file of \"%1\" is named \"%2\"").arg(symbol, name));
-    FUZZ_CHECK(SymbolCheck::storageFile(folder, asciiCaseFlipped(symbol)) == file,
+    FUZZ_CHECK(SymbolCheck::storageFile(folder, asciiRecased(symbol, true)) == file,
                QStringLiteral("\"%1\" and \"%2\" have different files")
-                   .arg(symbol, asciiCaseFlipped(symbol)));
+                   .arg(symbol, asciiRecased(symbol, true)));
     FUZZ_CHECK(QFile::encodeName(name).size() <= SymbolCheck::MaxFileNameBytes,
                QStringLiteral("the file name of \"%1\" takes %2 bytes")
                    .arg(symbol.left(100))
