@@ -267,12 +267,4 @@ QString fullNameInSource(const QString &source)
     return close < 0 ? source.mid(open + 1) : source.mid(open + 1, close - open - 1);
 }
 
-QString acquireFullName(const QString &folder, const QString &fileName)
-{
-    const IndicatorFactory::ScriptSupport &support = listings().support;
-    if (!support.sourceCode)
-        return QString();
-    return fullNameInSource(support.sourceCode(folder, fileName));
-}
-
 } // namespace QVBexorView

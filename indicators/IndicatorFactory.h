@@ -92,8 +92,4 @@ public:
 // no such word or no quote after it.
 QString fullNameInSource(const QString &source);
 
-// fullNameInSource() of the script `fileName` in `folder`, read through the
-// installed script support; empty when there is none or the file is unreadable.
-QString acquireFullName(const QString &folder, const QString &fileName);
-
 } // namespace QVBexorView
