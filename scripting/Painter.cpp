@@ -98,6 +98,14 @@ void requirePlace(const char *argument, int value)
     ScriptBounds::requireWithin(argument, double(value), double(Painter::MaxCoordinate));
 }
 
+void requireRect(int x, int y, int width, int height)
+{
+    requirePlace("x", x);
+    requirePlace("y", y);
+    requirePlace("width", width);
+    requirePlace("height", height);
+}
+
 } // namespace
 
 Painter::Painter(QObject *parent) : ScriptObject(parent) {}
@@ -198,40 +206,28 @@ void Painter::setBrush(QString colour, int style)
 
 void Painter::drawChord(int x, int y, int width, int height, int startAngle, int spanAngle)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
+    requireRect(x, y, width, height);
     if (m_pPainter)
         m_pPainter->drawChord(x, y, width, height, startAngle, spanAngle);
 }
 
 void Painter::drawPie(int x, int y, int width, int height, int startAngle, int spanAngle)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
+    requireRect(x, y, width, height);
     if (m_pPainter)
         m_pPainter->drawPie(x, y, width, height, startAngle, spanAngle);
 }
 
 void Painter::drawRect(int x, int y, int width, int height)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
+    requireRect(x, y, width, height);
     if (m_pPainter)
         m_pPainter->drawRect(x, y, width, height);
 }
 
 void Painter::drawEllipse(int x, int y, int width, int height)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
+    requireRect(x, y, width, height);
     if (m_pPainter)
         m_pPainter->drawEllipse(x, y, width, height);
 }
@@ -240,10 +236,7 @@ void Painter::drawEllipse(int x, int y, int width, int height)
 // height, as the toolkit's older rounded-rectangle call took them.
 void Painter::drawRoundRect(int x, int y, int width, int height, int xRoundness, int yRoundness)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
+    requireRect(x, y, width, height);
     if (m_pPainter)
         m_pPainter->drawRoundedRect(QRectF(x, y, width, height), xRoundness, yRoundness, Qt::RelativeSize);
 }
@@ -258,10 +251,7 @@ void Painter::drawPoint(int x, int y)
 
 void Painter::drawImage(int x, int y, int width, int height, QString path)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
+    requireRect(x, y, width, height);
     if (!m_pPainter || width <= 0 || height <= 0 || qint64(width) * height > MaxImagePixels)
         return;
     const QImage image = loadImage(path);
@@ -283,10 +273,7 @@ void Painter::drawImage(int x, int y, QString path)
 
 void Painter::drawText(int x, int y, int width, int height, QString text)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
+    requireRect(x, y, width, height);
     if (m_pPainter)
         m_pPainter->drawText(QRectF(x, y, width, height), text, QTextOption());
 }
