@@ -269,8 +269,7 @@ QString webInfoSymbol(const QVBexorData::ReaderH &reader)
 {
     if (reader.isNull())
         return QString();
-    const QString symbol = reader->symbol();
-    return isPair(reader) ? symbol.section(QStringLiteral(" vs. "), 0, 0) : symbol;
+    return reader->isPair() ? reader->pairFirstSymbol() : reader->symbol();
 }
 
 } // namespace

@@ -568,6 +568,11 @@ Quote Reader::stringToQuote(const QString &line) const
     return parseRow(line.constData(), line.size());
 }
 
+QString Reader::pairFirstSymbol() const
+{
+    return m_pair ? m_pair->first : QString();
+}
+
 QDateTime Reader::localMidnight(const QDate &date)
 {
     return QVBexorData::localMidnight(date);

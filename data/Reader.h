@@ -191,6 +191,9 @@ public:
     // give no bar, the day bars it was built with stand in. A load, or a
     // fetch of another symbol, makes the reader an ordinary series again.
     bool isPair() const { return m_pair != nullptr; }
+    // The first symbol of a pair series, the one divided by the second;
+    // empty for any other series.
+    QString pairFirstSymbol() const;
 
 signals:
     void done(QString symbol);
