@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +72,25 @@ QString connectionName()
 bool isImported(const QString &symbol)
 {
     return symbol.endsWith(DataUpdater::importExtension());
+}
+
+// Whether a text field of a reply says only that the service does not know
+// it. Services write that in many ways: "N/A", "n/a", "NA", "null", "None",
+// nothing at all, or a run of dashes, with blanks around any of them.
+bool meansUnknown(const QString &value)
+{
+    const QString text = value.trimmed();
+    if (text.isEmpty() || text.contains(QLatin1String("N/A"), Qt::CaseInsensitive))
+        return true;
+    static const char *const kWords[] = {"na", "null", "none", "nil", "n.a."};
+    for (const char *word : kWords) {
+        if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    // "-", "--", "---" and the typographic dashes a web table may hold.
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == QLatin1Char('-') || c == QChar(0x2013) || c == QChar(0x2014) || c == QChar(0x2212);
+    });
 }
 
 void printError(const char *what, const QSqlError &error)
@@ -259,14 +279,11 @@ bool MetaData::updateData()
     // A reply that knows no exchange or currency says nothing about them: a
     // real one stored before stays (a stored "N/A" exchange would also stop
     // the symbol's history updates). The service writes an unknown one as
-    // "N/A", nothing, or a lone "-". The figures follow the reply, since
-    // "N/A" can be their current truth.
-    const auto unknown = [](const QString &value) {
-        const QString text = value.trimmed();
-        return text.isEmpty() || text == QLatin1String("-") || text.contains(QLatin1String("N/A"));
-    };
+    // "N/A", nothing, a run of dashes or a word such as "null", in any
+    // letter case (meansUnknown). The figures follow the reply, since "N/A"
+    // can be their current truth.
     const auto keepKnown = [&](Field field) {
-        if (unknown(record.m_strFields[field]) && !unknown(stored.m_strFields[field]))
+        if (meansUnknown(record.m_strFields[field]) && !meansUnknown(stored.m_strFields[field]))
             record.m_strFields[field] = stored.m_strFields[field];
     };
     if (isImported(record.m_strSymbol)) {

@@ -546,6 +546,26 @@ private slots:
                                            << "Apple Inc.|NasdaqNM|N/A|USD\n";
         QTest::newRow("both known") << "\"NYSE\"" << "\"EUR\"" << "30.5"
                                     << "Apple Inc.|NYSE|30.5|EUR\n";
+        // Other ways of saying "not known", in any letter case.
+        QTest::newRow("both n/a") << "\"n/a\"" << "\"n/a\"" << "30.5"
+                                  << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("both NA") << "\"NA\"" << "NA" << "30.5" << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("both null") << "\"null\"" << "null" << "30.5"
+                                   << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("both NULL between blanks") << "\" NULL \"" << " NULL" << "30.5"
+                                                  << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("both --") << "\"--\"" << "--" << "30.5" << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("exchange ---, currency None") << "\"---\"" << "\"None\"" << "30.5"
+                                                     << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("exchange Na, currency none") << "\"Na\"" << "none" << "30.5"
+                                                    << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        QTest::newRow("exchange n/A, currency -- between blanks") << "\"n/A\"" << "\" -- \"" << "30.5"
+                                                        << "Apple Inc.|NasdaqNM|30.5|USD\n";
+        // Real values that only look alike still replace the stored ones.
+        QTest::newRow("exchange NAS, currency NAD") << "\"NAS\"" << "\"NAD\"" << "30.5"
+                                                    << "Apple Inc.|NAS|30.5|NAD\n";
+        QTest::newRow("exchange NasdaqGS-A, currency EUR") << "\"NasdaqGS-A\"" << "\"EUR\"" << "30.5"
+                                                           << "Apple Inc.|NasdaqGS-A|30.5|EUR\n";
     }
 
     void unknownExchangeOrCurrencyKeepsTheStoredOne()
