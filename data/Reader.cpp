@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <cmath>
+#include <numeric>
 
 namespace QVBexorData {
 
@@ -348,7 +349,11 @@ void Reader::setQuote(int index, const Quote &quote)
     if (index < 0 || index >= m_quotes.size())
         return;
     m_quotes[index] = quote;
+    // An older bar leaves the days of the newest one as they were.
+    const QMap<QDate, qint64> newestDays =
+        index + 1 < m_quotes.size() ? m_newestDays : QMap<QDate, qint64>();
     barsChanged();
+    m_newestDays = newestDays;
     emit dataChanged();
 }
 
@@ -406,9 +411,26 @@ QVector<float> Reader::column(Column which) const
 
 void Reader::barsChanged()
 {
+    m_newestDays.clear();
     QMutexLocker lock(&m_columnsLock);
     for (QVector<float> &values : m_columns)
         values.clear();
+}
+
+void Reader::noteNewestDays(const Quotes &days, TimeFrameMode mode)
+{
+    m_newestDays.clear();
+    if (days.isEmpty())
+        return;
+    // The newest bar of the aggregation is the newest run of days in one
+    // period: walk back from the newest day while the period holds.
+    const qint64 newest = TimeFrames::period(days.last().datetime().date(), mode);
+    for (int i = days.size() - 1; i >= 0; --i) {
+        const QDate date = days.at(i).datetime().date();
+        if (TimeFrames::period(date, mode) != newest)
+            break;
+        m_newestDays[date] += days.at(i).volume();
+    }
 }
 
 QDate Reader::firstDate() const
@@ -733,8 +755,10 @@ void Reader::convertTo(TimeFrameMode mode)
     // cannot be had, from whatever the reader holds.
     if (m_timeFrameMode != Day)
         fetchChartData(m_symbol);
-    m_quotes = TimeFrames::aggregate(m_quotes, mode);
+    const Quotes days = m_quotes;
+    m_quotes = TimeFrames::aggregate(days, mode);
     barsChanged();
+    noteNewestDays(days, mode);
 }
 
 int Reader::quartalNumber(const QDate &date)
@@ -749,6 +773,7 @@ void Reader::mergeQuote(const Quote &quote)
         return;
     if (m_quotes.isEmpty()) {
         m_quotes.append(quote);
+        barsChanged();
     } else {
         const QDate newest = m_quotes.last().datetime().date();
         const QDate date = quote.datetime().date();
@@ -757,16 +782,20 @@ void Reader::mergeQuote(const Quote &quote)
                 m_quotes.append(quote);
             else if (date == newest)
                 m_quotes.last() = quote;
+            barsChanged();
         } else {
             const qint64 newestPeriod = TimeFrames::period(newest, m_timeFrameMode);
             const qint64 period = TimeFrames::period(date, m_timeFrameMode);
-            if (period > newestPeriod)
+            // A quote of an older period changes nothing, and the days of
+            // the newest bar stay known.
+            if (period > newestPeriod) {
                 m_quotes.append(quote);
-            else if (period == newestPeriod)
+                barsChanged();
+            } else if (period == newestPeriod) {
                 mergeWithLast(quote);
+            }
         }
     }
-    barsChanged();
     emit dataChanged();
 }
 
@@ -775,18 +804,32 @@ void Reader::mergeWithLast(const Quote &quote)
     if (m_quotes.isEmpty())
         return;
     Quote bar = m_quotes.last();
-    if (bar.datetime().date() <= quote.datetime().date()) {
+    const QDate day = quote.datetime().date();
+    if (bar.datetime().date() <= day) {
         bar.setDateTime(quote.datetime());
         bar.setClose(quote.close());
         // The live quote carries the day's volume so far, not an increment.
-        bar.setVolume(quote.volume());
+        if (m_timeFrameMode == Day)
+            bar.setVolume(quote.volume());
     }
     if (quote.high() > bar.high())
         bar.setHigh(quote.high());
     if (quote.low() < bar.low())
         bar.setLow(quote.low());
+    // A coarse bar sums the volumes of its days, and the quote's volume takes
+    // the place of its own day's, whether the bar held that day already or
+    // not. A bar whose days are not known counts as one day at its date.
+    QMap<QDate, qint64> days;
+    if (m_timeFrameMode != Day) {
+        days = m_newestDays;
+        if (days.isEmpty())
+            days.insert(m_quotes.last().datetime().date(), m_quotes.last().volume());
+        days.insert(day, quote.volume());
+        bar.setVolume(std::accumulate(days.cbegin(), days.cend(), qint64(0)));
+    }
     m_quotes.last() = bar;
     barsChanged();
+    m_newestDays = days;
 }
 
 // ---------------------------------------------------------------------------
@@ -847,6 +890,7 @@ void Reader::takePairBars(TimeFrameMode mode)
         m_pair->days = divided->m_quotes;
     m_quotes = mode == Day ? m_pair->days : TimeFrames::aggregate(m_pair->days, mode);
     barsChanged();
+    noteNewestDays(m_pair->days, mode);
 }
 
 bool Reader::refreshPair()

@@ -22,6 +22,7 @@
 #include "VTools/Handle.h"
 
 #include <QDate>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -174,7 +175,10 @@ public:
     // emits dataChanged() once for every valid quote. An invalid quote is
     // ignored without a signal; into an empty series it is the first bar.
     void mergeQuote(const Quote &quote);
-    // Folds a quote of the newest bar's period into that bar.
+    // Folds a quote of the newest bar's period into that bar. In a coarse
+    // frame the bar's volume stays the sum of its days, the quote's volume
+    // standing for the quote's own day (a second quote of that day replaces
+    // the first); in the day frame the quote's volume is the bar's.
     void mergeWithLast(const Quote &quote);
 
     // The series "first vs. second": each bar is a bar of `first` divided,
@@ -217,9 +221,12 @@ private:
     void adoptSymbol(const QString &symbol);
     // Sets bars read newest first: reversed, cut to the days limit.
     void takeNewestFirst(Quotes &&newestFirst);
-    // Forgets the columns taken out of bars that are no longer held; every
-    // change of m_quotes calls it.
+    // Forgets the columns taken out of bars that are no longer held, and the
+    // days of the newest bar; every change of m_quotes calls it.
     void barsChanged();
+    // Notes the days of `days` that the newest bar of their aggregation in
+    // `mode` sums (the newest run of one period), after barsChanged().
+    void noteNewestDays(const Quotes &days, TimeFrameMode mode);
 
     Quotes m_quotes;
     // Columns already taken out, empty until asked for. The lock lets
@@ -229,6 +236,12 @@ private:
     DataUpdater *m_updater;
     QString m_symbol;
     TimeFrameMode m_timeFrameMode = Day;
+    // The volume of each day that the newest bar of a coarse frame sums, so
+    // that a live quote can stand in for its own day alone. Empty when the
+    // newest bar is to count as one day at its own date: every change of
+    // the bars empties it, and the roads that aggregate day bars, or fold a
+    // live quote in, fill it again.
+    QMap<QDate, qint64> m_newestDays;
     // Set while the bars are a pair series.
     std::unique_ptr<PairSource> m_pair;
 

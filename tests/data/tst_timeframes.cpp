@@ -69,6 +69,95 @@ void store(const QString &symbol, const Quotes &quotes)
     QVERIFY(quotes.exportToFile(folder + symbol + ".csv"));
 }
 
+
+// Days of 2017, each volume a power of ten, so that a day counted twice or
+// left out shows in any sum of them. Fri 2017-06-30 is in quarter 2 and Fri
+// 2017-09-29 in quarter 3; Mon 2017-10-02 opens quarter 4; Thu 2017-11-30 and
+// Fri 2017-12-01 share ISO week 48; Tue 2017-12-26 to Thu 2017-12-28 are in
+// week 52, which runs to Sun 2017-12-31 (Mon 2017-12-25 was a holiday).
+Quotes daysOf2017()
+{
+    return Quotes{bar("2017-06-30", 20, 22, 19, 21, 1),
+                  bar("2017-09-29", 21, 24, 20, 23, 10),
+                  bar("2017-10-02", 23, 25, 22, 24, 100),
+                  bar("2017-11-30", 24, 26, 21, 25, 1000),
+                  bar("2017-12-01", 25, 27, 24, 26, 10000),
+                  bar("2017-12-26", 26, 28, 25, 27, 100000),
+                  bar("2017-12-27", 27, 29, 26, 28, 1000000),
+                  bar("2017-12-28", 28, 30, 27, 29, 10000000)};
+}
+
+// A live quote: a time of day, as the quotes service gives it.
+Quote live(const char *iso, float o, float h, float l, float c, qint64 v)
+{
+    return Quote(QDateTime(QDate::fromString(QString::fromLatin1(iso), Qt::ISODate), QTime(15, 30)),
+                 o, h, l, c, v);
+}
+
+// The calendar period of `date`, read straight off the calendar.
+QString calendarPeriod(const QDate &date, Reader::TimeFrameMode mode)
+{
+    int weekYear = 0;
+    const int week = date.weekNumber(&weekYear);
+    switch (mode) {
+    case Reader::Week:
+        return QStringLiteral("%1-W%2").arg(weekYear).arg(week);
+    case Reader::Month:
+        return QStringLiteral("%1-%2").arg(date.year()).arg(date.month());
+    case Reader::Quarter:
+        return QStringLiteral("%1-Q%2").arg(date.year()).arg((date.month() + 2) / 3);
+    case Reader::Year:
+        return QString::number(date.year());
+    case Reader::Day:
+        break;
+    }
+    return date.toString(Qt::ISODate);
+}
+
+// The newest bar of `mode` once `quotes` came in live after the stored
+// `days`, worked out from the calendar rather than by merging. Its volume
+// sums the days of the newest period, each day's volume the last quote's of
+// that day where one came, else the stored one. The open is the oldest
+// stored day's of the period (the first quote's when none is stored), high
+// and low take in every stored day and every quote, and date and close are
+// the newest day's, a quote of that day standing in for its stored bar.
+Quote newestBar(const Quotes &days, const Quotes &quotes, Reader::TimeFrameMode mode)
+{
+    QDate latest;
+    for (const Quotes *bars : {&days, &quotes})
+        for (const Quote &q : *bars)
+            latest = std::max(latest, q.datetime().date());
+    const QString period = calendarPeriod(latest, mode);
+    auto inPeriod = [&](const Quotes &bars) {
+        Quotes result;
+        for (const Quote &q : bars)
+            if (calendarPeriod(q.datetime().date(), mode) == period)
+                result << q;
+        return result;
+    };
+    const Quotes stored = inPeriod(days);
+    const Quotes arrived = inPeriod(quotes);
+
+    QMap<QDate, qint64> volumes;
+    Quote newest;
+    float high = 0;
+    float low = 1e9f;
+    for (const Quotes *bars : {&stored, &arrived}) {
+        for (const Quote &q : *bars) {
+            volumes[q.datetime().date()] = q.volume();
+            if (q.datetime().date() == latest)
+                newest = q;
+            high = std::max(high, q.high());
+            low = std::min(low, q.low());
+        }
+    }
+    qint64 volume = 0;
+    for (const qint64 v : qAsConst(volumes))
+        volume += v;
+    const float open = stored.isEmpty() ? arrived.first().open() : stored.first().open();
+    return Quote(newest.datetime(), open, high, low, newest.close(), volume);
+}
+
 } // namespace
 
 class TestTimeFrames : public QObject
@@ -279,7 +368,7 @@ private slots:
         const Quote secondLive(QDateTime(QDate(2013, 12, 31), QTime(16, 0)), 12, 14, 9, 13.5f, 700);
         QTest::newRow("week: the next ISO year's week 1 appends, then folds")
             << Reader::Week << 0 << Quotes{newest} << Quotes{live, secondLive}
-            << Quotes{newest, Quote(secondLive.datetime(), 11, 14, 9, 13.5f, 700)} << 2;
+            << Quotes{newest, Quote(secondLive.datetime(), 11, 14, 9, 13.5f, 1000)} << 2;
 
         const Quote december = bar("2013-12-31", 10, 12, 9, 11, 1000);
         QTest::newRow("month: January appends")
@@ -292,19 +381,20 @@ private slots:
             << Reader::Month << 0 << Quotes{december} << Quotes{bar("2012-12-31", 1, 2, 1, 2, 3)}
             << Quotes{december} << 1;
 
-        // Folding: the open stays, the range widens, date, close and volume
-        // (the day's volume so far, not an increment) become the quote's.
+        // Folding: the open stays, the range widens, date and close become
+        // the quote's, and the quote's volume (its day's so far) joins the
+        // bar's as one more day: a bar built here counts as one day.
         const Quote october = bar("2013-10-01", 10, 12, 9, 11, 1000);
         const Quote fold(QDateTime(QDate(2013, 10, 8), QTime(14, 0)), 99, 13, 9.5f, 12.5f, 300);
         QTest::newRow("quarter: same quarter folds into the bar")
             << Reader::Quarter << 0 << Quotes{october} << Quotes{fold}
-            << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 300)} << 1;
-        QTest::newRow("year: an older day of the year only widens the range")
+            << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 1300)} << 1;
+        QTest::newRow("year: an older day of the year widens the range, adds its volume")
             << Reader::Year << 0 << Quotes{october} << Quotes{bar("2013-02-01", 5, 20, 2, 6, 7)}
-            << Quotes{bar("2013-10-01", 10, 20, 2, 11, 1000)} << 1;
+            << Quotes{bar("2013-10-01", 10, 20, 2, 11, 1007)} << 1;
         QTest::newRow("year: next year appends")
             << Reader::Year << 0 << Quotes{october} << Quotes{fold, bar("2014-01-02", 1, 2, 1, 2, 3)}
-            << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 300), bar("2014-01-02", 1, 2, 1, 2, 3)}
+            << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 1300), bar("2014-01-02", 1, 2, 1, 2, 3)}
             << 2;
     }
 
@@ -337,6 +427,112 @@ private slots:
         reader.mergeWithLast(bar("2013-10-01", 10, 12, 9, 11, 1000));
         QVERIFY(reader.isEmpty());
         QCOMPARE(changed.count(), 0);
+    }
+
+    // In a coarse frame the newest bar sums the volumes of its days, the
+    // live quote's volume standing for its own day: in place of that day's
+    // stored volume, or as one more day when the store does not hold it.
+    void liveQuoteStandsForItsDay_data()
+    {
+        QTest::addColumn<Reader::TimeFrameMode>("mode");
+        QTest::addColumn<Quotes>("quotes");
+
+        const struct
+        {
+            const char *name;
+            Quotes quotes;
+        } cases[] = {
+            {"day stored", {live("2017-12-28", 28, 31, 26.5f, 30.5f, 300000000)}},
+            {"day not stored", {live("2017-12-29", 29, 29.5f, 26, 27.5f, 300000000)}},
+            {"same day twice",
+             {live("2017-12-29", 29, 29.5f, 28, 29, 300000000),
+              live("2017-12-29", 29, 31, 28, 30, 500000000)}},
+            {"older than the newest stored day",
+             {live("2017-12-27", 27, 32, 25, 28.5f, 300000000)}},
+            {"next period, then another day of it",
+             {live("2018-01-02", 30, 31, 29, 30.5f, 300000000),
+              live("2018-01-03", 30.5f, 33, 30, 32, 500000000)}},
+        };
+        const struct
+        {
+            const char *name;
+            Reader::TimeFrameMode mode;
+        } frames[] = {{"week", Reader::Week},
+                      {"month", Reader::Month},
+                      {"quarter", Reader::Quarter},
+                      {"year", Reader::Year}};
+        for (const auto &frame : frames)
+            for (const auto &c : cases)
+                QTest::addRow("%s: %s", frame.name, c.name) << frame.mode << c.quotes;
+    }
+
+    void liveQuoteStandsForItsDay()
+    {
+        QFETCH(Reader::TimeFrameMode, mode);
+        QFETCH(Quotes, quotes);
+        store("TSLA", daysOf2017());
+        Reader reader;
+        QVERIFY(reader.load("TSLA"));
+        reader.setTimeFrameMode(mode);
+        for (const Quote &q : quotes)
+            reader.mergeQuote(q);
+
+        const Quote expected = newestBar(daysOf2017(), quotes, mode);
+        const Quote newest = reader.quote(reader.numberOfQuotes() - 1);
+        QVERIFY2(same(Quotes{newest}, Quotes{expected}),
+                 describe(Quotes{newest}) + " instead of " + describe(Quotes{expected}));
+    }
+
+    // What the reader knows of the newest bar's days follows its bars on
+    // every road that changes them. A week bar of 2017-12-26 to 2017-12-29
+    // (the last a live quote) goes down one road; then a second quote of
+    // 2017-12-29 with volume 700000000 comes in.
+    void newestDaysFollowTheBars_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<qint64>("volume");
+
+        // Reloaded from the store: the month's stored days 2017-12-01 and
+        // 2017-12-26 to 28, and the quote.
+        QTest::newRow("frame switch") << "month" << qint64(711110000);
+        // The store's day bars under the week frame: the newest is the day
+        // 2017-12-28, and the quote's day joins it.
+        QTest::newRow("reload under the frame") << "update" << qint64(710000000);
+        // Nothing changed: 2017-12-26 to 28 and the quote.
+        QTest::newRow("failed load") << "load missing" << qint64(711100000);
+        QTest::newRow("older bar set") << "set older" << qint64(711100000);
+        // A bar whose days the reader cannot know counts as its own day.
+        QTest::newRow("newest bar set") << "set newest" << qint64(700000000);
+        QTest::newRow("bar appended") << "append" << qint64(700000042);
+    }
+
+    void newestDaysFollowTheBars()
+    {
+        QFETCH(QString, road);
+        QFETCH(qint64, volume);
+        store("TSLA", daysOf2017());
+        Reader reader;
+        QVERIFY(reader.load("TSLA"));
+        reader.setTimeFrameMode(Reader::Week);
+        reader.mergeQuote(live("2017-12-29", 29, 29.5f, 28, 29, 500000000));
+        QCOMPARE(reader.quote(reader.numberOfQuotes() - 1).volume(), qint64(511100000));
+
+        const int newest = reader.numberOfQuotes() - 1;
+        if (road == QLatin1String("month"))
+            reader.setTimeFrameMode(Reader::Month);
+        else if (road == QLatin1String("update"))
+            QVERIFY(reader.updateChartData("TSLA"));
+        else if (road == QLatin1String("load missing"))
+            QVERIFY(!reader.load("MISSING"));
+        else if (road == QLatin1String("set older"))
+            reader.setQuote(0, bar("2017-06-30", 1, 2, 1, 2, 5));
+        else if (road == QLatin1String("set newest"))
+            reader.setQuote(newest, bar("2017-12-29", 1, 2, 1, 2, 5));
+        else
+            reader.appendQuote(bar("2017-12-28", 1, 2, 1, 2, 42));
+
+        reader.mergeQuote(live("2017-12-29", 29, 31, 28, 30, 700000000));
+        QCOMPARE(reader.quote(reader.numberOfQuotes() - 1).volume(), volume);
     }
 };
 
