@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -115,15 +116,9 @@ bool StoreSave::open(OpenMode mode)
         m_strTemporary.clear();
         return false;
     }
+    m_fd = fd;
     if (replaces && ::fchmod(fd, old.st_mode & 0777) != 0) {
         setErrorString(qt_error_string(errno));
-        ::close(fd);
-        discard();
-        return false;
-    }
-    if (!m_file.open(fd, WriteOnly, QFileDevice::AutoCloseHandle)) {
-        setErrorString(m_file.errorString());
-        ::close(fd);
         discard();
         return false;
     }
@@ -137,14 +132,13 @@ bool StoreSave::commit()
         return false;
     }
     QIODevice::close();
-    if (!m_bFailed && !m_file.flush())
-        fail(m_file.errorString());
-    if (!m_bFailed && ::fsync(m_file.handle()) != 0)
+    if (!m_bFailed && ::fsync(m_fd) != 0)
         fail(qt_error_string(errno));
     if (!m_bFailed) {
-        m_file.close();
-        if (m_file.error() != QFileDevice::NoError)
-            fail(m_file.errorString());
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            fail(qt_error_string(errno));
     }
     if (!m_bFailed
         && ::rename(QFile::encodeName(m_strTemporary).constData(),
@@ -174,10 +168,23 @@ qint64 StoreSave::writeData(const char *data, qint64 size)
 {
     if (m_bFailed)
         return -1;
-    const qint64 written = m_file.write(data, size);
-    if (written != size || m_file.error() != QFileDevice::NoError)
-        fail(m_file.errorString());
-    return written;
+    // A write that takes part of the bytes says nothing of why; the next
+    // one, for the rest, fails with the reason, which is what we report.
+    qint64 done = 0;
+    while (done < size) {
+        const size_t piece = size_t(std::min<qint64>(size - done, 1 << 30));
+        const ssize_t written = ::write(m_fd, data + done, piece);
+        if (written > 0) {
+            done += written;
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // A regular file takes at least one byte or says why not.
+            fail(qt_error_string(written < 0 ? errno : ENOSPC));
+            return -1;
+        }
+    }
+    return size;
 }
 
 void StoreSave::close()
@@ -198,7 +205,10 @@ void StoreSave::fail(const QString &why)
 
 void StoreSave::discard()
 {
-    m_file.close();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     if (!m_strTemporary.isEmpty()) {
         ::unlink(QFile::encodeName(m_strTemporary).constData());
         m_strTemporary.clear();

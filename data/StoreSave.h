@@ -2,12 +2,17 @@
 // under a temporary name that only this program writes.
 //
 // It is used as QSaveFile is: open(WriteOnly), write, then commit(). The
-// bytes go to a new file beside the target, which commit() flushes, syncs to
-// disk and renames over the target; until then the old file is untouched,
-// and a save that fails or is cancelled removes its temporary and leaves the
-// old file as it was. A target that exists keeps its permissions; a link is
-// followed, and the file it leads to is replaced. errorString() tells why a
-// step failed.
+// bytes go to a new file beside the target, which commit() syncs to disk and
+// renames over the target; until then the old file is untouched, and a save
+// that fails or is cancelled removes its temporary and leaves the old file as
+// it was. A target that exists keeps its permissions; a link is followed,
+// and the file it leads to is replaced. errorString() tells why a step
+// failed: for a failed write, sync or close, the system's reason (errno) at
+// that very call, so a disk that fills part way through says "No space left
+// on device".
+//
+// Each write() goes to the file at once, without a buffer of its own: write
+// in blocks, not in lines.
 //
 // The temporary is named ".orvanta-save-" + sixteen lower-case hexadecimal
 // digits + ".tmp" ("~/.../Storage/.orvanta-save-3f09a1c2b4d5e6f7.tmp"): hidden,
@@ -17,7 +22,6 @@
 // in the folder (StorageCleanup).
 #pragma once
 
-#include <QFile>
 #include <QIODevice>
 #include <QString>
 
@@ -38,8 +42,8 @@ public:
     // Creates the temporary. Only WriteOnly (with Text or Truncate, which
     // change nothing) is taken.
     bool open(OpenMode mode) override;
-    // Flushes and syncs the temporary and renames it over the target; on
-    // failure removes it and keeps the old file. Closes the device.
+    // Syncs the temporary and renames it over the target; on failure removes
+    // it and keeps the old file. Closes the device.
     bool commit();
     // Makes the coming commit() fail (and remove the temporary), as after a
     // failed write.
@@ -64,7 +68,7 @@ private:
     // The file the temporary replaces: the target, or where its links lead.
     QString m_strFinalName;
     QString m_strTemporary;
-    QFile m_file;
+    int m_fd = -1;
     bool m_bFailed = false;
 };
 

@@ -2,7 +2,8 @@
 // start-up, and nothing else is: series, the fundamentals database, the
 // user's own copies, names that only look alike, links and folders stay. A
 // second instance, whose first may be saving, removes nothing. The store's
-// save itself replaces a file whole or leaves it as it was.
+// save itself replaces a file whole or leaves it as it was, and a failed
+// write says why.
 
 #include "support/TestMain.h"
 
@@ -14,8 +15,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <functional>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +55,52 @@ bool save(const QString &path, const QByteArray &bytes)
 {
     StoreSave file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno != EINTR)
+            return false;
+        done += qMax<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+QByteArray readAll(int fd)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            bytes.append(buffer, int(got));
+        else if (got == 0 || errno != EINTR)
+            return bytes;
+    }
+}
+
+// Runs `work` in a child process and returns what it returned there, or a
+// text saying how the child ended when it did not end normally.
+QByteArray inChild(const std::function<QByteArray()> &work)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        writeAll(fds[1], work());
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    const QByteArray said = child > 0 ? readAll(fds[0]) : QByteArray("no child");
+    ::close(fds[0]);
+    int status = 0;
+    if (child > 0 && (::waitpid(child, &status, 0) != child || !WIFEXITED(status)))
+        return "the child did not end normally";
+    return said;
 }
 
 } // namespace
@@ -326,6 +376,54 @@ private slots:
         const auto next = StorageCleanup::claim(storage.path() + QStringLiteral("/"));
         QVERIFY(!next->isRunning());
         QVERIFY(!QFile::exists(leftover));
+    }
+
+    // A write the file system cuts short (here by the file-size limit, as a
+    // disk that fills part way) names the system's reason, not "Unknown
+    // error", keeps the old file and leaves nothing behind.
+    void aWriteCutShortNamesItsCause_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<int>("pieceSize");
+        // Empty: the save succeeds.
+        QTest::addColumn<QString>("why");
+
+        const QString tooLarge = qt_error_string(EFBIG);
+        QTest::newRow("one write past the limit") << 4096 << 1 << 100000 << tooLarge;
+        QTest::newRow("small writes past the limit") << 4096 << 64 << 1000 << tooLarge;
+        QTest::newRow("one write just past the limit") << 4096 << 1 << 4097 << tooLarge;
+        QTest::newRow("nothing fits") << 0 << 1 << 1000 << tooLarge;
+        QTest::newRow("fits exactly") << 4096 << 4 << 1024 << QString();
+    }
+
+    void aWriteCutShortNamesItsCause()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, pieces);
+        QFETCH(int, pieceSize);
+        QFETCH(QString, why);
+
+        QTemporaryDir storage;
+        const QString series = storage.filePath(QStringLiteral("AAPL.csv"));
+        QVERIFY(plant(series));
+        const QByteArray piece(pieceSize, 'x');
+
+        const QByteArray said = inChild([&] {
+            const rlimit size{rlim_t(limit), rlim_t(limit)};
+            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &size) != 0)
+                return QByteArray("no limit");
+            StoreSave file(series);
+            if (!file.open(QIODevice::WriteOnly))
+                return "open: " + file.errorString().toUtf8();
+            for (int i = 0; i < pieces; ++i)
+                file.write(piece);
+            return file.commit() ? QByteArray() : file.errorString().toUtf8();
+        });
+
+        QCOMPARE(QString::fromUtf8(said), why);
+        QCOMPARE(contents(series), why.isEmpty() ? piece.repeated(pieces) : Header);
+        QCOMPARE(entries(storage.path()), QStringList({"AAPL.csv"}));
     }
 
     void missingFolderIsNothingToDo()
