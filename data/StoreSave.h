@@ -20,6 +20,15 @@
 // program killed between the two steps leaves such a file, and
 // isTemporaryName() is how start-up tells it from every file a user may keep
 // in the folder (StorageCleanup).
+//
+// From its creation until it is renamed or removed, the temporary carries an
+// exclusive flock(2) lock, held by the save's own open file: the mark that a
+// living process still writes it, whatever path, link or temporary folder
+// either side used. The cleanup removes only temporaries whose lock it takes
+// at once, and a killed program's lock goes with it. A cleanup may take the
+// lock in the moment between the temporary's creation and its locking; it
+// then removes the name, and open() notices and makes another. A temporary
+// that something else removed or replaced is never renamed: commit() fails.
 #pragma once
 
 #include <QIODevice>
@@ -62,13 +71,18 @@ private:
     // A save ends with commit() or cancelWriting(), never with close().
     void close() override;
     void fail(const QString &why);
+    // Whether the temporary's name still leads to the file this save made.
+    bool ownsTemporaryName() const;
     void discard();
 
     QString m_strFileName;
     // The file the temporary replaces: the target, or where its links lead.
     QString m_strFinalName;
     QString m_strTemporary;
+    // The temporary's descriptor, which holds its lock, and its identity.
     int m_fd = -1;
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     bool m_bFailed = false;
 };
 
