@@ -13,9 +13,18 @@
 // toolkit's own form ("AAPL.csv.kQzRtA") stay: no one can tell them from a
 // name a user chose.
 //
-// Only the instance that holds the storage folder's single-instance check
-// removes them, at start-up before anything of its own is saved: another
-// instance's save may be between its two steps at that very moment.
+// A temporary is removed only when no living process writes it: each save
+// holds a lock on its temporary from its creation to its rename, and only a
+// temporary whose lock the cleanup takes at once is removed (under that lock,
+// and only if its name still leads to the file locked). This holds whatever
+// path, link or temporary folder either program used; a killed program's
+// lock is gone with it. A temporary the cleanup cannot open for reading
+// (another user's) stays, since its lock cannot be tried.
+//
+// The single-instance check of the folder stays: a second instance on a
+// folder the first cleaned at its start has nothing to remove there, and the
+// saves of an earlier version, which take no lock, are spared when both run
+// on the folder by the same path.
 #pragma once
 
 #include "VTools/SingleAppCheck.h"
@@ -35,8 +44,9 @@ public:
     static bool isSaveTemporaryName(const QString &fileName);
 
     // Removes the regular files of `folder` (not of its subfolders) whose
-    // names have that form; links, folders and every other name are left
-    // alone. The names removed.
+    // names have that form and whose lock no save holds; links, folders,
+    // temporaries in use and every other name are left alone. The names
+    // removed.
     static QStringList removeSaveTemporaries(const QString &folder);
 
     // Takes the single-instance check of `folder` and, when no other
@@ -45,8 +55,9 @@ public:
     // of the program.
     static std::unique_ptr<VTools::SingleAppCheck> claim(const QString &folder);
 
-    // The key of the single-instance check of `folder`: one per folder, so
-    // that programs working on different folders never wait for each other.
+    // The key of the single-instance check of `folder`: one per folder, where
+    // its links lead, so that programs working on different folders never
+    // wait for each other.
     static QString instanceKey(const QString &folder);
 };
 

@@ -2,13 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,14 @@ QString temporaryName()
 QString saveFileText(const char *text)
 {
     return QCoreApplication::translate("QSaveFile", text);
+}
+
+// Whether `path`, not followed if it is a link, is the file `device`/`inode`.
+bool names(const QByteArray &path, quint64 device, quint64 inode)
+{
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0 && quint64(info.st_dev) == device
+           && quint64(info.st_ino) == inode;
 }
 
 } // namespace
@@ -103,27 +113,48 @@ bool StoreSave::open(OpenMode mode)
     const bool replaces = ::stat(finalPath.constData(), &old) == 0;
     const QString folder = QFileInfo(m_strFinalName).absolutePath();
     int fd = -1;
+    int error = EEXIST;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         m_strTemporary = QDir(folder).filePath(temporaryName());
-        fd = ::open(QFile::encodeName(m_strTemporary).constData(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
+        const QByteArray path = QFile::encodeName(m_strTemporary);
+        fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0666);
+        if (fd < 0) {
+            error = errno;
+            if (error != EEXIST)
+                break;
+            continue;
+        }
+        // Until the lock is ours a cleanup may take it and remove the name;
+        // once it is ours and the name still leads to our file, no cleanup
+        // touches the file until we close it.
+        struct stat made;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (::fstat(fd, &made) == 0) {
+                m_device = quint64(made.st_dev);
+                m_inode = quint64(made.st_ino);
+                if (names(path, m_device, m_inode))
+                    break;
+                error = EEXIST;
+            } else {
+                error = errno;
+            }
+        } else {
+            error = errno;
+        }
+        // A name a cleanup holds is the cleanup's to remove: take another.
+        ::close(fd);
+        fd = -1;
+        if (error != EWOULDBLOCK && error != EEXIST)
             break;
     }
     if (fd < 0) {
-        setErrorString(qt_error_string(errno));
+        setErrorString(qt_error_string(error));
         m_strTemporary.clear();
         return false;
     }
+    m_fd = fd;
     if (replaces && ::fchmod(fd, old.st_mode & 0777) != 0) {
         setErrorString(qt_error_string(errno));
-        ::close(fd);
-        discard();
-        return false;
-    }
-    if (!m_file.open(fd, WriteOnly, QFileDevice::AutoCloseHandle)) {
-        setErrorString(m_file.errorString());
-        ::close(fd);
         discard();
         return false;
     }
@@ -137,26 +168,36 @@ bool StoreSave::commit()
         return false;
     }
     QIODevice::close();
-    if (!m_bFailed && !m_file.flush())
-        fail(m_file.errorString());
-    if (!m_bFailed && ::fsync(m_file.handle()) != 0)
+    if (!m_bFailed && ::fsync(m_fd) != 0)
+        fail(qt_error_string(errno));
+    // The lock belongs to the open file, not to one descriptor: a duplicate
+    // keeps it past the close, whose error we want before the rename, until
+    // the temporary has its final name.
+    int lock = -1;
+    if (!m_bFailed && (lock = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0)) < 0)
         fail(qt_error_string(errno));
     if (!m_bFailed) {
-        m_file.close();
-        if (m_file.error() != QFileDevice::NoError)
-            fail(m_file.errorString());
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            fail(qt_error_string(errno));
     }
+    // Whatever stands under the temporary's name now, if it is not what we
+    // wrote, it must not replace the target.
+    if (!m_bFailed && !ownsTemporaryName())
+        fail(tr("The temporary file %1 was removed before it could replace the file.")
+                 .arg(m_strTemporary));
     if (!m_bFailed
         && ::rename(QFile::encodeName(m_strTemporary).constData(),
                     QFile::encodeName(m_strFinalName).constData())
                != 0)
         fail(qt_error_string(errno));
-    if (m_bFailed) {
-        discard();
-        return false;
-    }
-    m_strTemporary.clear();
-    return true;
+    if (!m_bFailed)
+        m_strTemporary.clear();
+    discard();
+    if (lock >= 0)
+        ::close(lock);
+    return !m_bFailed;
 }
 
 void StoreSave::cancelWriting()
@@ -174,10 +215,23 @@ qint64 StoreSave::writeData(const char *data, qint64 size)
 {
     if (m_bFailed)
         return -1;
-    const qint64 written = m_file.write(data, size);
-    if (written != size || m_file.error() != QFileDevice::NoError)
-        fail(m_file.errorString());
-    return written;
+    // A write that takes part of the bytes says nothing of why; the next
+    // one, for the rest, fails with the reason, which is what we report.
+    qint64 done = 0;
+    while (done < size) {
+        const size_t piece = size_t(std::min<qint64>(size - done, 1 << 30));
+        const ssize_t written = ::write(m_fd, data + done, piece);
+        if (written > 0) {
+            done += written;
+        } else if (written < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // A regular file takes at least one byte or says why not.
+            fail(qt_error_string(written < 0 ? errno : ENOSPC));
+            return -1;
+        }
+    }
+    return size;
 }
 
 void StoreSave::close()
@@ -196,12 +250,21 @@ void StoreSave::fail(const QString &why)
     m_bFailed = true;
 }
 
+bool StoreSave::ownsTemporaryName() const
+{
+    return !m_strTemporary.isEmpty() && names(QFile::encodeName(m_strTemporary), m_device, m_inode);
+}
+
 void StoreSave::discard()
 {
-    m_file.close();
-    if (!m_strTemporary.isEmpty()) {
+    // Removed while still locked, and only if the name is still ours: a
+    // name something else took over is not ours to remove.
+    if (ownsTemporaryName())
         ::unlink(QFile::encodeName(m_strTemporary).constData());
-        m_strTemporary.clear();
+    m_strTemporary.clear();
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
     }
 }
 

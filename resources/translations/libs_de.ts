@@ -2419,6 +2419,13 @@ Trotzdem schließen?</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorData::StoreSave</name>
+    <message>
+        <source>The temporary file %1 was removed before it could replace the file.</source>
+        <translation>Die temporäre Datei %1 wurde entfernt, bevor sie die Datei ersetzen konnte.</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::SymbolCheck</name>
     <message>
         <source>%1 (%2 characters)</source>

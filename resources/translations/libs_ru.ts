@@ -2419,6 +2419,13 @@ Close anyway?</source>
     </message>
 </context>
 <context>
+    <name>QVBexorData::StoreSave</name>
+    <message>
+        <source>The temporary file %1 was removed before it could replace the file.</source>
+        <translation>Временный файл %1 был удалён, прежде чем он смог заменить файл.</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorData::SymbolCheck</name>
     <message>
         <source>%1 (%2 characters)</source>
