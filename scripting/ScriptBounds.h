@@ -9,6 +9,16 @@
 // bound, and past the bound the call is the script's error, naming the
 // argument, before anything is built.
 //
+// A count is checked as the number the script gave, not as the int the
+// engine would make of it: the engine cuts NaN, the infinities and 1e300
+// to 0 and 2^32 + 5 to 5, and the call would then quietly compute from a
+// count the script never asked for. So the check reads the script's own
+// number (UserIndicator::count()); one that is no finite number or is
+// below 0 is refused as well, and past the checks it is cut to an int the
+// way the engine cut a fraction (14.5 counts 14). A count of 0 stays
+// sound: it gives the warm-up zeros, as a parameter read before the script
+// made it (0) always did.
+//
 // For series the bound is the chart's: its bar count, or the length of the
 // longest series the script handed to the call (its own arrays, up to
 // SeriesBridge::MaxSeriesLength), and never less than MinimumRoom, so that
@@ -41,27 +51,49 @@ public:
     // without bars), `given` the longest series the call was given.
     static int countLimit(int bars, int given) { return std::max({MinimumRoom, bars, given}); }
 
-    // Throws ScriptRefusal naming `argument` when `value` is above `limit`.
-    static void requireAtMost(const char *argument, qint64 value, qint64 limit)
+    // Throws ScriptRefusal naming `argument` when `value` is not a finite
+    // number.
+    static void requireFinite(const char *argument, double value)
     {
-        if (value > limit)
+        if (!std::isfinite(value))
+            throw ScriptRefusal(tr("The argument %1 is %2; here it must be a finite number")
+                                    .arg(QLatin1String(argument), text(value)));
+    }
+    // Throws ScriptRefusal naming `argument` when `value` is below 0 (-0 is
+    // not: it is 0 to anyone who counts).
+    static void requireNotNegative(const char *argument, double value)
+    {
+        if (value < 0.0)
+            throw ScriptRefusal(tr("The argument %1 is %2; here it may not be below 0")
+                                    .arg(QLatin1String(argument), text(value)));
+    }
+    // The count `value` a script gave for `argument` (a period, a number of
+    // places), its fraction cut off as before, so that 14.5 counts 14 and
+    // 0.5 counts 0. Throws ScriptRefusal naming the argument when `value`
+    // is not finite, below 0 or above `limit`.
+    static int requireCount(const char *argument, double value, qint64 limit)
+    {
+        requireFinite(argument, value);
+        requireNotNegative(argument, value);
+        if (value > double(limit))
             throw ScriptRefusal(tr("The argument %1 is %2; here it may be at most %3")
-                                    .arg(QLatin1String(argument))
-                                    .arg(value)
+                                    .arg(QLatin1String(argument), text(value))
                                     .arg(limit));
+        return int(value);
     }
     // Throws ScriptRefusal naming `argument` when `value` is not finite or
     // its magnitude is above `limit`.
     static void requireWithin(const char *argument, double value, double limit)
     {
-        if (!std::isfinite(value))
-            throw ScriptRefusal(tr("The argument %1 is %2; here it must be a finite number")
-                                    .arg(QLatin1String(argument), QString::number(value, 'g', 15)));
+        requireFinite(argument, value);
         if (std::fabs(value) > limit)
             throw ScriptRefusal(tr("The argument %1 is %2; here it may be at most %3 either side of 0")
-                                    .arg(QLatin1String(argument), QString::number(value, 'g', 15),
-                                         QString::number(limit, 'g', 15)));
+                                    .arg(QLatin1String(argument), text(value), text(limit)));
     }
+
+private:
+    // A number as a refusal shows it: whole numbers in full, NaN as "nan".
+    static QString text(double value) { return QString::number(value, 'g', 15); }
 };
 
 } // namespace QVBexorView

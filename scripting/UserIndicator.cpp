@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -47,6 +48,32 @@ constexpr int MaxNesting = 16;
 // How often a running script lets the window handle its events.
 constexpr int ProcessEventsInterval = 50;
 
+// Refuses what a script hands the slots and properties every indicator
+// layer has, when it is no finite number: the scale (max, min), which the
+// pane's scale would show as "nan" and "inf", and a parameter's value,
+// which everything the indicator computes then carries. `meta` is the
+// called object's meta-object and `id` the call's absolute index.
+void requireSoundNumbers(const QMetaObject *meta, QMetaObject::Call call, int id, void **arguments)
+{
+    static const int setMax = Layer::staticMetaObject.indexOfMethod("setMax(float)");
+    static const int setMin = Layer::staticMetaObject.indexOfMethod("setMin(float)");
+    static const int setParameter = IndicatorLayer::staticMetaObject.indexOfMethod("setParameter(QString,float)");
+    if (call == QMetaObject::InvokeMetaMethod) {
+        if (id == setMax)
+            ScriptBounds::requireFinite("max", *static_cast<const float *>(arguments[1]));
+        else if (id == setMin)
+            ScriptBounds::requireFinite("min", *static_cast<const float *>(arguments[1]));
+        else if (id == setParameter)
+            ScriptBounds::requireFinite("value", *static_cast<const float *>(arguments[2]));
+    } else if (call == QMetaObject::WriteProperty && id >= 0 && id < meta->propertyCount()) {
+        const char *name = meta->property(id).name();
+        if (qstrcmp(name, "max") == 0)
+            ScriptBounds::requireFinite("max", *static_cast<const float *>(arguments[0]));
+        else if (qstrcmp(name, "min") == 0)
+            ScriptBounds::requireFinite("min", *static_cast<const float *>(arguments[0]));
+    }
+}
+
 // What a script holds of a built-in indicator that getIndicator() made: a
 // stand-in with the indicator's own meta-object, so that the script sees
 // the indicator's slots, whose every call passes the fence and is refused
@@ -56,7 +83,10 @@ constexpr int ProcessEventsInterval = 50;
 //
 // A built-in reads its parameters as periods, shifts and levels and sizes
 // its buffers by them; a value the script sets is bounded as a count over
-// the indicator's bars (ScriptBounds), and must be a finite number.
+// the indicator's bars (ScriptBounds), and must be a finite number. A
+// period, a shift or a number of bars below 0 counts nothing (the built-in
+// would quietly draw zeros) and is refused too; the parameters that are no
+// count may be below 0.
 class IndicatorGuard : public QObject
 {
 public:
@@ -81,11 +111,14 @@ public:
                 if (!m_pIndicator)
                     throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator",
                                                                     "The indicator no longer exists"));
+                requireSoundNumbers(m_pMetaObject, call, id, arguments);
                 if (call == QMetaObject::InvokeMetaMethod && id == m_setParameter) {
                     const QVBexorData::ReaderH bars = m_pIndicator->reader();
+                    const double value = *static_cast<const float *>(arguments[2]);
                     ScriptBounds::requireWithin(
-                        "value", double(*static_cast<const float *>(arguments[2])),
-                        double(ScriptBounds::countLimit(bars.isNull() ? 0 : bars->numberOfQuotes(), 0)));
+                        "value", value, double(ScriptBounds::countLimit(bars.isNull() ? 0 : bars->numberOfQuotes(), 0)));
+                    if (isCount(*static_cast<const QString *>(arguments[1])))
+                        ScriptBounds::requireNotNegative("value", value);
                 }
                 return m_pIndicator->qt_metacall(call, id, arguments);
             },
@@ -93,6 +126,17 @@ public:
     }
 
 private:
+    // Whether the built-in parameter `name` is a period, a shift or a number
+    // of bars; the others are levels (LevelUp, LevelDown, below 0 on
+    // Williams' %R), band widths, a range and a kind.
+    static bool isCount(const QString &name)
+    {
+        static const QSet<QString> others = {QStringLiteral("LevelUp"), QStringLiteral("LevelDown"),
+                                             QStringLiteral("Deviation"), QStringLiteral("Interval"),
+                                             QStringLiteral("Typ")};
+        return !others.contains(name);
+    }
+
     QPointer<IndicatorLayer> m_pIndicator;
     const QMetaObject *m_pMetaObject;
     const int m_setParameter;
@@ -211,7 +255,11 @@ int ScriptCallFence::qt_metacall(QMetaObject::Call call, int id, void **argument
 {
     ++m_nScriptCalls;
     const int result = ScriptRun::metacall(
-        metaObject(), call, id, [&] { return IndicatorLayer::qt_metacall(call, id, arguments); },
+        metaObject(), call, id,
+        [&] {
+            requireSoundNumbers(metaObject(), call, id, arguments);
+            return IndicatorLayer::qt_metacall(call, id, arguments);
+        },
         [&](int own) { return dispatchOwn(own, arguments); });
     --m_nScriptCalls;
     return result;
@@ -508,6 +556,8 @@ void UserIndicator::setScriptFile(const QString &fileName)
 
 void UserIndicator::createParameter(QString name, float value)
 {
+    // The dialog shows it, templates store it, and the script computes with it.
+    ScriptBounds::requireFinite("value", value);
     parameters().insert(name, value);
 }
 
@@ -578,55 +628,59 @@ static int countLimit(const Layer &layer, const QVector<float> &series)
     return ScriptBounds::countLimit(bars.isNull() ? 0 : bars->numberOfQuotes(), series.size());
 }
 
+int UserIndicator::count(const char *argument, int index, int converted, qint64 limit) const
+{
+    // The engine made an int of the script's number (NaN, the infinities and
+    // 1e300 gave 0, 2^32 + 5 gave 5); the script's call still holds the
+    // number itself. It is read as the engine read it: a text or an object
+    // that stands for a number gives that number (an object's valueOf()
+    // runs once more).
+    const QScriptContext *call = context();
+    const double given = call && index < call->argumentCount() ? call->argument(index).toNumber() : double(converted);
+    return ScriptBounds::requireCount(argument, given, limit);
+}
+
 QVector<float> UserIndicator::ema(int period, QVector<float> series)
 {
-    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
-    return Intrinsic::ema(period, series);
+    return Intrinsic::ema(count("period", 0, period, countLimit(*this, series)), series);
 }
 
 QVector<float> UserIndicator::sma(int period, QVector<float> series)
 {
-    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
-    return Intrinsic::sma(period, series);
+    return Intrinsic::sma(count("period", 0, period, countLimit(*this, series)), series);
 }
 
 QVector<float> UserIndicator::smma(int period, QVector<float> series)
 {
-    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
-    return Intrinsic::smma(period, series);
+    return Intrinsic::smma(count("period", 0, period, countLimit(*this, series)), series);
 }
 
 QVector<float> UserIndicator::wma(int period, QVector<float> series)
 {
-    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
-    return Intrinsic::wma(period, series);
+    return Intrinsic::wma(count("period", 0, period, countLimit(*this, series)), series);
 }
 
 QVector<float> UserIndicator::shift(int places, QVector<float> series)
 {
     // The result holds the places and the series: no longer than a script
     // may be handed.
-    ScriptBounds::requireAtMost("places", places,
-                                qMin<qint64>(countLimit(*this, series), qint64(SeriesBridge::MaxSeriesLength) - series.size()));
-    return Intrinsic::shift(places, series);
+    const qint64 room = qint64(SeriesBridge::MaxSeriesLength) - series.size();
+    return Intrinsic::shift(count("places", 0, places, qMin<qint64>(countLimit(*this, series), room)), series);
 }
 
 QVector<float> UserIndicator::median(int period, QVector<float> series)
 {
-    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
-    return Intrinsic::median(period, series);
+    return Intrinsic::median(count("period", 0, period, countLimit(*this, series)), series);
 }
 
 QVector<float> UserIndicator::stdDev(int period, QVector<float> series)
 {
-    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
-    return Intrinsic::stdDev(period, series);
+    return Intrinsic::stdDev(count("period", 0, period, countLimit(*this, series)), series);
 }
 
 QVector<float> UserIndicator::stdDevNMinus1(int period, QVector<float> series)
 {
-    ScriptBounds::requireAtMost("period", period, countLimit(*this, series));
-    return Intrinsic::stdDevNMinus1(period, series);
+    return Intrinsic::stdDevNMinus1(count("period", 0, period, countLimit(*this, series)), series);
 }
 
 void UserIndicator::drawBox(int i, int num, QString colour, QString label)

@@ -38,6 +38,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QScriptValue>
+#include <QScriptable>
 #include <QString>
 #include <QVector>
 
@@ -81,7 +82,10 @@ protected:
     int m_nScriptCalls = 0;
 };
 
-class UserIndicator : public ScriptCallFence
+// QScriptable gives a slot the script's call under way, whose arguments
+// are the numbers the script gave (count()); the engine finds it only as a
+// public base.
+class UserIndicator : public ScriptCallFence, public QScriptable
 {
     Q_OBJECT
     ORVANTA_SCRIPT_OWN_DISPATCH(UserIndicator)
@@ -157,6 +161,10 @@ public slots:
     void setAutoChangeMaxMin(QString first, QString second);
     void addLevel(float value, QString colour);
     void removeAllLevels();
+    // The series operations of Intrinsic. Called by a script, they check the
+    // period (the places) as the number the script gave, not as the int the
+    // engine made of it, so that NaN, the infinities, 1e300 and counts
+    // below 0 are the script's error, naming the argument (ScriptBounds).
     QVector<float> ema(int period, QVector<float> series);
     QVector<float> sma(int period, QVector<float> series);
     QVector<float> smma(int period, QVector<float> series);
@@ -183,6 +191,11 @@ private:
     void setUpDebugger();
     // A wrapper of `object` for the engine: no deleteLater(), no children.
     QScriptValue wrap(QObject *object);
+    // The count that the argument `index` of the call under way gives, named
+    // `argument` and bounded by `limit` (ScriptBounds::requireCount): read
+    // from the number the script gave when a script made the call, else
+    // `converted`, the int the slot was called with.
+    int count(const char *argument, int index, int converted, qint64 limit) const;
     void fail(const QString &message);
     // A call from an event handled while this layer's script runs, not from
     // the script itself: it must wait.

@@ -49,6 +49,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -213,15 +214,30 @@ const QByteArray plainScript = "function init() {}\nfunction start() {}\n";
 
 // The numbers a hostile script passes: past every int (4e9 wraps to a
 // negative int, 1e300 to 0), the ends of int, the counts of the report,
-// and what is no count at all.
-const char *const absurdNumbers[] = {"4e9",  "2147483647", "-2147483648", "1e300",     "-1e300", "-1",
-                                     "NaN",  "Infinity",   "-Infinity",   "40000000", "1e8"};
+// what is no count at all, and a fraction below 0 that the engine's int
+// makes 0.
+const char *const absurdNumbers[] = {"4e9", "2147483647", "-2147483648", "1e300",    "-1e300", "-1",
+                                     "NaN", "Infinity",   "-Infinity",   "40000000", "1e8",    "-0.5"};
+
+// Which arguments a call must be refused for: given the text in the call's
+// string arguments, the index of the argument that holds the number and
+// the number, the argument's name when the call must be the script's error
+// naming it, else empty.
+using Refusal = std::function<QString(const QString &text, int parameter, const QString &number)>;
+
+// The absurd numbers that are no finite number, also as a float.
+bool notFinite(const QString &number)
+{
+    return number == QLatin1String("NaN") || number.endsWith(QLatin1String("Infinity"))
+           || number.endsWith(QLatin1String("1e300"));
+}
 
 // The script lines that call `method` of `target` with each absurd number
 // in all its numeric arguments at once and, where it has several, in each
 // alone (the others 1), once for each of `strings` in its string arguments.
-// Each call is timed and any exception kept.
-QString absurdCalls(const QMetaMethod &method, const QStringList &strings)
+// Each call is timed and any exception kept; a call that `refusal` names an
+// argument for and that is not refused naming it is noted as missed.
+QString absurdCalls(const QMetaMethod &method, const QStringList &strings, const Refusal &refusal = Refusal())
 {
     QList<int> numeric;
     for (int p = 0; p < method.parameterCount(); ++p) {
@@ -229,6 +245,16 @@ QString absurdCalls(const QMetaMethod &method, const QStringList &strings)
             numeric << p;
     }
     QList<QStringList> argumentLists;
+    QStringList refusals; // for each list, the arguments one of which it must be refused for
+    const auto mustRefuse = [&](const QString &text, const QList<int> &parameters, const QString &number) {
+        QStringList names;
+        for (int p : parameters) {
+            const QString name = refusal ? refusal(text, p, number) : QString();
+            if (!name.isEmpty())
+                names << name;
+        }
+        refusals << names.join(QLatin1Char('|'));
+    };
     for (const QString &text : strings) {
         QStringList plain;
         for (int p = 0; p < method.parameterCount(); ++p) {
@@ -244,6 +270,7 @@ QString absurdCalls(const QMetaMethod &method, const QStringList &strings)
         }
         if (numeric.isEmpty()) {
             argumentLists << plain;
+            refusals << QString();
             continue;
         }
         for (const char *number : absurdNumbers) {
@@ -251,20 +278,36 @@ QString absurdCalls(const QMetaMethod &method, const QStringList &strings)
             for (int p : qAsConst(numeric))
                 all[p] = QLatin1String(number);
             argumentLists << all;
+            mustRefuse(text, numeric, QLatin1String(number));
             if (numeric.size() < 2)
                 continue;
             for (int p : qAsConst(numeric)) {
                 QStringList one = plain;
                 one[p] = QLatin1String(number);
                 argumentLists << one;
+                mustRefuse(text, {p}, QLatin1String(number));
             }
         }
     }
     QString lines;
     const QString signature = QString::fromLatin1(method.methodSignature());
-    for (const QStringList &arguments : qAsConst(argumentLists)) {
-        const QString call = QStringLiteral("target['%1'](%2)").arg(signature, arguments.join(QStringLiteral(", ")));
-        lines += QStringLiteral("  attempt(\"%1\", function () { %2; });\n").arg(QString(call).replace(QLatin1Char('"'), QLatin1Char('\'')), call);
+    for (int i = 0; i < argumentLists.size(); ++i) {
+        const QString call = QStringLiteral("target['%1'](%2)").arg(signature, argumentLists.at(i).join(QStringLiteral(", ")));
+        lines += QStringLiteral("  attempt(\"%1\", function () { %2; }, '%3');\n")
+                     .arg(QString(call).replace(QLatin1Char('"'), QLatin1Char('\'')), call, refusals.at(i));
+    }
+    return lines;
+}
+
+// The script lines that write each absurd number to the property
+// `property` of `target`, a float that must be a finite number.
+QString absurdWrites(const char *property)
+{
+    QString lines;
+    for (const char *number : absurdNumbers) {
+        lines += QStringLiteral("  attempt('%1 = %2', function () { target.%1 = %2; }, '%3');\n")
+                     .arg(QLatin1String(property), QLatin1String(number),
+                          notFinite(QLatin1String(number)) ? QLatin1String(property) : QLatin1String(""));
     }
     return lines;
 }
@@ -570,7 +613,10 @@ private slots:
     // their meta-objects so that a method added later has its row too,
     // called with absurd numbers in its numeric arguments while the script
     // draws on a chart of 300 bars. Each call returns at once, with a result
-    // or the script's error naming the argument; nothing asks for gigabytes
+    // or the script's error naming the argument, and a count that is no
+    // sound number (not finite, below 0 or past its bound) or a scale or
+    // parameter value that is not finite always gives that error, where the
+    // engine's int or float once let it through; nothing asks for gigabytes
     // (in the plain build they may map no more than 3 GB, with which a
     // shift() by forty million places once ended the program); and
     // afterwards calls work as before.
@@ -633,6 +679,29 @@ private slots:
                     refused = names.first();
                 if (object.builtin && method.methodSignature() == "setParameter(QString,float)")
                     refused = QStringLiteral("value");
+                // Which calls must be refused. Every absurd number is no sound
+                // count: a period or a number of places, and a built-in's
+                // period, shift or number of bars. A level, a band width,
+                // a range or a kind may be below 0 (-1, -0.5). A parameter's
+                // value and the scale must be finite numbers.
+                Refusal refusal;
+                const QByteArray signature = method.methodSignature();
+                const bool scale = signature == "setMax(float)" || signature == "setMin(float)";
+                if (!object.builtin && takesSeries && isNumeric(method.parameterType(0))) {
+                    refusal = [names](const QString &, int p, const QString &) { return p == 0 ? names.first() : QString(); };
+                } else if (object.builtin && signature == "setParameter(QString,float)") {
+                    refusal = [](const QString &text, int, const QString &number) {
+                        static const QStringList noCounts = {QStringLiteral("LevelUp"), QStringLiteral("LevelDown"),
+                                                             QStringLiteral("Deviation"), QStringLiteral("Interval"),
+                                                             QStringLiteral("Typ")};
+                        const bool small = number == QLatin1String("-1") || number == QLatin1String("-0.5");
+                        return noCounts.contains(text) && small ? QString() : QStringLiteral("value");
+                    };
+                } else if (scale || signature == "setParameter(QString,float)" || signature == "createParameter(QString,float)") {
+                    refusal = [names](const QString &, int p, const QString &number) {
+                        return notFinite(number) ? names.at(p) : QString();
+                    };
+                }
                 // A coordinate, a size, a pen's width or a font's size too.
                 if (object.meta == &Painter::staticMetaObject) {
                     for (const QString &name : qAsConst(names)) {
@@ -641,7 +710,7 @@ private slots:
                     }
                 }
                 // What a built-in then computes from what was set, and hands back.
-                QString calls = absurdCalls(method, object.strings);
+                QString calls = absurdCalls(method, object.strings, refusal);
                 // And what the Painter then draws with the state it was left in.
                 if (object.meta == &Painter::staticMetaObject)
                     calls += QStringLiteral("  attempt('drawing afterwards', function () {\n"
@@ -658,6 +727,11 @@ private slots:
                 QTest::addRow("%s %s", object.name, method.methodSignature().constData())
                     << object.reach << calls << names << refused;
             }
+            // The scale written as properties is the scale all the same.
+            if (object.meta->indexOfProperty("max") >= 0)
+                QTest::addRow("%s max and min", object.name)
+                    << object.reach << absurdWrites("max") + absurdWrites("min")
+                    << QStringList{QStringLiteral("max"), QStringLiteral("min")} << QStringLiteral("max");
         }
     }
     void absurdNumbers()
@@ -669,17 +743,20 @@ private slots:
         UserIndicator::setTimeLimit(120000);
         writeScript(QStringLiteral("Made.js"), plainScript + "function deinit() {}\n");
         const QString code = QStringLiteral("var target = %1;\n"
-                                            "var slowest = 0, slowestCall = '', refusals = [];\n"
-                                            "function attempt(call, f) {\n"
-                                            "  var began = new Date().getTime();\n"
-                                            "  try { f(); } catch (e) { refusals.push(String(e && e.message !== undefined ? e.message : e)); }\n"
+                                            "var slowest = 0, slowestCall = '', refusals = [], missed = [];\n"
+                                            "function attempt(call, f, refusal) {\n"
+                                            "  var began = new Date().getTime(), message = null;\n"
+                                            "  try { f(); } catch (e) { message = String(e && e.message !== undefined ? e.message : e); refusals.push(message); }\n"
                                             "  var took = new Date().getTime() - began;\n"
                                             "  if (took >= slowest) { slowest = took; slowestCall = call; }\n"
+                                            "  if (refusal && !(message !== null && new RegExp('^The argument (' + refusal + ') is ').test(message)))\n"
+                                            "    missed.push(call + ' gave ' + message);\n"
                                             "}\n"
                                             "function init() {}\nfunction start() {}\nfunction deinit() {}\n"
                                             "function draw() {\n%2"
                                             "  output('slowest ' + slowest + ' ms: ' + slowestCall);\n"
                                             "  output('refused: ' + refusals.join(' | '));\n"
+                                            "  output('missed ' + missed.length + ': ' + missed.join(' | '));\n"
                                             "  output('after ' + Shared.sma(2, [1, 3, 5]).join(',') + ' ' + Shared.shift(2, [7]).join(','));\n"
                                             "}\n")
                                  .arg(reach, calls);
@@ -708,6 +785,7 @@ private slots:
         }
         if (!refused.isEmpty())
             QVERIFY2(text.contains(QStringLiteral("The argument %1 is").arg(refused)), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("missed 0: ")), qPrintable(text));
         QVERIFY(answersEvents());
     }
 
@@ -773,9 +851,10 @@ private slots:
         QTest::newRow("NaN values")
             << QByteArray("function init() { Shared.setAutoChangeMaxMin('N'); }\n"
                           "function start() { var a = []; for (var i = 0; i < 200; ++i) a.push(i % 3 ? NaN : Infinity);\n"
-                          "  Shared.setBufferData('N', a); Shared.addLevel(NaN, 'red'); Shared.setMax(NaN); output('nan'); }\n"
+                          "  Shared.setBufferData('N', a); Shared.addLevel(NaN, 'red');\n"
+                          "  try { Shared.setMax(NaN); } catch (e) { output(e.message); } }\n"
                           "function draw() { Shared.drawLevel(NaN, 'red'); Shared.drawBox(NaN, -5, 'red', 'x'); }\n")
-            << "harmless" << "nan";
+            << "harmless" << "The argument max is nan";
         QTest::newRow("strings")
             << QByteArray("function init() {}\nfunction start() { var a = []; for (var i = 0; i < 200; ++i) a.push('x' + i);\n"
                           "  Shared.setBufferData('S', a); Shared.setBufferData('T', 'not an array'); Shared.setBufferData('U', {length: 4294967295});\n"

@@ -344,6 +344,151 @@ private slots:
         QCOMPARE(fromScript, expected);
     }
 
+    // A period or a number of places is the number the script gave, read
+    // as the engine reads a number, whichever way the script calls: one
+    // that is not finite, is below 0
+    // (-0.5 too, which the engine's int made 0) or lies past the bound
+    // (2^32 + 5 too, which the int made 5) is the script's error naming the
+    // argument, from every series function; one that is sound counts as
+    // its whole part did before (14.5 as 14, 0.5 as 0, a text "14" as 14).
+    void countsAreTheScriptsNumbers_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("sameAs");  // the plain count it must equal, when taken
+        QTest::addColumn<QString>("refusal"); // the error, %1 the argument, when refused
+        const QString finite = QStringLiteral("The argument %1 is %2; here it must be a finite number");
+        const QString negative = QStringLiteral("The argument %1 is %2; here it may not be below 0");
+        const QString past = QStringLiteral("The argument %1 is %2; here it may be at most 65536");
+        QTest::newRow("NaN") << "NaN" << "" << finite.arg(QStringLiteral("%1"), QStringLiteral("nan"));
+        QTest::newRow("Infinity") << "Infinity" << "" << finite.arg(QStringLiteral("%1"), QStringLiteral("inf"));
+        QTest::newRow("-Infinity") << "-Infinity" << "" << finite.arg(QStringLiteral("%1"), QStringLiteral("-inf"));
+        QTest::newRow("1e300") << "1e300" << "" << past.arg(QStringLiteral("%1"), QStringLiteral("1e+300"));
+        QTest::newRow("-1e300") << "-1e300" << "" << negative.arg(QStringLiteral("%1"), QStringLiteral("-1e+300"));
+        QTest::newRow("-5") << "-5" << "" << negative.arg(QStringLiteral("%1"), QStringLiteral("-5"));
+        QTest::newRow("-0.5") << "-0.5" << "" << negative.arg(QStringLiteral("%1"), QStringLiteral("-0.5"));
+        QTest::newRow("-1e-300") << "-1e-300" << "" << negative.arg(QStringLiteral("%1"), QStringLiteral("-1e-300"));
+        QTest::newRow("2^31") << "2147483648" << "" << past.arg(QStringLiteral("%1"), QStringLiteral("2147483648"));
+        QTest::newRow("2^32 + 5") << "4294967301" << "" << past.arg(QStringLiteral("%1"), QStringLiteral("4294967301"));
+        QTest::newRow("a text that is no number") << "'fourteen'" << "" << finite.arg(QStringLiteral("%1"), QStringLiteral("nan"));
+        QTest::newRow("undefined") << "undefined" << "" << finite.arg(QStringLiteral("%1"), QStringLiteral("nan"));
+        QTest::newRow("an object whose value is NaN")
+            << "{ valueOf: function () { return NaN; } }" << "" << finite.arg(QStringLiteral("%1"), QStringLiteral("nan"));
+        QTest::newRow("14.0") << "14.0" << "14" << "";
+        QTest::newRow("14.5") << "14.5" << "14" << "";
+        QTest::newRow("0.5") << "0.5" << "0" << "";
+        QTest::newRow("0") << "0" << "0" << "";
+        QTest::newRow("-0") << "-0" << "0" << "";
+        QTest::newRow("Number.MIN_VALUE") << "Number.MIN_VALUE" << "0" << "";
+        QTest::newRow("the text 14") << "'14'" << "14" << "";
+        QTest::newRow("an object whose value is 14") << "{ valueOf: function () { return 14; } }" << "14" << "";
+        QTest::newRow("the bound") << "65536" << "65536" << "";
+    }
+    void countsAreTheScriptsNumbers()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, sameAs);
+        QFETCH(QString, refusal);
+        const QStringList functions = {"ema", "sma", "smma", "wma", "shift", "median", "stdDev", "stdDevNMinus1"};
+        auto layer = layerWith(QStringLiteral(
+            "var s = %1;\n"
+            "function init() {}\n"
+            "function start() {\n"
+            "  var functions = ['%2'];\n"
+            "  for (var i = 0; i < functions.length; ++i) {\n"
+            "    var f = functions[i], got;\n"
+            "    try { got = Test[f](%3, s); } catch (e) { output(f + ' refused: ' + e.message); continue; }\n"
+            "    var plain = %4;\n"
+            "    output(f + (plain !== null && String(got) === String(Test[f](plain, s)) ? ' same' : ' gave ' + got));\n"
+            "  }\n"
+            "  for (var i = 0; i < functions.length; ++i) {\n"
+            "    var f = functions[i] + '(int,QVector<float>)', got;\n"
+            "    try { got = Test[f].call(Test, %3, s); } catch (e) { output(f + ' refused: ' + e.message); continue; }\n"
+            "    var plain = %4;\n"
+            "    output(f + (plain !== null && String(got) === String(Test[f](plain, s)) ? ' same' : ' gave ' + got));\n"
+            "  }\n"
+            "}\n")
+                                   .arg(jsArray(randomSeries(40, 5)), functions.join(QStringLiteral("', '")), count,
+                                        sameAs.isEmpty() ? QStringLiteral("null") : sameAs));
+        layer->start();
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        // By name, and by the full signature through call().
+        QStringList expected;
+        for (const QString &suffix : {QString(), QStringLiteral("(int,QVector<float>)")}) {
+            for (const QString &function : functions) {
+                const QString argument = function == QLatin1String("shift") ? QStringLiteral("places") : QStringLiteral("period");
+                expected << (refusal.isEmpty() ? function + suffix + QStringLiteral(" same")
+                                               : function + suffix + QStringLiteral(" refused: ") + refusal.arg(argument));
+            }
+        }
+        QCOMPARE(shown(), expected.join(QLatin1Char('\n')));
+    }
+
+    // The scale and a parameter's value are drawn, shown and computed with:
+    // one that is no finite number is the script's error naming the
+    // argument, and a built-in's period below 0 too; what is sound, below 0
+    // included where it is no count, is taken.
+    void scaleAndParameterValues_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("read"); // what the script reads back when the statement was taken
+        QTest::addColumn<QString>("shows");
+        const QString finite = QStringLiteral("refused: The argument %1 is %2; here it must be a finite number");
+        QTest::newRow("a parameter of NaN") << "Test.createParameter('P', NaN)" << "" << finite.arg("value", "nan");
+        QTest::newRow("a parameter of 1e300") << "Test.createParameter('P', 1e300)" << "" << finite.arg("value", "inf");
+        QTest::newRow("a parameter of -Infinity") << "Test.createParameter('P', -Infinity)" << "" << finite.arg("value", "-inf");
+        QTest::newRow("a parameter set to NaN")
+            << "Test.createParameter('P', 3); Test.setParameter('P', NaN)" << "" << finite.arg("value", "nan");
+        QTest::newRow("a parameter below 0") << "Test.createParameter('P', -5)" << "Test.parameter('P')" << "gave: -5";
+        QTest::newRow("a parameter with a NaN step") << "Test.createParameter('P', 5, NaN)" << "Test.parameter('P')" << "gave: 5";
+        QTest::newRow("a parameter with min above max")
+            << "Test.createParameter('P', 5, 10, 1)" << "Test.parameter('P')" << "gave: 5";
+        QTest::newRow("a parameter of Number.MIN_VALUE")
+            << "Test.createParameter('P', Number.MIN_VALUE)" << "Test.parameter('P')" << "gave: 0";
+        QTest::newRow("setMax(Infinity)") << "Test.setMax(Infinity)" << "" << finite.arg("max", "inf");
+        QTest::newRow("setMin(NaN)") << "Test.setMin(NaN)" << "" << finite.arg("min", "nan");
+        QTest::newRow("max = NaN") << "Test.max = NaN" << "" << finite.arg("max", "nan");
+        QTest::newRow("min = -1e300") << "Test.min = -1e300" << "" << finite.arg("min", "-inf");
+        QTest::newRow("a scale below 0") << "Test.setMin(-110); Test.max = -10" << "Test.min + ' ' + Test.max" << "gave: -110 -10";
+        QTest::newRow("a built-in's scale of NaN")
+            << "Test.getIndicator('WilliamsPR').setMax(NaN)" << "" << finite.arg("max", "nan");
+        QTest::newRow("a built-in's period of -1")
+            << "Test.getIndicator('WilliamsPR').setParameter('Period', -1)" << ""
+            << "refused: The argument value is -1; here it may not be below 0";
+        QTest::newRow("a built-in's shift of -0.5")
+            << "Test.getIndicator('Alligator').setParameter('Jaws Shift', -0.5)" << ""
+            << "refused: The argument value is -0.5; here it may not be below 0";
+        QTest::newRow("a built-in's level below 0")
+            << "Test.getIndicator('WilliamsPR').setParameter('LevelUp', -30)" << "'taken'" << "gave: taken";
+        QTest::newRow("a built-in's period of 14.5")
+            << "Test.getIndicator('WilliamsPR').setParameter('Period', 14.5)" << "'taken'" << "gave: taken";
+    }
+    void scaleAndParameterValues()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QString, read);
+        QFETCH(QString, shows);
+        auto layer = layerWith(QStringLiteral("function init() {}\n"
+                                              "function start() {\n"
+                                              "  try { %1; } catch (e) { output('refused: ' + e.message); return; }\n"
+                                              "  output('gave: ' + (%2));\n"
+                                              "}\n")
+                                   .arg(statement, read.isEmpty() ? QStringLiteral("'nothing to read'") : read));
+        const float max = layer->max();
+        const float min = layer->min();
+        layer->start();
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        QCOMPARE(shown(), shows);
+        if (shows.startsWith(QLatin1String("refused"))) {
+            // Nothing of what was refused was kept.
+            QCOMPARE(layer->max(), max);
+            QCOMPARE(layer->min(), min);
+            for (const float value : layer->parameters())
+                QVERIFY(std::isfinite(value));
+            if (IndicatorLayer *made = layer->subIndicator(QStringLiteral("WilliamsPR")))
+                QCOMPARE(made->parameters().value(QStringLiteral("Period")), 14.0f);
+        }
+    }
+
     void buffersParametersAndLevels()
     {
         auto layer = layerWith(QStringLiteral(
