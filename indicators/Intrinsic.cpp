@@ -1,5 +1,6 @@
 #include "indicators/Intrinsic.h"
 
+#include "indicators/Deadline.h"
 #include "indicators/LaneKernels.h"
 #include "indicators/WideLanes.h"
 
@@ -18,19 +19,46 @@ bool noFullWindow(int period, const QVector<float> &series)
 }
 
 // The windows of whole blocks take the vector lanes (LaneKernels.h), the
-// widest the processor has; the plain loops do the rest.
-int windowSums(const float *v, float *out, int first, int size, int period, float divisor, bool weighted)
+// widest the processor has; the plain loops do the rest. A long series is
+// taken in pieces of whole blocks of the widest lanes, with a look at the
+// deadline between them.
+constexpr int WidestBlock = 8 * LaneKernels::Vectors;
+
+// out[i] for i = first ... size - 1: the sum over the window that ends at
+// i, newest value first, each value weighed by its place in the window
+// (the newest by period) when `weighted`, divided by `divisor`.
+void windowSums(const float *v, float *out, int first, int size, int period, float divisor, bool weighted)
 {
-    if (WideLanes::available())
-        first = WideLanes::newestFirstSums(v, out, first, size, period, divisor, weighted);
-    return LaneKernels::newestFirstSums<LaneKernels::Sse>(v, out, first, size, period, divisor, weighted);
+    Deadline::pieces(first, size, period, WidestBlock, [&](int from, int to) {
+        if (WideLanes::available())
+            from = WideLanes::newestFirstSums(v, out, from, to, period, divisor, weighted);
+        from = LaneKernels::newestFirstSums<LaneKernels::Sse>(v, out, from, to, period, divisor, weighted);
+        for (int i = from; i < to; ++i) {
+            float sum = 0.0f;
+            for (int j = 0; j < period; ++j)
+                sum += weighted ? float(period - j) * v[i - j] : v[i - j];
+            out[i] = sum / divisor;
+        }
+    });
 }
 
-int squareSums(const float *v, const float *mean, float *out, int first, int size, int period, float divisor)
+// out[i] for i = first ... size - 1: the square root of the sum of
+// (v[k] - mean[i])^2 over the `period` values before i, oldest first,
+// divided by `divisor`.
+void deviations(const float *v, const float *mean, float *out, int first, int size, int period, float divisor)
 {
-    if (WideLanes::available())
-        first = WideLanes::deviations(v, mean, out, first, size, period, divisor);
-    return LaneKernels::deviations<LaneKernels::Sse>(v, mean, out, first, size, period, divisor);
+    Deadline::pieces(first, size, period, WidestBlock, [&](int from, int to) {
+        if (WideLanes::available())
+            from = WideLanes::deviations(v, mean, out, from, to, period, divisor);
+        from = LaneKernels::deviations<LaneKernels::Sse>(v, mean, out, from, to, period, divisor);
+        for (int i = from; i < to; ++i) {
+            const float m = mean[i];
+            float sum = 0.0f;
+            for (int k = i - period; k < i; ++k)
+                sum += (v[k] - m) * (v[k] - m);
+            out[i] = std::sqrt(sum / divisor);
+        }
+    });
 }
 
 } // namespace
@@ -105,14 +133,7 @@ QVector<float> Intrinsic::wma(int period, const QVector<float> &series)
     if (noFullWindow(period, series))
         return out;
     const float divisor = float((qint64(period) * (period + 1)) / 2);
-    const float *v = series.constData();
-    const int rest = windowSums(v, out.data(), period - 1, size, period, divisor, true);
-    for (int i = rest; i < size; ++i) {
-        float sum = 0.0f;
-        for (int w = period; w >= 1; --w)
-            sum += float(w) * v[i - period + w];
-        out[i] = sum / divisor;
-    }
+    windowSums(series.constData(), out.data(), period - 1, size, period, divisor, true);
     return out;
 }
 
@@ -122,15 +143,7 @@ QVector<float> Intrinsic::sma(int period, const QVector<float> &series)
     QVector<float> out(size, 0.0f);
     if (noFullWindow(period, series))
         return out;
-    const float *v = series.constData();
-    const float divisor = float(period);
-    const int rest = windowSums(v, out.data(), period - 1, size, period, divisor, false);
-    for (int i = rest; i < size; ++i) {
-        float sum = 0.0f;
-        for (int k = i; k > i - period; --k)
-            sum += v[k];
-        out[i] = sum / divisor;
-    }
+    windowSums(series.constData(), out.data(), period - 1, size, period, float(period), false);
     return out;
 }
 
@@ -200,16 +213,7 @@ QVector<float> Intrinsic::stdDevInternal(int period, const QVector<float> &serie
     if (size <= period)
         return out;
     out.resize(size);
-    const float divisor = float(period - sample);
-    const float *v = series.constData();
-    const int rest = squareSums(v, mean.constData(), out.data(), period, size, period, divisor);
-    for (int i = rest; i < size; ++i) {
-        const float m = mean[i];
-        float sum = 0.0f;
-        for (int k = i - period; k < i; ++k)
-            sum += (v[k] - m) * (v[k] - m);
-        out[i] = std::sqrt(sum / divisor);
-    }
+    deviations(series.constData(), mean.constData(), out.data(), period, size, period, float(period - sample));
     return out;
 }
 

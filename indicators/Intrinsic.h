@@ -10,6 +10,10 @@
 //
 // A period below 1, or a negative shift, gives a result of the usual length
 // holding zeros; nothing is ever read or written outside the series.
+//
+// Scripts may ask for periods of half a million over a million values:
+// the window loops look at the Deadline now and then, and stop with its
+// exception when the script that asked has had its time.
 #pragma once
 
 #include <QVector>
