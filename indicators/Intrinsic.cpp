@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace QVBexorView {
 
@@ -60,6 +63,57 @@ void deviations(const float *v, const float *mean, float *out, int first, int si
         }
     });
 }
+
+// The place of a float other than NaN in ascending order, as an unsigned
+// number: -infinity lowest, -0 just below 0, +infinity highest.
+quint32 orderKey(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+// How many values of each rank 0 ... size - 1 a window holds, as a Fenwick
+// tree: a change and a search cost a step per bit of the size.
+class RankCounts
+{
+public:
+    explicit RankCounts(int size)
+        : m_tree(size_t(size) + 1, 0)
+    {
+        m_top = 1;
+        while (m_top * 2 <= size)
+            m_top *= 2;
+    }
+
+    void add(int rank, int count)
+    {
+        const int size = int(m_tree.size()) - 1;
+        for (int at = rank + 1; at <= size; at += at & -at)
+            m_tree[size_t(at)] += count;
+    }
+
+    // The rank of the value with `k` values below it (k from 0); the
+    // window must hold more than k values.
+    int find(int k) const
+    {
+        const int size = int(m_tree.size()) - 1;
+        int at = 0;
+        int rest = k + 1;
+        for (int step = m_top; step > 0; step /= 2) {
+            const int next = at + step;
+            if (next <= size && m_tree[size_t(next)] < rest) {
+                at = next;
+                rest -= m_tree[size_t(next)];
+            }
+        }
+        return at;
+    }
+
+private:
+    std::vector<int> m_tree;
+    int m_top = 1;
+};
 
 } // namespace
 
@@ -183,12 +237,55 @@ QVector<float> Intrinsic::median(int period, const QVector<float> &series)
     QVector<float> out(size, 0.0f);
     if (noFullWindow(period, series))
         return out;
-    std::vector<float> window(size_t(period), 0.0f);
-    for (int i = period - 1; i < size; ++i) {
-        std::copy(series.constBegin() + (i - period + 1), series.constBegin() + i + 1, window.begin());
-        std::sort(window.begin(), window.end());
-        out[i] = period % 2 ? window[size_t(period / 2)]
-                            : (window[size_t(period / 2 - 1)] + window[size_t(period / 2)]) * 0.5f;
+    const float *v = series.constData();
+    float *o = out.data();
+    // Every value but NaN gets its place in the order of the whole series
+    // (its rank); the window is the set of ranks it holds, counted in a
+    // Fenwick tree, and its k-th value is found by descending the tree.
+    // Each step adds one value and takes one away, so the median of every
+    // window costs a few dozen steps whatever the period, where sorting
+    // each window afresh cost the period times its logarithm.
+    std::vector<quint64> keyed;
+    keyed.reserve(size_t(size));
+    for (int i = 0; i < size; ++i) {
+        if (!std::isnan(v[i]))
+            keyed.push_back((quint64(orderKey(v[i])) << 32) | quint32(i));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    const int ranked = int(keyed.size());
+    std::vector<float> byRank(size_t(ranked), 0.0f);
+    std::vector<int> rankOf(size_t(size), -1);
+    for (int r = 0; r < ranked; ++r) {
+        const int at = int(quint32(keyed[size_t(r)]));
+        byRank[size_t(r)] = v[at];
+        rankOf[size_t(at)] = r;
+    }
+    keyed = std::vector<quint64>();
+
+    RankCounts window(ranked);
+    Deadline::Meter meter;
+    int nans = 0;
+    const int middle = period / 2;
+    for (int i = 0; i < size; ++i) {
+        if (rankOf[size_t(i)] < 0)
+            ++nans;
+        else
+            window.add(rankOf[size_t(i)], 1);
+        if (i >= period) {
+            if (rankOf[size_t(i - period)] < 0)
+                --nans;
+            else
+                window.add(rankOf[size_t(i - period)], -1);
+        }
+        if (i < period - 1)
+            continue;
+        if (nans > 0)
+            o[i] = std::numeric_limits<float>::quiet_NaN();
+        else if (period % 2)
+            o[i] = byRank[size_t(window.find(middle))];
+        else
+            o[i] = (byRank[size_t(window.find(middle - 1))] + byRank[size_t(window.find(middle))]) * 0.5f;
+        meter.add(64);
     }
     return out;
 }

@@ -35,6 +35,10 @@ public:
     static QVector<float> smma(int period, const QVector<float> &series);
     // `count` zeros followed by the whole series.
     static QVector<float> shift(int count, const QVector<float> &series);
+    // The middle value of each window as sorting it would give, or the
+    // average of the two middle values for an even period. A window that
+    // holds a NaN has no order; its median is NaN, as its average would
+    // be. The infinities sort at the ends, and -0 just below 0.
     static QVector<float> median(int period, const QVector<float> &series);
     // Population and sample deviation. Unlike the textbook form, the squares
     // are taken over the p values before each place while the mean is the
