@@ -3,6 +3,7 @@
 #include "indicators/Consolidation.h"
 
 #include "indicators/BuiltinIndicator.h"
+#include "indicators/Deadline.h"
 
 
 namespace QVBexorView {
@@ -48,7 +49,10 @@ void Consolidation::start()
     const int n = c.size();
     QVector<float> breakouts(n, 0.0f);
     QVector<float> ranges(n, 0.0f);
-    // Any Typ but 0 (opens or closes) and 1 (closes) marks nothing.
+    // Any Typ but 0 (opens or closes) and 1 (closes) marks nothing. Bars
+    // that stay in one range for long make each stretch as long as the
+    // series: the work is metered.
+    Deadline::Meter meter;
     for (int i = 1; (typ == 0 || typ == 1) && i < n; ++i) {
         const float lo = l.at(i);
         const float hi = h.at(i);
@@ -59,6 +63,7 @@ void Consolidation::start()
         for (int j = i + 2; j < n && stays(j); ++j)
             ++run;
         const int length = run + 1;
+        meter.add(qint64(length) * 2);
         QVector<float> *target = &ranges;
         // A run of exactly three bars (fixed, whatever Interval says) whose
         // last bar opens inside and closes on or beyond a bound breaks out.

@@ -1,10 +1,14 @@
 #include "indicators/Intrinsic.h"
 
+#include "indicators/Deadline.h"
 #include "indicators/LaneKernels.h"
 #include "indicators/WideLanes.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace QVBexorView {
 
@@ -18,20 +22,98 @@ bool noFullWindow(int period, const QVector<float> &series)
 }
 
 // The windows of whole blocks take the vector lanes (LaneKernels.h), the
-// widest the processor has; the plain loops do the rest.
-int windowSums(const float *v, float *out, int first, int size, int period, float divisor, bool weighted)
+// widest the processor has; the plain loops do the rest. A long series is
+// taken in pieces of whole blocks of the widest lanes, with a look at the
+// deadline between them.
+constexpr int WidestBlock = 8 * LaneKernels::Vectors;
+
+// out[i] for i = first ... size - 1: the sum over the window that ends at
+// i, newest value first, each value weighed by its place in the window
+// (the newest by period) when `weighted`, divided by `divisor`.
+void windowSums(const float *v, float *out, int first, int size, int period, float divisor, bool weighted)
 {
-    if (WideLanes::available())
-        first = WideLanes::newestFirstSums(v, out, first, size, period, divisor, weighted);
-    return LaneKernels::newestFirstSums<LaneKernels::Sse>(v, out, first, size, period, divisor, weighted);
+    Deadline::pieces(first, size, period, WidestBlock, [&](int from, int to) {
+        if (WideLanes::available())
+            from = WideLanes::newestFirstSums(v, out, from, to, period, divisor, weighted);
+        from = LaneKernels::newestFirstSums<LaneKernels::Sse>(v, out, from, to, period, divisor, weighted);
+        for (int i = from; i < to; ++i) {
+            float sum = 0.0f;
+            for (int j = 0; j < period; ++j)
+                sum += weighted ? float(period - j) * v[i - j] : v[i - j];
+            out[i] = sum / divisor;
+        }
+    });
 }
 
-int squareSums(const float *v, const float *mean, float *out, int first, int size, int period, float divisor)
+// out[i] for i = first ... size - 1: the square root of the sum of
+// (v[k] - mean[i])^2 over the `period` values before i, oldest first,
+// divided by `divisor`.
+void deviations(const float *v, const float *mean, float *out, int first, int size, int period, float divisor)
 {
-    if (WideLanes::available())
-        first = WideLanes::deviations(v, mean, out, first, size, period, divisor);
-    return LaneKernels::deviations<LaneKernels::Sse>(v, mean, out, first, size, period, divisor);
+    Deadline::pieces(first, size, period, WidestBlock, [&](int from, int to) {
+        if (WideLanes::available())
+            from = WideLanes::deviations(v, mean, out, from, to, period, divisor);
+        from = LaneKernels::deviations<LaneKernels::Sse>(v, mean, out, from, to, period, divisor);
+        for (int i = from; i < to; ++i) {
+            const float m = mean[i];
+            float sum = 0.0f;
+            for (int k = i - period; k < i; ++k)
+                sum += (v[k] - m) * (v[k] - m);
+            out[i] = std::sqrt(sum / divisor);
+        }
+    });
 }
+
+// The place of a float other than NaN in ascending order, as an unsigned
+// number: -infinity lowest, -0 just below 0, +infinity highest.
+quint32 orderKey(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+// How many values of each rank 0 ... size - 1 a window holds, as a Fenwick
+// tree: a change and a search cost a step per bit of the size.
+class RankCounts
+{
+public:
+    explicit RankCounts(int size)
+        : m_tree(size_t(size) + 1, 0)
+    {
+        m_top = 1;
+        while (m_top * 2 <= size)
+            m_top *= 2;
+    }
+
+    void add(int rank, int count)
+    {
+        const int size = int(m_tree.size()) - 1;
+        for (int at = rank + 1; at <= size; at += at & -at)
+            m_tree[size_t(at)] += count;
+    }
+
+    // The rank of the value with `k` values below it (k from 0); the
+    // window must hold more than k values.
+    int find(int k) const
+    {
+        const int size = int(m_tree.size()) - 1;
+        int at = 0;
+        int rest = k + 1;
+        for (int step = m_top; step > 0; step /= 2) {
+            const int next = at + step;
+            if (next <= size && m_tree[size_t(next)] < rest) {
+                at = next;
+                rest -= m_tree[size_t(next)];
+            }
+        }
+        return at;
+    }
+
+private:
+    std::vector<int> m_tree;
+    int m_top = 1;
+};
 
 } // namespace
 
@@ -105,14 +187,7 @@ QVector<float> Intrinsic::wma(int period, const QVector<float> &series)
     if (noFullWindow(period, series))
         return out;
     const float divisor = float((qint64(period) * (period + 1)) / 2);
-    const float *v = series.constData();
-    const int rest = windowSums(v, out.data(), period - 1, size, period, divisor, true);
-    for (int i = rest; i < size; ++i) {
-        float sum = 0.0f;
-        for (int w = period; w >= 1; --w)
-            sum += float(w) * v[i - period + w];
-        out[i] = sum / divisor;
-    }
+    windowSums(series.constData(), out.data(), period - 1, size, period, divisor, true);
     return out;
 }
 
@@ -122,15 +197,7 @@ QVector<float> Intrinsic::sma(int period, const QVector<float> &series)
     QVector<float> out(size, 0.0f);
     if (noFullWindow(period, series))
         return out;
-    const float *v = series.constData();
-    const float divisor = float(period);
-    const int rest = windowSums(v, out.data(), period - 1, size, period, divisor, false);
-    for (int i = rest; i < size; ++i) {
-        float sum = 0.0f;
-        for (int k = i; k > i - period; --k)
-            sum += v[k];
-        out[i] = sum / divisor;
-    }
+    windowSums(series.constData(), out.data(), period - 1, size, period, float(period), false);
     return out;
 }
 
@@ -170,12 +237,55 @@ QVector<float> Intrinsic::median(int period, const QVector<float> &series)
     QVector<float> out(size, 0.0f);
     if (noFullWindow(period, series))
         return out;
-    std::vector<float> window(size_t(period), 0.0f);
-    for (int i = period - 1; i < size; ++i) {
-        std::copy(series.constBegin() + (i - period + 1), series.constBegin() + i + 1, window.begin());
-        std::sort(window.begin(), window.end());
-        out[i] = period % 2 ? window[size_t(period / 2)]
-                            : (window[size_t(period / 2 - 1)] + window[size_t(period / 2)]) * 0.5f;
+    const float *v = series.constData();
+    float *o = out.data();
+    // Every value but NaN gets its place in the order of the whole series
+    // (its rank); the window is the set of ranks it holds, counted in a
+    // Fenwick tree, and its k-th value is found by descending the tree.
+    // Each step adds one value and takes one away, so the median of every
+    // window costs a few dozen steps whatever the period, where sorting
+    // each window afresh cost the period times its logarithm.
+    std::vector<quint64> keyed;
+    keyed.reserve(size_t(size));
+    for (int i = 0; i < size; ++i) {
+        if (!std::isnan(v[i]))
+            keyed.push_back((quint64(orderKey(v[i])) << 32) | quint32(i));
+    }
+    std::sort(keyed.begin(), keyed.end());
+    const int ranked = int(keyed.size());
+    std::vector<float> byRank(size_t(ranked), 0.0f);
+    std::vector<int> rankOf(size_t(size), -1);
+    for (int r = 0; r < ranked; ++r) {
+        const int at = int(quint32(keyed[size_t(r)]));
+        byRank[size_t(r)] = v[at];
+        rankOf[size_t(at)] = r;
+    }
+    keyed = std::vector<quint64>();
+
+    RankCounts window(ranked);
+    Deadline::Meter meter;
+    int nans = 0;
+    const int middle = period / 2;
+    for (int i = 0; i < size; ++i) {
+        if (rankOf[size_t(i)] < 0)
+            ++nans;
+        else
+            window.add(rankOf[size_t(i)], 1);
+        if (i >= period) {
+            if (rankOf[size_t(i - period)] < 0)
+                --nans;
+            else
+                window.add(rankOf[size_t(i - period)], -1);
+        }
+        if (i < period - 1)
+            continue;
+        if (nans > 0)
+            o[i] = std::numeric_limits<float>::quiet_NaN();
+        else if (period % 2)
+            o[i] = byRank[size_t(window.find(middle))];
+        else
+            o[i] = (byRank[size_t(window.find(middle - 1))] + byRank[size_t(window.find(middle))]) * 0.5f;
+        meter.add(64);
     }
     return out;
 }
@@ -200,16 +310,7 @@ QVector<float> Intrinsic::stdDevInternal(int period, const QVector<float> &serie
     if (size <= period)
         return out;
     out.resize(size);
-    const float divisor = float(period - sample);
-    const float *v = series.constData();
-    const int rest = squareSums(v, mean.constData(), out.data(), period, size, period, divisor);
-    for (int i = rest; i < size; ++i) {
-        const float m = mean[i];
-        float sum = 0.0f;
-        for (int k = i - period; k < i; ++k)
-            sum += (v[k] - m) * (v[k] - m);
-        out[i] = std::sqrt(sum / divisor);
-    }
+    deviations(series.constData(), mean.constData(), out.data(), period, size, period, float(period - sample));
     return out;
 }
 

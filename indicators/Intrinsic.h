@@ -10,6 +10,10 @@
 //
 // A period below 1, or a negative shift, gives a result of the usual length
 // holding zeros; nothing is ever read or written outside the series.
+//
+// Scripts may ask for periods of half a million over a million values:
+// the window loops look at the Deadline now and then, and stop with its
+// exception when the script that asked has had its time.
 #pragma once
 
 #include <QVector>
@@ -31,6 +35,10 @@ public:
     static QVector<float> smma(int period, const QVector<float> &series);
     // `count` zeros followed by the whole series.
     static QVector<float> shift(int count, const QVector<float> &series);
+    // The middle value of each window as sorting it would give, or the
+    // average of the two middle values for an even period. A window that
+    // holds a NaN has no order; its median is NaN, as its average would
+    // be. The infinities sort at the ends, and -0 just below 0.
     static QVector<float> median(int period, const QVector<float> &series);
     // Population and sample deviation. Unlike the textbook form, the squares
     // are taken over the p values before each place while the mean is the

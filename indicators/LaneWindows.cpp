@@ -1,5 +1,6 @@
 #include "indicators/LaneWindows.h"
 
+#include "indicators/Deadline.h"
 #include "indicators/LaneKernels.h"
 #include "indicators/WideLanes.h"
 
@@ -23,6 +24,10 @@ namespace LaneWindows {
 
 namespace {
 
+// A long series is taken in pieces of whole blocks of the widest lanes,
+// with a look at the deadline between them.
+constexpr int WidestBlock = 8 * LaneKernels::Vectors;
+
 // The plain loop for the windows the lanes left over at the end.
 template<class Step>
 void finish(const float *v, const float *centre, float *out, int first, int end, int period, float start)
@@ -43,36 +48,15 @@ void run(const float *v, const float *centre, float *out, int first, int end, in
     finish<Step>(v, centre, out, rest, end, period, start);
 }
 
-} // namespace
-
-void sums(const float *v, float *out, int first, int end, int period)
+template<class Step>
+void runInPieces(const float *v, const float *centre, float *out, int first, int end, int period, float start)
 {
-    const int wide = WideLanes::available() ? WideLanes::sumsBefore(v, out, first, end, period) : first;
-    run<LaneKernels::Sum>(v, nullptr, out, wide, end, period, 0.0f);
+    Deadline::pieces(first, end, period, WidestBlock,
+                     [&](int from, int to) { run<Step>(v, centre, out, from, to, period, start); });
 }
 
-void squares(const float *v, const float *centre, float *out, int first, int end, int period)
-{
-    const int wide = WideLanes::available() ? WideLanes::squaresBefore(v, centre, out, first, end, period) : first;
-    run<LaneKernels::Square>(v, centre, out, wide, end, period, 0.0f);
-}
-
-void distances(const float *v, const float *centre, float *out, int first, int end, int period)
-{
-    run<LaneKernels::Distance>(v, centre, out, first, end, period, 0.0f);
-}
-
-void lowest(const float *v, float *out, int first, int end, int period, float start)
-{
-    run<LaneKernels::Lowest>(v, nullptr, out, first, end, period, start);
-}
-
-void highest(const float *v, float *out, int first, int end, int period, float start)
-{
-    run<LaneKernels::Highest>(v, nullptr, out, first, end, period, start);
-}
-
-void bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, float deviation)
+// The bands of the windows first ... end - 1; see bands().
+void bandsPiece(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, float deviation)
 {
     const double factor = double(deviation);
     int i = WideLanes::available() ? WideLanes::bands(v, mid, upper, lower, first, end, period, factor) : first;
@@ -91,6 +75,47 @@ void bands(const float *v, float *mid, float *upper, float *lower, int first, in
         upper[i] = float(double(m) + factor * sd);
         lower[i] = float(double(m) - factor * sd);
     }
+}
+
+} // namespace
+
+void sums(const float *v, float *out, int first, int end, int period)
+{
+    Deadline::pieces(first, end, period, WidestBlock, [&](int from, int to) {
+        const int wide = WideLanes::available() ? WideLanes::sumsBefore(v, out, from, to, period) : from;
+        run<LaneKernels::Sum>(v, nullptr, out, wide, to, period, 0.0f);
+    });
+}
+
+void squares(const float *v, const float *centre, float *out, int first, int end, int period)
+{
+    Deadline::pieces(first, end, period, WidestBlock, [&](int from, int to) {
+        const int wide = WideLanes::available() ? WideLanes::squaresBefore(v, centre, out, from, to, period) : from;
+        run<LaneKernels::Square>(v, centre, out, wide, to, period, 0.0f);
+    });
+}
+
+void distances(const float *v, const float *centre, float *out, int first, int end, int period)
+{
+    runInPieces<LaneKernels::Distance>(v, centre, out, first, end, period, 0.0f);
+}
+
+void lowest(const float *v, float *out, int first, int end, int period, float start)
+{
+    runInPieces<LaneKernels::Lowest>(v, nullptr, out, first, end, period, start);
+}
+
+void highest(const float *v, float *out, int first, int end, int period, float start)
+{
+    runInPieces<LaneKernels::Highest>(v, nullptr, out, first, end, period, start);
+}
+
+void bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, float deviation)
+{
+    // Two passes over each window.
+    Deadline::pieces(first, end, qint64(period) * 2, WidestBlock, [&](int from, int to) {
+        bandsPiece(v, mid, upper, lower, from, to, period, deviation);
+    });
 }
 
 } // namespace LaneWindows

@@ -7,7 +7,8 @@
 // exactly the bits of the plain loop that adds (or compares) the window's
 // values oldest first. For speed several windows run at once, one per vector
 // lane, each lane doing its own window's operations in that same order; the
-// caller must make sure i - period >= 0 for every i it asks for.
+// caller must make sure i - period >= 0 for every i it asks for. A long
+// series is worked in pieces with a look at the Deadline between them.
 #pragma once
 
 namespace QVBexorView {

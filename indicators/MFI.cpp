@@ -1,6 +1,7 @@
 #include "indicators/MFI.h"
 
 #include "indicators/BuiltinIndicator.h"
+#include "indicators/Deadline.h"
 
 #include <emmintrin.h>
 
@@ -79,24 +80,26 @@ void MFI::start()
     QVector<float> r(n, 0.0f);
     float *out = r.data();
     const int first = qMax(p, 0);
-    const int rest = p > 0 ? flowBlocks(tp, vol, out, first, n, p) : first;
     // Every window is summed afresh, newest bar first, so that each value
     // depends only on its own window. Adding 0 for a bar that does not
     // count leaves a sum's bits as they are (it is never -0) and spares
     // the branch that rising and falling prices would mispredict.
-    for (int i = rest; i < n; ++i) {
-        float cur = tp[i];
-        float pos = 0.0f;
-        float neg = 0.0f;
-        for (int k = 0; k < p; ++k) {
-            const float prev = tp[i - k - 1];
-            const float flow = cur * vol[i - k];
-            pos += cur > prev ? flow : 0.0f;
-            neg += cur < prev ? flow : 0.0f;
-            cur = prev;
+    Deadline::pieces(first, n, p, 32, [&](int from, int to) {
+        const int rest = p > 0 ? flowBlocks(tp, vol, out, from, to, p) : from;
+        for (int i = rest; i < to; ++i) {
+            float cur = tp[i];
+            float pos = 0.0f;
+            float neg = 0.0f;
+            for (int k = 0; k < p; ++k) {
+                const float prev = tp[i - k - 1];
+                const float flow = cur * vol[i - k];
+                pos += cur > prev ? flow : 0.0f;
+                neg += cur < prev ? flow : 0.0f;
+                cur = prev;
+            }
+            out[i] = neg == 0.0f ? 100.0f : 100.0f - 100.0f / (pos / neg + 1.0f);
         }
-        out[i] = neg == 0.0f ? 100.0f : 100.0f - 100.0f / (pos / neg + 1.0f);
-    }
+    });
     buffer(QStringLiteral("MFI")).data = r;
 }
 

@@ -3,6 +3,7 @@
 #include "indicators/RVI.h"
 
 #include "indicators/BuiltinIndicator.h"
+#include "indicators/Deadline.h"
 
 namespace QVBexorView {
 
@@ -38,7 +39,9 @@ void RVI::start()
     QVector<float> rvi(n, 0.0f);
     // The window is the Period bars before bar i, each weighted with the
     // three before it, so the first value is at bar Period + 3.
+    Deadline::Meter meter;
     for (int i = period + 3; period > 0 && i < n; ++i) {
+        meter.add(period);
         float numerator = 0.0f;
         float denominator = 0.0f;
         for (int j = i - period; j < i; ++j) {

@@ -2,6 +2,8 @@
 
 #include "scripting/ScriptRun.h"
 
+#include "indicators/Deadline.h"
+
 #include "widgets/MessageBox.h"
 
 #include "VTools/Error.h"
@@ -15,6 +17,7 @@
 #include <QPointer>
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QThread>
 #include <QTimer>
 #include <QVector>
 #include <QWidget>
@@ -99,6 +102,32 @@ public:
         holdInput(m_nPaused == 0 && anyTimed());
     }
 
+    // Ends the innermost evaluation, whose time ran out inside a native
+    // call (the Deadline).
+    void abortInnermost()
+    {
+        stopInnermost();
+        if (Entry *entry = innermost())
+            abort(*entry);
+    }
+
+    // Whether the evaluation that is the innermost at `depth` has run
+    // longer than the limit, or was aborted already, and still is the
+    // innermost, on the clock.
+    bool outOfTime(int depth) const
+    {
+        if (depth != m_entries.size() || depth == 0)
+            return false;
+        const Entry &entry = m_entries.last();
+        if (entry.debug)
+            return false;
+        if (entry.aborted)
+            return true;
+        if (entry.since < 0 || entry.level != m_nPaused)
+            return false;
+        return entry.ran + (m_clock.elapsed() - entry.since) >= s_nTimeLimit;
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -134,24 +163,28 @@ private:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             stopInnermost();
             Entry *entry = innermost();
-            if (entry && entry->ran >= s_nTimeLimit) {
-                entry->aborted = true;
-                if (entry->engine) {
-                    // The whole of the engine's script stops: an evaluation of
-                    // the same engine further out (the script called one of
-                    // its own life-cycle functions) is aborted once it is
-                    // the innermost again (pop()).
-                    for (Entry &other : m_entries) {
-                        if (other.engine == entry->engine && !other.debug)
-                            other.aborted = true;
-                    }
-                    if (entry->engine->isEvaluating())
-                        entry->engine->abortEvaluation();
-                }
-            }
+            if (entry && entry->ran >= s_nTimeLimit)
+                abort(*entry);
             // A timer may fire a little early: the rest is waited for.
             startInnermost();
         });
+        Deadline::install(&ScriptRun::deadlinePassed);
+    }
+
+    void abort(Entry &entry)
+    {
+        entry.aborted = true;
+        if (!entry.engine)
+            return;
+        // The whole of the engine's script stops: an evaluation of the same
+        // engine further out (the script called one of its own life-cycle
+        // functions) is aborted once it is the innermost again (pop()).
+        for (Entry &other : m_entries) {
+            if (other.engine == entry.engine && !other.debug)
+                other.aborted = true;
+        }
+        if (entry.engine->isEvaluating())
+            entry.engine->abortEvaluation();
     }
 
     // Stops the clock of the innermost evaluation and adds up what it ran.
@@ -203,6 +236,47 @@ private:
     int m_nPaused = 0;
     bool m_bHolding = false;
 };
+
+// How many events the application has handed out on its thread since the
+// first native call, to tell a native call that an event handler may have
+// run inside it (ScriptRun::NativeCall).
+class EventCount : public QObject
+{
+public:
+    static EventCount &instance()
+    {
+        static EventCount count;
+        return count;
+    }
+
+    // Counts from now on; the application's thread only.
+    void watch()
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (application && application != m_pApplication && application->thread() == QThread::currentThread()) {
+            m_pApplication = application;
+            application->installEventFilter(this);
+        }
+    }
+
+    quint64 count() const { return m_nCount; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++m_nCount;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    EventCount() = default;
+
+    QPointer<QCoreApplication> m_pApplication;
+    quint64 m_nCount = 0;
+};
+
+// The innermost native call of this thread; none on other threads.
+thread_local const ScriptRun::NativeCall *t_pInnermostCall = nullptr;
 
 // The filter of a PaintHold, on the held window's widget and its window
 // handle, which is where the toolkit sends paint requests (update requests
@@ -313,6 +387,40 @@ int ScriptRun::timeLimit()
 void ScriptRun::setTimeLimit(int milliseconds)
 {
     s_nTimeLimit = qMax(milliseconds, 1);
+}
+
+ScriptRun::NativeCall::NativeCall() noexcept
+    : m_pOuter(t_pInnermostCall)
+    , m_nDepth(Watchdog::instance().depth())
+{
+    EventCount &events = EventCount::instance();
+    events.watch();
+    m_nEvents = events.count();
+    t_pInnermostCall = this;
+}
+
+ScriptRun::NativeCall::~NativeCall()
+{
+    t_pInnermostCall = m_pOuter;
+}
+
+bool ScriptRun::deadlinePassed()
+{
+    const NativeCall *call = t_pInnermostCall;
+    if (!call || call->m_nEvents != EventCount::instance().count())
+        return false;
+    return Watchdog::instance().outOfTime(call->m_nDepth);
+}
+
+void ScriptRun::currentExceptionToScript()
+{
+    try {
+        throw;
+    } catch (const Deadline::Passed &) {
+        Watchdog::instance().abortInnermost();
+    } catch (...) {
+        nativeFailure(describeCurrentException());
+    }
 }
 
 void ScriptRun::nativeFailure(const QString &what)

@@ -16,6 +16,13 @@
 //   own frames carry no unwind tables) and becomes a script exception with
 //   its message in the engine whose script made the call. A script may
 //   catch it; end() tells whether one happened.
+// - Long native calls. No event reaches the clock while the program
+//   computes for a script, so the computations whose time grows with the
+//   values times the period look at the Deadline (indicators/Deadline.h),
+//   whose hook is deadlinePassed(). Once the evaluation has run longer than
+//   the limit, the Deadline's exception stops the computation, and the
+//   fence ends the evaluation as the clock would have: aborted, and told
+//   so by end().
 // - Signals. A script calls the slots of the objects it is given, never
 //   their signals: sending one (destroyed() above all, which the engine's
 //   own bookkeeping listens to) would run the program's and the engine's
@@ -87,15 +94,45 @@ public:
     template <typename Call>
     static auto fenced(Call &&call, decltype(call()) failed) noexcept -> decltype(call())
     {
+        const NativeCall span;
         try {
             return call();
         } catch (...) {
-            nativeFailure(describeCurrentException());
+            currentExceptionToScript();
         }
         return failed;
     }
     // Hands a native failure to the script that made the call under way.
     static void nativeFailure(const QString &what);
+    // Hands the exception being handled to the script that made the call
+    // under way: a passed Deadline as its time running out, any other as a
+    // native failure. Inside a catch block only.
+    static void currentExceptionToScript();
+
+    // The span of a fenced call, for the Deadline. Between the fence and the
+    // computation that throws there must be nothing the exception may not
+    // cross: no frame of the engine and no event handler. So a span counts
+    // only while it is the innermost, the evaluation it began in is the
+    // innermost, and no event has been handled since it began (an event,
+    // or script code that the call ran and that handled one, may have run
+    // the computation for someone else).
+    class NativeCall
+    {
+    public:
+        NativeCall() noexcept;
+        ~NativeCall();
+        NativeCall(const NativeCall &) = delete;
+        NativeCall &operator=(const NativeCall &) = delete;
+
+    private:
+        friend class ScriptRun;
+        const NativeCall *m_pOuter;
+        int m_nDepth;
+        quint64 m_nEvents;
+    };
+    // Whether the innermost span counts and its evaluation has run longer
+    // than the limit: the Deadline's hook. False on any other thread.
+    static bool deadlinePassed();
     // The text of the exception being handled; inside a catch block only.
     static QString describeCurrentException();
 

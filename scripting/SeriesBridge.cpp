@@ -2,6 +2,8 @@
 
 #include "scripting/ScriptRun.h"
 
+#include "indicators/Deadline.h"
+
 #include <QScriptEngine>
 
 #include <QCoreApplication>
@@ -176,8 +178,13 @@ QVector<float> SeriesBridge::readArray(const QScriptValue &value)
 {
     const quint32 length = value.property(QStringLiteral("length")).toUInt32();
     QVector<float> series(int(qMin(length, MaxSeriesLength)));
-    for (int i = 0; i < series.size(); ++i)
+    for (int i = 0; i < series.size(); ++i) {
         series[i] = float(value.property(quint32(i)).toNumber());
+        // An element costs about a microsecond (more in an instrumented
+        // build): a look at the script's time every few milliseconds.
+        if (i % 4096 == 4095)
+            Deadline::check();
+    }
     return series;
 }
 

@@ -22,7 +22,9 @@
 // far, and a longer series is not handed to a script at all; the call that
 // made it is the script's error. Where the engine builds a long array, the
 // memory it needs is asked for first, so that a failure to get it is the
-// script's error too and not the end of the program.
+// script's error too and not the end of the program. Reading an array
+// element by element looks at the Deadline as it goes, so that a script
+// whose time ran out meanwhile is stopped there.
 //
 // install() registers the bridge as the engine's conversion for
 // QVector<float>; it must run before the engine runs any script, so that

@@ -7,9 +7,12 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <vector>
 
 using QVBexorView::Intrinsic;
 
@@ -212,6 +215,78 @@ private slots:
         QCOMPARE(signalLine.size(), size);
         QVERIFY(std::memcmp(line.constData(), expected.constData(), sizeof(float) * size_t(size)) == 0);
         QVERIFY(std::memcmp(signalLine.constData(), expectedSignal.constData(), sizeof(float) * size_t(size)) == 0);
+    }
+
+    // The rolling median against each window sorted on its own, on random
+    // series of every kind a script may hand over: prices, few values
+    // repeated again and again, signed zeros and infinities, and NaN (a
+    // window that holds one has no middle and gives NaN).
+    void medianAsSortedWindows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("size");
+        for (const char *kind : {"prices", "repeated", "zeros and infinities", "now and then NaN", "only NaN"}) {
+            for (int size : {0, 1, 2, 7, 64, 1000}) {
+                QList<int> periods{1, 2, 3, 4, 7, 8, 33, 64, 501, size - 1, size, size + 1};
+                std::sort(periods.begin(), periods.end());
+                periods.erase(std::unique(periods.begin(), periods.end()), periods.end());
+                for (int period : qAsConst(periods)) {
+                    if (period >= 1 && period <= size + 1)
+                        QTest::addRow("%s, %d over %d", kind, period, size) << QString::fromLatin1(kind) << period << size;
+                }
+            }
+        }
+    }
+
+    void medianAsSortedWindows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, period);
+        QFETCH(int, size);
+        QRandomGenerator random(quint32(period * 104729 + size * 31 + kind.size()));
+        const float infinity = std::numeric_limits<float>::infinity();
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const float odd[] = {-infinity, -1.0f, -0.0f, 0.0f, 1.0f, infinity};
+        QVector<float> series(size);
+        for (float &value : series) {
+            if (kind == QLatin1String("prices"))
+                value = float(100.0 + (random.generateDouble() - 0.5) * 20.0);
+            else if (kind == QLatin1String("repeated"))
+                value = float(random.bounded(3));
+            else if (kind == QLatin1String("zeros and infinities"))
+                value = odd[random.bounded(6)];
+            else if (kind == QLatin1String("now and then NaN"))
+                value = random.bounded(40) == 0 ? nan : float(random.bounded(1000));
+            else
+                value = nan;
+        }
+
+        QVector<float> expected(size, 0.0f);
+        for (int i = period - 1; size > period && i < size; ++i) {
+            std::vector<float> window(series.constBegin() + (i - period + 1), series.constBegin() + i + 1);
+            if (std::any_of(window.begin(), window.end(), [](float value) { return std::isnan(value); })) {
+                expected[i] = nan;
+                continue;
+            }
+            std::sort(window.begin(), window.end());
+            const size_t middle = size_t(period / 2);
+            expected[i] = period % 2 ? window[middle] : (window[middle - 1] + window[middle]) * 0.5f;
+        }
+
+        const QVector<float> input = series;
+        const QVector<float> actual = Intrinsic::median(period, series);
+        QCOMPARE(series.size(), input.size());
+        QVERIFY(std::memcmp(series.constData(), input.constData(), sizeof(float) * size_t(size)) == 0);
+        QCOMPARE(actual.size(), expected.size());
+        for (int i = 0; i < size; ++i) {
+            const bool same = std::isnan(expected[i]) ? std::isnan(actual[i]) : actual[i] == expected[i];
+            if (!same)
+                QFAIL(qPrintable(QStringLiteral("place %1: %2, sorted %3")
+                                     .arg(i)
+                                     .arg(double(actual[i]), 0, 'g', 9)
+                                     .arg(double(expected[i]), 0, 'g', 9)));
+        }
     }
 
     // Scripts may pass any period; nothing outside the series is touched and

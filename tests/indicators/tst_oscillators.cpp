@@ -163,6 +163,12 @@ private slots:
         QTest::newRow("WilliamsPR: a flat window with the close on it")
             << "WilliamsPR" << flat({5, 5, 5}) << Parameters{{"Period", 2}} << "WilliamsPR"
             << QVector<float>{0, 0, -50};
+        // The range is found as the plain loop finds it: from the window's
+        // oldest high, which stands when it is no number; a later one that
+        // is no number is passed over.
+        QTest::newRow("WilliamsPR: highs that are no number")
+            << "WilliamsPR" << hlc({{NaN, 8, 9}, {12, 9, 10}, {13, 9, 11}, {NaN, 7, 10}, {11, 8, 12}})
+            << Parameters{{"Period", 2}} << "WilliamsPR" << QVector<float>{0, 0, -100, -75, -100.0f / 6.0f};
         QTest::newRow("RVI: no range gives the numerator itself")
             << "RVI" << QVector<Bar>(6, Bar{10, 10.5f, 10.5f, 11}) << Parameters{{"Period", 1}} << "RVI"
             << QVector<float>{0, 0, 0, 0, 1, 1};
