@@ -68,6 +68,9 @@ void ChartLayer::draw(QPainter *painter, const QSize &size)
 
 void ChartLayer::drawMarginValues(QPainter *painter)
 {
+    // Two decimals as prices are quoted, but a penny stock at 0.0012 to
+    // 0.0030 or a currency pair moving in its fourth decimal takes the
+    // fewest more that tell neighbouring numbers apart, on every number.
     drawScaleNumbers(painter, 2);
 }
 

@@ -4,8 +4,9 @@
 //
 // Its draw() is the common ending of the price charts: the pointer-
 // information overlay (a marker on the close of the bar under the pointer
-// and a label with its prices), the scale numbers with two decimals and the
-// level of the newest close. The price chart layers work out their scale
+// and a label with its prices), the scale numbers (two decimals, as prices
+// are quoted, or more where two would not tell them apart) and the level of
+// the newest close. The price chart layers work out their scale
 // from the visible bars first (visibleBars) and then draw their bars.
 //
 // The 3D and colour switches belong to the chart properties dialog; the

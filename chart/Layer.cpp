@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace QVBexorView {
 
@@ -43,6 +44,78 @@ bool badgeTop(const ValueScale &mapping, float value, const QFontMetrics &metric
 int inkWidth(const QFontMetrics &metrics, const QString &text)
 {
     return qMax(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+}
+
+// A scale number is written with at most this many decimals; a spacing finer
+// than that is told in exponent form, or not at all.
+constexpr int kMostDecimals = 6;
+
+// `value` with `places` decimals; a small negative value rounded to nothing
+// shows as 0, not -0.
+QString fixedText(double value, int places)
+{
+    const double shown = std::abs(value) < 0.5 * std::pow(10.0, -places) ? 0.0 : value;
+    return QString::number(shown, 'f', places);
+}
+
+// Whether no number of a scale reads as the one next to it.
+bool readApart(const QStringList &texts)
+{
+    for (int i = 1; i < texts.size(); ++i) {
+        if (texts.at(i) == texts.at(i - 1))
+            return false;
+    }
+    return true;
+}
+
+// Reads a scale number back as `value`, and the worth of its last written
+// place as `place` (0.01 for "12.50", 10000 for "-3.59M", 0.000001 for
+// "1.2e-05"); false for a text that is no number.
+bool readScaleText(const QString &text, double *value, double *place)
+{
+    if (text.isEmpty())
+        return false;
+    QString digits = text;
+    double unit = 1.0;
+    const int power = QStringLiteral("KMBT").indexOf(digits.at(digits.size() - 1));
+    if (power >= 0) {
+        unit = std::pow(1000.0, power + 1);
+        digits.chop(1);
+    }
+    int exponent = 0;
+    const int e = digits.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        exponent = digits.mid(e + 1).toInt();
+        digits.truncate(e);
+    }
+    const int point = digits.indexOf(QLatin1Char('.'));
+    const int places = point >= 0 ? digits.size() - 1 - point : 0;
+    bool ok = false;
+    *value = text.left(text.size() - (power >= 0 ? 1 : 0)).toDouble(&ok) * unit;
+    *place = std::pow(10.0, exponent - places) * unit;
+    return ok && std::isfinite(*value);
+}
+
+// The worth of the coarsest last place among `texts`.
+double coarsestPlace(const QStringList &texts)
+{
+    double coarsest = 0.0;
+    for (const QString &text : texts) {
+        double value = 0.0;
+        double place = 0.0;
+        if (readScaleText(text, &value, &place))
+            coarsest = qMax(coarsest, place);
+    }
+    return coarsest;
+}
+
+// Whether a last written place worth `unit` is fine enough for numbers
+// `spacing` apart. A coarser one could still tell three numbers apart, but
+// only by where they happen to round: 0.0012, 0.0018 and 0.0030 written as
+// 0.001, 0.002 and 0.003 put the lowest a third of a step off its tick.
+bool fineEnough(double unit, double spacing)
+{
+    return unit <= spacing * (1.0 + 1e-6);
 }
 
 } // namespace
@@ -151,30 +224,9 @@ QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const 
                               int room)
 {
     const auto fits = [&](const QString &text) { return inkWidth(metrics, text) <= room; };
-    // A small negative value rounded to nothing shows as 0, not -0.
-    const auto fixed = [](double value, int places) {
-        const double shown = std::abs(value) < 0.5 * std::pow(10.0, -places) ? 0.0 : value;
-        return QString::number(shown, 'f', places);
-    };
-    // Each number as a whole one, with as many of the decimals as fit.
+    // A scale reads in one form: every number is written alike, and once
+    // one of them does not fit, all of them are shortened alike.
     QStringList texts;
-    for (float value : values) {
-        for (int places = qMax(0, decimals); places >= 0; --places) {
-            const QString text = fixed(double(value), places);
-            if (fits(text)) {
-                texts << text;
-                break;
-            }
-        }
-    }
-    if (texts.size() == values.size())
-        return texts;
-
-    // One of them is too wide. A scale reads in one form, so all of them are
-    // then shortened alike: a large number (an accumulated volume such as
-    // -3589776) and its neighbours are written in the thousands, millions,
-    // billions or trillions of the largest, as price tables do (-3.59M over
-    // 0.25M), each with the decimals that all of them keep.
     const auto all = [&](const std::function<QString(float)> &form) {
         texts.clear();
         for (float value : values) {
@@ -184,6 +236,17 @@ QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const 
         }
         return true;
     };
+    // Each number as a whole one, with as many of the decimals as all of
+    // them fit.
+    for (int places = qMax(0, decimals); places >= 0; --places) {
+        if (all([&](float value) { return fixedText(double(value), places); }))
+            return texts;
+    }
+
+    // One of them is too wide even so: a large number (an accumulated volume
+    // such as -3589776) and its neighbours are written in the thousands,
+    // millions, billions or trillions of the largest, as price tables do
+    // (-3.59M over 0.25M), each with the decimals that all of them keep.
     double largest = 0.0;
     for (float value : values)
         largest = qMax(largest, std::abs(double(value)));
@@ -192,7 +255,7 @@ QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const 
         const int unit = qMin(int(std::log10(largest)) / 3, 4);
         const double size = std::pow(1000.0, unit);
         for (int places = 2; places >= 0; --places) {
-            if (all([&](float value) { return fixed(double(value) / size, places) + QLatin1Char(units[unit - 1]); }))
+            if (all([&](float value) { return fixedText(double(value) / size, places) + QLatin1Char(units[unit - 1]); }))
                 return texts;
         }
     }
@@ -205,20 +268,133 @@ QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const 
     return texts;
 }
 
+QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
+                                   int room)
+{
+    decimals = qMax(0, decimals);
+    double spacing = std::numeric_limits<double>::infinity();
+    double largest = 0.0;
+    for (int i = 0; i < values.size(); ++i) {
+        largest = qMax(largest, std::abs(double(values.at(i))));
+        if (i > 0)
+            spacing = qMin(spacing, std::abs(double(values.at(i)) - double(values.at(i - 1))));
+    }
+    if (values.isEmpty() || !std::isfinite(largest))
+        return scaleTexts(values, decimals, metrics, room);
+    const bool flat = values.first() == values.last();
+    const auto fitAll = [&](const QStringList &texts) {
+        for (const QString &text : texts) {
+            if (inkWidth(metrics, text) > room)
+                return false;
+        }
+        return true;
+    };
+    const auto exponent = [&](int digits) {
+        QStringList texts;
+        for (float value : values)
+            texts << QString::number(value == 0.0f ? 0.0 : double(value), 'e', digits);
+        return texts;
+    };
+
+    int places = decimals;
+    if (!flat) {
+        // The decimals asked for where they tell every neighbour apart, else
+        // the fewest more that do, within what the margin holds (shortened
+        // forms included, as scaleTexts writes them).
+        for (; places <= kMostDecimals; ++places) {
+            if (places > decimals && !fineEnough(std::pow(10.0, -places), spacing))
+                continue;
+            QStringList plain;
+            for (float value : values)
+                plain << fixedText(double(value), places);
+            if (!readApart(plain))
+                continue;
+            // Shortened to fit, they must still be fine enough.
+            const QStringList texts = scaleTexts(values, places, metrics, room);
+            if (readApart(texts) && (places == decimals || fineEnough(coarsestPlace(texts), spacing)))
+                return texts;
+            break; // the margin holds no more decimals
+        }
+        // Too fine for decimals in the margin (a price in millionths):
+        // exponent form, with the fewest places that tell the numbers apart.
+        for (int digits = 0; digits <= kMostDecimals; ++digits) {
+            const QStringList texts = exponent(digits);
+            if (!fineEnough(coarsestPlace(texts), spacing) || !readApart(texts))
+                continue;
+            if (!fitAll(texts))
+                break; // more places are wider still
+            return texts;
+        }
+    }
+
+    // Nothing the margin holds tells every neighbour apart (a range within
+    // the last digits a float keeps, or finer than the margin can write), or
+    // there is nothing to tell apart: a flat scale is its one value on every
+    // row. The numbers are then written as far as the margin holds them, a
+    // flat scale's with the fewest decimals that keep its value; where that
+    // loses them (millionths rounded to 0.00000), in exponent form.
+    const auto keeps = [&](const QStringList &texts) {
+        for (int i = 0; i < texts.size(); ++i) {
+            double read = 0.0;
+            double place = 0.0;
+            if (readScaleText(texts.at(i), &read, &place) && std::abs(read - double(values.at(i))) > 0.005 * largest)
+                return false;
+        }
+        return true;
+    };
+    QStringList texts;
+    if (flat) {
+        for (; places <= kMostDecimals; ++places) {
+            texts = scaleTexts(values, places, metrics, room);
+            if (keeps(texts))
+                return texts;
+        }
+    } else {
+        texts = scaleTexts(values, qMin(places, kMostDecimals), metrics, room);
+    }
+    if (!keeps(texts)) {
+        for (int digits = kMostDecimals; digits >= 0; --digits) {
+            texts = exponent(digits);
+            if (fitAll(texts))
+                break;
+        }
+    }
+    if (flat)
+        return texts;
+    // One value is not shown on two rows: of numbers that read the same, the
+    // lowest stands and the others are left out (an empty text), but the top
+    // number always stands, and its equals below give way to it.
+    for (int i = 1, kept = 0; i < texts.size(); ++i) {
+        if (texts.at(i) != texts.at(kept))
+            kept = i;
+        else if (i == texts.size() - 1)
+            texts[kept].clear();
+        else
+            texts[i].clear();
+    }
+    return texts;
+}
+
 QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
 {
     const int H = m_nHeight;
     const int count = int(H / 34.0);
     const float step = count > 0 ? float((m_fMax - m_fMin) / (H / 34.0)) : m_fMax - m_fMin;
+    // Each number min plus whole steps, not the step added again and again:
+    // on a fine scale (a currency pair moving in its fifth decimal) the
+    // rounding of a float sum drifts by as much as a step over a tall pane.
     QVector<float> values;
-    float value = m_fMin;
-    for (int i = 0; i < count; ++i) {
-        values << value;
-        value += step;
-    }
+    for (int i = 0; i < count; ++i)
+        values << float(double(m_fMin) + i * double(step));
     values << m_fMax;
-    const int places = decimals >= 0 ? decimals : decimalsForStep(step);
-    return scaleTexts(values, places, metrics, m_nRightMarginWidth - 3);
+    const int room = m_nRightMarginWidth - 3;
+    if (decimals < 0)
+        return scaleTexts(values, decimalsForStep(step), metrics, room);
+    // Alone at the top of a short pane, max still reads apart from min at
+    // the bottom edge.
+    if (count == 0)
+        return QStringList{scaleTextsApart({m_fMin, m_fMax}, decimals, metrics, room).last()};
+    return scaleTextsApart(values, decimals, metrics, room);
 }
 
 int Layer::decimalsForStep(float step)
@@ -249,6 +425,8 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     // A number under a badge gives way to it, but for the top number, to
     // which the badges give way.
     const auto write = [&](int baseline, const QString &text, bool givesWay) {
+        if (text.isEmpty())
+            return;
         const int top = baseline - metrics.ascent();
         const int bottom = baseline + metrics.descent();
         for (const QPair<int, int> &badge : qAsConst(badges)) {

@@ -92,14 +92,30 @@ public:
     // billions or trillions ("-3.59M"), then in exponent form, until its
     // ink is at most `room` pixels wide in `metrics`.
     static QString scaleText(float value, int decimals, const QFontMetrics &metrics, int room);
-    // The texts of one scale's numbers: each as scaleText writes it, but
-    // once one of them has to be shortened all of them take one form, the
-    // unit of the largest and the decimals all keep ("1.00M" under "44.29M",
-    // never "1000000"), or else exponent form with the decimals all keep.
+    // The texts of one scale's numbers, all in one form: with as many of
+    // `decimals` as all of them fit in `room`; once one of them does not fit
+    // even whole, the unit of the largest and the decimals all keep ("1.00M"
+    // under "44.29M", never "1000000"), or else exponent form with the
+    // decimals all keep.
     static QStringList scaleTexts(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
                                   int room);
-    // The scale numbers drawScaleNumbers writes with `decimals`, from min
-    // upward and max last, as texts in `metrics` that fit the right margin.
+    // The texts of a scale whose neighbouring numbers must read apart (the
+    // price scale): `decimals` decimals where they tell every number from
+    // the next, else the fewest more that do and are no coarser than the
+    // numbers' spacing, as scaleTexts fits them; too fine for decimals in
+    // the margin, exponent form. Where nothing the margin holds tells them
+    // apart, they are written as far as it holds them and of numbers that
+    // read the same only the lowest stands, the others left out (an empty
+    // text), but the last (top) number always stands. A flat scale reads
+    // as its one value on every number, with the fewest decimals that keep
+    // it.
+    static QStringList scaleTextsApart(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
+                                       int room);
+    // The scale numbers drawScaleNumbers writes, from min upward and max
+    // last, as texts in `metrics` that fit the right margin: with at least
+    // `decimals` decimals and more where neighbours would read the same
+    // (scaleTextsApart), or with as many as their spacing asks for when
+    // `decimals` is negative.
     QStringList scaleNumbers(int decimals, const QFontMetrics &metrics) const;
     // The decimals that tell apart scale numbers `step` apart: none from ten
     // up, one from one up, one more per power of ten below, at most six.
@@ -143,8 +159,8 @@ protected:
     const QVBexorData::Reader &bars() const { return *m_reader; }
     int position() const;
     // The scale numbers from min upward every 34 pixels and max at the top,
-    // each with `decimals` decimals (or as many as their spacing asks for,
-    // when `decimals` is negative) as far as the right margin holds them.
+    // as scaleNumbers writes them with `decimals`, as far as the right
+    // margin holds them.
     void drawScaleNumbers(QPainter *painter, int decimals);
 
     CommonData *m_pCommonData = nullptr;

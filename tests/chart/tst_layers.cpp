@@ -1,8 +1,8 @@
 // The layers: an indicator's template element and reading it back, the
 // drawing of buffers (nothing for values without a row), the scale of the
-// price chart and of indicators, the scale numbers (their fit in the margin
-// and their give and take with badges) and the grid, and the pens they draw
-// with.
+// price chart and of indicators, the scale numbers (their fit in the margin,
+// the price scale's telling small prices apart, and their give and take
+// with badges) and the grid, and the pens they draw with.
 
 #include "widgets/App.h"
 
@@ -101,19 +101,20 @@ protected:
     }
 };
 
-// A layer 145 by 100 with the usual 45-pixel margin and the scale min..max.
-void setUpScale(IndicatorLayer &layer, CommonData &common, float min, float max)
+// A layer 145 wide (100 high unless told) with the usual 45-pixel margin
+// and the scale min..max.
+void setUpScale(Layer &layer, CommonData &common, float min, float max, int height = 100)
 {
     layer.setCommonData(&common);
     layer.setWidth(145);
-    layer.setHeight(100);
+    layer.setHeight(height);
     layer.setRightMargin(45);
     layer.setMin(min);
     layer.setMax(max);
 }
 
 // Lets `layer` write its value margin onto `device`.
-void drawMarginOn(IndicatorLayer &layer, RecordingDevice &device)
+void drawMarginOn(Layer &layer, RecordingDevice &device)
 {
     QPainter painter(&device);
     layer.drawMarginValues(&painter);
@@ -404,6 +405,18 @@ private slots:
             << -1.0e18f << 3.0e18f << -1 << QStringList({"-1.0e+18", "3.6e+17", "3.0e+18"});
         QTest::newRow("nothing shortened, nothing changed")
             << 0.0f << 68.0f << -1 << QStringList({"0", "23", "68"});
+        // A price scale too fine for decimals in the margin reads in exponent
+        // form; finer than anything the margin holds, a number that would
+        // read as its neighbour is left out, the top number never; a flat
+        // one reads as its value throughout.
+        QTest::newRow("millionths in exponent form, price scale")
+            << 0.000012f << 0.000030f << 2 << QStringList({"1.2e-05", "1.8e-05", "3.0e-05"});
+        QTest::newRow("a range finer than the margin, price scale")
+            << 1.28780f << 1.28781f << 2 << QStringList({"1.28780", "", "1.28781"});
+        QTest::newRow("billions alike but for their last digits, price scale")
+            << 1.0e9f << 1.001e9f << 2 << QStringList({"", "", "1.00B"});
+        QTest::newRow("a flat penny stock, price scale")
+            << 0.0025f << 0.0025f << 2 << QStringList({"0.0025", "0.0025", "0.0025"});
     }
     void scaleNumbersShareOneForm()
     {
@@ -484,36 +497,75 @@ private slots:
 
     void scaleNumbersFitTheMargin_data()
     {
+        QTest::addColumn<bool>("price"); // the price chart's scale, else an indicator's
         QTest::addColumn<float>("min");
         QTest::addColumn<float>("max");
-        QTest::newRow("accumulated volume") << -3589776.0f << 250000.0f;
-        QTest::newRow("millions") << 0.0f << 12345678.0f;
-        QTest::newRow("hundred thousands") << -358977.0f << 999999.0f;
-        QTest::newRow("billions") << -2.5e9f << 7.25e9f;
-        QTest::newRow("trillions") << 1.0e12f << 9.87e13f;
-        QTest::newRow("beyond trillions") << -1.0e18f << 3.0e18f;
-        QTest::newRow("thousands with decimals") << 9000.5f << 9999.99f;
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("decimals"); // of every number; -1: not checked
+        QTest::newRow("accumulated volume") << false << -3589776.0f << 250000.0f << 100 << -1;
+        QTest::newRow("millions") << false << 0.0f << 12345678.0f << 100 << -1;
+        QTest::newRow("hundred thousands") << false << -358977.0f << 999999.0f << 100 << -1;
+        QTest::newRow("billions") << false << -2.5e9f << 7.25e9f << 100 << -1;
+        QTest::newRow("trillions") << false << 1.0e12f << 9.87e13f << 100 << -1;
+        QTest::newRow("beyond trillions") << false << -1.0e18f << 3.0e18f << 100 << -1;
+        QTest::newRow("thousands with decimals") << false << 9000.5f << 9999.99f << 100 << -1;
+        // The price scale: two decimals as prices are quoted, else the fewest
+        // more that tell neighbours apart and are no coarser than their
+        // spacing; a pane below 34 pixels shows max alone, told from min.
+        const struct
+        {
+            const char *name;
+            float min;
+            float max;
+            int decimals[4]; // at the heights below
+        } prices[] = {
+            {"penny stock", 0.0012f, 0.0030f, {3, 4, 4, 5}},
+            {"currency pair in a week", 1.2878f, 1.2938f, {3, 3, 4, 4}},
+            {"0.5 to 0.6", 0.5f, 0.6f, {2, 2, 2, 3}},
+            {"12.5 to 13.1", 12.5f, 13.1f, {2, 2, 2, 2}},
+            {"150 to 180", 150.0f, 180.0f, {2, 2, 2, 2}},
+            {"10000 to 40000", 10000.0f, 40000.0f, {1, 1, 1, 1}},
+        };
+        const int heights[] = {30, 100, 250, 700};
+        for (const auto &row : prices) {
+            for (int k = 0; k < 4; ++k) {
+                QTest::addRow("price, %s, %d high", row.name, heights[k])
+                    << true << row.min << row.max << heights[k] << row.decimals[k];
+            }
+        }
     }
 
     // Every scale number lies whole in the 45-pixel margin, its ink
-    // included, and reads back as the value it stands for, within half a
-    // percent of the scale's largest size.
+    // included, reads apart from its neighbours and reads back as the value
+    // it stands for: an indicator's within half a percent of the scale's
+    // largest size, a price as that value rounded to its decimals.
     void scaleNumbersFitTheMargin()
     {
+        QFETCH(bool, price);
         QFETCH(float, min);
         QFETCH(float, max);
+        QFETCH(int, height);
+        QFETCH(int, decimals);
         CommonData common;
-        IndicatorLayer layer;
-        setUpScale(layer, common, min, max);
-        RecordingDevice device(QSize(145, 100));
-        drawMarginOn(layer, device);
-        QCOMPARE(device.texts.size(), 3);
+        std::unique_ptr<Layer> layer;
+        if (price)
+            layer = std::make_unique<ChartLayer>();
+        else
+            layer = std::make_unique<IndicatorLayer>();
+        setUpScale(*layer, common, min, max, height);
+        RecordingDevice device(QSize(145, height));
+        drawMarginOn(*layer, device);
+        QCOMPARE(device.texts.size(), height / 34 + 1);
         const QFontMetrics metrics(common.font());
-        const double step = (double(max) - double(min)) / (100 / 34.0);
+        const double step = (double(max) - double(min)) / (height / 34.0);
         const double size = qMax(std::abs(double(min)), std::abs(double(max)));
+        QString below;
         for (const RecordingDevice::Text &text : device.texts) {
+            QVERIFY2(text.text != below, qPrintable(QString("%1 twice in a row").arg(text.text)));
+            below = text.text;
             const int baseline = qRound(text.at.y());
-            const double value = baseline == 12 ? double(max) : double(min) + step * ((96 - baseline) / 34);
+            const double value =
+                baseline == 12 ? double(max) : double(min) + step * ((height - 4 - baseline) / 34);
             const QRect ink = metrics.boundingRect(text.text).translated(text.at.toPoint());
             const int right = qMax(ink.right() + 1, qRound(text.at.x()) + metrics.horizontalAdvance(text.text));
             QVERIFY2(right <= 145, qPrintable(QString("%1 ends at %2").arg(text.text).arg(right)));
@@ -527,7 +579,11 @@ private slots:
             bool ok = false;
             const double read = digits.toDouble(&ok) * unit;
             QVERIFY2(ok, qPrintable(text.text));
-            QVERIFY2(std::abs(read - value) <= 0.005 * size,
+            const int places = digits.contains('.') ? digits.size() - 1 - digits.indexOf('.') : 0;
+            if (decimals >= 0)
+                QVERIFY2(places == decimals, qPrintable(QString("%1 for %2 decimals").arg(text.text).arg(decimals)));
+            const double tolerance = price ? 0.5 * std::pow(10.0, -places) + 1e-6 * size : 0.005 * size;
+            QVERIFY2(std::abs(read - value) <= tolerance,
                      qPrintable(QString("%1 for %2").arg(text.text).arg(value, 0, 'g', 10)));
         }
     }
