@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -48,7 +49,7 @@ void SortedWindows(benchmark::State &state)
     const int period = int(state.range(0));
     const int windows = int(state.range(1));
     const QVector<float> &series = closes();
-    std::vector<float> window(size_t(period));
+    std::vector<float> window(static_cast<size_t>(period));
     float last = 0.0f;
     for (auto _ : state) {
         for (int i = period - 1; i < period - 1 + windows; ++i) {

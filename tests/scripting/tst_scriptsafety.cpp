@@ -1074,6 +1074,219 @@ private slots:
         QCOMPARE(saved.contains(QLatin1String("Hostile.js")), !failed);
         QVERIFY(answersEvents());
     }
+
+    // Every call a script can make into the program, at the furthest its
+    // arguments may go, on a chart of 1,048,576 bars, the longest series a
+    // script may hand over. The methods of the objects a script is given,
+    // read from their meta-objects, each with its numbers as large as the
+    // call takes them (the script tries the largest int first and takes the
+    // bound that a refusal names), with a series as long as the chart's; a
+    // count over a series also at half its bound, where a window loop works
+    // longest; the Painter's drawing with its widest dashed pen, a patterned
+    // brush and its largest font. And every built-in the factory lists,
+    // made by getIndicator() with every parameter at its bound, and at half
+    // of it, and started. Each call returns within the time limit: with its
+    // result, or refused, or stopped and reported as a script that ran too
+    // long, never left to run on. Only where the work grows with the bars
+    // times the period may it be stopped; anything else returns with its
+    // result (in a build with the sanitizers, several times slower, any
+    // call may be stopped).
+    void everyCallReturnsInTime_data()
+    {
+        QTest::addColumn<QString>("code");  // the lines of draw() that make the call
+        QTest::addColumn<bool>("windows");  // whether the work grows with bars times period
+
+        const int series = qMetaTypeId<QVector<float>>();
+        // The operations and built-ins that sum every window afresh, and
+        // so take hours at half the bound.
+        const QStringList windowWork{QStringLiteral("sma"), QStringLiteral("wma"), QStringLiteral("stdDev"),
+                                     QStringLiteral("stdDevNMinus1"), QStringLiteral("SMA"), QStringLiteral("WMA"),
+                                     QStringLiteral("StdDev"), QStringLiteral("CCI"), QStringLiteral("DPO"),
+                                     QStringLiteral("DeMarker"), QStringLiteral("Envelopes"), QStringLiteral("FRC"),
+                                     QStringLiteral("ATR"), QStringLiteral("BollingerBands"), QStringLiteral("Stochastic"),
+                                     QStringLiteral("MFI"), QStringLiteral("RVI")};
+
+        struct Given
+        {
+            const char *name;
+            const char *reach;
+            const QMetaObject *meta;
+        };
+        const Given given[] = {
+            {"Shared", "Shared", &UserIndicator::staticMetaObject},
+            {"made script", "Shared.getIndicator('Made.js')", &UserIndicator::staticMetaObject},
+            {"Painter", "Painter", &Painter::staticMetaObject},
+            {"Image", "Image", &Image::staticMetaObject},
+            {"DrawStyle", "DrawStyle", &DrawStyle::staticMetaObject},
+            {"BrushStyle", "BrushStyle", &BrushStyle::staticMetaObject},
+            {"PenStyle", "PenStyle", &PenStyle::staticMetaObject},
+        };
+        for (const Given &object : given) {
+            QSet<QByteArray> seen;
+            for (int i = 0; i < object.meta->methodCount(); ++i) {
+                const QMetaMethod method = object.meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor
+                    || method.access() == QMetaMethod::Private || seen.contains(method.methodSignature()))
+                    continue;
+                seen.insert(method.methodSignature());
+                QStringList arguments;
+                QStringList numbers;
+                bool takesSeries = false;
+                for (int p = 0; p < method.parameterCount(); ++p) {
+                    const int type = method.parameterType(p);
+                    const QString name = QString::fromLatin1(method.parameterNames().at(p));
+                    if (isNumeric(type)) {
+                        arguments << QStringLiteral("values.") + name;
+                        numbers << name + QStringLiteral(": 2147483647");
+                    } else if (type == series) {
+                        arguments << QStringLiteral("series");
+                        takesSeries = true;
+                    } else if (type == QMetaType::QString) {
+                        arguments << QStringLiteral("'x'");
+                    } else {
+                        arguments << argumentFor(type);
+                    }
+                }
+                const QString signature = QString::fromLatin1(method.methodSignature());
+                QString start = QStringLiteral("  var target = %1;\n  var values = {%2};\n")
+                                    .arg(QLatin1String(object.reach), numbers.join(QStringLiteral(", ")));
+                if (object.meta == &Painter::staticMetaObject)
+                    start += QStringLiteral("  Painter.setPen('red', %1, PenStyle.DashDotDotLine);\n"
+                                            "  Painter.setBrush('red', BrushStyle.DiagCrossPattern);\n"
+                                            "  Painter.setFontSize(%1);\n")
+                                 .arg(Painter::MaxCoordinate);
+                const QString call = QStringLiteral("target['%1'](%2)").arg(signature, arguments.join(QStringLiteral(", ")));
+                if (!takesSeries) {
+                    QTest::addRow("%s %s", object.name, qPrintable(signature)) << start + bounded(call) << false;
+                    continue;
+                }
+                // The bounds are learnt on a series of one value, which
+                // crosses at once; then the call is made on the long one:
+                // the script's own array for Shared, the chart's closes
+                // (which cross another way) for the made script.
+                const bool count = isNumeric(method.parameterType(0));
+                const bool own = QByteArray(object.reach) == "Shared";
+                for (const bool half : {false, true}) {
+                    if (half && !count)
+                        continue;
+                    QString code = start + QStringLiteral("  var series = [1];\n") + bounded(call);
+                    code += own ? QStringLiteral("  series = Shared.close().concat();\n") : QStringLiteral("  series = Shared.close();\n");
+                    if (half) {
+                        const QString first = QString::fromLatin1(method.parameterNames().at(0));
+                        code += QStringLiteral("  values.%1 = Math.floor(values.%1 / 2);\n").arg(first);
+                    }
+                    code += bounded(call);
+                    QTest::addRow("%s %s, %s%s", object.name, qPrintable(signature), own ? "own array" : "closes",
+                                  half ? ", half the bound" : "")
+                        << code << (half && windowWork.contains(QString::fromLatin1(method.name())));
+                }
+            }
+        }
+
+        // The built-ins and their parameters by name. (What start() then
+        // leaves in the buffers crosses as any series does.)
+        for (const QString &name : IndicatorFactory::builtinNames()) {
+            std::unique_ptr<IndicatorLayer> builtin(IndicatorFactory::create(name));
+            QVERIFY(builtin);
+            const QStringList parameters = builtin->parameters().keys();
+            for (const bool half : {false, true}) {
+                QString code = QStringLiteral("  var target = Shared.getIndicator('%1');\n"
+                                              "  var names = ['%2'];\n"
+                                              "  for (var k = 0; k < names.length; ++k) {\n"
+                                              "    var values = {value: 2147483647};\n")
+                                   .arg(name, parameters.join(QStringLiteral("', '")));
+                code += bounded(QStringLiteral("target.setParameter(names[k], values.value)"));
+                if (half)
+                    code += QStringLiteral("    target.setParameter(names[k], Math.floor(values.value / 2));\n");
+                code += QStringLiteral("  }\n"
+                                       "  target.init();\n"
+                                       "  target.start();\n");
+                QTest::addRow("%s, every parameter at %s", qPrintable(name), half ? "half the bound" : "the bound")
+                    << code << (half && windowWork.contains(name));
+            }
+        }
+    }
+
+    void everyCallReturnsInTime()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, windows);
+#if defined(__SANITIZE_ADDRESS__)
+        const bool sanitized = true;
+#else
+        const bool sanitized = false;
+#endif
+        writeScript(QStringLiteral("Made.js"), plainScript);
+        if (m_longBars.isNull()) {
+            m_longBars = sawtoothBars(1 << 20);
+            // The first long series of a process takes its memory fresh from
+            // the system, at many times the cost of every later one: one
+            // round goes first, untimed.
+            UserIndicator::setTimeLimit(60000);
+            auto first = layerWith(QStringLiteral("function init() {}\n"
+                                                  "function start() { Shared.setBufferData('M', Shared.median(3, Shared.close().concat())); }\n"));
+            first->setReader(m_longBars);
+            first->start();
+            QVERIFY2(!first->isFailed(), qPrintable(shown()));
+        }
+        // A call that sums windows for hours is stopped at the limit, which
+        // is kept short so that the table stays quick; every other call has
+        // the program's own limit, room for the slower of the builds.
+        const int limit = windows ? 500 : 10000;
+        UserIndicator::setTimeLimit(limit);
+        auto layer = layerWith(QStringLiteral("var outcome = [];\n"
+                                              "function refused(e) { outcome.push(String(e && e.message !== undefined ? e.message : e)); }\n"
+                                              "function init() {}\nfunction start() {}\nfunction deinit() {}\n"
+                                              "function draw() {\n%1"
+                                              "  output('returned; refused: ' + outcome.join(' | '));\n"
+                                              "}\n")
+                                   .arg(code));
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        layer->setReader(m_longBars);
+        layer->setWidth(200);
+        layer->setHeight(100);
+        layer->setNumberOfVisibleQuotes(100);
+        QImage image(200, 100, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QPainter painter(&image);
+            layer->draw(&painter);
+        }
+        const qint64 took = clock.elapsed();
+        const QString text = shown();
+        const bool returned = !layer->isFailed() && text.contains(QLatin1String("returned"));
+        const bool stopped = layer->isFailed() && text.contains(QLatin1String("stopped after running longer than"));
+        qDebug("%lld ms, %s", took, returned ? "returned" : stopped ? "stopped" : "neither");
+        QVERIFY2(returned || stopped, qPrintable(text));
+        if (!windows && !sanitized)
+            QVERIFY2(returned, qPrintable(text));
+        // Past the limit by no more than the last piece of work before a look
+        // at the clock and one handing over of a long series, which no
+        // clock interrupts (the engine builds or reads the array).
+        const int handover = sanitized ? 2000 : 1000;
+        QVERIFY2(took < limit + handover, qPrintable(QStringLiteral("%1 ms\n").arg(took) + text));
+    }
+
+private:
+    // The script lines that make `call` with the numbers in `values`,
+    // starting at the largest int: a refusal that names the bound of one of
+    // them sets it there and the call is made again; any other exception is
+    // kept by refused().
+    static QString bounded(const QString &call)
+    {
+        return QStringLiteral("  for (var round = 0; ; ++round) {\n"
+                              "    try { %1; break; } catch (e) {\n"
+                              "      var bound = /The argument (\\w+) is .*here it may be at most ([-+.e0-9]+)/.exec(String(e.message));\n"
+                              "      if (!bound || round > 8 || !(bound[1] in values)) { refused(e); break; }\n"
+                              "      values[bound[1]] = Number(bound[2]);\n"
+                              "    }\n"
+                              "  }\n")
+            .arg(call);
+    }
+
+    QVBexorData::ReaderH m_longBars;
 };
 
 ORVANTA_APP_TEST_MAIN(TestScriptSafety)
