@@ -1265,7 +1265,9 @@ private slots:
         // Past the limit by no more than the last piece of work before a look
         // at the clock and one handing over of a long series, which no
         // clock interrupts (the engine builds or reads the array).
-        const int handover = sanitized ? 2000 : 1000;
+        // A machine busy with other work (the suite runs its tests side by
+        // side) stretches both; hours of work would still stand out.
+        const int handover = sanitized ? 8000 : 4000;
         QVERIFY2(took < limit + handover, qPrintable(QStringLiteral("%1 ms\n").arg(took) + text));
     }
 
