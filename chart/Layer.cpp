@@ -58,6 +58,12 @@ QString fixedText(double value, int places)
     return QString::number(shown, 'f', places);
 }
 
+// `value` in exponent form with `places` decimals; -0 shows as 0.
+QString exponentText(float value, int places)
+{
+    return QString::number(value == 0.0f ? 0.0 : double(value), 'e', places);
+}
+
 // Whether no number of a scale reads as the one next to it.
 bool readApart(const QStringList &texts)
 {
@@ -261,10 +267,10 @@ QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const 
     }
     // Else in exponent form, again with the decimals that all of them keep.
     for (int places = 2; places > 0; --places) {
-        if (all([&](float value) { return QString::number(value == 0.0f ? 0.0 : double(value), 'e', places); }))
+        if (all([&](float value) { return exponentText(value, places); }))
             return texts;
     }
-    all([](float value) { return QString::number(value == 0.0f ? 0.0 : double(value), 'e', 0); });
+    all([](float value) { return exponentText(value, 0); });
     return texts;
 }
 
@@ -292,7 +298,7 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
     const auto exponent = [&](int digits) {
         QStringList texts;
         for (float value : values)
-            texts << QString::number(value == 0.0f ? 0.0 : double(value), 'e', digits);
+            texts << exponentText(value, digits);
         return texts;
     };
 
