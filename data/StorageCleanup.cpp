@@ -38,7 +38,6 @@ Outcome removeUnlessWritten(const QString &path, int *error)
     }
     Outcome outcome = Outcome::Failed;
     struct stat held;
-    struct stat named;
     if (::fstat(fd, &held) != 0) {
         *error = errno;
     } else if (!S_ISREG(held.st_mode)) {
@@ -47,8 +46,7 @@ Outcome removeUnlessWritten(const QString &path, int *error)
         *error = errno;
         if (errno == EWOULDBLOCK)
             outcome = Outcome::Written;
-    } else if (::lstat(name.constData(), &named) != 0 || named.st_dev != held.st_dev
-               || named.st_ino != held.st_ino) {
+    } else if (!StoreSave::names(name, quint64(held.st_dev), quint64(held.st_ino))) {
         // A save locks its temporary a moment after creating it. If we took
         // the lock in that moment, the name may have been removed meanwhile
         // and made again by another save: only the file we hold is ours to

@@ -37,14 +37,6 @@ QString saveFileText(const char *text)
     return QCoreApplication::translate("QSaveFile", text);
 }
 
-// Whether `path`, not followed if it is a link, is the file `device`/`inode`.
-bool names(const QByteArray &path, quint64 device, quint64 inode)
-{
-    struct stat info;
-    return ::lstat(path.constData(), &info) == 0 && quint64(info.st_dev) == device
-           && quint64(info.st_ino) == inode;
-}
-
 } // namespace
 
 StoreSave::StoreSave(const QString &fileName, QObject *parent)
@@ -248,6 +240,13 @@ void StoreSave::fail(const QString &why)
     if (!m_bFailed)
         setErrorString(why);
     m_bFailed = true;
+}
+
+bool StoreSave::names(const QByteArray &path, quint64 device, quint64 inode)
+{
+    struct stat info;
+    return ::lstat(path.constData(), &info) == 0 && quint64(info.st_dev) == device
+           && quint64(info.st_ino) == inode;
 }
 
 bool StoreSave::ownsTemporaryName() const

@@ -62,6 +62,10 @@ public:
 
     // Whether `fileName` (a name, no folder) is that of a save's temporary.
     static bool isTemporaryName(const QString &fileName);
+    // Whether `path` (encoded for the file system), not followed if it is a
+    // link, is the file `device`/`inode`: a temporary's name still leads to
+    // the file whose lock is held.
+    static bool names(const QByteArray &path, quint64 device, quint64 inode);
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
