@@ -14,9 +14,10 @@
 # a logout does) and expects a clean exit with the window state and the browser's
 # list stored, the chart arrangement of the last run (candles and an RSI
 # pane) restored and stored again, and the sample storage in place. A second
-# run must reopen at the stored geometry, leave a changed sample and the
-# user's own copies in the storage folder alone, and take out the leftover
-# of a killed save.
+# run must reopen at the stored geometry, show a penny stock (0.0012 to
+# 0.0030) with a price scale whose neighbouring numbers read apart, leave a
+# changed sample and the user's own copies in the storage folder alone, and
+# take out the leftover of a killed save.
 # Both runs must print nothing of ours: no debug trace, no warning. Every
 # site setting names the run's own loopback service, which must see the
 # start's requests: nothing goes to the default port.
@@ -128,6 +129,23 @@ red_census() {
   convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
     | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' \
     | awk '$1 > 100 && $2 < 60 && $3 < $1 { red++ } END { print red + 0 }'
+}
+
+# Finds in a picture of a value margin the numbers: runs of pixel rows
+# holding light text, a run ending at a row without; prints the first row
+# of each, top down, but of none that lies on a blue badge.
+text_rows() {
+  convert "$1" -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' \
+    | awk '{ if ($2 > 140 && $3 > 140 && $4 > 140) ink[$1] = 1
+             if ($4 > 100 && $4 - $2 > 60) blue[$1] = 1
+             if ($1 > h) h = $1 }
+           END { top = -1
+                 for (y = 0; y <= h + 1; y++) {
+                   if (ink[y] && top < 0) { top = y; badge = 0 }
+                   if (blue[y]) badge = 1
+                   if (!ink[y] && top >= 0) { if (!badge) print top; top = -1 }
+                 } }'
 }
 
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
@@ -387,8 +405,47 @@ rm "$support/Storage/UTX.csv"
 cp "$SAMPLES/AAPL.csv" "$support/Storage/AAPL.csv.backup"
 echo "notes" > "$support/Storage/report.csv.BACKUP"
 cp "$SAMPLES/AAPL.csv" "$support/Storage/.orvanta-save-0123456789abcdef.tmp"
+# A penny stock beside the samples, the browser's selected row at this
+# start: 40 made-up days rising from 0.0012 to 0.0030 with a wiggle, in the
+# store's format (newest first).
+awk 'BEGIN {
+  print "Date,Open,High,Low,Close,Volume,Adj Close"
+  for (i = 39; i >= 0; i--) {
+    mid = 0.00126 + 0.00168 * i / 39 + 0.00003 * sin(i)
+    up = i % 3 ? 1 : -1
+    o = mid - 0.00002 * up; c = mid + 0.00002 * up
+    h = (o > c ? o : c) + 0.00001; l = (o < c ? o : c) - 0.00001
+    if (i == 0) l = 0.0012
+    if (i == 39) h = 0.0030
+    date = i < 30 ? sprintf("2017-11-%02d", i + 1) : sprintf("2017-12-%02d", i - 29)
+    printf "%s,%.5f,%.5f,%.5f,%.5f,%d,%.5f\n", date, o, h, l, c, 1000000 + 5000 * i, c
+  }
+}' > "$support/Storage/PNY.csv"
+printf 'AAPL;ADS.DE;MAN.DE;MSFT;PNY;UTX' > "$support/lastknown.sym"
+sed -i 's/^selecteditem=.*/selecteditem=4/' "$settings"
 start
 [[ "$(size)" == "900x640" ]] || { echo "second window is $(size), not the stored 900x640"; exit 1; }
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }')"
+# Its price scale tells its numbers apart: no two neighbouring numbers
+# (the blue badge of the newest close aside) show the same pixels, as eleven
+# rows of "0.00" would.
+for _ in $(seq 1 20); do
+  import -window root screenshot.png
+  convert screenshot.png -crop "36x376+$((x + 860))+$((y + 68))" +repage scale.png
+  mapfile -t numbers < <(text_rows scale.png)
+  alike=""
+  for ((k = 1; k < ${#numbers[@]}; k++)); do
+    convert scale.png -crop "36x8+0+${numbers[k - 1]}" +repage upper.png
+    convert scale.png -crop "36x8+0+${numbers[k]}" +repage lower.png
+    differing=$(compare -metric AE upper.png lower.png null: 2>&1 || true)
+    if (( ${differing%.*} == 0 )); then alike="rows ${numbers[k - 1]} and ${numbers[k]}"; break; fi
+  done
+  if (( ${#numbers[@]} >= 8 )) && [[ -z "$alike" ]]; then break; fi
+  sleep 0.5
+done
+keep penny
+(( ${#numbers[@]} >= 8 )) || { echo "the penny stock's price scale shows ${#numbers[@]} numbers"; exit 1; }
+[[ -z "$alike" ]] || { echo "the penny stock's price scale shows one number twice ($alike)"; exit 1; }
 quit
 [[ "$(cat "$support/Storage/MSFT.csv")" == "Date,Open,High,Low,Close,Volume,Adj Close" ]] || { echo "a changed sample was replaced"; exit 1; }
 cmp -s "$SAMPLES/UTX.csv" "$support/Storage/UTX.csv" || { echo "a deleted sample did not come back"; exit 1; }
