@@ -385,17 +385,20 @@ QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
 {
     const int H = m_nHeight;
     const int count = int(H / 34.0);
-    const float step = count > 0 ? float((m_fMax - m_fMin) / (H / 34.0)) : m_fMax - m_fMin;
+    // The range in double: the distance between two finite floats need not
+    // be one (a script's max and min at either end of the float range).
+    const double range = double(m_fMax) - double(m_fMin);
+    const double step = count > 0 ? range / (H / 34.0) : range;
     // Each number min plus whole steps, not the step added again and again:
     // on a fine scale (a currency pair moving in its fifth decimal) the
     // rounding of a float sum drifts by as much as a step over a tall pane.
     QVector<float> values;
     for (int i = 0; i < count; ++i)
-        values << float(double(m_fMin) + i * double(step));
+        values << float(double(m_fMin) + i * step);
     values << m_fMax;
     const int room = m_nRightMarginWidth - 3;
     if (decimals < 0)
-        return scaleTexts(values, decimalsForStep(step), metrics, room);
+        return scaleTexts(values, decimalsForStep(float(step)), metrics, room);
     // Alone at the top of a short pane, max still reads apart from min at
     // the bottom edge.
     if (count == 0)

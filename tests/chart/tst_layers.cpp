@@ -509,6 +509,9 @@ private slots:
         QTest::newRow("trillions") << false << 1.0e12f << 9.87e13f << 100 << -1;
         QTest::newRow("beyond trillions") << false << -1.0e18f << 3.0e18f << 100 << -1;
         QTest::newRow("thousands with decimals") << false << 9000.5f << 9999.99f << 100 << -1;
+        // A script may set any finite max and min; their distance may not
+        // be one, and the numbers between them are still numbers.
+        QTest::newRow("the whole float range") << false << -3.4e38f << 3.4e38f << 100 << -1;
         // The price scale: two decimals as prices are quoted, else the fewest
         // more that tell neighbours apart and are no coarser than their
         // spacing; a pane below 34 pixels shows max alone, told from min.
