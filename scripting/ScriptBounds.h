@@ -91,6 +91,26 @@ public:
                                     .arg(QLatin1String(argument), text(value), text(limit)));
     }
 
+    // The longest text a script may hand to the program: a label, a name,
+    // a colour, a path, a line to draw or to write in the output pane. Past
+    // a few million characters a single text is drawn, measured or laid
+    // out for longer than the script's time (and a pane lays out a line
+    // without break opportunities in time that grows with its square), so
+    // the length is bounded as a count is; a report of some thousand lines
+    // still goes in one call.
+    static constexpr int MaxTextLength = 1 << 16;
+
+    // Throws ScriptRefusal naming `argument` when `text` is longer than
+    // MaxTextLength.
+    static void requireText(const char *argument, const QString &text)
+    {
+        if (text.size() > MaxTextLength)
+            throw ScriptRefusal(tr("The argument %1 is %2 characters long; here it may be at most %3")
+                                    .arg(QLatin1String(argument))
+                                    .arg(text.size())
+                                    .arg(MaxTextLength));
+    }
+
 private:
     // A number as a refusal shows it: whole numbers in full, NaN as "nan".
     static QString text(double value) { return QString::number(value, 'g', 15); }

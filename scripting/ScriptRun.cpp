@@ -2,6 +2,8 @@
 
 #include "scripting/ScriptRun.h"
 
+#include "scripting/ScriptBounds.h"
+
 #include "indicators/Deadline.h"
 
 #include "widgets/MessageBox.h"
@@ -14,6 +16,7 @@
 #include <QEvent>
 #include <QExposeEvent>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QScriptContext>
 #include <QScriptEngine>
@@ -462,6 +465,25 @@ void ScriptRun::refuseSignal(const QMetaObject *meta, QMetaObject::Call call, in
     if (method.methodType() == QMetaMethod::Signal)
         throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator", "A script may not send the signal %1")
                                 .arg(QString::fromLatin1(method.methodSignature())));
+}
+
+void ScriptRun::refuseLongTexts(const QMetaObject *meta, QMetaObject::Call call, int id, void **arguments)
+{
+    if (!meta || id < 0 || !arguments)
+        return;
+    if (call == QMetaObject::InvokeMetaMethod && id < meta->methodCount()) {
+        const QMetaMethod method = meta->method(id);
+        const QList<QByteArray> names = method.parameterNames();
+        for (int i = 0; i < method.parameterCount(); ++i) {
+            if (method.parameterType(i) == QMetaType::QString && arguments[i + 1])
+                ScriptBounds::requireText(names.value(i, QByteArrayLiteral("text")).constData(),
+                                          *static_cast<const QString *>(arguments[i + 1]));
+        }
+    } else if (call == QMetaObject::WriteProperty && id < meta->propertyCount()) {
+        const QMetaProperty property = meta->property(id);
+        if (property.userType() == QMetaType::QString && arguments[0])
+            ScriptBounds::requireText(property.name(), *static_cast<const QString *>(arguments[0]));
+    }
 }
 
 int ScriptRun::box(const QString &title, const QString &text)

@@ -140,6 +140,10 @@ public:
     // the method's absolute index. Signals that C++ code connects to go
     // through the classes' static meta-calls and never pass here.
     static void refuseSignal(const QMetaObject *meta, QMetaObject::Call call, int id);
+    // Throws ScriptRefusal naming the argument when `call` hands a method
+    // or a property of `meta` a text longer than a script may give
+    // (ScriptBounds::MaxTextLength); `arguments` are the meta-call's.
+    static void refuseLongTexts(const QMetaObject *meta, QMetaObject::Call call, int id, void **arguments);
 
     // Holds back the paint requests of the window that `device` belongs to
     // for its life, when `device` is a widget (a picture or an image has no
@@ -167,18 +171,20 @@ public:
 
     // A meta-call of an object that scripts call, fenced whole: `meta` and
     // `id` are the object's meta-object and the call's absolute index, so
-    // that a signal is refused; `base` is the base class's meta-call, which
+    // that a signal and an overlong text in `arguments` are refused; `base` is the base class's meta-call, which
     // returns the id counted from the class's own methods (or below 0 when
     // it handled the call); `own` runs such an own method and returns -1, or
     // gives the id back when the method is a subclass's. moc runs a class's
     // own methods only after its base's meta-call has returned, outside any
     // fence the base could put up; the fence therefore runs them itself.
     template <typename Base, typename Own>
-    static int metacall(const QMetaObject *meta, QMetaObject::Call call, int id, Base &&base, Own &&own) noexcept
+    static int metacall(const QMetaObject *meta, QMetaObject::Call call, int id, void **arguments, Base &&base,
+                        Own &&own) noexcept
     {
         return fenced(
             [&]() -> int {
                 refuseSignal(meta, call, id);
+                refuseLongTexts(meta, call, id, arguments);
                 const int rest = base();
                 if (rest < 0 || call != QMetaObject::InvokeMetaMethod)
                     return rest;
@@ -199,7 +205,7 @@ public:
     int qt_metacall(QMetaObject::Call call, int id, void **arguments) override
     {
         return ScriptRun::metacall(
-            metaObject(), call, id, [&] { return QObject::qt_metacall(call, id, arguments); },
+            metaObject(), call, id, arguments, [&] { return QObject::qt_metacall(call, id, arguments); },
             [&](int own) { return dispatchOwn(own, arguments); });
     }
 

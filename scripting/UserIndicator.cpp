@@ -108,6 +108,7 @@ public:
         return ScriptRun::fenced(
             [&]() -> int {
                 ScriptRun::refuseSignal(m_pMetaObject, call, id);
+                ScriptRun::refuseLongTexts(m_pMetaObject, call, id, arguments);
                 if (!m_pIndicator)
                     throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator",
                                                                     "The indicator no longer exists"));
@@ -185,7 +186,9 @@ QScriptValue scriptMessageBox(QScriptContext *context, QScriptEngine *engine)
 {
     return ScriptRun::fenced(
         [&] {
-            ScriptRun::box(QObject::tr("Script evaluating error"), context->argument(0).toString());
+            const QString text = context->argument(0).toString();
+            ScriptBounds::requireText("text", text);
+            ScriptRun::box(QObject::tr("Script evaluating error"), text);
             return engine->nullValue();
         },
         QScriptValue());
@@ -195,7 +198,9 @@ QScriptValue scriptOutput(QScriptContext *context, QScriptEngine *engine)
 {
     return ScriptRun::fenced(
         [&] {
-            ScriptEditor::output(context->argument(0).toString());
+            const QString text = context->argument(0).toString();
+            ScriptBounds::requireText("text", text);
+            ScriptEditor::output(text);
             return engine->nullValue();
         },
         QScriptValue());
@@ -255,7 +260,7 @@ int ScriptCallFence::qt_metacall(QMetaObject::Call call, int id, void **argument
 {
     ++m_nScriptCalls;
     const int result = ScriptRun::metacall(
-        metaObject(), call, id,
+        metaObject(), call, id, arguments,
         [&] {
             requireSoundNumbers(metaObject(), call, id, arguments);
             return IndicatorLayer::qt_metacall(call, id, arguments);
@@ -381,7 +386,17 @@ bool UserIndicator::checkEvaluation(const QScriptValue &result)
 void UserIndicator::fail(const QString &message)
 {
     m_bFailed = true;
-    ScriptEditor::setError(message);
+    // A message carries what the script threw, and its backtrace the
+    // arguments of its calls, texts of any length: the pane gets the start
+    // of it, as long a text as a script may write there itself.
+    if (message.size() <= ScriptBounds::MaxTextLength) {
+        ScriptEditor::setError(message);
+        return;
+    }
+    int kept = ScriptBounds::MaxTextLength;
+    if (message.at(kept - 1).isHighSurrogate())
+        --kept;
+    ScriptEditor::setError(message.left(kept) + QChar(0x2026));
 }
 
 bool UserIndicator::reentrantFromEvent() const

@@ -172,6 +172,39 @@ private:
     QMap<QWidget *, qint64> m_seen;
 };
 
+// The objects a script is given, as it reaches them, with their meta-objects.
+struct Given
+{
+    const char *name;
+    const char *reach;
+    const QMetaObject *meta;
+};
+const Given given[] = {
+    {"Shared", "Shared", &UserIndicator::staticMetaObject},
+    {"made script", "Shared.getIndicator('Made.js')", &UserIndicator::staticMetaObject},
+    {"Painter", "Painter", &Painter::staticMetaObject},
+    {"Image", "Image", &Image::staticMetaObject},
+    {"DrawStyle", "DrawStyle", &DrawStyle::staticMetaObject},
+    {"BrushStyle", "BrushStyle", &BrushStyle::staticMetaObject},
+    {"PenStyle", "PenStyle", &PenStyle::staticMetaObject},
+};
+
+// The methods of `meta` that a script calls, each signature once.
+QVector<QMetaMethod> callable(const QMetaObject *meta)
+{
+    QVector<QMetaMethod> methods;
+    QSet<QByteArray> seen;
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor
+            || method.access() == QMetaMethod::Private || seen.contains(method.methodSignature()))
+            continue;
+        seen.insert(method.methodSignature());
+        methods << method;
+    }
+    return methods;
+}
+
 bool isNumeric(int type)
 {
     switch (type) {
@@ -1106,29 +1139,8 @@ private slots:
                                      QStringLiteral("ATR"), QStringLiteral("BollingerBands"), QStringLiteral("Stochastic"),
                                      QStringLiteral("MFI"), QStringLiteral("RVI")};
 
-        struct Given
-        {
-            const char *name;
-            const char *reach;
-            const QMetaObject *meta;
-        };
-        const Given given[] = {
-            {"Shared", "Shared", &UserIndicator::staticMetaObject},
-            {"made script", "Shared.getIndicator('Made.js')", &UserIndicator::staticMetaObject},
-            {"Painter", "Painter", &Painter::staticMetaObject},
-            {"Image", "Image", &Image::staticMetaObject},
-            {"DrawStyle", "DrawStyle", &DrawStyle::staticMetaObject},
-            {"BrushStyle", "BrushStyle", &BrushStyle::staticMetaObject},
-            {"PenStyle", "PenStyle", &PenStyle::staticMetaObject},
-        };
         for (const Given &object : given) {
-            QSet<QByteArray> seen;
-            for (int i = 0; i < object.meta->methodCount(); ++i) {
-                const QMetaMethod method = object.meta->method(i);
-                if (method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor
-                    || method.access() == QMetaMethod::Private || seen.contains(method.methodSignature()))
-                    continue;
-                seen.insert(method.methodSignature());
+            for (const QMetaMethod &method : callable(object.meta)) {
                 QStringList arguments;
                 QStringList numbers;
                 bool takesSeries = false;
@@ -1269,6 +1281,120 @@ private slots:
         // side) stretches both; hours of work would still stand out.
         const int handover = sanitized ? 8000 : 4000;
         QVERIFY2(took < limit + handover, qPrintable(QStringLiteral("%1 ms\n").arg(took) + text));
+    }
+
+    // Every text a script hands to the program: each text argument of each
+    // method of the objects it is given, the label and the full name, the
+    // output pane and the message box. A text of 16M characters takes
+    // seconds to draw (a line without breaks, minutes to lay out in the
+    // pane), and a longer one longer than the script's time; it is refused
+    // naming the argument, and one of the longest length allowed is taken.
+    // What the script throws reaches the output pane cut to that length.
+    void everyTextIsBounded_data()
+    {
+        QTest::addColumn<QString>("code");     // the lines of draw() that hand over `text`
+        QTest::addColumn<QString>("argument"); // the name of the text in the refusal; empty: a failure
+
+        const int series = qMetaTypeId<QVector<float>>();
+        for (const Given &object : given) {
+            for (const QMetaMethod &method : callable(object.meta)) {
+                const QList<QByteArray> names = method.parameterNames();
+                for (int t = 0; t < method.parameterCount(); ++t) {
+                    if (method.parameterType(t) != QMetaType::QString)
+                        continue;
+                    QStringList arguments;
+                    for (int p = 0; p < method.parameterCount(); ++p) {
+                        const int type = method.parameterType(p);
+                        if (p == t)
+                            arguments << QStringLiteral("text");
+                        else if (isNumeric(type))
+                            arguments << QStringLiteral("5");
+                        else if (type == series)
+                            arguments << QStringLiteral("[1, 2, 3]");
+                        else
+                            arguments << argumentFor(type);
+                    }
+                    QTest::addRow("%s %s, %s", object.name, method.methodSignature().constData(), names.at(t).constData())
+                        << QStringLiteral("  var target = %1;\n  target['%2'](%3);\n")
+                               .arg(QLatin1String(object.reach), QString::fromLatin1(method.methodSignature()),
+                                    arguments.join(QStringLiteral(", ")))
+                        << QString::fromLatin1(names.at(t));
+                }
+            }
+        }
+        for (const char *property : {"label", "fullName"}) {
+            QTest::addRow("Shared.%s", property) << QStringLiteral("  Shared.%1 = text;\n").arg(QLatin1String(property))
+                                                 << QString::fromLatin1(property);
+            QTest::addRow("made script's %s", property)
+                << QStringLiteral("  Shared.getIndicator('Made.js').%1 = text;\n").arg(QLatin1String(property))
+                << QString::fromLatin1(property);
+        }
+        QTest::newRow("a built-in's parameter name")
+            << QStringLiteral("  Shared.getIndicator('RSI').setParameter(text, 5);\n") << QStringLiteral("name");
+        QTest::newRow("output") << QStringLiteral("  output(text);\n") << QStringLiteral("text");
+        QTest::newRow("messageBox") << QStringLiteral("  messageBox(text);\n") << QStringLiteral("text");
+        QTest::newRow("thrown") << QStringLiteral("  throw text;\n") << QString();
+        QTest::newRow("thrown as an error") << QStringLiteral("  throw new Error(text);\n") << QString();
+    }
+
+    void everyTextIsBounded()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, argument);
+        writeScript(QStringLiteral("Made.js"), plainScript);
+        UserIndicator::setTimeLimit(10000);
+        BoxAnswerer answerer;
+        // Each hand-over made twice, with 16M characters and with the
+        // longest text allowed; the script notes what each gave.
+        auto layer = layerWith(QStringLiteral("var outcome = [];\n"
+                                              "var huge = 'x';\n"
+                                              "while (huge.length < 16777216) huge += huge;\n"
+                                              "function init() {}\nfunction start() {}\nfunction deinit() {}\n"
+                                              "function draw() {\n"
+                                              "  var texts = [huge, huge.substr(0, 65536)];\n"
+                                              "  for (var round = 0; round < 2; ++round) {\n"
+                                              "    var text = texts[round];\n"
+                                              "    try {\n%1"
+                                              "      outcome.push('taken');\n"
+                                              "    } catch (e) {\n"
+                                              "      if (e === text || (e instanceof Error && e.message === text)) throw e;\n"
+                                              "      outcome.push(String(e && e.message !== undefined ? e.message : e).substr(0, 200));\n"
+                                              "    }\n"
+                                              "  }\n"
+                                              "  output('returned; ' + outcome.join(' | '));\n"
+                                              "}\n")
+                                   .arg(code));
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        layer->setReader(sawtoothBars(100));
+        layer->setWidth(200);
+        layer->setHeight(100);
+        layer->setNumberOfVisibleQuotes(100);
+        QImage image(200, 100, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            QPainter painter(&image);
+            layer->draw(&painter);
+        }
+        const qint64 took = clock.elapsed();
+        const QString text = shown();
+        const QString start = text.left(300);
+        qDebug("%lld ms, %lld characters shown: %s", took, qint64(text.size()), qPrintable(start));
+        // Well within the script's time: the long text is refused before
+        // anything is drawn or laid out.
+        QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms\n").arg(took) + start));
+        QVERIFY2(text.size() < 2 * 65536, qPrintable(QString::number(text.size())));
+        if (argument.isEmpty()) {
+            QVERIFY2(layer->isFailed(), qPrintable(start));
+            QVERIFY2(text.contains(QLatin1String("xxxxxxxxxx")), qPrintable(start));
+            return;
+        }
+        QVERIFY2(!layer->isFailed(), qPrintable(start));
+        const QString refusal = QStringLiteral("The argument %1 is 16777216 characters long; here it may be at most 65536")
+                                    .arg(argument);
+        QVERIFY2(text.contains(QStringLiteral("returned; ") + refusal + QStringLiteral(" | ")), qPrintable(start));
+        QVERIFY2(!text.section(QStringLiteral(" | "), -1).contains(QLatin1String("characters long")), qPrintable(start));
     }
 
 private:
