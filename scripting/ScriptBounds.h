@@ -92,12 +92,13 @@ public:
     }
 
     // The longest text a script may hand to the program: a label, a name,
-    // a colour, a path, a line to draw or to write in the output pane. Past
-    // a few million characters a single text is drawn, measured or laid
-    // out for longer than the script's time (and a pane lays out a line
-    // without break opportunities in time that grows with its square), so
-    // the length is bounded as a count is; a report of some thousand lines
-    // still goes in one call.
+    // a colour, a path, a line to draw or to write in the output pane. A
+    // text of some tens of millions of characters takes longer to draw than
+    // the script's time, and the output pane lays out a line without break
+    // opportunities in time that grows with the square of its length (a
+    // few hundred thousand characters take as long), so the length is
+    // bounded as a count is; a report of a thousand lines still goes in
+    // one call.
     static constexpr int MaxTextLength = 1 << 16;
 
     // Throws ScriptRefusal naming `argument` when `text` is longer than

@@ -28,6 +28,9 @@
 //   own bookkeeping listens to) would run the program's and the engine's
 //   handlers on a lie. The meta-call fences refuse such a call; the script
 //   gets an exception that names the signal.
+// - Texts. A text is drawn, measured and laid out in time that grows with
+//   its length, and no clock stops that either: the fences refuse a text
+//   longer than ScriptBounds::MaxTextLength, naming the argument.
 // - Paints. A script's draw() runs inside a paint of its window and
 //   handles events like any run; a paint of that window meanwhile would go
 //   into the very picture the draw's painter still holds open. A PaintHold
@@ -171,10 +174,11 @@ public:
 
     // A meta-call of an object that scripts call, fenced whole: `meta` and
     // `id` are the object's meta-object and the call's absolute index, so
-    // that a signal and an overlong text in `arguments` are refused; `base` is the base class's meta-call, which
-    // returns the id counted from the class's own methods (or below 0 when
-    // it handled the call); `own` runs such an own method and returns -1, or
-    // gives the id back when the method is a subclass's. moc runs a class's
+    // that a signal, and an overlong text in `arguments`, are refused;
+    // `base` is the base class's meta-call, which returns the id counted
+    // from the class's own methods (or below 0 when it handled the call);
+    // `own` runs such an own method and returns -1, or gives the id back
+    // when the method is a subclass's. moc runs a class's
     // own methods only after its base's meta-call has returned, outside any
     // fence the base could put up; the fence therefore runs them itself.
     template <typename Base, typename Own>

@@ -386,9 +386,9 @@ bool UserIndicator::checkEvaluation(const QScriptValue &result)
 void UserIndicator::fail(const QString &message)
 {
     m_bFailed = true;
-    // A message carries what the script threw, and its backtrace the
-    // arguments of its calls, texts of any length: the pane gets the start
-    // of it, as long a text as a script may write there itself.
+    // A message carries what the script threw, a text of any length: the
+    // pane gets the start of it, as long a text as a script may write there
+    // itself.
     if (message.size() <= ScriptBounds::MaxTextLength) {
         ScriptEditor::setError(message);
         return;
