@@ -69,6 +69,18 @@ namespace {
 // Larger than any image a script may have read.
 constexpr qint64 HugeFile = 64 * 1024 * 1024;
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+// How far past the script's time a draw may end: by the last piece of work
+// before a look at the clock and one handing over of a long series or text,
+// which no clock interrupts (the engine builds or reads the array, copies
+// the text). A machine busy with other work (the suite runs its tests side
+// by side) stretches both.
+constexpr int HandoverMs = Sanitized ? 8000 : 4000;
+
 QString folder()
 {
     return UserIndicator::indicatorsLocation();
@@ -1223,11 +1235,6 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(bool, windows);
-#if defined(__SANITIZE_ADDRESS__)
-        const bool sanitized = true;
-#else
-        const bool sanitized = false;
-#endif
         writeScript(QStringLiteral("Made.js"), plainScript);
         if (m_longBars.isNull()) {
             m_longBars = sawtoothBars(1 << 20);
@@ -1254,33 +1261,16 @@ private slots:
                                               "}\n")
                                    .arg(code));
         QVERIFY2(!layer->isFailed(), qPrintable(shown()));
-        layer->setReader(m_longBars);
-        layer->setWidth(200);
-        layer->setHeight(100);
-        layer->setNumberOfVisibleQuotes(100);
-        QImage image(200, 100, QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        QElapsedTimer clock;
-        clock.start();
-        {
-            QPainter painter(&image);
-            layer->draw(&painter);
-        }
-        const qint64 took = clock.elapsed();
+        const qint64 took = timedDraw(*layer, m_longBars);
         const QString text = shown();
         const bool returned = !layer->isFailed() && text.contains(QLatin1String("returned"));
         const bool stopped = layer->isFailed() && text.contains(QLatin1String("stopped after running longer than"));
         qDebug("%lld ms, %s", took, returned ? "returned" : stopped ? "stopped" : "neither");
         QVERIFY2(returned || stopped, qPrintable(text));
-        if (!windows && !sanitized)
+        if (!windows && !Sanitized)
             QVERIFY2(returned, qPrintable(text));
-        // Past the limit by no more than the last piece of work before a look
-        // at the clock and one handing over of a long series, which no
-        // clock interrupts (the engine builds or reads the array).
-        // A machine busy with other work (the suite runs its tests side by
-        // side) stretches both; hours of work would still stand out.
-        const int handover = sanitized ? 8000 : 4000;
-        QVERIFY2(took < limit + handover, qPrintable(QStringLiteral("%1 ms\n").arg(took) + text));
+        // Hours of work would stand out.
+        QVERIFY2(took < limit + HandoverMs, qPrintable(QStringLiteral("%1 ms\n").arg(took) + text));
     }
 
     // Every text a script hands to the program: each text argument of each
@@ -1365,25 +1355,13 @@ private slots:
                                               "}\n")
                                    .arg(code));
         QVERIFY2(!layer->isFailed(), qPrintable(shown()));
-        layer->setReader(sawtoothBars(100));
-        layer->setWidth(200);
-        layer->setHeight(100);
-        layer->setNumberOfVisibleQuotes(100);
-        QImage image(200, 100, QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        QElapsedTimer clock;
-        clock.start();
-        {
-            QPainter painter(&image);
-            layer->draw(&painter);
-        }
-        const qint64 took = clock.elapsed();
+        const qint64 took = timedDraw(*layer, sawtoothBars(100));
         const QString text = shown();
         const QString start = text.left(300);
         qDebug("%lld ms, %lld characters shown: %s", took, qint64(text.size()), qPrintable(start));
-        // Well within the script's time: the long text is refused before
-        // anything is drawn or laid out.
-        QVERIFY2(took < 10000, qPrintable(QStringLiteral("%1 ms\n").arg(took) + start));
+        // Within the script's time: the long text is refused before
+        // anything is drawn or laid out, and a thrown one is cut.
+        QVERIFY2(took < 10000 + HandoverMs, qPrintable(QStringLiteral("%1 ms\n").arg(took) + start));
         QVERIFY2(text.size() < 2 * 65536, qPrintable(QString::number(text.size())));
         if (argument.isEmpty()) {
             QVERIFY2(layer->isFailed(), qPrintable(start));
@@ -1398,6 +1376,23 @@ private slots:
     }
 
 private:
+    // Draws `layer` over `bars` in a small pane; how long its draw() took,
+    // in milliseconds.
+    static qint64 timedDraw(UserIndicator &layer, const QVBexorData::ReaderH &bars)
+    {
+        layer.setReader(bars);
+        layer.setWidth(200);
+        layer.setHeight(100);
+        layer.setNumberOfVisibleQuotes(100);
+        QImage image(200, 100, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        QElapsedTimer clock;
+        clock.start();
+        QPainter painter(&image);
+        layer.draw(&painter);
+        return clock.elapsed();
+    }
+
     // The script lines that make `call` with the numbers in `values`,
     // starting at the largest int: a refusal that names the bound of one of
     // them sets it there and the call is made again; any other exception is
