@@ -23,16 +23,15 @@ bool noFullWindow(int period, const QVector<float> &series)
 
 // The windows of whole blocks take the vector lanes (LaneKernels.h), the
 // widest the processor has; the plain loops do the rest. A long series is
-// taken in pieces of whole blocks of the widest lanes, with a look at the
-// deadline between them.
-constexpr int WidestBlock = 8 * LaneKernels::Vectors;
+// taken in pieces of whole blocks of the widest lanes (WidestBlock), with a
+// look at the deadline between them.
 
 // out[i] for i = first ... size - 1: the sum over the window that ends at
 // i, newest value first, each value weighed by its place in the window
 // (the newest by period) when `weighted`, divided by `divisor`.
 void windowSums(const float *v, float *out, int first, int size, int period, float divisor, bool weighted)
 {
-    Deadline::pieces(first, size, period, WidestBlock, [&](int from, int to) {
+    Deadline::pieces(first, size, period, LaneKernels::WidestBlock, [&](int from, int to) {
         if (WideLanes::available())
             from = WideLanes::newestFirstSums(v, out, from, to, period, divisor, weighted);
         from = LaneKernels::newestFirstSums<LaneKernels::Sse>(v, out, from, to, period, divisor, weighted);
@@ -50,7 +49,7 @@ void windowSums(const float *v, float *out, int first, int size, int period, flo
 // divided by `divisor`.
 void deviations(const float *v, const float *mean, float *out, int first, int size, int period, float divisor)
 {
-    Deadline::pieces(first, size, period, WidestBlock, [&](int from, int to) {
+    Deadline::pieces(first, size, period, LaneKernels::WidestBlock, [&](int from, int to) {
         if (WideLanes::available())
             from = WideLanes::deviations(v, mean, out, from, to, period, divisor);
         from = LaneKernels::deviations<LaneKernels::Sse>(v, mean, out, from, to, period, divisor);

@@ -26,6 +26,11 @@ namespace LaneKernels {
 
 constexpr int Vectors = 8;
 
+// The places a block of the widest lanes (eight floats each) covers. A long
+// series taken in pieces of whole such blocks, with a look at the Deadline
+// between them, leaves the lanes nothing over inside it.
+constexpr int WidestBlock = 8 * Vectors;
+
 // Four float lanes, the width every x86-64 processor has.
 struct Sse
 {

@@ -24,10 +24,6 @@ namespace LaneWindows {
 
 namespace {
 
-// A long series is taken in pieces of whole blocks of the widest lanes,
-// with a look at the deadline between them.
-constexpr int WidestBlock = 8 * LaneKernels::Vectors;
-
 // The plain loop for the windows the lanes left over at the end.
 template<class Step>
 void finish(const float *v, const float *centre, float *out, int first, int end, int period, float start)
@@ -51,7 +47,7 @@ void run(const float *v, const float *centre, float *out, int first, int end, in
 template<class Step>
 void runInPieces(const float *v, const float *centre, float *out, int first, int end, int period, float start)
 {
-    Deadline::pieces(first, end, period, WidestBlock,
+    Deadline::pieces(first, end, period, LaneKernels::WidestBlock,
                      [&](int from, int to) { run<Step>(v, centre, out, from, to, period, start); });
 }
 
@@ -81,7 +77,7 @@ void bandsPiece(const float *v, float *mid, float *upper, float *lower, int firs
 
 void sums(const float *v, float *out, int first, int end, int period)
 {
-    Deadline::pieces(first, end, period, WidestBlock, [&](int from, int to) {
+    Deadline::pieces(first, end, period, LaneKernels::WidestBlock, [&](int from, int to) {
         const int wide = WideLanes::available() ? WideLanes::sumsBefore(v, out, from, to, period) : from;
         run<LaneKernels::Sum>(v, nullptr, out, wide, to, period, 0.0f);
     });
@@ -89,7 +85,7 @@ void sums(const float *v, float *out, int first, int end, int period)
 
 void squares(const float *v, const float *centre, float *out, int first, int end, int period)
 {
-    Deadline::pieces(first, end, period, WidestBlock, [&](int from, int to) {
+    Deadline::pieces(first, end, period, LaneKernels::WidestBlock, [&](int from, int to) {
         const int wide = WideLanes::available() ? WideLanes::squaresBefore(v, centre, out, from, to, period) : from;
         run<LaneKernels::Square>(v, centre, out, wide, to, period, 0.0f);
     });
@@ -113,7 +109,7 @@ void highest(const float *v, float *out, int first, int end, int period, float s
 void bands(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, float deviation)
 {
     // Two passes over each window.
-    Deadline::pieces(first, end, qint64(period) * 2, WidestBlock, [&](int from, int to) {
+    Deadline::pieces(first, end, qint64(period) * 2, LaneKernels::WidestBlock, [&](int from, int to) {
         bandsPiece(v, mid, upper, lower, from, to, period, deviation);
     });
 }
