@@ -105,10 +105,11 @@ public:
     const QMetaObject *metaObject() const override { return m_pMetaObject; }
     int qt_metacall(QMetaObject::Call call, int id, void **arguments) override
     {
-        return ScriptRun::fenced(
+        // The indicator's own meta-call runs all of its methods: none is
+        // left for the stand-in to run.
+        return ScriptRun::metacall(
+            m_pMetaObject, call, id, arguments,
             [&]() -> int {
-                ScriptRun::refuseSignal(m_pMetaObject, call, id);
-                ScriptRun::refuseLongTexts(m_pMetaObject, call, id, arguments);
                 if (!m_pIndicator)
                     throw ScriptRefusal(QCoreApplication::translate("QVBexorView::UserIndicator",
                                                                     "The indicator no longer exists"));
@@ -123,7 +124,7 @@ public:
                 }
                 return m_pIndicator->qt_metacall(call, id, arguments);
             },
-            -1);
+            [](int rest) { return rest; });
     }
 
 private:
