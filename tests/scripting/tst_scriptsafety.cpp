@@ -672,7 +672,7 @@ private slots:
         QTest::addColumn<QStringList>("names");   // the method's parameters
         QTest::addColumn<QString>("refused");     // an argument some call must be refused for
 
-        struct Given
+        struct Target
         {
             const char *name;
             QString reach;
@@ -680,7 +680,7 @@ private slots:
             QStringList strings;
             bool builtin;
         };
-        QList<Given> given = {
+        QList<Target> targets = {
             {"Shared", QStringLiteral("Shared"), &UserIndicator::staticMetaObject, {QStringLiteral("x")}, false},
             {"Painter", QStringLiteral("Painter"), &Painter::staticMetaObject, {QStringLiteral("x")}, false},
             {"Image", QStringLiteral("Image"), &Image::staticMetaObject, {QStringLiteral("x")}, false},
@@ -696,22 +696,14 @@ private slots:
         for (const char *name : {"RSI", "StdDev", "Alligator", "Momentum"}) {
             builtins.emplace_back(IndicatorFactory::create(QLatin1String(name)));
             QVERIFY(builtins.back());
-            given.append({name, QStringLiteral("Shared.getIndicator('%1')").arg(QLatin1String(name)),
+            targets.append({name, QStringLiteral("Shared.getIndicator('%1')").arg(QLatin1String(name)),
                           builtins.back()->metaObject(),
                           builtins.back()->parameters().keys() + builtins.back()->buffers().keys(), true});
         }
         const int series = qMetaTypeId<QVector<float>>();
-        for (const Given &object : qAsConst(given)) {
-            QSet<QByteArray> seen;
-            for (int i = 0; i < object.meta->methodCount(); ++i) {
-                const QMetaMethod method = object.meta->method(i);
-                if (method.methodType() == QMetaMethod::Signal || method.methodType() == QMetaMethod::Constructor
-                    || method.access() == QMetaMethod::Private)
-                    continue;
-                // A slot a subclass declares again is the one call.
-                if (seen.contains(method.methodSignature()))
-                    continue;
-                seen.insert(method.methodSignature());
+        for (const Target &object : qAsConst(targets)) {
+            // A slot a subclass declares again is the one call.
+            for (const QMetaMethod &method : callable(object.meta)) {
                 QStringList names;
                 QString refused;
                 bool takesSeries = false;
@@ -1004,14 +996,8 @@ private slots:
         // meta-object so that a signal added later has its row too. The
         // engine's own bookkeeping listens to destroyed(); a script that
         // sent it ended the program.
-        struct Given
-        {
-            const char *name;
-            const char *reach;
-            const QMetaObject *meta;
-        };
         std::unique_ptr<IndicatorLayer> rsi(IndicatorFactory::create(QStringLiteral("RSI")));
-        const Given given[] = {
+        const Given senders[] = {
             {"Shared", "Shared", &UserIndicator::staticMetaObject},
             {"own name", "Hostile", &UserIndicator::staticMetaObject},
             {"Painter", "Painter", &Painter::staticMetaObject},
@@ -1022,7 +1008,7 @@ private slots:
             {"made script", "Shared.getIndicator('Made.js')", &UserIndicator::staticMetaObject},
             {"made RSI", "Shared.getIndicator('RSI')", rsi->metaObject()},
         };
-        for (const Given &object : given) {
+        for (const Given &object : senders) {
             for (int i = 0; i < object.meta->methodCount(); ++i) {
                 const QMetaMethod method = object.meta->method(i);
                 if (method.methodType() != QMetaMethod::Signal || method.access() == QMetaMethod::Private)
