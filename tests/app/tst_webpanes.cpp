@@ -337,9 +337,11 @@ private slots:
     {
         FeedbackButton button;
         QVERIFY(button.menu()->actions().isEmpty());
-        button.setFeedback("http://127.0.0.1:8642/a/%1");
-        button.setFeedback("http://127.0.0.1:8642/b/%1");
-        button.setRecommend("http://127.0.0.1:8642/%1/weiter.php");
+        // The dialogs load their pages: at a port where nothing listens.
+        const QString closed = TestSupport::closedPortUrl();
+        button.setFeedback(closed + "/a/%1");
+        button.setFeedback(closed + "/b/%1");
+        button.setRecommend(closed + "/%1/weiter.php");
         QStringList texts;
         for (const QAction *action : button.menu()->actions())
             texts << action->text();
