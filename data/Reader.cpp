@@ -690,8 +690,14 @@ void Reader::slotDone(QString symbol)
 {
     if (symbol.isEmpty())
         emit done(QString());
-    if (load(symbol))
-        emit done(symbol);
+    if (!load(symbol))
+        return;
+    // The store holds day bars. A reader in a coarse frame shows them in
+    // that frame, whatever road brought the update about (a refresh, a
+    // fetch); only the frame steps take the day bars themselves (reloadDays).
+    if (m_timeFrameMode != Day)
+        takeDaysIn(m_timeFrameMode);
+    emit done(symbol);
 }
 
 // ---------------------------------------------------------------------------
@@ -722,7 +728,7 @@ void Reader::convertToDayFrameMode()
     if (m_pair)
         takePairBars(Day);
     else
-        fetchChartData(m_symbol);
+        reloadDays();
 }
 
 void Reader::convertToWeekFrameMode()
@@ -754,11 +760,31 @@ void Reader::convertTo(TimeFrameMode mode)
     // Coarse bars are always built from the stored day bars; when those
     // cannot be had, from whatever the reader holds.
     if (m_timeFrameMode != Day)
-        fetchChartData(m_symbol);
+        reloadDays();
+    takeDaysIn(mode);
+}
+
+void Reader::takeDaysIn(TimeFrameMode mode)
+{
     const Quotes days = m_quotes;
     m_quotes = TimeFrames::aggregate(days, mode);
     barsChanged();
     noteNewestDays(days, mode);
+}
+
+void Reader::reloadDays()
+{
+    // A reload brings the stored bars into the frame shown (slotDone); the
+    // frame steps want the day bars themselves, so the reload runs in the
+    // day frame, and the frame comes back even if it throws.
+    struct FrameBack
+    {
+        Reader *reader;
+        TimeFrameMode frame;
+        ~FrameBack() { reader->m_timeFrameMode = frame; }
+    } back{this, m_timeFrameMode};
+    m_timeFrameMode = Day;
+    fetchChartData(m_symbol);
 }
 
 int Reader::quartalNumber(const QDate &date)

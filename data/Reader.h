@@ -8,9 +8,10 @@
 // merges today's live quote into its newest bar and builds pair series.
 //
 // Signals: done(QString) after a reload that an update brought about (the
-// symbol, or an empty string when the update failed); dataChanged() when bars
-// are set, appended or merged, or the time frame changes. A plain load
-// announces nothing: its caller knows.
+// symbol, or an empty string when the update failed), the bars by then in
+// the reader's frame; dataChanged() when bars are set, appended or merged,
+// or the time frame changes. A plain load announces nothing (its caller
+// knows) and gives day bars whatever the frame.
 //
 // The bars always belong to symbol(): a load that fails leaves the reader
 // as it was, and a fetch for another symbol drops the bars it held first
@@ -205,13 +206,21 @@ signals:
 
 public slots:
     // Takes the updater's report: passes a failure on as done(""), reloads
-    // the stored file and emits done(symbol) when that gave bars.
+    // the stored file and emits done(symbol) when that gave bars. The day
+    // bars reloaded are brought into the current frame first, so a refresh
+    // shown in a coarse frame keeps showing it.
     void slotDone(QString symbol);
 
 private:
     struct PairSource;
 
     void convertTo(TimeFrameMode mode);
+    // Replaces the day bars held by their aggregation in `mode`, noting the
+    // days of the newest bar.
+    void takeDaysIn(TimeFrameMode mode);
+    // Reloads the stored day bars through the updater, as day bars whatever
+    // the frame; the frame stays.
+    void reloadDays();
     // A pair's bars in `mode`, built anew from its stored series.
     void takePairBars(TimeFrameMode mode);
     // A pair's fetch or update under its own name: its bars anew in the

@@ -684,6 +684,67 @@ private slots:
         removeSources();
     }
 
+    // The clock button reloads the stored series. Shown in a coarse frame it
+    // stays in that frame, after the button goes down and after it comes up,
+    // the newest bar summing the volumes of its days; a live quote of the
+    // newest day then stands for that day alone.
+    void refreshKeepsTheFrame_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::newRow("week") << 1;
+        QTest::newRow("month") << 2;
+        QTest::newRow("quarter") << 3;
+        QTest::newRow("year") << 4;
+    }
+
+    void refreshKeepsTheFrame()
+    {
+        QFETCH(int, frame);
+        // Saturday: the stored Friday bar is current, and the refresh
+        // downloads nothing.
+        const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 20), QTime(12, 0)));
+        const QList<QDate> days = pairSourceDays();
+        QVBexorData::Quotes stored;
+        for (int i = 0; i < days.size(); ++i)
+            stored << bar(days.at(i), 10, 12, 9, 11, 1000 + i);
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(QDir().mkpath(storage));
+        QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
+
+        // The days of the newest bar: those after the bar before it.
+        const QList<QDate> dates = frameDates(frame);
+        qint64 newestDays = 0;
+        for (int i = 0; i < days.size(); ++i)
+            if (dates.size() < 2 || days.at(i) > dates.at(dates.size() - 2))
+                newestDays += 1000 + i;
+
+        ViewsContainer area;
+        area.livePriceTimer()->stop();
+        QVBexorData::ReaderH reader(new QVBexorData::Reader);
+        QVERIFY(reader->load(QStringLiteral("TSLA")));
+        area.setReader(reader);
+        const QMap<int, void (ViewsContainer::*)()> frames{{1, &ViewsContainer::slotSetWeekFrameMode},
+                                                           {2, &ViewsContainer::slotSetMonthFrameMode},
+                                                           {3, &ViewsContainer::slotSetQuartalFrameMode},
+                                                           {4, &ViewsContainer::slotSetYearFrameMode}};
+        (area.*frames.value(frame))();
+        for (const bool down : {true, false}) {
+            area.slotCpr(down);
+            const QVBexorData::ReaderH shown = area.reader();
+            QCOMPARE(int(shown->timeFrameMode()), frame);
+            QList<QDate> shownDates;
+            for (int i = 0; i < shown->numberOfQuotes(); ++i)
+                shownDates << shown->quote(i).datetime().date();
+            QCOMPARE(shownDates, dates);
+            QCOMPARE(shown->quote(shown->numberOfQuotes() - 1).volume(), newestDays);
+        }
+
+        area.reader()->mergeQuote(QVBexorData::Quote(QDateTime(days.last(), QTime(15, 30)), 11, 13, 10, 12, 7));
+        QCOMPARE(area.reader()->numberOfQuotes(), dates.size());
+        QCOMPARE(area.reader()->quote(dates.size() - 1).volume(), newestDays - (1000 + days.size() - 1) + 7);
+        QFile::remove(storage + "TSLA.csv");
+    }
+
     // --- Templates -----------------------------------------------------------
 
     void goldenTemplateRoundTrips()

@@ -337,6 +337,83 @@ private slots:
         QCOMPARE(reader.timeFrameMode(), Reader::Day);
     }
 
+    // Every road that reloads the stored series while a coarse frame is
+    // shown leaves the bars in that frame, the newest summing its days, so a
+    // live quote of the newest day then stands for that day alone. The store
+    // has gained a day, Fri 2017-12-29, since the frame was set.
+    void reloadKeepsTheFrame_data()
+    {
+        QTest::addColumn<Reader::TimeFrameMode>("mode");
+        QTest::addColumn<QString>("road");
+        const struct
+        {
+            const char *name;
+            Reader::TimeFrameMode mode;
+        } frames[] = {{"week", Reader::Week},
+                      {"month", Reader::Month},
+                      {"quarter", Reader::Quarter},
+                      {"year", Reader::Year}};
+        for (const auto &frame : frames)
+            for (const char *road : {"update", "fetch", "other symbol and back", "updater's report"})
+                QTest::addRow("%s: %s", frame.name, road) << frame.mode << QString::fromLatin1(road);
+    }
+
+    void reloadKeepsTheFrame()
+    {
+        QFETCH(Reader::TimeFrameMode, mode);
+        QFETCH(QString, road);
+        store("TSLA", daysOf2017());
+        store("OTHER", Quotes{bar("2017-12-27", 1, 2, 1, 2, 3)});
+        Reader reader;
+        QVERIFY(reader.load("TSLA"));
+        reader.setTimeFrameMode(mode);
+        Quotes days = daysOf2017();
+        days << bar("2017-12-29", 29, 31, 28, 30, 100000000);
+        store("TSLA", days);
+        QSignalSpy done(&reader, &Reader::done);
+
+        if (road == QLatin1String("update")) {
+            QVERIFY(reader.updateChartData("TSLA"));
+        } else if (road == QLatin1String("fetch")) {
+            QVERIFY(reader.fetchChartData("TSLA"));
+        } else if (road == QLatin1String("other symbol and back")) {
+            QVERIFY(reader.fetchChartData("OTHER"));
+            QCOMPARE(reader.numberOfQuotes(), 1);
+            QVERIFY(reader.fetchChartData("TSLA"));
+        } else {
+            reader.slotDone("TSLA");
+        }
+        QCOMPARE(done.count(), road == QLatin1String("other symbol and back") ? 2 : 1);
+        QCOMPARE(done.last().at(0).toString(), QStringLiteral("TSLA"));
+        QCOMPARE(reader.timeFrameMode(), mode);
+
+        // One bar for each calendar period of the days, as the calendar
+        // groups them.
+        Quotes expected;
+        for (const Quote &day : qAsConst(days)) {
+            if (expected.isEmpty()
+                || calendarPeriod(expected.last().datetime().date(), mode)
+                       != calendarPeriod(day.datetime().date(), mode)) {
+                expected << day;
+                continue;
+            }
+            Quote &run = expected.last();
+            run.setDateTime(day.datetime());
+            run.setHigh(std::max(run.high(), day.high()));
+            run.setLow(std::min(run.low(), day.low()));
+            run.setClose(day.close());
+            run.setVolume(run.volume() + day.volume());
+        }
+        QVERIFY2(same(barsOf(reader), expected), describe(barsOf(reader)));
+
+        const Quotes quotes{live("2017-12-29", 30, 32, 29, 31, 300000000)};
+        reader.mergeQuote(quotes.first());
+        const Quote newest = reader.quote(reader.numberOfQuotes() - 1);
+        const Quote wanted = newestBar(days, quotes, mode);
+        QVERIFY2(same(Quotes{newest}, Quotes{wanted}),
+                 describe(Quotes{newest}) + " instead of " + describe(Quotes{wanted}));
+    }
+
     void mergeQuote_data()
     {
         QTest::addColumn<Reader::TimeFrameMode>("mode");
@@ -495,9 +572,9 @@ private slots:
         // Reloaded from the store: the month's stored days 2017-12-01 and
         // 2017-12-26 to 28, and the quote.
         QTest::newRow("frame switch") << "month" << qint64(711110000);
-        // The store's day bars under the week frame: the newest is the day
-        // 2017-12-28, and the quote's day joins it.
-        QTest::newRow("reload under the frame") << "update" << qint64(710000000);
+        // The store's days of that week, 2017-12-26 to 28, in the week
+        // frame still, and the quote's day joins them.
+        QTest::newRow("reload under the frame") << "update" << qint64(711100000);
         // Nothing changed: 2017-12-26 to 28 and the quote.
         QTest::newRow("failed load") << "load missing" << qint64(711100000);
         QTest::newRow("older bar set") << "set older" << qint64(711100000);
