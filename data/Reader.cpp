@@ -809,15 +809,15 @@ void Reader::mergeQuote(const Quote &quote)
             else if (date == newest)
                 m_quotes.last() = quote;
             barsChanged();
-        } else {
-            const qint64 newestPeriod = TimeFrames::period(newest, m_timeFrameMode);
-            const qint64 period = TimeFrames::period(date, m_timeFrameMode);
-            // A quote of an older period changes nothing, and the days of
-            // the newest bar stay known.
-            if (period > newestPeriod) {
+        } else if (date >= newest) {
+            // A quote older than the newest bar's day (a quotes service
+            // behind the store) changes nothing, as in the day frame: it
+            // would stand in for a day the store already knows better. The
+            // days of the newest bar stay known.
+            if (TimeFrames::period(date, m_timeFrameMode) > TimeFrames::period(newest, m_timeFrameMode)) {
                 m_quotes.append(quote);
                 barsChanged();
-            } else if (period == newestPeriod) {
+            } else {
                 mergeWithLast(quote);
             }
         }

@@ -174,7 +174,8 @@ public:
 
     // Merges today's live quote into the newest bar of the current frame and
     // emits dataChanged() once for every valid quote. An invalid quote is
-    // ignored without a signal; into an empty series it is the first bar.
+    // ignored without a signal; into an empty series it is the first bar. A
+    // quote dated before the newest bar changes nothing, in every frame.
     void mergeQuote(const Quote &quote);
     // Folds a quote of the newest bar's period into that bar. In a coarse
     // frame the bar's volume stays the sum of its days, the quote's volume

@@ -115,18 +115,26 @@ QString calendarPeriod(const QDate &date, Reader::TimeFrameMode mode)
 }
 
 // The newest bar of `mode` once `quotes` came in live after the stored
-// `days`, worked out from the calendar rather than by merging. Its volume
-// sums the days of the newest period, each day's volume the last quote's of
-// that day where one came, else the stored one. The open is the oldest
-// stored day's of the period (the first quote's when none is stored), high
-// and low take in every stored day and every quote, and date and close are
-// the newest day's, a quote of that day standing in for its stored bar.
-Quote newestBar(const Quotes &days, const Quotes &quotes, Reader::TimeFrameMode mode)
+// `days`, worked out from the calendar rather than by merging. A quote
+// dated before the newest day known when it came (a service behind the
+// store) is no news and counts for nothing. Its volume sums the days of the
+// newest period, each day's volume the last quote's of that day where one
+// came, else the stored one. The open is the oldest stored day's of the
+// period (the first quote's when none is stored), high and low take in
+// every stored day and every quote, and date and close are the newest
+// day's, a quote of that day standing in for its stored bar.
+Quote newestBar(const Quotes &days, const Quotes &allQuotes, Reader::TimeFrameMode mode)
 {
     QDate latest;
-    for (const Quotes *bars : {&days, &quotes})
-        for (const Quote &q : *bars)
-            latest = std::max(latest, q.datetime().date());
+    for (const Quote &q : days)
+        latest = std::max(latest, q.datetime().date());
+    Quotes quotes;
+    for (const Quote &q : allQuotes) {
+        if (q.datetime().date() < latest)
+            continue;
+        quotes << q;
+        latest = q.datetime().date();
+    }
     const QString period = calendarPeriod(latest, mode);
     auto inPeriod = [&](const Quotes &bars) {
         Quotes result;
@@ -466,9 +474,13 @@ private slots:
         QTest::newRow("quarter: same quarter folds into the bar")
             << Reader::Quarter << 0 << Quotes{october} << Quotes{fold}
             << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 1300)} << 1;
-        QTest::newRow("year: an older day of the year widens the range, adds its volume")
+        // A quote of a day before the newest bar's is no news in any frame.
+        QTest::newRow("year: an older day of the year changes nothing, still signals")
             << Reader::Year << 0 << Quotes{october} << Quotes{bar("2013-02-01", 5, 20, 2, 6, 7)}
-            << Quotes{bar("2013-10-01", 10, 20, 2, 11, 1007)} << 1;
+            << Quotes{october} << 1;
+        QTest::newRow("week: the day before in the week changes nothing")
+            << Reader::Week << 0 << Quotes{newest} << Quotes{bar("2013-12-26", 5, 20, 2, 6, 7)}
+            << Quotes{newest} << 1;
         QTest::newRow("year: next year appends")
             << Reader::Year << 0 << Quotes{october} << Quotes{fold, bar("2014-01-02", 1, 2, 1, 2, 3)}
             << Quotes{Quote(fold.datetime(), 10, 13, 9, 12.5f, 1300), bar("2014-01-02", 1, 2, 1, 2, 3)}
