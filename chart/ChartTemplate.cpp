@@ -2,6 +2,7 @@
 #include "chart/ChartTemplate.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace QVBexorView {
 
@@ -24,6 +25,17 @@ bool ChartTemplate::parse(const QString &text, QDomDocument *document, QString *
     return true;
 }
 
+namespace {
+
+// Digits with an optional sign: an integer, however long.
+bool isInteger(const QString &text)
+{
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    return integer.match(text).hasMatch();
+}
+
+} // namespace
+
 QList<ChartTemplate::Step> ChartTemplate::steps(const QDomNode &root, QList<int> *splitterSizes)
 {
     QList<Step> list;
@@ -36,11 +48,16 @@ QList<ChartTemplate::Step> ChartTemplate::steps(const QDomNode &root, QList<int>
         if (tag == QLatin1String("TimeFrame")) {
             list << Step{Kind::TimeFrame, timeFrameFromText(element.text()), QDomElement()};
         } else if (tag == QLatin1String("Zoom")) {
+            // A zoom past the buttons' range (a hand-edited or foreign
+            // template) would show a chart no zoom step brings back, and the
+            // views divide pixel columns by it.
+            const QString text = element.text().trimmed();
             bool ok = false;
-            const int zoom = element.text().toInt(&ok, 10);
-            // The views divide pixel columns by the zoom.
-            if (ok && zoom >= 1)
-                list << Step{Kind::Zoom, zoom, QDomElement()};
+            const qlonglong zoom = text.toLongLong(&ok, 10);
+            if (ok)
+                list << Step{Kind::Zoom, int(qBound(qlonglong(MinZoom), zoom, qlonglong(MaxZoom))), QDomElement()};
+            else if (isInteger(text))
+                list << Step{Kind::Zoom, text.startsWith(QLatin1Char('-')) ? MinZoom : MaxZoom, QDomElement()};
         } else if (tag == QLatin1String("ChartView")) {
             list << Step{Kind::ChartView, 0, element};
         } else if (tag == QLatin1String("IndicatorView")) {

@@ -2,8 +2,9 @@
 //
 // A template is XML with the root element "Template" (its name is not
 // checked): "TimeFrame" ("DAY", "WEEK", "MONTH", "QUARTAL" or "YEAR"; any
-// other text is the day), "Zoom" (pixels per bar, a decimal integer of at
-// least 1), one "ChartView" for the price view, one "IndicatorView" per pane
+// other text is the day), "Zoom" (pixels per bar, a decimal integer; one
+// outside the zoom buttons' range of 1 to 128 is read as the nearer end, and
+// text that is no integer is left out), one "ChartView" for the price view, one "IndicatorView" per pane
 // and "Splitter" with one "value" per pane height. Names are compared
 // exactly; other elements, and children that are not elements, are ignored.
 //
@@ -27,10 +28,13 @@ public:
     ChartTemplate() = delete;
 
     enum class Kind { TimeFrame, Zoom, ChartView, IndicatorView };
+    // The zooms the work area's buttons step between.
+    static constexpr int MinZoom = 1;
+    static constexpr int MaxZoom = 128;
     struct Step
     {
         Kind kind;
-        // The time frame (0 day ... 4 year) or the zoom (1 or more).
+        // The time frame (0 day ... 4 year) or the zoom (1 to 128).
         int value = 0;
         // The element a view reads, for ChartView and IndicatorView.
         QDomElement element;

@@ -303,6 +303,41 @@ private slots:
         QCOMPARE(area.commonData()->zoom(), 1);
     }
 
+    // A template's zoom outside the buttons' range is read as the nearer
+    // end of it, so the zoom steps go on from there; text that is no number
+    // keeps the zoom shown.
+    void templateZoomIsKeptInTheButtonsRange_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("zoom");
+        QTest::newRow("far above") << "99999" << 128;
+        QTest::newRow("one above") << "129" << 128;
+        QTest::newRow("the largest") << "128" << 128;
+        QTest::newRow("between the steps") << "3" << 3;
+        QTest::newRow("the smallest") << "1" << 1;
+        QTest::newRow("zero") << "0" << 1;
+        QTest::newRow("negative") << "-5" << 1;
+        QTest::newRow("more digits than any integer") << "123456789012345678901234567890" << 128;
+        QTest::newRow("negative, more digits than any integer") << "-123456789012345678901234567890" << 1;
+        QTest::newRow("not a number") << "wide" << 8;
+        QTest::newRow("empty") << "" << 8;
+    }
+
+    void templateZoomIsKeptInTheButtonsRange()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, zoom);
+        ViewsContainer area;
+        area.livePriceTimer()->stop();
+        area.setReader(ChartTest::dailyReader(60));
+        area.commonData()->setZoom(8);
+        QString error;
+        QVERIFY2(area.applyTemplate("<Template><Zoom>" + stored + "</Zoom></Template>", &error), qPrintable(error));
+        QCOMPARE(area.commonData()->zoom(), zoom);
+        area.slotZoomOut();
+        QCOMPARE(area.commonData()->zoom(), qMax(1, zoom / 2));
+    }
+
     // --- Indicators by name ------------------------------------------------
 
     void unknownNamesAreSkippedOnEveryRoad()
