@@ -2,8 +2,9 @@
 // (line, arc, ellipse, rectangle, triangle or ray), and Type, the drawing
 // tool the work area's shared state holds.
 //
-// An object keeps its corners as pairs of a bar date-time and a value, never
-// as pixels, and maps them through its view (View::getX, View::mapValue) on
+// An object keeps its corners as pairs of a date-time (a bar's, or right of
+// the newest bar the date its column stands for) and a value, never as
+// pixels, and maps them through its view (View::getX, View::mapValue) on
 // every paint, so it stays on its bars and levels while the chart scrolls,
 // zooms or rescales. While the view's value range is flat nothing can be
 // mapped, and the object is not drawn. Objects have no Qt parent: the view

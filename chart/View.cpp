@@ -18,6 +18,8 @@
 #include "chart/Triangle.h"
 #include "chart/WorkArea.h"
 
+#include "data/TimeFrames.h"
+
 #include "widgets/Common.h"
 
 #include <QAction>
@@ -105,7 +107,14 @@ View::~View()
 
 int View::getX(const QDateTime &dateTime) const
 {
-    const int index = m_reader->dateToPosition(dateTime.date());
+    const QDate date = dateTime.date();
+    int index = m_reader->dateToPosition(date);
+    // A date past the newest bar lies in the columns that stand for the bars
+    // to come, where a drawing's corner dropped right of the newest bar
+    // stays (anchorOnPosition).
+    if (!m_reader->isEmpty() && date > m_reader->lastDate())
+        index = m_reader->numberOfQuotes() - 1
+                + QVBexorData::TimeFrames::columnsAfter(m_reader->lastDate(), date, m_reader->timeFrameMode());
     return (index - m_pCommonData->position()) * m_pCommonData->zoom();
 }
 
@@ -128,6 +137,22 @@ QDateTime View::dateTimeOnPosition(int x) const
     if (index < 0 || index >= m_reader->numberOfQuotes())
         return QDateTime();
     return m_reader->quoteRef(index).datetime();
+}
+
+QDateTime View::anchorOnPosition(int x) const
+{
+    if (m_reader.isNull() || m_reader->isEmpty())
+        return QDateTime();
+    const int index = m_pCommonData->position() + x / m_pCommonData->zoom();
+    const int past = index - (m_reader->numberOfQuotes() - 1);
+    if (past <= 0)
+        return dateTimeOnPosition(x);
+    const QDate date =
+        QVBexorData::TimeFrames::columnDate(m_reader->lastDate(), past, m_reader->timeFrameMode());
+    // Dated at midnight like the bars; noon where a clock change skips it,
+    // since only the date places the corner.
+    const QDateTime midnight(date, QTime(0, 0));
+    return midnight.isValid() ? midnight : QDateTime(date, QTime(12, 0));
 }
 
 float View::valueOnPosition(int y) const
@@ -406,7 +431,7 @@ void View::mousePressEvent(QMouseEvent *event)
             DrawObject *object = createDrawObject(tool);
             if (!object)
                 return;
-            const QDateTime when = dateTimeOnPosition(m_pressPosition.x());
+            const QDateTime when = anchorOnPosition(m_pressPosition.x());
             const float value = valueOnPosition(m_pressPosition.y());
             if (tool == DrawObject::TriangleMode)
                 object->setX3Y3(when, value);
@@ -432,7 +457,7 @@ void View::mouseMoveEvent(QMouseEvent *event)
     guarded("mouse move", [&] {
         m_movePosition = event->pos();
         if (m_pCommonData->drawMode() != DrawObject::None && m_pDrawing) {
-            const QDateTime when = dateTimeOnPosition(m_movePosition.x());
+            const QDateTime when = anchorOnPosition(m_movePosition.x());
             const float value = valueOnPosition(m_movePosition.y());
             if (m_nDrawingStep == 1)
                 m_pDrawing->setX2Y2(when, value);

@@ -81,7 +81,9 @@ public:
 
     // The first column of the bar of `dateTime`'s date: (i - position) * zoom
     // with i the newest bar dated on or before it (-1 when none, so a null
-    // date lies one bar before the first). Throws VTools::Error without a reader.
+    // date lies one bar before the first). A date past the newest bar lies in
+    // the column that stands for it right of that bar (anchorOnPosition).
+    // Throws VTools::Error without a reader.
     int getX(const QDateTime &dateTime) const;
     // The row of `value` on the master scale; -1 (above the view) when the
     // value has no row (see mapValue).
@@ -91,6 +93,12 @@ public:
     bool mapValue(float value, int *row) const;
     // The date-time of the bar under column x; null without one.
     QDateTime dateTimeOnPosition(int x) const;
+    // Where a drawing's corner dropped on column x is anchored: the bar's
+    // date-time, or right of the newest bar the date that column stands for,
+    // counted on from the newest bar in the series' frame
+    // (TimeFrames::columnDate), so the corner stays where it was dropped.
+    // Null before the first bar and for a series without bars.
+    QDateTime anchorOnPosition(int x) const;
     float valueOnPosition(int y) const;
     int numberOfVisibleQuotes() const;
     int rightMargin() const { return m_nRightMargin; }

@@ -26,5 +26,17 @@ qint64 period(const QDate &date, Reader::TimeFrameMode mode);
 // the close of its newest day and the summed volume. Linear in the bars.
 Quotes aggregate(const Quotes &days, Reader::TimeFrameMode mode);
 
+// The columns of a chart right of its newest bar stand for the bars still to
+// come: the trading days (Monday to Friday) after the newest bar's date in
+// the day frame, the weeks, months, quarters or years after its period in
+// the coarse ones. columnDate gives the date that the column `columns`
+// places right of the newest bar (dated `newest`) stands for: in the day
+// frame that weekday, in a coarse frame the date as many periods later (the
+// day of the month cut to the month's length). columnsAfter is its inverse:
+// how many columns right of the newest bar `date` lies, 0 for a date of the
+// newest bar's period or before it.
+QDate columnDate(const QDate &newest, int columns, Reader::TimeFrameMode mode);
+int columnsAfter(const QDate &newest, const QDate &date, Reader::TimeFrameMode mode);
+
 } // namespace TimeFrames
 } // namespace QVBexorData

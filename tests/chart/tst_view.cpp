@@ -400,6 +400,78 @@ private slots:
         QCOMPARE(view.drawObjects().size(), 1);
     }
 
+    // A corner dropped right of the newest bar stays in the column it was
+    // dropped on, at the date that column stands for: the next weekdays in
+    // the day frame, the next weeks, months, quarters or years in the
+    // others. The weekdays run from Monday 2023-12-04 to Friday 2024-01-19.
+    void cornersRightOfTheNewestBarStay_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<int>("columns"); // right of the newest bar
+        QTest::addColumn<QDate>("date");
+        const int line = DrawObject::LineMode;
+        const int triangle = DrawObject::TriangleMode;
+        QTest::newRow("day, next column: Monday") << 0 << line << 1 << QDate(2024, 1, 22);
+        QTest::newRow("day, six columns: over a weekend") << 0 << line << 6 << QDate(2024, 1, 29);
+        QTest::newRow("day, triangle") << 0 << triangle << 3 << QDate(2024, 1, 24);
+        QTest::newRow("week") << 1 << line << 2 << QDate(2024, 2, 2);
+        QTest::newRow("week, triangle") << 1 << triangle << 1 << QDate(2024, 1, 26);
+        QTest::newRow("month") << 2 << line << 1 << QDate(2024, 2, 19);
+        QTest::newRow("quarter") << 3 << line << 2 << QDate(2024, 7, 19);
+        QTest::newRow("year") << 4 << triangle << 3 << QDate(2027, 1, 19);
+    }
+
+    void cornersRightOfTheNewestBarStay()
+    {
+        QFETCH(int, frame);
+        QFETCH(int, tool);
+        QFETCH(int, columns);
+        QFETCH(QDate, date);
+        auto *days = new QVBexorData::Reader;
+        for (QDate day(2023, 12, 4); day <= QDate(2024, 1, 19); day = day.addDays(1))
+            if (day.dayOfWeek() <= 5)
+                days->appendQuote(QVBexorData::Quote(QDateTime(day, QTime(0, 0)), 10, 12, 9, 11, 100));
+        const QVBexorData::ReaderH reader(days);
+        reader->setTimeFrameMode(QVBexorData::Reader::TimeFrameMode(frame));
+        const int newest = reader->numberOfQuotes() - 1;
+
+        CommonData common;
+        common.setZoom(4);
+        FixedView view(&common, false);
+        view.resize(400, 200);
+        view.setRange(0.0f, 100.0f);
+        view.setReader(reader);
+        common.setDrawMode(DrawObject::Type(tool));
+        // Pressed on the oldest bar, dropped in the middle of the column.
+        const int dropped = (newest + columns) * 4;
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(1, 50));
+        moveTo(&view, QPoint(dropped + 2, 150), Qt::LeftButton);
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(dropped + 2, 150));
+        if (tool == DrawObject::TriangleMode) {
+            moveTo(&view, QPoint(dropped + 1, 20));
+            QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, QPoint(dropped + 1, 20));
+        }
+        QCOMPARE(common.drawMode(), DrawObject::None);
+        QCOMPARE(view.drawObjects().size(), 1);
+        const DrawObject *object = view.drawObjects().first();
+        QCOMPARE(object->x2().date(), date);
+        if (tool == DrawObject::TriangleMode)
+            QCOMPARE(object->x3().date(), date);
+
+        // Drawn from the oldest bar to the column it was dropped on.
+        RecordingDevice device(view.size());
+        QPainter painter(&device);
+        view.drawDrawObjects(&painter);
+        QVERIFY(!device.lines.isEmpty());
+        const QLineF first = device.lines.first();
+        QCOMPARE(qRound(first.x1()), 0);
+        QCOMPARE(qRound(first.x2()), dropped);
+        for (const QLineF &drawn : qAsConst(device.lines))
+            for (const qreal x : {drawn.x1(), drawn.x2()})
+                QVERIFY2(qRound(x) == 0 || qRound(x) == dropped, qPrintable(QString::number(x)));
+    }
+
     void rightClickShowsTheMenuThenStartsTheDrawing()
     {
         CommonData common;
