@@ -4,9 +4,10 @@
 // checked): "TimeFrame" ("DAY", "WEEK", "MONTH", "QUARTAL" or "YEAR"; any
 // other text is the day), "Zoom" (pixels per bar, a decimal integer; one
 // outside the zoom buttons' range of 1 to 128 is read as the nearer end, and
-// text that is no integer is left out), one "ChartView" for the price view, one "IndicatorView" per pane
-// and "Splitter" with one "value" per pane height. Names are compared
-// exactly; other elements, and children that are not elements, are ignored.
+// text that is no integer is left out), one "ChartView" for the price view,
+// one "IndicatorView" per pane and "Splitter" with one "value" per pane
+// height. Names are compared exactly; other elements, and children that are
+// not elements, are ignored.
 //
 // parse() refuses text that is not well-formed XML with the reason, before
 // anything is applied. steps() turns the root into what the work area does,

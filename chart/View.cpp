@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <limits>
 #include <memory>
 
 namespace QVBexorView {
@@ -108,14 +109,15 @@ View::~View()
 int View::getX(const QDateTime &dateTime) const
 {
     const QDate date = dateTime.date();
-    int index = m_reader->dateToPosition(date);
+    qint64 index = m_reader->dateToPosition(date);
     // A date past the newest bar lies in the columns that stand for the bars
     // to come, where a drawing's corner dropped right of the newest bar
     // stays (anchorOnPosition).
     if (!m_reader->isEmpty() && date > m_reader->lastDate())
         index = m_reader->numberOfQuotes() - 1
                 + QVBexorData::TimeFrames::columnsAfter(m_reader->lastDate(), date, m_reader->timeFrameMode());
-    return (index - m_pCommonData->position()) * m_pCommonData->zoom();
+    const qint64 x = (index - m_pCommonData->position()) * m_pCommonData->zoom();
+    return int(qBound(qint64(std::numeric_limits<int>::min()), x, qint64(std::numeric_limits<int>::max())));
 }
 
 bool View::mapValue(float value, int *row) const

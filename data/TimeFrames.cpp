@@ -1,5 +1,6 @@
 #include "data/TimeFrames.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace QVBexorData {
@@ -75,6 +76,9 @@ QDate columnDate(const QDate &newest, int columns, Reader::TimeFrameMode mode)
 {
     if (!newest.isValid() || columns <= 0)
         return newest;
+    // Far more columns than any screen holds; the bound keeps the months of
+    // the quarters an int.
+    columns = std::min(columns, std::numeric_limits<int>::max() / 3);
     switch (mode) {
     case Reader::Week:
         return newest.addDays(qint64(columns) * 7);

@@ -1,9 +1,9 @@
 // The chart work area: scrolling to the newest bars and zoom steps, the
 // series hand-over, indicators by name, the CSV export and screenshot, the
-// live price against the loopback quotes service, pair series divided anew
-// from their stored series on every road, closing panes, and chart
-// templates (a golden file, the predefined ones, user template names, and
-// text that is no template).
+// live price against the loopback quotes service, the refresh in a coarse
+// frame, pair series divided anew from their stored series on every road,
+// closing panes, and chart templates (a golden file, the predefined ones,
+// user template names, the zoom they hold, and text that is no template).
 
 #include "widgets/App.h"
 

@@ -1,5 +1,6 @@
 // Time frames: week, month, quarter and year bars from day bars, switching
-// frames on a reader, and the live merge of today's quote.
+// frames on a reader, reloads in a coarse frame, and the live merge of
+// today's quote.
 
 #include "support/TestMain.h"
 
