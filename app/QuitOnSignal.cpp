@@ -83,8 +83,9 @@ void QuitOnSignal::quit()
     // ever coming back to the main loop; one that runs during start-up would
     // go on until its time ran out.
     QVBexorView::ScriptRun::abortAll();
-    if (m_bMainLoop)
-        QCoreApplication::quit();
-    else
+    // Also during start-up, where it ends a box that a script shows or a
+    // download's wait: the main loop, which begins afresh, is told once it runs.
+    QCoreApplication::quit();
+    if (!m_bMainLoop)
         m_bPending = true;
 }

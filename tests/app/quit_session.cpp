@@ -18,6 +18,8 @@
 //   running  a script indicator of the user's folder, added in a pane, whose
 //            start() loops; its time limit is ten minutes
 //   box      a script indicator whose start() shows one box after another
+//   startup-running, startup-box
+//            the same, brought about during start-up, before the main loop
 // Roads:
 //   signal   none of its own: the test sends a signal after "ready"
 //   menu     the main menu's Quit
@@ -221,8 +223,14 @@ int main(int argc, char *argv[])
     QVBexorView::UserIndicator::setTimeLimit(600000);
 
     OrvantaCreator creator(nullptr);
-    Session session(arguments.at(1), arguments.at(2), creator);
-    QTimer::singleShot(0, &session, &Session::begin);
+    QString state = arguments.at(1);
+    const bool duringStartUp = state.startsWith(QLatin1String("startup-"));
+    state.remove(QStringLiteral("startup-"));
+    Session session(state, arguments.at(2), creator);
+    if (duringStartUp)
+        session.begin();
+    else
+        QTimer::singleShot(0, &session, &Session::begin);
     const int result = quitOnSignal.exec();
     creator.saveSettings();
     return result;

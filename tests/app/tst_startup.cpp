@@ -248,9 +248,9 @@ private slots:
 
     // Every road out ends the program within seconds and saves what a quit
     // saves (the browser's list, the chart, the window state), also while a
-    // script runs, or shows one box after another, and when a nested event
-    // loop starts before the quit took effect, as one of a download or a box
-    // does.
+    // script runs, or shows one box after another, in the main loop or during
+    // the start-up, and when a nested event loop starts before the quit took
+    // effect, as one of a download or a box does.
     void quitEndsTheProgramAndSaves_data()
     {
         QTest::addColumn<QString>("state");
@@ -262,6 +262,8 @@ private slots:
         QTest::newRow("running, SIGTERM") << "running" << "signal" << int(SIGTERM);
         QTest::newRow("running, SIGHUP") << "running" << "signal" << int(SIGHUP);
         QTest::newRow("a box after a box, SIGTERM") << "box" << "signal" << int(SIGTERM);
+        QTest::newRow("running during start-up, SIGTERM") << "startup-running" << "signal" << int(SIGTERM);
+        QTest::newRow("a box after a box during start-up, SIGINT") << "startup-box" << "signal" << int(SIGINT);
     }
 
     void quitEndsTheProgramAndSaves()
@@ -353,7 +355,7 @@ private:
         const QByteArray chart = TestSupport::readFile(support + QStringLiteral("lasttemplate.tt"));
         QVERIFY2(chart.contains("<Template>"), chart.constData());
         // A script stopped by the quit did nothing wrong: the chart keeps it.
-        if (state == QLatin1String("running"))
+        if (state.endsWith(QLatin1String("running")))
             QVERIFY2(chart.contains("\"Loop.js\""), chart.constData());
         QVERIFY(TestSupport::readFile(support + QStringLiteral("settings.plist")).contains("\nWidth="));
     }
