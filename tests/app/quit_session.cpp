@@ -63,6 +63,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 using QVBexorView::ScriptRun;
 
@@ -102,7 +103,8 @@ public:
         connect(&m_watch, &QTimer::timeout, this, &Session::slotWatch);
     }
 
-    // The user's action that brings the script into its state; from the main loop.
+    // The user's action that brings the script into its state: from the main
+    // loop, or during start-up for the "startup-" states.
     void begin()
     {
         QVBexorView::ViewsContainer *area = m_creator.mainWidget()->mainWindow()->workArea();
@@ -167,8 +169,11 @@ private:
     {
         QWidget *top = m_creator.topLevelWindow();
         if (m_road == QLatin1String("menu") || m_road == QLatin1String("menuloop")) {
-            auto *menu = top->findChild<QMenu *>(QStringLiteral("MainMenu"));
-            menu->actions().last()->trigger();
+            const auto *menu = top->findChild<QMenu *>(QStringLiteral("MainMenu"));
+            for (QAction *action : menu->actions()) {
+                if (action->text() == QLatin1String("&Quit"))
+                    action->trigger();
+            }
             if (m_road == QLatin1String("menuloop")) {
                 QEventLoop loop;
                 QTimer::singleShot(1000, &loop, &QEventLoop::quit);
