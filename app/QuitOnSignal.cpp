@@ -1,6 +1,8 @@
 #include "app/QuitOnSignal.h"
 
-#include <QCoreApplication>
+#include "scripting/ScriptRun.h"
+
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QSocketNotifier>
 
@@ -24,6 +26,9 @@ extern "C" void onSignal(int)
 QuitOnSignal::QuitOnSignal(QObject *parent)
     : QObject(parent)
 {
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(application, &QGuiApplication::lastWindowClosed, this, &QuitOnSignal::slotLastWindowClosed);
+
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
     m_pNotifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, this);
@@ -63,8 +68,24 @@ void QuitOnSignal::slotSignalled()
 {
     char byte;
     [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-    if (m_bMainLoop)
-        QCoreApplication::quit();
-    else
+    quit();
+}
+
+void QuitOnSignal::slotLastWindowClosed()
+{
+    if (QGuiApplication::quitOnLastWindowClosed())
+        quit();
+}
+
+void QuitOnSignal::quit()
+{
+    // A script that runs, or that the debugger holds, keeps control from
+    // ever coming back to the main loop; one that runs during start-up would
+    // go on until its time ran out.
+    QVBexorView::ScriptRun::abortAll();
+    // Also during start-up, where it ends a box that a script shows or a
+    // download's wait: the main loop, which begins afresh, is told once it runs.
+    QCoreApplication::quit();
+    if (!m_bMainLoop)
         m_bPending = true;
 }

@@ -368,6 +368,8 @@ void ScriptRun::begin(QScriptEngine *engine, bool debug)
 ScriptRun::Outcome ScriptRun::end()
 {
     const Watchdog::Entry entry = Watchdog::instance().pop();
+    if (allAborted())
+        Watchdog::instance().abortInnermost();
     return {entry.aborted, entry.nativeError};
 }
 
@@ -507,6 +509,21 @@ void ScriptRun::pause()
 void ScriptRun::resume()
 {
     Watchdog::instance().resume();
+}
+
+namespace {
+bool s_bAllAborted = false;
+} // namespace
+
+void ScriptRun::abortAll()
+{
+    s_bAllAborted = true;
+    Watchdog::instance().abortInnermost();
+}
+
+bool ScriptRun::allAborted()
+{
+    return s_bAllAborted;
 }
 
 } // namespace QVBexorView

@@ -196,6 +196,15 @@ public:
             },
             -1);
     }
+
+    // The program quits: every evaluation under way ends, debug-mode ones
+    // and one the debugger holds at a statement included (the innermost at
+    // once, each further out as soon as it is the innermost again), and from
+    // now on allAborted() is true, so that no script starts any more.
+    // Control then returns to the program's main loop, however long the
+    // scripts would have run. There is no way back.
+    static void abortAll();
+    static bool allAborted();
 };
 
 // The base of the program's plain objects that scripts reach (the Painter

@@ -322,8 +322,10 @@ void UserIndicator::setScriptCode(const QString &code)
     global.setProperty(QStringLiteral("output"), m_pEngine->newFunction(scriptOutput, 0));
     if (m_bDebugMode)
         setUpDebugger();
-    else
-        m_pEngine->setProcessEventsInterval(ProcessEventsInterval);
+    // In debug mode too: the debugger gives the window a turn only between
+    // statements, and a loop with none in it ("while (true) {}") would then
+    // never handle an event again, neither the debugger's Interrupt nor a quit.
+    m_pEngine->setProcessEventsInterval(ProcessEventsInterval);
     QString own = name();
     own.remove(m_bCompressed ? QStringLiteral(".bin") : QStringLiteral(".js"), Qt::CaseSensitive);
     if (!own.isEmpty())
@@ -407,6 +409,8 @@ bool UserIndicator::reentrantFromEvent() const
 
 UserIndicator::Outcome UserIndicator::run(const QString &code)
 {
+    if (ScriptRun::allAborted())
+        return Outcome::Stopped;
     if (ScriptRun::depth() >= MaxNesting) {
         fail(tr("Script error: ") + tr("scripts call each other too deeply (%1 levels)").arg(MaxNesting));
         return Outcome::TooDeep;
@@ -419,6 +423,12 @@ UserIndicator::Outcome UserIndicator::run(const QString &code)
     const ScriptRun::Outcome outcome = ScriptRun::end();
     --m_nRunning;
 
+    // Stopped because the program quits, through no fault of the script: the
+    // layer is not failed, so that the chart saved on the way out keeps it.
+    if (ScriptRun::allAborted()) {
+        m_pEngine->clearExceptions();
+        return Outcome::Stopped;
+    }
     if (outcome.timedOut) {
         fail(tr("Script error: ") + tr("stopped after running longer than %1 seconds")
                                         .arg(QString::number(timeLimit() / 1000.0, 'g', 3)));

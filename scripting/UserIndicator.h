@@ -183,7 +183,8 @@ public:
     IndicatorLayer *subIndicator(const QString &name) const { return m_mapIndicators.value(name); }
 
 private:
-    enum class Outcome { Done, ScriptError, NativeError, TimedOut, TooDeep };
+    // Stopped: the program quits (ScriptRun::abortAll()).
+    enum class Outcome { Done, ScriptError, NativeError, TimedOut, TooDeep, Stopped };
 
     // Evaluates `code` in the engine, fenced: time limit, nesting limit,
     // native exceptions. Reports script errors through checkEvaluation().

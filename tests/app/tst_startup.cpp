@@ -1,6 +1,6 @@
 // Start-up steps: the style sheet pointed at the resources, the splash
 // screen's loading count, the introduction slides per language and the
-// share links.
+// share links; and the ways out: signals, the menu, Ctrl+Q, the last window.
 
 #include "widgets/App.h"
 
@@ -14,10 +14,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplashScreen>
+#include <QTemporaryDir>
 
 #include <csignal>
+#include <sys/types.h>
 
 class TestStartUp : public QObject
 {
@@ -240,6 +244,120 @@ private slots:
         QCOMPARE(quitOnSignal.exec(), 0);
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(aboutToQuit.count(), 1);
+    }
+
+    // Every road out ends the program within seconds and saves what a quit
+    // saves (the browser's list, the chart, the window state), also while a
+    // script runs, or shows one box after another, in the main loop or during
+    // the start-up, and when a nested event loop starts before the quit took
+    // effect, as one of a download or a box does.
+    void quitEndsTheProgramAndSaves_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("idle, Quit in the menu") << "idle" << "menu" << 0;
+        QTest::newRow("idle, SIGTERM") << "idle" << "signal" << int(SIGTERM);
+        QTest::newRow("Quit in the menu, then a nested loop") << "idle" << "menuloop" << 0;
+        QTest::newRow("running, SIGTERM") << "running" << "signal" << int(SIGTERM);
+        QTest::newRow("running, SIGHUP") << "running" << "signal" << int(SIGHUP);
+        QTest::newRow("a box after a box, SIGTERM") << "box" << "signal" << int(SIGTERM);
+        QTest::newRow("running during start-up, SIGTERM") << "startup-running" << "signal" << int(SIGTERM);
+        QTest::newRow("a box after a box during start-up, SIGINT") << "startup-box" << "signal" << int(SIGINT);
+    }
+
+    void quitEndsTheProgramAndSaves()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, road);
+        QFETCH(int, signal);
+        quitSession(state, road, signal);
+    }
+
+    // The same while the script debugger holds a script at its first line,
+    // and once the script, continued, loops for ever under it.
+    void quitEndsADebuggingSession_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("held, Quit in the menu") << "held" << "menu" << 0;
+        QTest::newRow("held, Ctrl+Q") << "held" << "ctrlq" << 0;
+        QTest::newRow("held, windows closed") << "held" << "close" << 0;
+        QTest::newRow("held, SIGTERM") << "held" << "signal" << int(SIGTERM);
+        QTest::newRow("held, SIGINT") << "held" << "signal" << int(SIGINT);
+        QTest::newRow("looping, Ctrl+Q") << "looping" << "ctrlq" << 0;
+        QTest::newRow("looping, windows closed") << "looping" << "close" << 0;
+        QTest::newRow("looping, SIGTERM") << "looping" << "signal" << int(SIGTERM);
+    }
+
+    void quitEndsADebuggingSession()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, road);
+        QFETCH(int, signal);
+        quitSession(state, road, signal);
+    }
+
+private:
+    // Runs quit_session in `state` with a fresh home and takes `road` out
+    // (a road "signal" is `signal`, sent from here); the process must end
+    // within seconds, with what a quit saves written. Each run is a process
+    // of its own: a quit that never ends would leave it running.
+    void quitSession(const QString &state, const QString &road, int signal)
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString data = home.path() + QStringLiteral("/.local/share");
+        const QString support = data + QStringLiteral("/Orvanta2/");
+        // The browser's list of the last run; a quit stores it sorted.
+        QVERIFY(TestSupport::writeFile(support + QStringLiteral("lastknown.sym"), "MSFT;AAPL"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+        QProcess session;
+        session.setProcessEnvironment(environment);
+        session.setWorkingDirectory(home.path());
+        session.start(QStringLiteral(QUIT_SESSION), {state, road});
+        QVERIFY2(session.waitForStarted(), qPrintable(session.errorString()));
+        auto stop = qScopeGuard([&session] {
+            session.kill();
+            session.waitForFinished();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray said;
+        while (!said.contains("ready\n") && session.state() == QProcess::Running && clock.elapsed() < 45000) {
+            session.waitForReadyRead(500);
+            said += session.readAllStandardOutput();
+        }
+        // A script that the program no longer hands any event to never gets there.
+        QVERIFY2(said.contains("ready\n"),
+                 qPrintable(QStringLiteral("not %1 after %2 ms: %3")
+                                .arg(state)
+                                .arg(clock.elapsed())
+                                .arg(QString::fromLocal8Bit(session.readAllStandardError()))));
+        if (signal != 0)
+            QCOMPARE(::kill(pid_t(session.processId()), signal), 0);
+
+        clock.restart();
+        const bool ended = session.waitForFinished(10000);
+        QVERIFY2(ended, qPrintable(QStringLiteral("still running %1 ms after the quit").arg(clock.elapsed())));
+        const QByteArray errors = session.readAllStandardError();
+        QVERIFY2(session.exitStatus() == QProcess::NormalExit, errors.constData());
+        QCOMPARE(session.exitCode(), 0);
+
+        QCOMPARE(TestSupport::readFile(support + QStringLiteral("lastknown.sym")), QByteArray("AAPL;MSFT"));
+        const QByteArray chart = TestSupport::readFile(support + QStringLiteral("lasttemplate.tt"));
+        QVERIFY2(chart.contains("<Template>"), chart.constData());
+        // A script stopped by the quit did nothing wrong: the chart keeps it.
+        if (state.endsWith(QLatin1String("running")))
+            QVERIFY2(chart.contains("\"Loop.js\""), chart.constData());
+        QVERIFY(TestSupport::readFile(support + QStringLiteral("settings.plist")).contains("\nWidth="));
     }
 };
 

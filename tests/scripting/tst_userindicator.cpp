@@ -900,6 +900,37 @@ private slots:
         QVERIFY(layer.isFailed());
         QFile::remove(folder + "/Trend.bin");
     }
+
+    // Last, for it is for good. The program quits while one script runs
+    // inside another (in an event the outer one's run handled): both end at
+    // once, the outer one as soon as it runs again, and neither is failed,
+    // so that the chart saved on the way out keeps them. No script runs any
+    // more afterwards.
+    void aQuitEndsEveryScriptForGood()
+    {
+        UserIndicator::setTimeLimit(20000);
+        const QString looping = QStringLiteral("function init() {}\nfunction start() { output('%1'); while (true) {} }");
+        auto outer = layerWith(looping.arg("outer"), QStringLiteral("Outer"));
+        auto inner = layerWith(looping.arg("inner"), QStringLiteral("Inner"));
+        outer->init();
+        inner->init();
+        QTimer::singleShot(200, [&inner] { inner->start(); });
+        QTimer::singleShot(500, [] { ScriptRun::abortAll(); });
+        QElapsedTimer clock;
+        clock.start();
+        outer->start();
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!inner->engine()->isEvaluating());
+        QCOMPARE(shown(), QStringLiteral("outer\ninner"));
+        QVERIFY(!outer->isFailed());
+        QVERIFY(!inner->isFailed());
+
+        outer->start();
+        inner->start();
+        auto later = layerWith(QStringLiteral("output('later');"));
+        QCOMPARE(shown(), QStringLiteral("outer\ninner"));
+        QVERIFY(!later->isFailed());
+    }
 };
 
 ORVANTA_APP_TEST_MAIN(TestUserIndicator)
