@@ -674,21 +674,32 @@ private slots:
 
     // A write the file system cuts short (here by the file-size limit, as a
     // disk that fills part way) names the system's reason, not "Unknown
-    // error", keeps the old file and leaves nothing behind.
+    // error", keeps the old file and leaves nothing behind. The program that
+    // saves need not have ignored SIGXFSZ, whose default would end it at the
+    // first write past the limit.
     void aWriteCutShortNamesItsCause_data()
     {
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("pieces");
         QTest::addColumn<int>("pieceSize");
+        // Whether the saving process ignores SIGXFSZ itself.
+        QTest::addColumn<bool>("ignored");
         // Empty: the save succeeds.
         QTest::addColumn<QString>("why");
 
         const QString tooLarge = qt_error_string(EFBIG);
-        QTest::newRow("one write past the limit") << 4096 << 1 << 100000 << tooLarge;
-        QTest::newRow("small writes past the limit") << 4096 << 64 << 1000 << tooLarge;
-        QTest::newRow("one write just past the limit") << 4096 << 1 << 4097 << tooLarge;
-        QTest::newRow("nothing fits") << 0 << 1 << 1000 << tooLarge;
-        QTest::newRow("fits exactly") << 4096 << 4 << 1024 << QString();
+        QTest::newRow("one write past the limit") << 4096 << 1 << 100000 << true << tooLarge;
+        QTest::newRow("small writes past the limit") << 4096 << 64 << 1000 << true << tooLarge;
+        QTest::newRow("one write just past the limit") << 4096 << 1 << 4097 << true << tooLarge;
+        QTest::newRow("nothing fits") << 0 << 1 << 1000 << true << tooLarge;
+        QTest::newRow("fits exactly") << 4096 << 4 << 1024 << true << QString();
+        QTest::newRow("past the limit, SIGXFSZ not ignored")
+            << 4096 << 1 << 100000 << false << tooLarge;
+        QTest::newRow("small writes, SIGXFSZ not ignored")
+            << 4096 << 64 << 1000 << false << tooLarge;
+        QTest::newRow("nothing fits, SIGXFSZ not ignored") << 0 << 1 << 1000 << false << tooLarge;
+        QTest::newRow("fits exactly, SIGXFSZ not ignored")
+            << 4096 << 4 << 1024 << false << QString();
     }
 
     void aWriteCutShortNamesItsCause()
@@ -696,6 +707,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, pieces);
         QFETCH(int, pieceSize);
+        QFETCH(bool, ignored);
         QFETCH(QString, why);
 
         QTemporaryDir storage;
@@ -705,7 +717,8 @@ private slots:
 
         const QByteArray said = inChild([&] {
             const rlimit size{rlim_t(limit), rlim_t(limit)};
-            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            if (std::signal(SIGXFSZ, ignored ? SIG_IGN : SIG_DFL) == SIG_ERR
+                || ::setrlimit(RLIMIT_FSIZE, &size) != 0)
                 return QByteArray("no limit");
             StoreSave file(series);
             if (!file.open(QIODevice::WriteOnly))
