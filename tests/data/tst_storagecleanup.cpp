@@ -10,6 +10,7 @@
 
 #include "data/StorageCleanup.h"
 #include "data/StoreSave.h"
+#include "data/SymbolLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,11 +30,13 @@
 
 using QVBexorData::StorageCleanup;
 using QVBexorData::StoreSave;
+using QVBexorData::SymbolLock;
 
 namespace {
 
 const QByteArray Header = "Date,Open,High,Low,Close,Volume,Adj Close\n";
 const QLatin1String Leftover(".orvanta-save-3f09a1c2b4d5e6f7.tmp");
+const QLatin1String LockLeftover(".orvanta-lock-0123456789abcdef.lock");
 
 bool plant(const QString &path)
 {
@@ -279,6 +282,15 @@ private slots:
         QTest::newRow("link to a file") << QString(Leftover) << "link" << false;
         QTest::newRow("dangling link") << QString(Leftover) << "dangling link" << false;
         QTest::newRow("named pipe") << QString(Leftover) << "pipe" << false;
+        // The lock file a killed rewrite left, and names that only look alike.
+        QTest::newRow("lock file of a rewrite") << QString(LockLeftover) << "file" << true;
+        QTest::newRow("lock file, upper-case digits")
+            << ".orvanta-lock-0123456789ABCDEF.lock" << "file" << false;
+        QTest::newRow("lock file without its suffix")
+            << ".orvanta-lock-0123456789abcdef" << "file" << false;
+        QTest::newRow("lock file not hidden")
+            << "orvanta-lock-0123456789abcdef.lock" << "file" << false;
+        QTest::newRow("lock file, a link") << QString(LockLeftover) << "link" << false;
     }
 
     void onlyTemporariesOfSavesGo()
@@ -776,6 +788,41 @@ private slots:
                  how == QLatin1String("removed") ? QStringList() : live);
         if (how != QLatin1String("removed"))
             QCOMPARE(contents(temporary), QByteArray("intruder\n"));
+    }
+
+    // A rewrite holds a lock file beside the series while it runs: no
+    // listing of series takes it for one, the cleanup leaves it, and it is
+    // gone when the rewrite ends. Its name has one length for every name
+    // the store allows.
+    void aRewriteInProgressKeepsItsLockFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("AAPL") << "AAPL.csv";
+        QTest::newRow("index") << "^GSPC.csv";
+        QTest::newRow("not ASCII") << QString::fromUtf8("\xc3\x84PFEL.DE.csv");
+        QTest::newRow("longest name") << QString(251, QLatin1Char('X')) + ".csv";
+    }
+
+    void aRewriteInProgressKeepsItsLockFile()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir storage;
+        const QString series = storage.filePath(name);
+        QVERIFY(plant(series));
+        const QString lockFile = SymbolLock::lockFilePath(series);
+        {
+            const SymbolLock rewrite(QFileInfo(name).completeBaseName(), series);
+            QVERIFY(rewrite.isLocked());
+            QVERIFY(QFileInfo(lockFile).isFile());
+            QCOMPARE(QFileInfo(lockFile).absolutePath(), QFileInfo(series).absolutePath());
+            QVERIFY(SymbolLock::isLockFileName(QFileInfo(lockFile).fileName()));
+            QCOMPARE(QDir(storage.path()).entryList({"*.csv"}, QDir::Files | QDir::Hidden),
+                     QStringList(name));
+            QCOMPARE(StorageCleanup::removeSaveTemporaries(storage.path()), QStringList());
+            QVERIFY(QFileInfo(lockFile).isFile());
+        }
+        QCOMPARE(entries(storage.path()), QStringList(name));
+        QCOMPARE(contents(series), Header);
     }
 
     void missingFolderIsNothingToDo()
