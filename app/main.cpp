@@ -29,8 +29,13 @@
 #include <QIcon>
 #include <QSplashScreen>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A file written past the size limit (ulimit -f) fails with "File too
+    // large" and says so, instead of ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     QVWidgets::App app(argc, argv, QStringLiteral("Velmora"), QStringLiteral("Orvanta2"));
     // Held for the program's life; the first instance on the storage folder
     // removes what a save cut short left there, before anything is saved.

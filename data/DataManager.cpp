@@ -241,9 +241,10 @@ void DataManager::update(const QString &symbol, bool save)
     m_strError.clear();
 
     // The stored file is read and written back under the symbol's lock,
-    // which is let go before done() is sent: whoever listens may rewrite
-    // the symbol in turn.
-    auto rewrite = std::make_unique<SymbolLock>(symbol);
+    // which another instance on the same store heeds too, and which is let
+    // go before done() is sent: whoever listens may rewrite the symbol in
+    // turn.
+    auto rewrite = std::make_unique<SymbolLock>(symbol, fileLocation(symbol));
     try {
         // What can be decided from the name and the newest stored date comes
         // first: a series that is current costs one read of its file's head,
@@ -251,7 +252,10 @@ void DataManager::update(const QString &symbol, bool save)
         // is due.
         const bool imported = symbol.toUpper().endsWith(DataUpdater::importExtension());
         QString refusal;
-        if (!rewrite->isLocked()) {
+        if (!rewrite->isLocked() && !rewrite->errorString().isEmpty()) {
+            m_strError =
+                tr("The prices of %1 were not updated: %2.").arg(symbol, rewrite->errorString());
+        } else if (!rewrite->isLocked()) {
             m_strError = tr("The prices of %1 were not updated: its stored file is being rewritten "
                             "already.")
                              .arg(symbol);

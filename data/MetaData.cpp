@@ -76,13 +76,17 @@ bool isImported(const QString &symbol)
 
 // Whether a text field of a reply says only that the service does not know
 // it. Services write that in many ways: "N/A", "n/a", "NA", "null", "None",
-// nothing at all, or a run of dashes, with blanks around any of them.
+// nothing at all, or a run of dashes, with blanks around any of them. Those
+// count in any letter case only as the whole field: "London/AIM" and
+// "Wien/Austria" are exchanges. "N/A" as written so, anywhere in the text,
+// is what the history update and the exchange fix-up take for an unknown
+// exchange, and it is taken so here too.
 bool meansUnknown(const QString &value)
 {
     const QString text = value.trimmed();
-    if (text.isEmpty() || text.contains(QLatin1String("N/A"), Qt::CaseInsensitive))
+    if (text.isEmpty() || text.contains(QLatin1String("N/A")))
         return true;
-    static const char *const kWords[] = {"na", "null", "none", "nil", "n.a."};
+    static const char *const kWords[] = {"n/a", "na", "null", "none", "nil", "n.a."};
     for (const char *word : kWords) {
         if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
             return true;

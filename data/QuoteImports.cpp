@@ -568,7 +568,9 @@ bool QuoteImporter::store(const QString &symbol, const QByteArray &bytes, StoreM
     if (path.isEmpty())
         return fail(tr("The symbol \"%1\" cannot be stored.").arg(SymbolCheck::excerpt(symbol)));
     // The read of the series to merge with and the write are one rewrite.
-    const SymbolLock rewrite(symbol);
+    const SymbolLock rewrite(symbol, path);
+    if (!rewrite.isLocked() && !rewrite.errorString().isEmpty())
+        return fail(tr("The prices of %1 were not stored: %2.").arg(symbol, rewrite.errorString()));
     if (!rewrite.isLocked())
         return fail(tr("The stored file of %1 is being rewritten already; import it again when "
                        "that has ended.")

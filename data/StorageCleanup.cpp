@@ -1,6 +1,7 @@
 #include "data/StorageCleanup.h"
 
 #include "data/StoreSave.h"
+#include "data/SymbolLock.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -77,7 +78,9 @@ QStringList StorageCleanup::removeSaveTemporaries(const QString &folder)
         QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         // isFile() follows a link: a link is not ours whatever it points at.
-        if (entry.isSymLink() || !entry.isFile() || !isSaveTemporaryName(entry.fileName()))
+        if (entry.isSymLink() || !entry.isFile()
+            || !(isSaveTemporaryName(entry.fileName())
+                 || SymbolLock::isLockFileName(entry.fileName())))
             continue;
         int error = 0;
         switch (removeUnlessWritten(entry.filePath(), &error)) {

@@ -13,6 +13,10 @@
 // toolkit's own form ("AAPL.csv.kQzRtA") stay: no one can tell them from a
 // name a user chose.
 //
+// The lock file of a rewrite (SymbolLock) that a killed program left is
+// removed the same way: a living rewrite holds its lock until it removes the
+// file itself, and one that finds its file gone takes a new one.
+//
 // A temporary is removed only when no living process writes it: each save
 // holds a lock on its temporary from its creation to its rename, and only a
 // temporary whose lock the cleanup takes at once is removed (under that lock,
@@ -44,8 +48,9 @@ public:
     static bool isSaveTemporaryName(const QString &fileName);
 
     // Removes the regular files of `folder` (not of its subfolders) whose
-    // names have that form and whose lock no save holds; links, folders,
-    // temporaries in use and every other name are left alone. The names
+    // names have that form, or that of a rewrite's lock file
+    // (SymbolLock::isLockFileName), and whose lock no process holds; links,
+    // folders, files in use and every other name are left alone. The names
     // removed.
     static QStringList removeSaveTemporaries(const QString &folder);
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -35,6 +36,18 @@ QString temporaryName()
 QString saveFileText(const char *text)
 {
     return QCoreApplication::translate("QSaveFile", text);
+}
+
+// A write past the file-size limit (ulimit -f) would end the program by
+// SIGXFSZ, without a word and with the temporary left behind. Ignored, the
+// signal leaves the write to fail with "File too large", which the save
+// reports like any other reason. A handler the program set stays.
+void surviveTheFileSizeLimit()
+{
+    struct sigaction current;
+    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
+        && current.sa_handler == SIG_DFL)
+        std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace
@@ -79,6 +92,7 @@ bool StoreSave::open(OpenMode mode)
         return false;
     }
 
+    surviveTheFileSizeLimit();
     QFileInfo existing(m_strFileName);
     if (existing.exists() && !existing.isWritable()) {
         setErrorString(saveFileText("Existing file %1 is not writable").arg(m_strFileName));

@@ -9,7 +9,8 @@
 // and the file it leads to is replaced. errorString() tells why a step
 // failed: for a failed write, sync or close, the system's reason (errno) at
 // that very call, so a disk that fills part way through says "No space left
-// on device".
+// on device", and one past the file-size limit "File too large" (the save
+// keeps SIGXFSZ from ending the program: see open()).
 //
 // Each write() goes to the file at once, without a buffer of its own: write
 // in blocks, not in lines.
@@ -49,7 +50,9 @@ public:
     QString fileName() const { return m_strFileName; }
 
     // Creates the temporary. Only WriteOnly (with Text or Truncate, which
-    // change nothing) is taken.
+    // change nothing) is taken. SIGXFSZ, unless the program handles it, is
+    // ignored from here on, so that a write past the file-size limit fails
+    // instead of killing the program.
     bool open(OpenMode mode) override;
     // Syncs the temporary and renames it over the target; on failure removes
     // it and keeps the old file. Closes the device.

@@ -52,17 +52,35 @@ QString EditCsvDialog::filePath() const
     return DataUpdater().symbolToFilePathAndName(m_strSymbol);
 }
 
+namespace {
+
+// The stored file's bytes as they stand; a null array when there is no file
+// to read (or none that reads).
+QByteArray storedBytes(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QByteArray();
+    // An empty file is there all the same.
+    return bytes.isNull() ? QByteArray("") : bytes;
+}
+
+} // namespace
+
 void EditCsvDialog::setSymbol(const QString &symbol)
 {
     m_strSymbol = symbol;
     m_pSymbolLabel->setText(symbol);
     const QString path = filePath();
     qCDebug(lcEditCsv) << "!!!!strSym:" << symbol << "!!!!strPathAndName:" << path;
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    m_opened = storedBytes(path);
+    if (m_opened.isNull())
         return;
     // A byte-order mark is no part of the rows; it goes on the next save.
-    QByteArray bytes = Reader::withoutByteOrderMark(file.readAll());
+    QByteArray bytes = Reader::withoutByteOrderMark(m_opened);
     // The editor keeps "\n" only; a file written with "\r\n" gets them back.
     m_bCrLf = bytes.contains("\r\n");
     if (m_bCrLf)
@@ -101,17 +119,25 @@ void EditCsvDialog::slotSave()
         bytes.replace("\n", "\r\n");
 
     // An update of the symbol under way (waiting for its download) would
-    // write its own text over the user's when it ends.
-    const SymbolLock rewrite(m_strSymbol);
-    if (!rewrite.isLocked()) {
-        QVWidgets::MessageBox::warning(
-            this, tr("Information"),
-            tr("The data for %1 could not be saved: the prices are being updated. Save again when "
-               "the update has ended.")
-                .arg(m_strSymbol));
-        return;
+    // write its own text over the user's when it ends; one that ended, or
+    // an import, since the file was opened here wrote what the user's text
+    // lacks. Either way the save is refused and the text stays. The lock is
+    // let go before any message: a box left open must not hold it.
+    bool saved = false;
+    {
+        const SymbolLock rewrite(m_strSymbol, path);
+        if (!rewrite.isLocked() && !rewrite.errorString().isEmpty())
+            reason = rewrite.errorString() + QLatin1Char('.');
+        else if (!rewrite.isLocked())
+            reason = tr("the prices are being updated. Save again when the update has ended.");
+        else if (const QByteArray now = storedBytes(path);
+                 now.isNull() != m_opened.isNull() || now != m_opened)
+            reason = tr("its stored file was changed after it was opened here. Open the data "
+                        "again to edit the new file.");
+        else if ((saved = QuoteImporter::writeStoredFile(path, bytes, &reason)))
+            m_opened = bytes.isNull() ? QByteArray("") : bytes;
     }
-    if (!QuoteImporter::writeStoredFile(path, bytes, &reason)) {
+    if (!saved) {
         QVWidgets::MessageBox::warning(
             this, tr("Information"),
             tr("The data for %1 could not be saved: %2").arg(m_strSymbol, reason));

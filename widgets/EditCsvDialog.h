@@ -8,7 +8,9 @@
 // first line is dropped. The text is saved as the user left it, but only
 // when every row reads as a bar with prices a market can have
 // (QuoteImporter::checkStorageText); otherwise nothing is written and the
-// user is told which line is wrong.
+// user is told which line is wrong. Nor is it written over a file that
+// changed after it was opened here (an update or an import, of this
+// instance of the program or of another): the user is told to open it again.
 #pragma once
 
 #include <QDialog>
@@ -46,6 +48,9 @@ private:
     QTextEdit *m_pEditor;
     QLabel *m_pSymbolLabel;
     QString m_strSymbol;
+    // The stored file as it was read (null when there was none): a save
+    // replaces that file only.
+    QByteArray m_opened;
     bool m_bCrLf = false;
 };
 

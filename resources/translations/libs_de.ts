@@ -2226,6 +2226,10 @@ Trotzdem schließen?</translation>
         <source>The prices of %1 were not updated: its stored file is being rewritten already.</source>
         <translation>Die Kurse von %1 wurden nicht aktualisiert: Ihre gespeicherte Datei wird bereits neu geschrieben.</translation>
     </message>
+    <message>
+        <source>The prices of %1 were not updated: %2.</source>
+        <translation>Die Kurse von %1 wurden nicht aktualisiert: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DataUpdater</name>
@@ -2269,8 +2273,12 @@ Trotzdem schließen?</translation>
         <translation> wurden erfolgreich gespeichert</translation>
     </message>
     <message>
-        <source>The data for %1 could not be saved: the prices are being updated. Save again when the update has ended.</source>
-        <translation>Die Daten für %1 konnten nicht gespeichert werden: Die Kurse werden gerade aktualisiert. Speichern Sie erneut, wenn die Aktualisierung beendet ist.</translation>
+        <source>the prices are being updated. Save again when the update has ended.</source>
+        <translation>Die Kurse werden gerade aktualisiert. Speichern Sie erneut, wenn die Aktualisierung beendet ist.</translation>
+    </message>
+    <message>
+        <source>its stored file was changed after it was opened here. Open the data again to edit the new file.</source>
+        <translation>Die gespeicherte Datei wurde geändert, nachdem sie hier geöffnet wurde. Öffnen Sie die Daten erneut, um die neue Datei zu bearbeiten.</translation>
     </message>
 </context>
 <context>
@@ -2417,6 +2425,10 @@ Trotzdem schließen?</translation>
         <source>The stored file of %1 is being rewritten already; import it again when that has ended.</source>
         <translation>Die gespeicherte Datei von %1 wird bereits neu geschrieben; importieren Sie sie erneut, wenn das beendet ist.</translation>
     </message>
+    <message>
+        <source>The prices of %1 were not stored: %2.</source>
+        <translation>Die Kurse von %1 wurden nicht gespeichert: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::StoreSave</name>
@@ -2458,6 +2470,17 @@ Trotzdem schließen?</translation>
     <message>
         <source>it contains an invisible or broken character</source>
         <translation>es enthält ein unsichtbares oder ungültiges Zeichen</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::SymbolLock</name>
+    <message>
+        <source>another instance of the program is rewriting its stored file</source>
+        <translation>Eine andere Instanz des Programms schreibt die gespeicherte Datei gerade neu</translation>
+    </message>
+    <message>
+        <source>its stored file cannot be locked for the rewrite (%1: %2)</source>
+        <translation>Die gespeicherte Datei kann für das Neuschreiben nicht gesperrt werden (%1: %2)</translation>
     </message>
 </context>
 <context>

@@ -2226,6 +2226,10 @@ Close anyway?</source>
         <source>The prices of %1 were not updated: its stored file is being rewritten already.</source>
         <translation>Котировки %1 не обновлены: их сохранённый файл уже перезаписывается.</translation>
     </message>
+    <message>
+        <source>The prices of %1 were not updated: %2.</source>
+        <translation>Котировки %1 не обновлены: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DataUpdater</name>
@@ -2269,8 +2273,12 @@ Close anyway?</source>
         <translation> успешно сохранены</translation>
     </message>
     <message>
-        <source>The data for %1 could not be saved: the prices are being updated. Save again when the update has ended.</source>
-        <translation>Не удалось сохранить данные для %1: котировки обновляются. Сохраните ещё раз, когда обновление завершится.</translation>
+        <source>the prices are being updated. Save again when the update has ended.</source>
+        <translation>котировки обновляются. Сохраните ещё раз, когда обновление завершится.</translation>
+    </message>
+    <message>
+        <source>its stored file was changed after it was opened here. Open the data again to edit the new file.</source>
+        <translation>сохранённый файл был изменён после того, как его открыли здесь. Откройте данные ещё раз, чтобы редактировать новый файл.</translation>
     </message>
 </context>
 <context>
@@ -2417,6 +2425,10 @@ Close anyway?</source>
         <source>The stored file of %1 is being rewritten already; import it again when that has ended.</source>
         <translation>Сохранённый файл %1 уже перезаписывается; импортируйте его ещё раз, когда это завершится.</translation>
     </message>
+    <message>
+        <source>The prices of %1 were not stored: %2.</source>
+        <translation>Котировки %1 не сохранены: %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::StoreSave</name>
@@ -2458,6 +2470,17 @@ Close anyway?</source>
     <message>
         <source>it contains an invisible or broken character</source>
         <translation>он содержит невидимый или недопустимый символ</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::SymbolLock</name>
+    <message>
+        <source>another instance of the program is rewriting its stored file</source>
+        <translation>другой экземпляр программы перезаписывает их сохранённый файл</translation>
+    </message>
+    <message>
+        <source>its stored file cannot be locked for the rewrite (%1: %2)</source>
+        <translation>их сохранённый файл нельзя заблокировать для перезаписи (%1: %2)</translation>
     </message>
 </context>
 <context>

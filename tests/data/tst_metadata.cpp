@@ -566,6 +566,14 @@ private slots:
                                                     << "Apple Inc.|NAS|30.5|NAD\n";
         QTest::newRow("exchange NasdaqGS-A, currency EUR") << "\"NasdaqGS-A\"" << "\"EUR\"" << "30.5"
                                                            << "Apple Inc.|NasdaqGS-A|30.5|EUR\n";
+        // The letters n/a in a longer name are no placeholder; "N/A" itself
+        // in one still is.
+        QTest::newRow("exchange London/AIM") << "\"London/AIM\"" << "\"GBP\"" << "30.5"
+                                             << "Apple Inc.|London/AIM|30.5|GBP\n";
+        QTest::newRow("exchange Wien/Austria, currency n/a")
+            << "\"Wien/Austria\"" << "\"n/a\"" << "30.5" << "Apple Inc.|Wien/Austria|30.5|USD\n";
+        QTest::newRow("exchange with N/A in it") << "\"Other N/A\"" << "\"EUR\"" << "30.5"
+                                                 << "Apple Inc.|NasdaqNM|30.5|EUR\n";
     }
 
     void unknownExchangeOrCurrencyKeepsTheStoredOne()

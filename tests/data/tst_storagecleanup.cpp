@@ -10,6 +10,7 @@
 
 #include "data/StorageCleanup.h"
 #include "data/StoreSave.h"
+#include "data/SymbolLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,11 +30,13 @@
 
 using QVBexorData::StorageCleanup;
 using QVBexorData::StoreSave;
+using QVBexorData::SymbolLock;
 
 namespace {
 
 const QByteArray Header = "Date,Open,High,Low,Close,Volume,Adj Close\n";
 const QLatin1String Leftover(".orvanta-save-3f09a1c2b4d5e6f7.tmp");
+const QLatin1String LockLeftover(".orvanta-lock-0123456789abcdef.lock");
 
 bool plant(const QString &path)
 {
@@ -279,6 +282,15 @@ private slots:
         QTest::newRow("link to a file") << QString(Leftover) << "link" << false;
         QTest::newRow("dangling link") << QString(Leftover) << "dangling link" << false;
         QTest::newRow("named pipe") << QString(Leftover) << "pipe" << false;
+        // The lock file a killed rewrite left, and names that only look alike.
+        QTest::newRow("lock file of a rewrite") << QString(LockLeftover) << "file" << true;
+        QTest::newRow("lock file, upper-case digits")
+            << ".orvanta-lock-0123456789ABCDEF.lock" << "file" << false;
+        QTest::newRow("lock file without its suffix")
+            << ".orvanta-lock-0123456789abcdef" << "file" << false;
+        QTest::newRow("lock file not hidden")
+            << "orvanta-lock-0123456789abcdef.lock" << "file" << false;
+        QTest::newRow("lock file, a link") << QString(LockLeftover) << "link" << false;
     }
 
     void onlyTemporariesOfSavesGo()
@@ -674,21 +686,32 @@ private slots:
 
     // A write the file system cuts short (here by the file-size limit, as a
     // disk that fills part way) names the system's reason, not "Unknown
-    // error", keeps the old file and leaves nothing behind.
+    // error", keeps the old file and leaves nothing behind. The program that
+    // saves need not have ignored SIGXFSZ, whose default would end it at the
+    // first write past the limit.
     void aWriteCutShortNamesItsCause_data()
     {
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("pieces");
         QTest::addColumn<int>("pieceSize");
+        // Whether the saving process ignores SIGXFSZ itself.
+        QTest::addColumn<bool>("ignored");
         // Empty: the save succeeds.
         QTest::addColumn<QString>("why");
 
         const QString tooLarge = qt_error_string(EFBIG);
-        QTest::newRow("one write past the limit") << 4096 << 1 << 100000 << tooLarge;
-        QTest::newRow("small writes past the limit") << 4096 << 64 << 1000 << tooLarge;
-        QTest::newRow("one write just past the limit") << 4096 << 1 << 4097 << tooLarge;
-        QTest::newRow("nothing fits") << 0 << 1 << 1000 << tooLarge;
-        QTest::newRow("fits exactly") << 4096 << 4 << 1024 << QString();
+        QTest::newRow("one write past the limit") << 4096 << 1 << 100000 << true << tooLarge;
+        QTest::newRow("small writes past the limit") << 4096 << 64 << 1000 << true << tooLarge;
+        QTest::newRow("one write just past the limit") << 4096 << 1 << 4097 << true << tooLarge;
+        QTest::newRow("nothing fits") << 0 << 1 << 1000 << true << tooLarge;
+        QTest::newRow("fits exactly") << 4096 << 4 << 1024 << true << QString();
+        QTest::newRow("past the limit, SIGXFSZ not ignored")
+            << 4096 << 1 << 100000 << false << tooLarge;
+        QTest::newRow("small writes, SIGXFSZ not ignored")
+            << 4096 << 64 << 1000 << false << tooLarge;
+        QTest::newRow("nothing fits, SIGXFSZ not ignored") << 0 << 1 << 1000 << false << tooLarge;
+        QTest::newRow("fits exactly, SIGXFSZ not ignored")
+            << 4096 << 4 << 1024 << false << QString();
     }
 
     void aWriteCutShortNamesItsCause()
@@ -696,6 +719,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, pieces);
         QFETCH(int, pieceSize);
+        QFETCH(bool, ignored);
         QFETCH(QString, why);
 
         QTemporaryDir storage;
@@ -705,7 +729,8 @@ private slots:
 
         const QByteArray said = inChild([&] {
             const rlimit size{rlim_t(limit), rlim_t(limit)};
-            if (std::signal(SIGXFSZ, SIG_IGN) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &size) != 0)
+            if (std::signal(SIGXFSZ, ignored ? SIG_IGN : SIG_DFL) == SIG_ERR
+                || ::setrlimit(RLIMIT_FSIZE, &size) != 0)
                 return QByteArray("no limit");
             StoreSave file(series);
             if (!file.open(QIODevice::WriteOnly))
@@ -763,6 +788,41 @@ private slots:
                  how == QLatin1String("removed") ? QStringList() : live);
         if (how != QLatin1String("removed"))
             QCOMPARE(contents(temporary), QByteArray("intruder\n"));
+    }
+
+    // A rewrite holds a lock file beside the series while it runs: no
+    // listing of series takes it for one, the cleanup leaves it, and it is
+    // gone when the rewrite ends. Its name has one length for every name
+    // the store allows.
+    void aRewriteInProgressKeepsItsLockFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("AAPL") << "AAPL.csv";
+        QTest::newRow("index") << "^GSPC.csv";
+        QTest::newRow("not ASCII") << QString::fromUtf8("\xc3\x84PFEL.DE.csv");
+        QTest::newRow("longest name") << QString(251, QLatin1Char('X')) + ".csv";
+    }
+
+    void aRewriteInProgressKeepsItsLockFile()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir storage;
+        const QString series = storage.filePath(name);
+        QVERIFY(plant(series));
+        const QString lockFile = SymbolLock::lockFilePath(series);
+        {
+            const SymbolLock rewrite(QFileInfo(name).completeBaseName(), series);
+            QVERIFY(rewrite.isLocked());
+            QVERIFY(QFileInfo(lockFile).isFile());
+            QCOMPARE(QFileInfo(lockFile).absolutePath(), QFileInfo(series).absolutePath());
+            QVERIFY(SymbolLock::isLockFileName(QFileInfo(lockFile).fileName()));
+            QCOMPARE(QDir(storage.path()).entryList({"*.csv"}, QDir::Files | QDir::Hidden),
+                     QStringList(name));
+            QCOMPARE(StorageCleanup::removeSaveTemporaries(storage.path()), QStringList());
+            QVERIFY(QFileInfo(lockFile).isFile());
+        }
+        QCOMPARE(entries(storage.path()), QStringList(name));
+        QCOMPARE(contents(series), Header);
     }
 
     void missingFolderIsNothingToDo()

@@ -6,6 +6,7 @@
 #include "support/TestMain.h"
 
 #include "data/Informator.h"
+#include "data/QuoteImports.h"
 #include "data/SymbolLock.h"
 #include "widgets/EditCsvDialog.h"
 #include "widgets/MessageBox.h"
@@ -191,6 +192,60 @@ private slots:
         TestSupport::DialogAnswers saved({QVWidgets::MessageBox::Ok});
         dialog.slotSave();
         QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), QByteArray("Date\n2012-09-25,1,2,1,2,10,0"));
+    }
+
+    // The series changed after the editor read it: an update or an import,
+    // of this instance of the program or of another, wrote what the user's
+    // text lacks. The save is refused with the reason, the file keeps the
+    // change and the editor the text. Opened again, the new file is the one
+    // a save replaces.
+    void saveOverAChangedFileIsRefused_data()
+    {
+        // Null: no stored file (when opened, afterwards).
+        QTest::addColumn<QByteArray>("opened");
+        QTest::addColumn<QByteArray>("changed");
+        const QByteArray before = "Date,Open,High,Low,Close,Volume,Adj Close\n2001-02-03,1,1,1,1,1,0\n";
+        QTest::newRow("a bar added") << before << before + "2001-02-02,2,2,2,2,2,0\n";
+        QTest::newRow("same length") << before << QByteArray(before).replace("1,1,1,1,1", "1,1,1,1,2");
+        QTest::newRow("made meanwhile") << QByteArray() << before;
+        QTest::newRow("emptied") << before << QByteArray("");
+        QTest::newRow("removed") << before << QByteArray();
+    }
+
+    void saveOverAChangedFileIsRefused()
+    {
+        QFETCH(QByteArray, opened);
+        QFETCH(QByteArray, changed);
+        if (!opened.isNull())
+            QVERIFY(TestSupport::writeFile(stored("AAPL.csv"), opened));
+        EditCsvDialog dialog;
+        dialog.setSymbol("aapl");
+        const QString text = "Date\n2012-09-25,1,2,1,2,10,0";
+        dialog.editor()->setPlainText(text);
+        QString why;
+        if (changed.isNull())
+            QVERIFY(QFile::remove(stored("AAPL.csv")));
+        else
+            QVERIFY2(QVBexorData::QuoteImporter::writeStoredFile(stored("AAPL.csv"), changed, &why),
+                     qPrintable(why));
+
+        TestSupport::DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(answers.asked().size(), 1);
+        QVERIFY2(answers.asked().first().startsWith(
+                     "The data for aapl could not be saved: its stored file was changed after it "
+                     "was opened here."),
+                 qPrintable(answers.asked().first()));
+        QCOMPARE(QFileInfo::exists(stored("AAPL.csv")), !changed.isNull());
+        QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), changed);
+        QCOMPARE(dialog.editor()->toPlainText(), text);
+
+        dialog.setSymbol("aapl");
+        dialog.editor()->setPlainText(text);
+        TestSupport::DialogAnswers saved({QVWidgets::MessageBox::Ok});
+        dialog.slotSave();
+        QCOMPARE(saved.asked(), QStringList{"The data for aapl was successfully saved"});
+        QCOMPARE(TestSupport::readFile(stored("AAPL.csv")), text.toLatin1());
     }
 
     void byteOrderMarkIsDropped()
