@@ -328,6 +328,12 @@ void UserIndicator::setScriptCode(const QString &code)
     own.remove(m_bCompressed ? QStringLiteral(".bin") : QStringLiteral(".js"), Qt::CaseSensitive);
     if (!own.isEmpty())
         global.setProperty(own, wrap(this));
+    // The indicator library names a new script's variable by the file name
+    // up to its first dot ("Ab.c.js" writes `with (Ab)`), so that name
+    // stands for the layer too.
+    const QString variable = own.section(QLatin1Char('.'), 0, 0);
+    if (!variable.isEmpty() && variable != own)
+        global.setProperty(variable, wrap(this));
     m_pPainter = new Painter(this);
     global.setProperty(QStringLiteral("Painter"), wrap(m_pPainter));
 
