@@ -695,14 +695,25 @@ QVector<float> UserIndicator::median(int period, QVector<float> series)
     return Intrinsic::median(count("period", 0, period, countLimit(*this, series)), series);
 }
 
+// A script gets one value per value of its series from the deviations too,
+// as from every average: the library's give `period` zeros for a series
+// no longer than the period, which the built-in StdDev draws, but a script
+// indexes the result by its own series. The sample form over one value
+// divides by zero there; a spread over one value is 0.
 QVector<float> UserIndicator::stdDev(int period, QVector<float> series)
 {
-    return Intrinsic::stdDev(count("period", 0, period, countLimit(*this, series)), series);
+    const int p = count("period", 0, period, countLimit(*this, series));
+    if (series.size() <= p)
+        return QVector<float>(series.size(), 0.0f);
+    return Intrinsic::stdDev(p, series);
 }
 
 QVector<float> UserIndicator::stdDevNMinus1(int period, QVector<float> series)
 {
-    return Intrinsic::stdDevNMinus1(count("period", 0, period, countLimit(*this, series)), series);
+    const int p = count("period", 0, period, countLimit(*this, series));
+    if (series.size() <= p || p == 1)
+        return QVector<float>(series.size(), 0.0f);
+    return Intrinsic::stdDevNMinus1(p, series);
 }
 
 void UserIndicator::drawBox(int i, int num, QString colour, QString label)

@@ -131,14 +131,15 @@ QVector<float> median(int p, const QVector<float> &v)
     return out;
 }
 
+// As a script gets it: one value per value, and a spread over one value
+// (the sample form of period 1) is 0.
 QVector<float> deviation(int p, const QVector<float> &v, int sample)
 {
     const QVector<float> m = sma(p, v);
     const int n = v.size();
-    QVector<float> out(p, 0.0f);
-    if (n <= p)
+    QVector<float> out(n, 0.0f);
+    if (n <= p || p - sample == 0)
         return out;
-    out.resize(n);
     const float d = float(p - sample);
     for (int i = p; i < n; ++i) {
         const float mean = m[i];
@@ -289,7 +290,7 @@ private slots:
         const QVector<float> random = randomSeries(60, 7);
         const QVector<float> examples[] = {{1, 2, 3, 4}, {1, 2, 3, 4, 5}, {4, 1, 3, 2, 8}, {1, 2, 4}, {}, {5}};
         for (const char *function : {"ema", "sma", "smma", "wma", "shift", "median", "stdDev", "stdDevNMinus1"}) {
-            for (const int period : {1, 2, 3, 4, 5, 14}) {
+            for (const int period : {1, 2, 3, 4, 5, 14, 65536}) {
                 QTest::addRow("%s %d random", function, period) << function << period << random;
                 QTest::addRow("%s %d short", function, period) << function << period << random.mid(0, period);
                 if (period == 14)
@@ -305,8 +306,6 @@ private slots:
         QFETCH(QString, function);
         QFETCH(int, period);
         QFETCH(QVector<float>, series);
-        if (function == QLatin1String("stdDevNMinus1") && period == 1)
-            QSKIP("divides by zero by definition");
         QVector<float> expected;
         QVector<float> library;
         if (function == QLatin1String("ema")) {
@@ -340,7 +339,13 @@ private slots:
         QVERIFY2(!layer->engine()->hasUncaughtException(), qPrintable(result.toString()));
         QVERIFY(result.isArray());
         const QVector<float> fromScript = qscriptvalue_cast<QVector<float>>(result);
-        QCOMPARE(fromScript, library);
+        // The library's deviations give the built-in StdDev `period` zeros
+        // over a shorter series, and divide by zero over one value; a
+        // script gets neither.
+        const bool libraryAsScript = !function.startsWith(QLatin1String("stdDev"))
+                                     || (series.size() > period && !(function == QLatin1String("stdDevNMinus1") && period == 1));
+        if (libraryAsScript)
+            QCOMPARE(fromScript, library);
         QCOMPARE(fromScript, expected);
     }
 
