@@ -84,7 +84,10 @@ bool isReservedWord(const QString &word)
         // names a function or the global object already holds for itself
         "arguments", "eval", "undefined", "NaN", "Infinity",
         // what the template names
-        "init", "start", "num", "i", "Shared", "DrawStyle", "Array"};
+        "init", "start", "num", "i", "Shared", "DrawStyle", "Array",
+        // what the script engine sets after the script's own name, so that
+        // the name would stand for that and not for the script
+        "Painter"};
     return reserved.contains(word);
 }
 
@@ -298,6 +301,11 @@ void IndicatorFactoryWidget::edit(const QString &name)
         QMetaObject::invokeMethod(m_pEditor, "slotLoad", Q_ARG(QString, pathOf(name)));
 }
 
+QString IndicatorFactoryWidget::scriptVariable(const QString &fileName)
+{
+    return QString(fileName).remove(QLatin1String(".js")).section(QLatin1Char('.'), 0, 0);
+}
+
 QString IndicatorFactoryWidget::scriptNameProblem(const QString &fileName)
 {
     bool controlCharacter = false;
@@ -309,7 +317,7 @@ QString IndicatorFactoryWidget::scriptNameProblem(const QString &fileName)
                   "scripts are kept in the library's own folder.");
     }
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
-    const QString base = fileName.section(QLatin1Char('.'), 0, 0);
+    const QString base = scriptVariable(fileName);
     if (!identifier.match(base).hasMatch() || isReservedWord(base)) {
         return tr("\"%1\" cannot name a script. The name before the first dot is the script's variable: "
                   "it starts with a letter, \"_\" or \"$\", holds only letters, digits, \"_\" and \"$\", "
@@ -348,7 +356,7 @@ void IndicatorFactoryWidget::slotNew()
             return;
         }
     } else {
-        const QString base = fileName.section(QLatin1Char('.'), 0, 0);
+        const QString base = scriptVariable(fileName);
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly)) {
             QVWidgets::MessageBox::critical(this, tr("Error"), tr("Can not create the file"));

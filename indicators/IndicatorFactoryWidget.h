@@ -64,11 +64,17 @@ public:
     // The template of a new script: every "XXX" stands for the script's name.
     static QString jsTemplate();
 
+    // The variable by which the script of the file `fileName` reaches its
+    // layer, as the script engine names it: the file name less every ".js",
+    // up to its first dot ("Ab.c.js" gives Ab). The template is written
+    // with it.
+    static QString scriptVariable(const QString &fileName);
+
     // Why `fileName` (the name typed, with its extension) cannot name a new
     // script, or an empty text when it can. A name may not reach another
-    // folder, and the template uses the part before the first dot as the
-    // script's variable, so that part must be a plain script identifier that
-    // the template does not use for something else.
+    // folder, and its variable (scriptVariable) must be a plain script
+    // identifier that neither the template nor the engine uses for
+    // something else.
     static QString scriptNameProblem(const QString &fileName);
 
 signals:

@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPen>
+#include <QScriptContext>
 
 #include <cerrno>
 #include <cstring>
@@ -91,24 +92,25 @@ QByteArray regularFileBytes(const QString &path, bool *missing)
     return bytes;
 }
 
-// A coordinate or a size the script gave, within MaxCoordinate either side
-// of 0; else the call is the script's error.
-void requirePlace(const char *argument, int value)
-{
-    ScriptBounds::requireWithin(argument, double(value), double(Painter::MaxCoordinate));
-}
-
-void requireRect(int x, int y, int width, int height)
-{
-    requirePlace("x", x);
-    requirePlace("y", y);
-    requirePlace("width", width);
-    requirePlace("height", height);
-}
-
 } // namespace
 
 Painter::Painter(QObject *parent) : ScriptObject(parent) {}
+
+void Painter::requirePlace(const char *argument, int index, int converted) const
+{
+    const QScriptContext *call = context();
+    const double given = call && index < call->argumentCount() ? call->argument(index).toNumber() : double(converted);
+    ScriptBounds::requireWithin(argument, given, double(MaxCoordinate));
+}
+
+// Every call that takes a rectangle takes it first.
+void Painter::requireRect(int x, int y, int width, int height) const
+{
+    requirePlace("x", 0, x);
+    requirePlace("y", 1, y);
+    requirePlace("width", 2, width);
+    requirePlace("height", 3, height);
+}
 
 QImage Painter::loadImage(const QString &path)
 {
@@ -141,10 +143,10 @@ QImage Painter::loadImage(const QString &path)
 
 void Painter::drawLine(int x1, int y1, int x2, int y2)
 {
-    requirePlace("x1", x1);
-    requirePlace("y1", y1);
-    requirePlace("x2", x2);
-    requirePlace("y2", y2);
+    requirePlace("x1", 0, x1);
+    requirePlace("y1", 1, y1);
+    requirePlace("x2", 2, x2);
+    requirePlace("y2", 3, y2);
     if (m_pPainter)
         m_pPainter->drawLine(x1, y1, x2, y2);
 }
@@ -166,7 +168,7 @@ void Painter::setPenStyle(int style)
 
 void Painter::setPenWidth(int width)
 {
-    requirePlace("width", width);
+    requirePlace("width", 0, width);
     if (!m_pPainter)
         return;
     QPen pen = m_pPainter->pen();
@@ -176,7 +178,7 @@ void Painter::setPenWidth(int width)
 
 void Painter::setPen(QString colour, int width, int style)
 {
-    requirePlace("width", width);
+    requirePlace("width", 1, width);
     if (m_pPainter)
         m_pPainter->setPen(QPen(QBrush(named(colour)), width, Qt::PenStyle(style), Qt::SquareCap, Qt::BevelJoin));
 }
@@ -243,8 +245,8 @@ void Painter::drawRoundRect(int x, int y, int width, int height, int xRoundness,
 
 void Painter::drawPoint(int x, int y)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
+    requirePlace("x", 0, x);
+    requirePlace("y", 1, y);
     if (m_pPainter)
         m_pPainter->drawPoint(x, y);
 }
@@ -262,8 +264,8 @@ void Painter::drawImage(int x, int y, int width, int height, QString path)
 
 void Painter::drawImage(int x, int y, QString path)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
+    requirePlace("x", 0, x);
+    requirePlace("y", 1, y);
     if (!m_pPainter)
         return;
     const QImage image = loadImage(path);
@@ -280,15 +282,15 @@ void Painter::drawText(int x, int y, int width, int height, QString text)
 
 void Painter::drawText(int x, int y, QString text)
 {
-    requirePlace("x", x);
-    requirePlace("y", y);
+    requirePlace("x", 0, x);
+    requirePlace("y", 1, y);
     if (m_pPainter)
         m_pPainter->drawText(x, y, text);
 }
 
 void Painter::setFontSize(int pixels)
 {
-    requirePlace("pixels", pixels);
+    requirePlace("pixels", 0, pixels);
     if (!m_pPainter || pixels <= 0)
         return;
     QFont font = m_pPainter->font();

@@ -18,19 +18,24 @@
 //
 // Coordinates, sizes, pen widths and font sizes lie within MaxCoordinate
 // either side of 0, far past any window; the toolkit adds such numbers in
-// int, so a call with one further out is the script's error, naming it.
+// int, so a call with one further out is the script's error, naming it as
+// the script gave it. The engine makes an int of the script's number (2^31
+// becomes -2^31, 1e300 and NaN become 0), so the check reads the number
+// from the script's call; QScriptable gives it, found by the engine only
+// as a public base.
 #pragma once
 
 #include "scripting/ScriptRun.h"
 
 #include <QImage>
+#include <QScriptable>
 #include <QString>
 
 class QPainter;
 
 namespace QVBexorView {
 
-class Painter : public ScriptObject
+class Painter : public ScriptObject, public QScriptable
 {
     Q_OBJECT
     ORVANTA_SCRIPT_OWN_DISPATCH(Painter)
@@ -74,6 +79,13 @@ public slots:
     void setBrushTextureImage(QString path);
 
 private:
+    // The coordinate or size that the argument `index` of the call under
+    // way gives, named `argument`, within MaxCoordinate either side of 0:
+    // read from the number the script gave when a script made the call,
+    // else `converted`, the int the slot was called with.
+    void requirePlace(const char *argument, int index, int converted) const;
+    void requireRect(int x, int y, int width, int height) const;
+
     QPainter *m_pPainter = nullptr;
 };
 

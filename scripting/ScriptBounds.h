@@ -112,6 +112,17 @@ public:
                                     .arg(MaxTextLength));
     }
 
+    // Throws ScriptRefusal naming `argument` when a series the script gave
+    // holds `length` values, more than `limit`.
+    static void requireSeriesLength(const char *argument, qint64 length, qint64 limit)
+    {
+        if (length > limit)
+            throw ScriptRefusal(tr("The argument %1 is %2 values long; here it may be at most %3")
+                                    .arg(QLatin1String(argument))
+                                    .arg(length)
+                                    .arg(limit));
+    }
+
 private:
     // A number as a refusal shows it: whole numbers in full, NaN as "nan".
     static QString text(double value) { return QString::number(value, 'g', 15); }

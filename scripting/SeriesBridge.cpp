@@ -177,7 +177,9 @@ QScriptValue SeriesBridge::newArray(const QVector<float> &series)
 QVector<float> SeriesBridge::readArray(const QScriptValue &value)
 {
     const quint32 length = value.property(QStringLiteral("length")).toUInt32();
-    QVector<float> series(int(qMin(length, MaxSeriesLength)));
+    if (length > MaxSeriesLength)
+        return QVector<float>(int(MaxSeriesLength) + 1, 0.0f);
+    QVector<float> series(static_cast<int>(length));
     for (int i = 0; i < series.size(); ++i) {
         series[i] = float(value.property(quint32(i)).toNumber());
         // An element costs about a microsecond (more in an instrumented

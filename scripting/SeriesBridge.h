@@ -18,13 +18,16 @@
 // While a debugger watches the engine, arrays coming back are always read
 // element by element.
 //
-// Neither way is longer than MaxSeriesLength: a longer array is read that
-// far, and a longer series is not handed to a script at all; the call that
-// made it is the script's error. Where the engine builds a long array, the
-// memory it needs is asked for first, so that a failure to get it is the
-// script's error too and not the end of the program. Reading an array
-// element by element looks at the Deadline as it goes, so that a script
-// whose time ran out meanwhile is stopped there.
+// Neither way is longer than MaxSeriesLength. A longer array is not read
+// at all: the program gets one value more than the bound, every one 0,
+// which the fence of the object called refuses, so that the call is the
+// script's error naming the argument, and nothing is computed from a part
+// of the script's array. A longer series is not handed to a script at all;
+// the call that made it is the script's error. Where the engine builds a
+// long array, the memory it needs is asked for first, so that a failure to
+// get it is the script's error too and not the end of the program.
+// Reading an array element by element looks at the Deadline as it goes, so
+// that a script whose time ran out meanwhile is stopped there.
 //
 // install() registers the bridge as the engine's conversion for
 // QVector<float>; it must run before the engine runs any script, so that

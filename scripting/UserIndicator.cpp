@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMainWindow>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QScriptContext>
@@ -71,6 +72,31 @@ void requireSoundNumbers(const QMetaObject *meta, QMetaObject::Call call, int id
             ScriptBounds::requireFinite("max", *static_cast<const float *>(arguments[0]));
         else if (qstrcmp(name, "min") == 0)
             ScriptBounds::requireFinite("min", *static_cast<const float *>(arguments[0]));
+    }
+}
+
+// Refuses a series longer than a script may give, handed to a slot of the
+// layer: the bridge reads no such array and gives one value more than the
+// bound instead (SeriesBridge). The length named is that of the script's
+// own array, read from `call` when a script made the call.
+void requireWholeSeries(const QMetaObject *meta, QMetaObject::Call call, int id, void **arguments,
+                        const QScriptContext *script)
+{
+    if (call != QMetaObject::InvokeMetaMethod || id < 0 || id >= meta->methodCount())
+        return;
+    static const int seriesType = qMetaTypeId<QVector<float>>();
+    const QMetaMethod method = meta->method(id);
+    for (int i = 0; i < method.parameterCount(); ++i) {
+        if (method.parameterType(i) != seriesType || !arguments[i + 1])
+            continue;
+        const qint64 size = static_cast<const QVector<float> *>(arguments[i + 1])->size();
+        if (size <= qint64(SeriesBridge::MaxSeriesLength))
+            continue;
+        qint64 length = size;
+        if (script && i < script->argumentCount())
+            length = qMax<qint64>(length, script->argument(i).property(QStringLiteral("length")).toUInt32());
+        ScriptBounds::requireSeriesLength(method.parameterNames().value(i, QByteArrayLiteral("series")).constData(),
+                                          length, SeriesBridge::MaxSeriesLength);
     }
 }
 
@@ -264,6 +290,8 @@ int ScriptCallFence::qt_metacall(QMetaObject::Call call, int id, void **argument
         metaObject(), call, id, arguments,
         [&] {
             requireSoundNumbers(metaObject(), call, id, arguments);
+            const auto *scriptable = dynamic_cast<const QScriptable *>(this);
+            requireWholeSeries(metaObject(), call, id, arguments, scriptable ? scriptable->context() : nullptr);
             return IndicatorLayer::qt_metacall(call, id, arguments);
         },
         [&](int own) { return dispatchOwn(own, arguments); });
@@ -330,6 +358,12 @@ void UserIndicator::setScriptCode(const QString &code)
     own.remove(m_bCompressed ? QStringLiteral(".bin") : QStringLiteral(".js"), Qt::CaseSensitive);
     if (!own.isEmpty())
         global.setProperty(own, wrap(this));
+    // The indicator library names a new script's variable by the file name
+    // up to its first dot ("Ab.c.js" writes `with (Ab)`), so that name
+    // stands for the layer too.
+    const QString variable = own.section(QLatin1Char('.'), 0, 0);
+    if (!variable.isEmpty() && variable != own)
+        global.setProperty(variable, wrap(this));
     m_pPainter = new Painter(this);
     global.setProperty(QStringLiteral("Painter"), wrap(m_pPainter));
 
@@ -699,14 +733,25 @@ QVector<float> UserIndicator::median(int period, QVector<float> series)
     return Intrinsic::median(count("period", 0, period, countLimit(*this, series)), series);
 }
 
+// A script gets one value per value of its series from the deviations too,
+// as from every average: the library's give `period` zeros for a series
+// no longer than the period, which the built-in StdDev draws, but a script
+// indexes the result by its own series. The sample form over one value
+// divides by zero there; a spread over one value is 0.
 QVector<float> UserIndicator::stdDev(int period, QVector<float> series)
 {
-    return Intrinsic::stdDev(count("period", 0, period, countLimit(*this, series)), series);
+    const int p = count("period", 0, period, countLimit(*this, series));
+    if (series.size() <= p)
+        return QVector<float>(series.size(), 0.0f);
+    return Intrinsic::stdDev(p, series);
 }
 
 QVector<float> UserIndicator::stdDevNMinus1(int period, QVector<float> series)
 {
-    return Intrinsic::stdDevNMinus1(count("period", 0, period, countLimit(*this, series)), series);
+    const int p = count("period", 0, period, countLimit(*this, series));
+    if (series.size() <= p || p == 1)
+        return QVector<float>(series.size(), 0.0f);
+    return Intrinsic::stdDevNMinus1(p, series);
 }
 
 void UserIndicator::drawBox(int i, int num, QString colour, QString label)

@@ -165,6 +165,7 @@ public slots:
     // period (the places) as the number the script gave, not as the int the
     // engine made of it, so that NaN, the infinities, 1e300 and counts
     // below 0 are the script's error, naming the argument (ScriptBounds).
+    // Each gives one value per value of the series, shift() the places more.
     QVector<float> ema(int period, QVector<float> series);
     QVector<float> sma(int period, QVector<float> series);
     QVector<float> smma(int period, QVector<float> series);

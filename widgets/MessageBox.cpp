@@ -4,11 +4,16 @@
 #include "widgets/LayoutTools.h"
 #include "widgets/ModalAnswers.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace QVWidgets {
 
@@ -65,6 +70,57 @@ MessageBox::MessageBox(Icon iconValue, const QString &title, const QString &text
     layout->setSpacing(10);
     layout->addLayout(topRow);
     layout->addLayout(buttonRow);
+
+    fitTextToScreen(topRow);
+}
+
+void MessageBox::fitTextToScreen(QLayout *row)
+{
+    QWidget *parent = parentWidget();
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The measures below are those of the fonts the box is drawn with.
+    ensurePolished();
+    // A tenth of the screen is left to the window's frame and title bar.
+    const QSize room = screen->availableGeometry().size() * 0.9;
+    const QSize natural = m_pText->sizeHint();
+    // What the icon, the buttons and the margins take beside the text.
+    const QSize around = layout()->sizeHint() - natural;
+    const QSize limit(std::max(room.width() - around.width(), 1), std::max(room.height() - around.height(), 1));
+    if (natural.width() <= limit.width() && natural.height() <= limit.height())
+        return;
+
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    QSize text = natural;
+    if (natural.width() > limit.width()) {
+        // Wrapped within the width left, and again within the width left
+        // beside a vertical scroll bar when the lines are too many. A word
+        // wider than that keeps the label as wide as the word.
+        m_pText->setWordWrap(true);
+        for (const int width : {limit.width(), limit.width() - bar}) {
+            text.setWidth(std::max(width, m_pText->minimumSizeHint().width()));
+            text.setHeight(m_pText->heightForWidth(text.width()));
+            if (text.height() <= limit.height())
+                break;
+        }
+    }
+    const bool across = text.width() > limit.width()
+                        || (text.height() > limit.height() && text.width() > limit.width() - bar);
+    const bool down = text.height() > limit.height() - (across ? bar : 0);
+
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->viewport()->setAutoFillBackground(false);
+    area->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    delete row->replaceWidget(m_pText, area);
+    m_pText->resize(text);
+    area->setWidget(m_pText);
+    // The area paints the box's own background behind the text.
+    m_pText->setAutoFillBackground(false);
+    area->setFixedSize(std::min(text.width() + (down ? bar : 0), limit.width()),
+                       std::min(text.height() + (across ? bar : 0), limit.height()));
 }
 
 QPixmap MessageBox::icon(Icon iconValue) const

@@ -2909,6 +2909,10 @@ Datum:	%5</translation>
         <translation>Das Argument %1 ist %2 Zeichen lang; hier darf es höchstens %3 Zeichen lang sein</translation>
     </message>
     <message>
+        <source>The argument %1 is %2 values long; here it may be at most %3</source>
+        <translation>Das Argument %1 ist %2 Werte lang; hier darf es höchstens %3 Werte lang sein</translation>
+    </message>
+    <message>
         <source>The argument %1 is %2; here it may not be below 0</source>
         <translation>Das Argument %1 ist %2; hier darf es nicht unter 0 liegen</translation>
     </message>

@@ -2909,6 +2909,10 @@ Date:	%5</source>
         <translation>Аргумент %1 длиной %2 символов; здесь допускается не больше %3</translation>
     </message>
     <message>
+        <source>The argument %1 is %2 values long; here it may be at most %3</source>
+        <translation>Аргумент %1 длиной %2 значений; здесь допускается не больше %3</translation>
+    </message>
+    <message>
         <source>The argument %1 is %2; here it may not be below 0</source>
         <translation>Аргумент %1 равен %2; здесь он не может быть меньше 0</translation>
     </message>

@@ -1,8 +1,11 @@
 // The script's Painter and constant objects: every constant equals the
-// toolkit's value of the same name, calls without a painter do nothing, and
+// toolkit's value of the same name, calls without a painter do nothing,
 // pen, brush, font and image calls change what the toolkit's painter calls
-// they stand for change.
+// they stand for change, and a place past the bound is refused as the
+// script gave it.
 #include "support/TestMain.h"
+
+#include "ScriptTestSupport.h"
 
 #include "scripting/Painter.h"
 #include "scripting/ScriptConstants.h"
@@ -41,6 +44,8 @@ QByteArray slotName(const char *property)
 class TestScriptPainter : public QObject
 {
     Q_OBJECT
+
+    ScriptTest::OutputPane m_pane;
 
 private slots:
     void penStyles_data()
@@ -186,6 +191,53 @@ private slots:
         QCOMPARE(image.pixelColor(49, 9), QColor(Qt::red));
         QCOMPARE(image.pixelColor(49, 11), QColor(Qt::black));
         QCOMPARE(image.pixelColor(5, 55), QColor(Qt::black));
+    }
+
+    // A coordinate or a size is the number the script gave, from every call
+    // that takes one: past the bound the call is refused naming that number,
+    // where the engine's int would have made 2^31 of -2^31, and 0 or 5 of
+    // 1e300, NaN and 2^32 + 5, all of them within the bound.
+    void placesAreTheScriptsNumbers_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shows"); // %1 the argument
+        const QString past = QStringLiteral("The argument %1 is %2; here it may be at most 16777216 either side of 0");
+        QTest::newRow("2^31") << "2147483648" << past.arg(QStringLiteral("%1"), QStringLiteral("2147483648"));
+        QTest::newRow("-2^31 - 1") << "-2147483649" << past.arg(QStringLiteral("%1"), QStringLiteral("-2147483649"));
+        QTest::newRow("2^32 + 5") << "4294967301" << past.arg(QStringLiteral("%1"), QStringLiteral("4294967301"));
+        QTest::newRow("1e300") << "1e300" << past.arg(QStringLiteral("%1"), QStringLiteral("1e+300"));
+        QTest::newRow("-2^31") << "-2147483648" << past.arg(QStringLiteral("%1"), QStringLiteral("-2147483648"));
+        QTest::newRow("NaN") << "NaN" << QStringLiteral("The argument %1 is nan; here it must be a finite number");
+        QTest::newRow("the bound") << "16777216" << "taken";
+        QTest::newRow("the bound below 0") << "-16777216" << "taken";
+        QTest::newRow("the text 12") << "'12'" << "taken";
+    }
+    void placesAreTheScriptsNumbers()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, shows);
+        // Each call with the argument it names.
+        const QList<QPair<QString, QString>> calls = {
+            {"drawLine(V, 0, 1, 1)", "x1"},        {"drawLine(0, 0, 1, V)", "y2"},
+            {"drawRect(0, 0, V, 1)", "width"},     {"drawEllipse(0, V, 1, 1)", "y"},
+            {"drawChord(0, 0, 1, V, 0, 90)", "height"}, {"drawPie(V, 0, 1, 1, 0, 90)", "x"},
+            {"drawRoundRect(0, 0, V, 1, 5, 5)", "width"}, {"drawPoint(0, V)", "y"},
+            {"drawImage(V, 0, 'none.png')", "x"},  {"drawImage(0, 0, 1, V, 'none.png')", "height"},
+            {"drawText(0, V, 'x')", "y"},          {"drawText(V, 0, 1, 1, 'x')", "x"},
+            {"setPenWidth(V)", "width"},           {"setPen('red', V, 1)", "width"},
+            {"setFontSize(V)", "pixels"}};
+        QStringList script;
+        QStringList expected;
+        for (const auto &call : calls) {
+            script << QStringLiteral("  try { Painter.%1; output('taken'); } catch (e) { output(e.message); }\n")
+                          .arg(QString(call.first).replace(QLatin1Char('V'), value));
+            expected << (shows.contains(QLatin1String("%1")) ? shows.arg(call.second) : shows);
+        }
+        m_pane.clear();
+        auto layer = ScriptTest::layerWith(QStringLiteral("function init() {}\nfunction start() {\n%1}\n").arg(script.join(QString())));
+        layer->start();
+        QVERIFY2(!layer->isFailed(), qPrintable(m_pane.shown()));
+        QCOMPARE(m_pane.shown(), expected.join(QLatin1Char('\n')));
     }
 };
 

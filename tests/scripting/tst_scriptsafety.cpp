@@ -947,12 +947,13 @@ private slots:
             << QByteArray("var made = Shared.getIndicator('Made.js');\n"
                           "function init() {}\nfunction start() { made.shift(1e8, Shared.close()); }\n")
             << "failed" << "The argument places is 100000000";
-        // A sparse array claims any length for free: it is read no further
-        // than the longest series a script may give, which takes a moment.
+        // A sparse array claims any length for free: one longer than the
+        // longest series a script may give is not read at all, and the call
+        // is the script's error.
         QTest::newRow("a sparse array of four billion elements")
             << QByteArray("function init() {}\nfunction start() { var a = []; a.length = 4294967295;\n"
                           "  output('length ' + Shared.sma(14, a).length); }\n")
-            << "harmless" << "length 1048576";
+            << "failed" << "The argument series is 4294967295 values long; here it may be at most 1048576";
         QTest::newRow("a built-in's period set to 1e300")
             << QByteArray("var sd = Shared.getIndicator('StdDev');\n"
                           "function init() {}\nfunction start() { sd.setParameter('Period', 1e300); sd.start();\n"

@@ -2,8 +2,10 @@
 // editor (by file name, on the price view or in a pane) or debugged, it
 // leaves the arrangement as it was, and its reason is in the output pane.
 // A layer that failed later stays on view but is kept out of every
-// template, so that a restart does not bring back copies of it.
+// template, so that a restart does not bring back copies of it. A new
+// script from the indicator library's template runs as it was written.
 #include "widgets/App.h"
+#include "widgets/MessageBox.h"
 
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
@@ -15,6 +17,7 @@
 #include "scripting/UserIndicator.h"
 
 #include "indicators/IndicatorFactory.h"
+#include "indicators/IndicatorFactoryWidget.h"
 
 #include "chart/ChartView.h"
 #include "chart/IndicatorView.h"
@@ -26,6 +29,8 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QTextEdit>
+
+#include <memory>
 
 using namespace QVBexorView;
 using ScriptTest::sawtoothBars;
@@ -158,6 +163,63 @@ private slots:
         QVERIFY(saved.contains(QLatin1String("Works.js")));
         // Nor does the pane that held only the failed one come back empty.
         QCOMPARE(saved.count(QLatin1String("<IndicatorView")), 0);
+    }
+
+    // The indicator library writes a new script from its template under the
+    // name the user typed, and the engine runs it unchanged over bars: the
+    // template's variable is the one the engine gives the script, whatever
+    // dots the name holds. A name that could give no such script is refused
+    // with the reason, and nothing is written.
+    void newScriptRunsAsWritten_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("file"); // empty where the name is refused
+        QTest::newRow("plain") << "Sun" << "Sun.js";
+        QTest::newRow("with its extension") << "Moon2.js" << "Moon2.js";
+        QTest::newRow("a dot inside") << "Ab.c" << "Ab.c.js";
+        QTest::newRow("two dots inside") << "Ab.c.d" << "Ab.c.d.js";
+        QTest::newRow("another extension") << "Sun.bin" << "Sun.bin.js";
+        QTest::newRow("the extension in capitals") << "Ab.JS" << "Ab.JS.js";
+        QTest::newRow(".js inside") << "a.jsx" << "a.jsx.js";
+        QTest::newRow("the drawing object's name") << "Painter" << "";
+        QTest::newRow("the drawing object's name before a dot") << "Painter.v2" << "";
+        QTest::newRow("a blank") << "a b" << "";
+        QTest::newRow("a digit first") << "1abc" << "";
+        QTest::newRow("a word of the language") << "class" << "";
+        QTest::newRow("a letter past ASCII") << QString(QChar(0xC4)) + QLatin1Char('b') << "";
+    }
+    void newScriptRunsAsWritten()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, file);
+        const QDir folder(UserIndicator::indicatorsLocation());
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        IndicatorFactoryWidget library(folder.path());
+        const QStringList before = folder.entryList(QDir::Files);
+        TestSupport::DialogAnswers answers({typed, QVWidgets::MessageBox::Ok});
+        library.slotNew();
+        if (file.isEmpty()) {
+            QCOMPARE(answers.asked().size(), 2);
+            QVERIFY2(answers.asked().at(1).contains(QLatin1String("cannot name a script")), qPrintable(answers.asked().at(1)));
+            QCOMPARE(folder.entryList(QDir::Files), before);
+            return;
+        }
+        QCOMPARE(answers.asked(), QStringList{QStringLiteral("Indicator Name:")});
+        QVERIFY(QFile::exists(folder.filePath(file)));
+
+        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+        auto *layer = qobject_cast<UserIndicator *>(made.get());
+        QVERIFY(layer);
+        const QVBexorData::ReaderH bars = sawtoothBars(40);
+        layer->setReader(bars);
+        layer->init();
+        layer->start();
+        QVERIFY2(!layer->isFailed(), qPrintable(m_pane.shown()));
+        QVERIFY2(layer->label().endsWith(QLatin1String(" (75)")), qPrintable(layer->label()));
+        QCOMPARE(layer->buffers().size(), 1);
+        QCOMPARE(layer->buffers().first().data, layer->close());
+        QCOMPARE(layer->buffers().first().data.size(), 40);
+        QVERIFY(QFile::remove(folder.filePath(file)));
     }
 };
 

@@ -131,14 +131,15 @@ QVector<float> median(int p, const QVector<float> &v)
     return out;
 }
 
+// As a script gets it: one value per value, and a spread over one value
+// (the sample form of period 1) is 0.
 QVector<float> deviation(int p, const QVector<float> &v, int sample)
 {
     const QVector<float> m = sma(p, v);
     const int n = v.size();
-    QVector<float> out(p, 0.0f);
-    if (n <= p)
+    QVector<float> out(n, 0.0f);
+    if (n <= p || p - sample == 0)
         return out;
-    out.resize(n);
     const float d = float(p - sample);
     for (int i = p; i < n; ++i) {
         const float mean = m[i];
@@ -289,7 +290,7 @@ private slots:
         const QVector<float> random = randomSeries(60, 7);
         const QVector<float> examples[] = {{1, 2, 3, 4}, {1, 2, 3, 4, 5}, {4, 1, 3, 2, 8}, {1, 2, 4}, {}, {5}};
         for (const char *function : {"ema", "sma", "smma", "wma", "shift", "median", "stdDev", "stdDevNMinus1"}) {
-            for (const int period : {1, 2, 3, 4, 5, 14}) {
+            for (const int period : {1, 2, 3, 4, 5, 14, 65536}) {
                 QTest::addRow("%s %d random", function, period) << function << period << random;
                 QTest::addRow("%s %d short", function, period) << function << period << random.mid(0, period);
                 if (period == 14)
@@ -305,8 +306,6 @@ private slots:
         QFETCH(QString, function);
         QFETCH(int, period);
         QFETCH(QVector<float>, series);
-        if (function == QLatin1String("stdDevNMinus1") && period == 1)
-            QSKIP("divides by zero by definition");
         QVector<float> expected;
         QVector<float> library;
         if (function == QLatin1String("ema")) {
@@ -340,7 +339,13 @@ private slots:
         QVERIFY2(!layer->engine()->hasUncaughtException(), qPrintable(result.toString()));
         QVERIFY(result.isArray());
         const QVector<float> fromScript = qscriptvalue_cast<QVector<float>>(result);
-        QCOMPARE(fromScript, library);
+        // The library's deviations give the built-in StdDev `period` zeros
+        // over a shorter series, and divide by zero over one value; a
+        // script gets neither.
+        const bool libraryAsScript = !function.startsWith(QLatin1String("stdDev"))
+                                     || (series.size() > period && !(function == QLatin1String("stdDevNMinus1") && period == 1));
+        if (libraryAsScript)
+            QCOMPARE(fromScript, library);
         QCOMPARE(fromScript, expected);
     }
 
@@ -421,6 +426,56 @@ private slots:
             }
         }
         QCOMPARE(shown(), expected.join(QLatin1Char('\n')));
+    }
+
+    // An array is taken whole up to the longest series a script may give;
+    // a longer one is the script's error from every call that takes a
+    // series, naming the argument, its length and the bound, and nothing is
+    // computed or kept from a part of it. The arrays are sparse: their
+    // length costs nothing to claim.
+    void arraysPastTheBoundAreRefused_data()
+    {
+        QTest::addColumn<QString>("calls"); // each ends in the array `a`; empty: all of them
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<QString>("shows"); // what each call shows, %1 its argument's name
+        const QString refused = QStringLiteral("refused: The argument %1 is %2 values long; here it may be at most 1048576");
+        QTest::newRow("at the bound") << "sma(2, a)|setBufferData('B', a)" << qint64(1 << 20) << "gave 1048576";
+        for (const qint64 length : {qint64(1 << 20) + 1, qint64(3000000), qint64(4294967295)})
+            QTest::addRow("%lld values", length) << "" << length << refused.arg(QStringLiteral("%1"), QString::number(length));
+    }
+    void arraysPastTheBoundAreRefused()
+    {
+        QFETCH(QString, calls);
+        QFETCH(qint64, length);
+        QFETCH(QString, shows);
+        QStringList made = calls.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        if (made.isEmpty())
+            made = QStringList{"ema(2, a)", "sma(2, a)", "smma(2, a)", "wma(2, a)", "shift(0, a)", "median(2, a)",
+                               "stdDev(2, a)", "stdDevNMinus1(2, a)", "setBufferData('B', a)"};
+        auto layer = layerWith(QStringLiteral(
+            "function init() { Test.setBufferData('B', [7]); }\n"
+            "function start() {\n"
+            "  var a = []; a.length = %1; a[0] = 1; a[a.length - 1] = 2;\n"
+            "  var calls = [\"%2\"];\n"
+            "  for (var i = 0; i < calls.length; ++i) {\n"
+            "    var got;\n"
+            "    try { got = eval('Test.' + calls[i]); } catch (e) { output('refused: ' + e.message); continue; }\n"
+            "    output('gave ' + (got ? got.length : Test.bufferData('B').length));\n"
+            "  }\n"
+            "}\n")
+                                   .arg(length)
+                                   .arg(made.join(QStringLiteral("\", \""))));
+        layer->init();
+        layer->start();
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        QStringList expected;
+        for (const QString &call : made) {
+            const QString argument = call.startsWith(QLatin1String("setBufferData")) ? QStringLiteral("values") : QStringLiteral("series");
+            expected << (shows.contains(QLatin1String("%1")) ? shows.arg(argument) : shows);
+        }
+        QCOMPARE(shown(), expected.join(QLatin1Char('\n')));
+        if (shows.startsWith(QLatin1String("refused")))
+            QCOMPARE(layer->buffer(QStringLiteral("B")).data, QVector<float>{7});
     }
 
     // The scale and a parameter's value are drawn, shown and computed with:

@@ -10,6 +10,9 @@
 #include "support/TestMain.h"
 
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 
 using QVWidgets::InputDialog;
@@ -336,6 +339,78 @@ private slots:
         const auto iconLabel = std::find_if(labels.begin(), labels.end(), [](QLabel *l) { return l->text().isEmpty(); });
         QVERIFY(iconLabel != labels.end());
         QCOMPARE((*iconLabel)->width() > 0, picture);
+    }
+
+    // A box never grows past the screen: a text too wide wraps, and what
+    // still does not fit scrolls, with every character within reach and the
+    // buttons on the screen. A text that fits is laid out as it always was.
+    void messageBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits"); // on any screen
+        const QString entry = QStringLiteral("A ") + QString(298, QLatin1Char('x'));
+        QStringList lines;
+        QStringList longLines;
+        for (int i = 0; i < 300; ++i) {
+            lines << QStringLiteral("line %1").arg(i);
+            if (i < 100)
+                longLines << QString(300, QLatin1Char(char('a' + i % 26)));
+        }
+        QTest::newRow("a short text") << "Save the changes?" << true;
+        // The way the symbol list tells of entries it cannot list: rich text
+        // whose blanks do not break.
+        QTest::newRow("a list entry of 300 characters")
+            << Qt::convertFromPlainText(QStringLiteral("The symbol list /home/user/lastknown.sym holds entries that "
+                                                       "cannot be listed, as they cannot name a file: %1. They stay "
+                                                       "in the list file.").arg(entry))
+            << false;
+        QTest::newRow("a word of 300 characters") << QString(300, QLatin1Char('W')) << false;
+        QTest::newRow("a long sentence") << QStringLiteral("word ").repeated(400) << false;
+        QTest::newRow("a long sentence in rich text") << "<b>" + QStringLiteral("word ").repeated(400) + "</b>" << false;
+        QTest::newRow("many lines") << lines.join(QLatin1Char('\n')) << false;
+        QTest::newRow("many long lines") << longLines.join(QLatin1Char('\n')) << false;
+    }
+
+    void messageBoxFitsTheScreen()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        MessageBox box(MessageBox::Warning, "Warning", text, MessageBox::Ok | MessageBox::Cancel);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QRect screen = box.screen()->availableGeometry();
+        QVERIFY2(screen.contains(box.frameGeometry()),
+                 qPrintable(QStringLiteral("box %1x%2, screen %3x%4")
+                                .arg(box.frameGeometry().width())
+                                .arg(box.frameGeometry().height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
+        const QList<QPushButton *> buttons = box.findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 2);
+        for (QPushButton *button : buttons)
+            QVERIFY(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+
+        QLabel *label = nullptr;
+        for (QLabel *candidate : box.findChildren<QLabel *>())
+            label = candidate->text().isEmpty() ? label : candidate;
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        // The label is large enough for the whole text...
+        QVERIFY(label->width() >= label->minimumSizeHint().width());
+        QVERIFY(label->height() >= (label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height()));
+        // ...and every part of it can be brought into view.
+        auto *area = box.findChild<QScrollArea *>();
+        if (fits) {
+            QVERIFY(!area);
+            QVERIFY(!label->wordWrap());
+        }
+        if (area) {
+            QCOMPARE(area->widget(), label);
+            QVERIFY(area->horizontalScrollBar()->maximum() >= label->width() - area->viewport()->width());
+            QVERIFY(area->verticalScrollBar()->maximum() >= label->height() - area->viewport()->height());
+        } else {
+            QVERIFY(box.rect().contains(QRect(label->mapTo(&box, QPoint()), label->size())));
+        }
     }
 
     void getTextCancelledKeepsTheText()
