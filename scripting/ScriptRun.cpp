@@ -35,15 +35,20 @@ namespace {
 int s_nTimeLimit = 10000;
 
 // The clock and the input hold. Each evaluation is timed by its own
-// running: its clock runs while it is the innermost evaluation under way
-// and stands while one nested in it runs (another layer's, in an event the
-// engine handled, or its own script's call of a life-cycle function) and
-// while a box is up. So the limit stops only an evaluation that has itself
-// run too long, never a sound one beside it, and the one it stops is always
-// the one whose engine runs now: no engine is aborted from inside another.
-// An evaluation that starts while a box is up (a paint of another layer, in
-// the box's own event loop) is timed the same way. Debug-mode evaluations
-// are never timed.
+// running and by that of the evaluations it asked for: its clock runs while
+// it is the innermost evaluation under way, and while one runs that it
+// started by a call its script made (Shared.getIndicator(...).start(), or
+// a nested evaluation of its own script), so that a loop of such calls is
+// stopped at the limit like any loop. Its clock stands while another
+// layer's evaluation runs in an event the engine handled (that one is
+// timed alone), and while a box is up. So the limit stops only an
+// evaluation that has itself, with what it asked for, run too long, never a
+// sound one beside it. The engine aborted is always the one that runs now;
+// one further out whose time ran out too stops as soon as it runs again
+// (pop()). An evaluation that starts while a box is up (a paint of another
+// layer, in the box's own event loop) is timed the same way. Debug-mode
+// evaluations are never timed, and the time of one does not count for the
+// evaluation that asked for it (the user steps through it).
 class Watchdog : public QObject
 {
 public:
@@ -51,10 +56,11 @@ public:
     {
         QPointer<QScriptEngine> engine;
         bool debug;
+        bool asked;   // started by a call that the evaluation directly outside made
         bool aborted;
         QString nativeError;
         int level;    // how many boxes were up when it started
-        qint64 ran;   // milliseconds it ran before its current stretch
+        qint64 ran;   // milliseconds it (and what it asked for) ran before its current stretch
         qint64 since; // the clock when its current stretch began; -1 while it stands
     };
 
@@ -64,24 +70,25 @@ public:
         return watchdog;
     }
 
-    void push(QScriptEngine *engine, bool debug)
+    void push(QScriptEngine *engine, bool debug, bool asked)
     {
-        stopInnermost();
-        m_entries.append({engine, debug, false, QString(), m_nPaused, 0, -1});
-        startInnermost();
+        stopClocks();
+        m_entries.append({engine, debug, asked && !m_entries.isEmpty(), false, QString(), m_nPaused, 0, -1});
+        startClocks();
         holdInput(m_nPaused == 0 && anyTimed());
     }
 
     Entry pop()
     {
-        stopInnermost();
+        stopClocks();
         const Entry entry = m_entries.takeLast();
-        // An evaluation of the engine just stopped, further out: its engine
+        // An evaluation further out that was aborted (of the engine just
+        // stopped, or one whose time ran out with this one's): its engine
         // runs now, and its script stops too.
         Entry *outer = innermost();
         if (outer && outer->aborted && outer->engine && outer->engine->isEvaluating())
             outer->engine->abortEvaluation();
-        startInnermost();
+        startClocks();
         holdInput(m_nPaused == 0 && anyTimed());
         return entry;
     }
@@ -91,7 +98,7 @@ public:
 
     void pause()
     {
-        stopInnermost();
+        stopClocks();
         ++m_nPaused;
         holdInput(false);
     }
@@ -101,34 +108,44 @@ public:
         if (m_nPaused == 0)
             return;
         --m_nPaused;
-        startInnermost();
+        startClocks();
         holdInput(m_nPaused == 0 && anyTimed());
     }
 
-    // Ends the innermost evaluation, whose time ran out inside a native
-    // call (the Deadline).
+    // Ends the innermost evaluation, whatever it is; one whose time, or
+    // that of an evaluation that asked for it, ran out inside a native call
+    // (the Deadline) ends with what asked for it.
     void abortInnermost()
     {
-        stopInnermost();
-        if (Entry *entry = innermost())
-            abort(*entry);
+        if (m_entries.isEmpty())
+            return;
+        stopClocks();
+        const int from = firstExpired();
+        if (from >= 0)
+            abortFrom(from);
+        else
+            abort(m_entries.last());
+        startClocks();
     }
 
-    // Whether the evaluation that is the innermost at `depth` has run
-    // longer than the limit, or was aborted already, and still is the
-    // innermost, on the clock.
+    // Whether the evaluation that is the innermost at `depth`, or one that
+    // asked for it, has run longer than the limit, or was aborted already;
+    // and it still is the innermost, on the clock.
     bool outOfTime(int depth) const
     {
         if (depth != m_entries.size() || depth == 0)
             return false;
-        const Entry &entry = m_entries.last();
-        if (entry.debug)
-            return false;
-        if (entry.aborted)
-            return true;
-        if (entry.since < 0 || entry.level != m_nPaused)
-            return false;
-        return entry.ran + (m_clock.elapsed() - entry.since) >= s_nTimeLimit;
+        const qint64 now = m_clock.elapsed();
+        for (int i = chainStart(); i < m_entries.size(); ++i) {
+            const Entry &entry = m_entries.at(i);
+            if (entry.debug)
+                continue;
+            if (entry.aborted)
+                return true;
+            if (entry.since >= 0 && entry.ran + (now - entry.since) >= s_nTimeLimit)
+                return true;
+        }
+        return false;
     }
 
 protected:
@@ -164,52 +181,119 @@ private:
         m_timer.setSingleShot(true);
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            stopInnermost();
-            Entry *entry = innermost();
-            if (entry && entry->ran >= s_nTimeLimit)
-                abort(*entry);
+            stopClocks();
+            const int from = firstExpired();
+            if (from >= 0)
+                abortFrom(from);
             // A timer may fire a little early: the rest is waited for.
-            startInnermost();
+            startClocks();
         });
         Deadline::install(&ScriptRun::deadlinePassed);
     }
 
+    // The first of the evaluations whose clocks run together: the innermost
+    // and, outwards, each that asked for the one inside it. A debug-mode
+    // evaluation ends the chain.
+    int chainStart() const
+    {
+        int i = m_entries.size() - 1;
+        while (i > 0 && m_entries.at(i).asked && !m_entries.at(i).debug)
+            --i;
+        return i;
+    }
+
+    // The outermost evaluation of the chain that ran out of time or was
+    // aborted; -1 when none. The clocks stand.
+    int firstExpired() const
+    {
+        if (m_entries.isEmpty())
+            return -1;
+        for (int i = chainStart(); i < m_entries.size(); ++i) {
+            const Entry &entry = m_entries.at(i);
+            if (!entry.debug && (entry.aborted || entry.ran >= s_nTimeLimit))
+                return i;
+        }
+        return -1;
+    }
+
+    // Aborts the evaluation `from` and everything it asked for, inwards.
+    // Only the innermost engine runs now and stops at once; the others
+    // stop when they run again (pop()).
+    void abortFrom(int from)
+    {
+        for (int i = from; i < m_entries.size(); ++i) {
+            if (!m_entries.at(i).debug)
+                markAborted(m_entries[i]);
+        }
+        const Entry &running = m_entries.last();
+        if (running.aborted && running.engine && running.engine->isEvaluating())
+            running.engine->abortEvaluation();
+    }
+
+    // Aborts `entry`, the innermost evaluation.
     void abort(Entry &entry)
+    {
+        markAborted(entry);
+        if (entry.engine && entry.engine->isEvaluating())
+            entry.engine->abortEvaluation();
+    }
+
+    // The whole of the entry's script stops: an evaluation of the same
+    // engine further out (the script called one of its own life-cycle
+    // functions) is aborted once it is the innermost again (pop()).
+    void markAborted(Entry &entry)
     {
         entry.aborted = true;
         if (!entry.engine)
             return;
-        // The whole of the engine's script stops: an evaluation of the same
-        // engine further out (the script called one of its own life-cycle
-        // functions) is aborted once it is the innermost again (pop()).
         for (Entry &other : m_entries) {
             if (other.engine == entry.engine && !other.debug)
                 other.aborted = true;
         }
-        if (entry.engine->isEvaluating())
-            entry.engine->abortEvaluation();
     }
 
-    // Stops the clock of the innermost evaluation and adds up what it ran.
-    void stopInnermost()
+    // Stops every clock that runs and adds up what each ran.
+    void stopClocks()
     {
         m_timer.stop();
-        Entry *entry = innermost();
-        if (entry && entry->since >= 0) {
-            entry->ran += m_clock.elapsed() - entry->since;
-            entry->since = -1;
+        const qint64 now = m_clock.elapsed();
+        for (Entry &entry : m_entries) {
+            if (entry.since >= 0) {
+                entry.ran += now - entry.since;
+                entry.since = -1;
+            }
         }
     }
 
-    // Starts the clock of the innermost evaluation, when it is timed, has
-    // not been aborted and no box that came up since it started is still up.
-    void startInnermost()
+    // Starts the clocks of the chain's evaluations that are timed, have not
+    // been aborted and saw no box come up that is still up, and sets the
+    // timer for the first of them to run out.
+    void startClocks()
     {
-        Entry *entry = innermost();
-        if (!entry || entry->debug || entry->aborted || entry->level != m_nPaused)
+        if (m_entries.isEmpty())
             return;
-        entry->since = m_clock.elapsed();
-        m_timer.start(int(qMax<qint64>(0, s_nTimeLimit - entry->ran)));
+        const qint64 now = m_clock.elapsed();
+        qint64 next = -1;
+        for (int i = chainStart(); i < m_entries.size(); ++i) {
+            Entry &entry = m_entries[i];
+            if (entry.debug || entry.aborted || entry.level != m_nPaused)
+                continue;
+            entry.since = now;
+            const qint64 rest = qMax<qint64>(0, s_nTimeLimit - entry.ran);
+            next = next < 0 ? rest : qMin(next, rest);
+        }
+        if (next >= 0)
+            m_timer.start(int(next));
+    }
+
+    // Whether an evaluation of the current pause level is on the clock.
+    bool anyTimed() const
+    {
+        for (const Entry &entry : m_entries) {
+            if (!entry.debug && entry.level == m_nPaused)
+                return true;
+        }
+        return false;
     }
 
     void holdInput(bool on)
@@ -221,16 +305,6 @@ private:
             QCoreApplication::instance()->installEventFilter(this);
         else
             QCoreApplication::instance()->removeEventFilter(this);
-    }
-
-    // Whether an evaluation of the current pause level is on the clock.
-    bool anyTimed() const
-    {
-        for (const Entry &entry : m_entries) {
-            if (!entry.debug && entry.level == m_nPaused)
-                return true;
-        }
-        return false;
     }
 
     QVector<Entry> m_entries;
@@ -362,7 +436,13 @@ ScriptRun::PaintHold::~PaintHold()
 
 void ScriptRun::begin(QScriptEngine *engine, bool debug)
 {
-    Watchdog::instance().push(engine, debug);
+    // Asked for by the evaluation under way when a call its script made is
+    // the innermost native call and no event has been handled since it
+    // began: another layer's run in an event the engine handled is not.
+    const NativeCall *call = t_pInnermostCall;
+    const bool asked = call && call->m_nDepth == Watchdog::instance().depth()
+                       && call->m_nEvents == EventCount::instance().count();
+    Watchdog::instance().push(engine, debug, asked);
 }
 
 ScriptRun::Outcome ScriptRun::end()
