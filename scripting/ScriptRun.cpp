@@ -10,22 +10,34 @@
 
 #include "VTools/Error.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QExposeEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QThread>
 #include <QTimer>
 #include <QVector>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include <deque>
+#include <memory>
 #include <new>
 
 namespace QVBexorView {
@@ -49,6 +61,13 @@ int s_nTimeLimit = 10000;
 // layer, in the box's own event loop) is timed the same way. Debug-mode
 // evaluations are never timed, and the time of one does not count for the
 // evaluation that asked for it (the user steps through it).
+//
+// The user's input is held back while a timed evaluation is under way and
+// no box is up: a click could close the pane and so delete the very layer
+// and engine that are running. Nothing is lost: each event is copied (with
+// what it carries, a drop's data too) and handed to its receiver, in order,
+// once no evaluation is timed any more, from the event loop rather than
+// from inside end(). Input that comes meanwhile waits behind it.
 class Watchdog : public QObject
 {
 public:
@@ -75,7 +94,7 @@ public:
         stopClocks();
         m_entries.append({engine, debug, asked && !m_entries.isEmpty(), false, QString(), m_nPaused, 0, -1});
         startClocks();
-        holdInput(m_nPaused == 0 && anyTimed());
+        updateHold();
     }
 
     Entry pop()
@@ -89,7 +108,7 @@ public:
         if (outer && outer->aborted && outer->engine && outer->engine->isEvaluating())
             outer->engine->abortEvaluation();
         startClocks();
-        holdInput(m_nPaused == 0 && anyTimed());
+        updateHold();
         return entry;
     }
 
@@ -100,7 +119,7 @@ public:
     {
         stopClocks();
         ++m_nPaused;
-        holdInput(false);
+        updateHold();
     }
 
     void resume()
@@ -109,7 +128,7 @@ public:
             return;
         --m_nPaused;
         startClocks();
-        holdInput(m_nPaused == 0 && anyTimed());
+        updateHold();
     }
 
     // Ends the innermost evaluation, whatever it is; one whose time, or
@@ -151,7 +170,27 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (!holdsInput())
+            return QObject::eventFilter(watched, event);
         switch (event->type()) {
+        case QEvent::MouseMove:
+            // Moves go through, unless a press or a key is waiting: then
+            // they keep their place behind it.
+            if (m_held.empty())
+                return false;
+            break;
+        case QEvent::Drop:
+            // A window hands its drop to the widget under it, where it is
+            // held; held at the window it would find no drag target later.
+            if (watched->isWindowType())
+                return false;
+            break;
+        case QEvent::Close:
+            // A close the program asks for itself goes through; the user's
+            // (the window system's) waits.
+            if (!event->spontaneous())
+                return false;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -159,22 +198,97 @@ protected:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
-        case QEvent::Drop:
-        case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
-            return true;
-        case QEvent::Close:
-            if (event->spontaneous()) {
-                event->ignore();
-                return true;
-            }
-            return false;
+            break;
         default:
+            // ShortcutOverride among them: it only asks whether the focus
+            // widget takes the key itself, and the key is held afterwards.
             return QObject::eventFilter(watched, event);
         }
+        m_held.push_back({watched, copyOfInput(event)});
+        if (event->type() == QEvent::Close)
+            event->ignore();
+        return true;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != deliveryType())
+            return QObject::event(event);
+        m_bDeliveryPosted = false;
+        deliverHeld();
+        return true;
     }
 
 private:
+    // An input event held back, for its receiver.
+    struct Held
+    {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+
+    // A drop whose data is its own: the drag's goes with the drag.
+    class HeldDrop : public QDropEvent
+    {
+    public:
+        explicit HeldDrop(const QDropEvent &drop)
+            : QDropEvent(drop)
+            , m_data(new QMimeData)
+        {
+            if (const QMimeData *source = drop.mimeData()) {
+                const QStringList formats = source->formats();
+                for (const QString &format : formats)
+                    m_data->setData(format, source->data(format));
+                // These two live as values, not as bytes.
+                if (source->hasImage())
+                    m_data->setImageData(source->imageData());
+                if (source->hasColor())
+                    m_data->setColorData(source->colorData());
+            }
+            mdata = m_data.get();
+        }
+
+    private:
+        std::unique_ptr<QMimeData> m_data;
+    };
+
+    // A copy of `event`, one of the held kinds. A copy keeps whether the
+    // event came from the window system, which decides how the toolkit
+    // hands it on (a wheel turn goes to the parents of a widget that does
+    // not take it only then).
+    static std::unique_ptr<QEvent> copyOfInput(const QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return std::make_unique<QKeyEvent>(*static_cast<const QKeyEvent *>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return std::make_unique<QMouseEvent>(*static_cast<const QMouseEvent *>(event));
+        case QEvent::Wheel:
+            return std::make_unique<QWheelEvent>(*static_cast<const QWheelEvent *>(event));
+        case QEvent::ContextMenu:
+            return std::make_unique<QContextMenuEvent>(*static_cast<const QContextMenuEvent *>(event));
+        case QEvent::Drop:
+            return std::make_unique<HeldDrop>(*static_cast<const QDropEvent *>(event));
+        case QEvent::Shortcut:
+            return std::make_unique<QShortcutEvent>(*static_cast<const QShortcutEvent *>(event));
+        case QEvent::Close:
+            return std::make_unique<QCloseEvent>(*static_cast<const QCloseEvent *>(event));
+        default:
+            return std::make_unique<QEvent>(*event);
+        }
+    }
+
+    static QEvent::Type deliveryType()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
     Watchdog()
     {
         m_clock.start();
@@ -296,22 +410,113 @@ private:
         return false;
     }
 
-    void holdInput(bool on)
+    // Whether held input may reach its receivers: no timed evaluation is
+    // under way, nor a box up (the box's window would refuse input meant
+    // for the windows under it).
+    bool mayDeliver() const
     {
-        if (on == m_bHolding || !QCoreApplication::instance())
+        if (m_nPaused > 0)
+            return false;
+        for (const Entry &entry : m_entries) {
+            if (!entry.debug)
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the user's input is held now: a timed evaluation runs and no
+    // box is up, or held input waits to be handed on and fresh input must
+    // not pass it (while it is handed on, what that starts is left alone).
+    bool holdsInput() const
+    {
+        if (m_nPaused == 0 && anyTimed())
+            return true;
+        return !m_held.empty() && m_nDelivering == 0 && mayDeliver();
+    }
+
+    void updateHold()
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
             return;
-        m_bHolding = on;
-        if (on)
-            QCoreApplication::instance()->installEventFilter(this);
-        else
-            QCoreApplication::instance()->removeEventFilter(this);
+        const bool filter = (m_nPaused == 0 && anyTimed()) || !m_held.empty();
+        if (filter != m_bFiltering) {
+            m_bFiltering = filter;
+            if (filter)
+                application->installEventFilter(this);
+            else
+                application->removeEventFilter(this);
+        }
+        if (!m_held.empty() && mayDeliver())
+            postDelivery();
+    }
+
+    void postDelivery()
+    {
+        if (m_bDeliveryPosted)
+            return;
+        m_bDeliveryPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(deliveryType()));
+    }
+
+    // Hands the held input to its receivers, in order; a receiver deleted
+    // meanwhile gets nothing. The event goes through the application as
+    // the window system's own would, not as a posted one.
+    void deliverHeld()
+    {
+        while (!m_held.empty() && mayDeliver()) {
+            Held next = std::move(m_held.front());
+            m_held.pop_front();
+            // What this event starts may run an event loop of its own (a
+            // dialog): the rest is handed on from there.
+            if (!m_held.empty())
+                postDelivery();
+            if (next.receiver) {
+                ++m_nDelivering;
+                deliver(next.receiver, next.event.get());
+                --m_nDelivering;
+            }
+        }
+        updateHold();
+    }
+
+    static void deliver(QObject *receiver, QEvent *event)
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (event->type() == QEvent::Drop) {
+            // The toolkit hands a drop to the widget that took the drag's
+            // entry, and forgot it when the drop was held: the entry comes
+            // again first, and a receiver that no longer takes it gets no
+            // drop.
+            const auto *drop = static_cast<const QDropEvent *>(event);
+            QDragEnterEvent enter(drop->pos(), drop->possibleActions(), drop->mimeData(), drop->mouseButtons(),
+                                  drop->keyboardModifiers());
+            application->notify(receiver, &enter);
+            if (!enter.isAccepted())
+                return;
+        } else if (event->type() == QEvent::Shortcut) {
+            // The toolkit hands a shortcut only to an action that is
+            // enabled and has it; one that changed meanwhile gets nothing.
+            const QKeySequence key = static_cast<const QShortcutEvent *>(event)->key();
+            if (const auto *action = qobject_cast<const QAction *>(receiver)) {
+                if (!action->isEnabled() || !action->shortcuts().contains(key))
+                    return;
+            } else if (const auto *shortcut = qobject_cast<const QShortcut *>(receiver)) {
+                if (!shortcut->isEnabled() || shortcut->key() != key)
+                    return;
+            }
+        }
+        application->notify(receiver, event);
     }
 
     QVector<Entry> m_entries;
     QElapsedTimer m_clock;
     QTimer m_timer;
     int m_nPaused = 0;
-    bool m_bHolding = false;
+    std::deque<Held> m_held;
+    bool m_bFiltering = false;
+    bool m_bDeliveryPosted = false;
+    int m_nDelivering = 0;
 };
 
 // How many events the application has handed out on its thread since the

@@ -13,7 +13,9 @@
 //   The engine handles events while it runs, which is how the clock fires,
 //   the window keeps painting and another layer's script may run inside
 //   it; the user's input is held back meanwhile, since a click could close
-//   the pane and so delete the very layer and engine that are running.
+//   the pane and so delete the very layer and engine that are running. It
+//   is not lost: once no timed evaluation is under way, it reaches its
+//   receivers in its order.
 // - Native calls. Every call a script makes into the program passes
 //   fenced(): an exception thrown there stops at that frame (the engine's
 //   own frames carry no unwind tables) and becomes a script exception with
