@@ -10,22 +10,34 @@
 
 #include "VTools/Error.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QExposeEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScriptContext>
 #include <QScriptEngine>
+#include <QShortcut>
+#include <QShortcutEvent>
 #include <QThread>
 #include <QTimer>
 #include <QVector>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 
+#include <deque>
+#include <memory>
 #include <new>
 
 namespace QVBexorView {
@@ -35,15 +47,27 @@ namespace {
 int s_nTimeLimit = 10000;
 
 // The clock and the input hold. Each evaluation is timed by its own
-// running: its clock runs while it is the innermost evaluation under way
-// and stands while one nested in it runs (another layer's, in an event the
-// engine handled, or its own script's call of a life-cycle function) and
-// while a box is up. So the limit stops only an evaluation that has itself
-// run too long, never a sound one beside it, and the one it stops is always
-// the one whose engine runs now: no engine is aborted from inside another.
-// An evaluation that starts while a box is up (a paint of another layer, in
-// the box's own event loop) is timed the same way. Debug-mode evaluations
-// are never timed.
+// running and by that of the evaluations it asked for: its clock runs while
+// it is the innermost evaluation under way, and while one runs that it
+// started by a call its script made (Shared.getIndicator(...).start(), or
+// a nested evaluation of its own script), so that a loop of such calls is
+// stopped at the limit like any loop. Its clock stands while another
+// layer's evaluation runs in an event the engine handled (that one is
+// timed alone), and while a box is up. So the limit stops only an
+// evaluation that has itself, with what it asked for, run too long, never a
+// sound one beside it. The engine aborted is always the one that runs now;
+// one further out whose time ran out too stops as soon as it runs again
+// (pop()). An evaluation that starts while a box is up (a paint of another
+// layer, in the box's own event loop) is timed the same way. Debug-mode
+// evaluations are never timed, and the time of one does not count for the
+// evaluation that asked for it (the user steps through it).
+//
+// The user's input is held back while a timed evaluation is under way and
+// no box is up: a click could close the pane and so delete the very layer
+// and engine that are running. Nothing is lost: each event is copied (with
+// what it carries, a drop's data too) and handed to its receiver, in order,
+// once no evaluation is timed any more, from the event loop rather than
+// from inside end(). Input that comes meanwhile waits behind it.
 class Watchdog : public QObject
 {
 public:
@@ -51,10 +75,11 @@ public:
     {
         QPointer<QScriptEngine> engine;
         bool debug;
+        bool asked;   // started by a call that the evaluation directly outside made
         bool aborted;
         QString nativeError;
         int level;    // how many boxes were up when it started
-        qint64 ran;   // milliseconds it ran before its current stretch
+        qint64 ran;   // milliseconds it (and what it asked for) ran before its current stretch
         qint64 since; // the clock when its current stretch began; -1 while it stands
     };
 
@@ -64,25 +89,26 @@ public:
         return watchdog;
     }
 
-    void push(QScriptEngine *engine, bool debug)
+    void push(QScriptEngine *engine, bool debug, bool asked)
     {
-        stopInnermost();
-        m_entries.append({engine, debug, false, QString(), m_nPaused, 0, -1});
-        startInnermost();
-        holdInput(m_nPaused == 0 && anyTimed());
+        stopClocks();
+        m_entries.append({engine, debug, asked && !m_entries.isEmpty(), false, QString(), m_nPaused, 0, -1});
+        startClocks();
+        updateHold();
     }
 
     Entry pop()
     {
-        stopInnermost();
+        stopClocks();
         const Entry entry = m_entries.takeLast();
-        // An evaluation of the engine just stopped, further out: its engine
+        // An evaluation further out that was aborted (of the engine just
+        // stopped, or one whose time ran out with this one's): its engine
         // runs now, and its script stops too.
         Entry *outer = innermost();
         if (outer && outer->aborted && outer->engine && outer->engine->isEvaluating())
             outer->engine->abortEvaluation();
-        startInnermost();
-        holdInput(m_nPaused == 0 && anyTimed());
+        startClocks();
+        updateHold();
         return entry;
     }
 
@@ -91,9 +117,9 @@ public:
 
     void pause()
     {
-        stopInnermost();
+        stopClocks();
         ++m_nPaused;
-        holdInput(false);
+        updateHold();
     }
 
     void resume()
@@ -101,40 +127,70 @@ public:
         if (m_nPaused == 0)
             return;
         --m_nPaused;
-        startInnermost();
-        holdInput(m_nPaused == 0 && anyTimed());
+        startClocks();
+        updateHold();
     }
 
-    // Ends the innermost evaluation, whose time ran out inside a native
-    // call (the Deadline).
+    // Ends the innermost evaluation, whatever it is; one whose time, or
+    // that of an evaluation that asked for it, ran out inside a native call
+    // (the Deadline) ends with what asked for it.
     void abortInnermost()
     {
-        stopInnermost();
-        if (Entry *entry = innermost())
-            abort(*entry);
+        if (m_entries.isEmpty())
+            return;
+        stopClocks();
+        const int from = firstExpired();
+        if (from >= 0)
+            abortFrom(from);
+        else
+            abort(m_entries.last());
+        startClocks();
     }
 
-    // Whether the evaluation that is the innermost at `depth` has run
-    // longer than the limit, or was aborted already, and still is the
-    // innermost, on the clock.
+    // Whether the evaluation that is the innermost at `depth`, or one that
+    // asked for it, has run longer than the limit, or was aborted already;
+    // and it still is the innermost, on the clock.
     bool outOfTime(int depth) const
     {
         if (depth != m_entries.size() || depth == 0)
             return false;
-        const Entry &entry = m_entries.last();
-        if (entry.debug)
-            return false;
-        if (entry.aborted)
-            return true;
-        if (entry.since < 0 || entry.level != m_nPaused)
-            return false;
-        return entry.ran + (m_clock.elapsed() - entry.since) >= s_nTimeLimit;
+        const qint64 now = m_clock.elapsed();
+        for (int i = chainStart(); i < m_entries.size(); ++i) {
+            const Entry &entry = m_entries.at(i);
+            if (entry.debug)
+                continue;
+            if (entry.aborted)
+                return true;
+            if (entry.since >= 0 && entry.ran + (now - entry.since) >= s_nTimeLimit)
+                return true;
+        }
+        return false;
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (!holdsInput())
+            return QObject::eventFilter(watched, event);
         switch (event->type()) {
+        case QEvent::MouseMove:
+            // Moves go through, unless a press or a key is waiting: then
+            // they keep their place behind it.
+            if (m_held.empty())
+                return false;
+            break;
+        case QEvent::Drop:
+            // A window hands its drop to the widget under it, where it is
+            // held; held at the window it would find no drag target later.
+            if (watched->isWindowType())
+                return false;
+            break;
+        case QEvent::Close:
+            // A close the program asks for itself goes through; the user's
+            // (the window system's) waits.
+            if (!event->spontaneous())
+                return false;
+            break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -142,85 +198,206 @@ protected:
         case QEvent::KeyRelease:
         case QEvent::Wheel:
         case QEvent::ContextMenu:
-        case QEvent::Drop:
-        case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
-            return true;
-        case QEvent::Close:
-            if (event->spontaneous()) {
-                event->ignore();
-                return true;
-            }
-            return false;
+            break;
         default:
+            // ShortcutOverride among them: it only asks whether the focus
+            // widget takes the key itself, and the key is held afterwards.
             return QObject::eventFilter(watched, event);
         }
+        m_held.push_back({watched, copyOfInput(event)});
+        if (event->type() == QEvent::Close)
+            event->ignore();
+        return true;
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() != deliveryType())
+            return QObject::event(event);
+        m_bDeliveryPosted = false;
+        deliverHeld();
+        return true;
     }
 
 private:
+    // An input event held back, for its receiver.
+    struct Held
+    {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;
+    };
+
+    // A drop whose data is its own: the drag's goes with the drag.
+    class HeldDrop : public QDropEvent
+    {
+    public:
+        explicit HeldDrop(const QDropEvent &drop)
+            : QDropEvent(drop)
+            , m_data(new QMimeData)
+        {
+            if (const QMimeData *source = drop.mimeData()) {
+                const QStringList formats = source->formats();
+                for (const QString &format : formats)
+                    m_data->setData(format, source->data(format));
+                // These two live as values, not as bytes.
+                if (source->hasImage())
+                    m_data->setImageData(source->imageData());
+                if (source->hasColor())
+                    m_data->setColorData(source->colorData());
+            }
+            mdata = m_data.get();
+        }
+
+    private:
+        std::unique_ptr<QMimeData> m_data;
+    };
+
+    // A copy of `event`, one of the held kinds. A copy keeps whether the
+    // event came from the window system, which decides how the toolkit
+    // hands it on (a wheel turn goes to the parents of a widget that does
+    // not take it only then).
+    static std::unique_ptr<QEvent> copyOfInput(const QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return std::make_unique<QKeyEvent>(*static_cast<const QKeyEvent *>(event));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return std::make_unique<QMouseEvent>(*static_cast<const QMouseEvent *>(event));
+        case QEvent::Wheel:
+            return std::make_unique<QWheelEvent>(*static_cast<const QWheelEvent *>(event));
+        case QEvent::ContextMenu:
+            return std::make_unique<QContextMenuEvent>(*static_cast<const QContextMenuEvent *>(event));
+        case QEvent::Drop:
+            return std::make_unique<HeldDrop>(*static_cast<const QDropEvent *>(event));
+        case QEvent::Shortcut:
+            return std::make_unique<QShortcutEvent>(*static_cast<const QShortcutEvent *>(event));
+        case QEvent::Close:
+            return std::make_unique<QCloseEvent>(*static_cast<const QCloseEvent *>(event));
+        default:
+            return std::make_unique<QEvent>(*event);
+        }
+    }
+
+    static QEvent::Type deliveryType()
+    {
+        static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+        return type;
+    }
+
     Watchdog()
     {
         m_clock.start();
         m_timer.setSingleShot(true);
         m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            stopInnermost();
-            Entry *entry = innermost();
-            if (entry && entry->ran >= s_nTimeLimit)
-                abort(*entry);
+            stopClocks();
+            const int from = firstExpired();
+            if (from >= 0)
+                abortFrom(from);
             // A timer may fire a little early: the rest is waited for.
-            startInnermost();
+            startClocks();
         });
         Deadline::install(&ScriptRun::deadlinePassed);
     }
 
+    // The first of the evaluations whose clocks run together: the innermost
+    // and, outwards, each that asked for the one inside it. A debug-mode
+    // evaluation ends the chain.
+    int chainStart() const
+    {
+        int i = m_entries.size() - 1;
+        while (i > 0 && m_entries.at(i).asked && !m_entries.at(i).debug)
+            --i;
+        return i;
+    }
+
+    // The outermost evaluation of the chain that ran out of time or was
+    // aborted; -1 when none. The clocks stand.
+    int firstExpired() const
+    {
+        if (m_entries.isEmpty())
+            return -1;
+        for (int i = chainStart(); i < m_entries.size(); ++i) {
+            const Entry &entry = m_entries.at(i);
+            if (!entry.debug && (entry.aborted || entry.ran >= s_nTimeLimit))
+                return i;
+        }
+        return -1;
+    }
+
+    // Aborts the evaluation `from` and everything it asked for, inwards.
+    // Only the innermost engine runs now and stops at once; the others
+    // stop when they run again (pop()).
+    void abortFrom(int from)
+    {
+        for (int i = from; i < m_entries.size(); ++i) {
+            if (!m_entries.at(i).debug)
+                markAborted(m_entries[i]);
+        }
+        const Entry &running = m_entries.last();
+        if (running.aborted && running.engine && running.engine->isEvaluating())
+            running.engine->abortEvaluation();
+    }
+
+    // Aborts `entry`, the innermost evaluation.
     void abort(Entry &entry)
+    {
+        markAborted(entry);
+        if (entry.engine && entry.engine->isEvaluating())
+            entry.engine->abortEvaluation();
+    }
+
+    // The whole of the entry's script stops: an evaluation of the same
+    // engine further out (the script called one of its own life-cycle
+    // functions) is aborted once it is the innermost again (pop()).
+    void markAborted(Entry &entry)
     {
         entry.aborted = true;
         if (!entry.engine)
             return;
-        // The whole of the engine's script stops: an evaluation of the same
-        // engine further out (the script called one of its own life-cycle
-        // functions) is aborted once it is the innermost again (pop()).
         for (Entry &other : m_entries) {
             if (other.engine == entry.engine && !other.debug)
                 other.aborted = true;
         }
-        if (entry.engine->isEvaluating())
-            entry.engine->abortEvaluation();
     }
 
-    // Stops the clock of the innermost evaluation and adds up what it ran.
-    void stopInnermost()
+    // Stops every clock that runs and adds up what each ran.
+    void stopClocks()
     {
         m_timer.stop();
-        Entry *entry = innermost();
-        if (entry && entry->since >= 0) {
-            entry->ran += m_clock.elapsed() - entry->since;
-            entry->since = -1;
+        const qint64 now = m_clock.elapsed();
+        for (Entry &entry : m_entries) {
+            if (entry.since >= 0) {
+                entry.ran += now - entry.since;
+                entry.since = -1;
+            }
         }
     }
 
-    // Starts the clock of the innermost evaluation, when it is timed, has
-    // not been aborted and no box that came up since it started is still up.
-    void startInnermost()
+    // Starts the clocks of the chain's evaluations that are timed, have not
+    // been aborted and saw no box come up that is still up, and sets the
+    // timer for the first of them to run out.
+    void startClocks()
     {
-        Entry *entry = innermost();
-        if (!entry || entry->debug || entry->aborted || entry->level != m_nPaused)
+        if (m_entries.isEmpty())
             return;
-        entry->since = m_clock.elapsed();
-        m_timer.start(int(qMax<qint64>(0, s_nTimeLimit - entry->ran)));
-    }
-
-    void holdInput(bool on)
-    {
-        if (on == m_bHolding || !QCoreApplication::instance())
-            return;
-        m_bHolding = on;
-        if (on)
-            QCoreApplication::instance()->installEventFilter(this);
-        else
-            QCoreApplication::instance()->removeEventFilter(this);
+        const qint64 now = m_clock.elapsed();
+        qint64 next = -1;
+        for (int i = chainStart(); i < m_entries.size(); ++i) {
+            Entry &entry = m_entries[i];
+            if (entry.debug || entry.aborted || entry.level != m_nPaused)
+                continue;
+            entry.since = now;
+            const qint64 rest = qMax<qint64>(0, s_nTimeLimit - entry.ran);
+            next = next < 0 ? rest : qMin(next, rest);
+        }
+        if (next >= 0)
+            m_timer.start(int(next));
     }
 
     // Whether an evaluation of the current pause level is on the clock.
@@ -233,11 +410,113 @@ private:
         return false;
     }
 
+    // Whether held input may reach its receivers: no timed evaluation is
+    // under way, nor a box up (the box's window would refuse input meant
+    // for the windows under it).
+    bool mayDeliver() const
+    {
+        if (m_nPaused > 0)
+            return false;
+        for (const Entry &entry : m_entries) {
+            if (!entry.debug)
+                return false;
+        }
+        return true;
+    }
+
+    // Whether the user's input is held now: a timed evaluation runs and no
+    // box is up, or held input waits to be handed on and fresh input must
+    // not pass it (while it is handed on, what that starts is left alone).
+    bool holdsInput() const
+    {
+        if (m_nPaused == 0 && anyTimed())
+            return true;
+        return !m_held.empty() && m_nDelivering == 0 && mayDeliver();
+    }
+
+    void updateHold()
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return;
+        const bool filter = (m_nPaused == 0 && anyTimed()) || !m_held.empty();
+        if (filter != m_bFiltering) {
+            m_bFiltering = filter;
+            if (filter)
+                application->installEventFilter(this);
+            else
+                application->removeEventFilter(this);
+        }
+        if (!m_held.empty() && mayDeliver())
+            postDelivery();
+    }
+
+    void postDelivery()
+    {
+        if (m_bDeliveryPosted)
+            return;
+        m_bDeliveryPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(deliveryType()));
+    }
+
+    // Hands the held input to its receivers, in order; a receiver deleted
+    // meanwhile gets nothing. The event goes through the application as
+    // the window system's own would, not as a posted one.
+    void deliverHeld()
+    {
+        while (!m_held.empty() && mayDeliver()) {
+            Held next = std::move(m_held.front());
+            m_held.pop_front();
+            // What this event starts may run an event loop of its own (a
+            // dialog): the rest is handed on from there.
+            if (!m_held.empty())
+                postDelivery();
+            if (next.receiver) {
+                ++m_nDelivering;
+                deliver(next.receiver, next.event.get());
+                --m_nDelivering;
+            }
+        }
+        updateHold();
+    }
+
+    static void deliver(QObject *receiver, QEvent *event)
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        if (event->type() == QEvent::Drop) {
+            // The toolkit hands a drop to the widget that took the drag's
+            // entry, and forgot it when the drop was held: the entry comes
+            // again first, and a receiver that no longer takes it gets no
+            // drop.
+            const auto *drop = static_cast<const QDropEvent *>(event);
+            QDragEnterEvent enter(drop->pos(), drop->possibleActions(), drop->mimeData(), drop->mouseButtons(),
+                                  drop->keyboardModifiers());
+            application->notify(receiver, &enter);
+            if (!enter.isAccepted())
+                return;
+        } else if (event->type() == QEvent::Shortcut) {
+            // The toolkit hands a shortcut only to an action that is
+            // enabled and has it; one that changed meanwhile gets nothing.
+            const QKeySequence key = static_cast<const QShortcutEvent *>(event)->key();
+            if (const auto *action = qobject_cast<const QAction *>(receiver)) {
+                if (!action->isEnabled() || !action->shortcuts().contains(key))
+                    return;
+            } else if (const auto *shortcut = qobject_cast<const QShortcut *>(receiver)) {
+                if (!shortcut->isEnabled() || shortcut->key() != key)
+                    return;
+            }
+        }
+        application->notify(receiver, event);
+    }
+
     QVector<Entry> m_entries;
     QElapsedTimer m_clock;
     QTimer m_timer;
     int m_nPaused = 0;
-    bool m_bHolding = false;
+    std::deque<Held> m_held;
+    bool m_bFiltering = false;
+    bool m_bDeliveryPosted = false;
+    int m_nDelivering = 0;
 };
 
 // How many events the application has handed out on its thread since the
@@ -362,7 +641,13 @@ ScriptRun::PaintHold::~PaintHold()
 
 void ScriptRun::begin(QScriptEngine *engine, bool debug)
 {
-    Watchdog::instance().push(engine, debug);
+    // Asked for by the evaluation under way when a call its script made is
+    // the innermost native call and no event has been handled since it
+    // began: another layer's run in an event the engine handled is not.
+    const NativeCall *call = t_pInnermostCall;
+    const bool asked = call && call->m_nDepth == Watchdog::instance().depth()
+                       && call->m_nEvents == EventCount::instance().count();
+    Watchdog::instance().push(engine, debug, asked);
 }
 
 ScriptRun::Outcome ScriptRun::end()

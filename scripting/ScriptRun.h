@@ -3,14 +3,19 @@
 //
 // A script is outside input. Whatever it does, the program keeps running:
 //
-// - Time. Every evaluation outside debug mode is timed by its own running:
-//   its clock runs while it is the innermost evaluation and stands while
-//   one nested in it runs or a box is up. One that has run longer than the
-//   limit is aborted and learns so from end(); the others under way go on.
+// - Time. Every evaluation outside debug mode is timed by its own running
+//   and by that of the evaluations its script asked for by a call (another
+//   script layer's start(), say): its clock runs while it or one of those
+//   is the innermost evaluation, and stands while a box is up or another
+//   layer's evaluation runs in an event it handled. One that has run
+//   longer than the limit is aborted, with what it asked for, and learns so
+//   from end(); the others under way go on.
 //   The engine handles events while it runs, which is how the clock fires,
 //   the window keeps painting and another layer's script may run inside
 //   it; the user's input is held back meanwhile, since a click could close
-//   the pane and so delete the very layer and engine that are running.
+//   the pane and so delete the very layer and engine that are running. It
+//   is not lost: once no timed evaluation is under way, it reaches its
+//   receivers in its order.
 // - Native calls. Every call a script makes into the program passes
 //   fenced(): an exception thrown there stops at that frame (the engine's
 //   own frames carry no unwind tables) and becomes a script exception with

@@ -1107,6 +1107,61 @@ private slots:
         QVERIFY(answersEvents());
     }
 
+    // A script that calls another script layer's life-cycle function asks
+    // for that run: its time counts toward the caller's own limit, so that
+    // a loop of such calls is stopped at the limit, like any loop, also when
+    // the time runs out inside a native call of the nested script, which no
+    // clock interrupts (the caller computes most of its time itself first,
+    // and the nested script would run out of its own time only later). A
+    // run of another layer in an event the script handled is timed alone
+    // (tst_userindicator).
+    void nestedCallsCountTowardTheCallersTime_data()
+    {
+        QTest::addColumn<QString>("inner"); // the nested script, less init()
+        QTest::addColumn<int>("own");       // how long the caller computes itself first, in tenths of the limit
+
+        QTest::newRow("a loop of script calls") << QStringLiteral("function start() { busy(limit * 4 / 10); }\n") << 0;
+        // Summing windows of 262144 values over 524288 takes seconds.
+        QTest::newRow("a native call")
+            << QStringLiteral("var series = [];\n"
+                              "for (var i = 0; i < 524288; ++i) series.push(i % 17);\n"
+                              "function start() { Shared.sma(262144, series); }\n")
+            << 8;
+    }
+    void nestedCallsCountTowardTheCallersTime()
+    {
+        QFETCH(QString, inner);
+        QFETCH(int, own);
+        const int limit = 4000;
+        UserIndicator::setTimeLimit(limit);
+        const QString common = QStringLiteral("var limit = %1;\n"
+                                              "function busy(ms) { var t = Date.now(); while (Date.now() - t < ms) {} }\n"
+                                              "function init() {}\n")
+                                   .arg(limit);
+        writeScript(QStringLiteral("Inner.js"), (common + inner).toUtf8());
+        auto layer = layerWith(common + QStringLiteral("function start() {\n"
+                                                       "  var began = Date.now();\n"
+                                                       "  var inner = Shared.getIndicator('Inner.js');\n"
+                                                       "  while (Date.now() - began < limit * %1 / 10) {}\n"
+                                                       "  for (var i = 0; i < 8; ++i) inner.start();\n"
+                                                       "  output('done');\n"
+                                                       "}\n")
+                                            .arg(own));
+        QVERIFY2(!layer->isFailed(), qPrintable(shown()));
+        layer->init();
+        QElapsedTimer clock;
+        clock.start();
+        layer->start();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(layer->isFailed(), qPrintable(QStringLiteral("%1 ms\n").arg(took) + shown()));
+        QVERIFY2(shown().contains(QLatin1String("stopped after running longer than")), qPrintable(shown()));
+        QVERIFY2(!shown().contains(QLatin1String("done")), qPrintable(shown()));
+        // Stopped at the caller's limit, not when the nested script's own
+        // time ran out.
+        QVERIFY2(took < limit + limit * 4 / 10, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        QVERIFY(answersEvents());
+    }
+
     // Every call a script can make into the program, at the furthest its
     // arguments may go, on a chart of 1,048,576 bars, the longest series a
     // script may hand over. The methods of the objects a script is given,

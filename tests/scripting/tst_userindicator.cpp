@@ -1,7 +1,8 @@
 // The script indicator layer: its life cycle, error reports, the series
 // functions against an independent reading of their definitions, the time
-// limit, the live-price hold, native exceptions, getIndicator and the two
-// sample scripts run over real bars.
+// limit, the user's input held while a script runs, the live-price hold,
+// native exceptions, getIndicator and the two sample scripts run over real
+// bars.
 #include "widgets/App.h"
 
 #include "support/DialogAnswers.h"
@@ -25,17 +26,26 @@
 
 #include "data/Reader.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScriptEngine>
+#include <QSpontaneKeyEvent>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -184,6 +194,132 @@ QVector<float> randomSeries(int size, quint32 seed)
     return v;
 }
 
+
+// A window that writes down the user's input it receives, in order: keys,
+// buttons, drags, wheel turns, context menus, drops, its Ctrl+Q shortcut
+// and its close.
+class InputLog : public QWidget
+{
+public:
+    InputLog()
+    {
+        resize(200, 100);
+        setFocusPolicy(Qt::StrongFocus);
+        setAcceptDrops(true);
+        auto *quit = new QAction(this);
+        quit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
+        quit->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(quit);
+        QObject::connect(quit, &QAction::triggered, [this] { log << QStringLiteral("shortcut"); });
+        show();
+        setFocus();
+    }
+
+    QStringList log;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            log << QStringLiteral("%1 %2 %3")
+                       .arg(event->type() == QEvent::KeyPress ? QLatin1String("key") : QLatin1String("up"))
+                       .arg(key->key())
+                       .arg(key->text());
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            log << QStringLiteral("press");
+            break;
+        case QEvent::MouseButtonRelease:
+            log << QStringLiteral("release");
+            break;
+        case QEvent::MouseButtonDblClick:
+            log << QStringLiteral("double");
+            break;
+        case QEvent::MouseMove:
+            log << QStringLiteral("drag to %1").arg(static_cast<QMouseEvent *>(event)->pos().x());
+            break;
+        case QEvent::Wheel:
+            log << QStringLiteral("wheel %1").arg(static_cast<QWheelEvent *>(event)->angleDelta().y());
+            break;
+        case QEvent::ContextMenu:
+            log << QStringLiteral("menu");
+            break;
+        case QEvent::DragEnter:
+            static_cast<QDragEnterEvent *>(event)->acceptProposedAction();
+            return true;
+        case QEvent::Drop: {
+            auto *drop = static_cast<QDropEvent *>(event);
+            log << QStringLiteral("drop ") + drop->mimeData()->text();
+            drop->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Close:
+            log << QStringLiteral("close");
+            break;
+        default:
+            break;
+        }
+        return QWidget::event(event);
+    }
+};
+
+// The input kinds that sendInput() knows, in an order a user could give them.
+const QStringList inputKinds{QStringLiteral("keys posted"), QStringLiteral("keys typed"), QStringLiteral("clicks"),
+                             QStringLiteral("drag"),        QStringLiteral("wheel"),      QStringLiteral("context menu"),
+                             QStringLiteral("drop"),        QStringLiteral("shortcut"),   QStringLiteral("close")};
+
+// Gives `target` the input `kinds` as it arrives: posted to the widget, or
+// through its window as the window system hands it over. A drop's data
+// belongs to the drag and is returned: it goes when the drag ends.
+std::unique_ptr<QMimeData> sendInput(const QStringList &kinds, InputLog &target)
+{
+    std::unique_ptr<QMimeData> dragged;
+    QWindow *window = target.windowHandle();
+    const QPoint centre = target.rect().center();
+    const QPoint global = target.mapToGlobal(centre);
+    for (const QString &kind : kinds) {
+        if (kind == QLatin1String("keys posted")) {
+            for (const char key : {'a', 'b'}) {
+                const QString text = QString(QLatin1Char(key));
+                QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyPress, Qt::Key_A + (key - 'a'), Qt::NoModifier, text));
+                QCoreApplication::postEvent(&target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A + (key - 'a'), Qt::NoModifier, text));
+            }
+        } else if (kind == QLatin1String("keys typed")) {
+            for (const char key : {'x', 'y', 'z'})
+                QTest::keyClick(window, key);
+        } else if (kind == QLatin1String("clicks")) {
+            QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+            QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+        } else if (kind == QLatin1String("drag")) {
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+            QTest::mouseMove(window, QPoint(60, 10));
+            QTest::mouseMove(window, QPoint(110, 10));
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(110, 10));
+        } else if (kind == QLatin1String("wheel")) {
+            QCoreApplication::postEvent(&target, new QWheelEvent(centre, global, QPoint(), QPoint(0, 120), Qt::NoButton,
+                                                                 Qt::NoModifier, Qt::NoScrollPhase, false));
+        } else if (kind == QLatin1String("context menu")) {
+            QCoreApplication::postEvent(&target, new QContextMenuEvent(QContextMenuEvent::Keyboard, centre, global));
+        } else if (kind == QLatin1String("drop")) {
+            dragged = std::make_unique<QMimeData>();
+            dragged->setText(QStringLiteral("AAPL"));
+            QCoreApplication::postEvent(&target, new QDragEnterEvent(centre, Qt::CopyAction, dragged.get(), Qt::NoButton, Qt::NoModifier));
+            QCoreApplication::postEvent(&target, new QDropEvent(centre, Qt::CopyAction, dragged.get(), Qt::NoButton, Qt::NoModifier));
+        } else if (kind == QLatin1String("shortcut")) {
+            QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+        } else if (kind == QLatin1String("close")) {
+            // The window system asks the window to close.
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QCoreApplication::instance()->notify(window, &close);
+        }
+    }
+    return dragged;
+}
 
 } // namespace
 
@@ -677,6 +813,8 @@ private slots:
         // Stopped for good; the engine is free again.
         QVERIFY(!layer->engine()->isEvaluating());
         layer->start();
+        // The click is not lost: it arrives once no script runs.
+        QTRY_COMPARE(clicks, 1);
 
         // A loop in the top level of the text and one in draw() are stopped too.
         m_pane.clear();
@@ -771,6 +909,148 @@ private slots:
             QCOMPARE(layer->buffer(QStringLiteral("Close")).data, closes);
             QCOMPARE(layer->autoRangeBuffers(), QVector<QString>{QStringLiteral("Close")});
         }
+    }
+
+    // The user's input that arrives while a script computes is held back
+    // (a click could close the pane whose layer runs), and reaches its
+    // receiver once no script runs, in its order, as it would have with no
+    // script running: typed into a window, posted to a widget, a shortcut,
+    // a drop whose drag has ended since, the window system's close. Also
+    // when the script is stopped for its time, runs nested in another, shows
+    // a box (which takes the user's answer meanwhile) or is followed at
+    // once by another run; a receiver deleted meanwhile gets nothing; and
+    // input that comes after the run waits behind what was held.
+    void inputDuringARunReachesItsReceiverAfterIt_data()
+    {
+        QTest::addColumn<QStringList>("input");
+        QTest::addColumn<QString>("run");
+        for (const QString &kind : inputKinds)
+            QTest::addRow("%s during a run", qPrintable(kind)) << QStringList{kind} << "a run";
+        for (const char *run : {"a run stopped for its time", "a nested run", "a run that shows a box", "two runs in a row"})
+            QTest::addRow("everything during %s", run) << inputKinds << QString::fromLatin1(run);
+    }
+    void inputDuringARunReachesItsReceiverAfterIt()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QString, run);
+        // What the input gives with no script running.
+        QStringList expected;
+        {
+            InputLog target;
+            QVERIFY(QTest::qWaitForWindowExposed(&target));
+            const std::unique_ptr<QMimeData> dragged = sendInput(input, target);
+            QTest::qWait(50);
+            QTest::keyClick(target.windowHandle(), 'q');
+            QTest::qWait(50);
+            expected = target.log;
+        }
+        QVERIFY(expected.size() > input.size());
+
+        const QString busy = QStringLiteral("function busy(ms) { var t = Date.now(); while (Date.now() - t < ms) {} }\n"
+                                            "function init() {}\n");
+        const QString folder = UserIndicator::indicatorsLocation();
+        QVERIFY(QDir().mkpath(folder));
+        QFile inner(folder + QStringLiteral("/Inner.js"));
+        QVERIFY(inner.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        inner.write((busy + QStringLiteral("function start() { busy(800); }\n")).toUtf8());
+        inner.close();
+        IndicatorFactory::availableIndicators();
+        QString code = QStringLiteral("function start() { busy(800); }\n");
+        if (run == QLatin1String("a run stopped for its time")) {
+            UserIndicator::setTimeLimit(800);
+            code = QStringLiteral("function start() { while (true) {} }\n");
+        } else if (run == QLatin1String("a nested run")) {
+            code = QStringLiteral("function start() { Shared.getIndicator('Inner.js').start(); }\n");
+        } else if (run == QLatin1String("a run that shows a box")) {
+            code = QStringLiteral("function start() { busy(400); messageBox('answer me'); busy(200); }\n");
+        }
+        auto layer = layerWith(busy + code);
+        auto next = layerWith(busy + QStringLiteral("function start() { busy(300); }\n"), QStringLiteral("Next"));
+        QVERIFY2(!layer->isFailed() && !next->isFailed(), qPrintable(shown()));
+
+        InputLog target;
+        QVERIFY(QTest::qWaitForWindowExposed(&target));
+        auto doomed = std::make_unique<QWidget>();
+        int sentDuring = 0;
+        std::unique_ptr<QMimeData> dragged;
+        QTimer::singleShot(100, [&] {
+            sentDuring = ScriptRun::depth();
+            dragged = sendInput(input, target);
+            QCoreApplication::postEvent(doomed.get(), new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, QStringLiteral("d")));
+        });
+        // The box is answered with the mouse, as a user would; what was
+        // held has not arrived meanwhile.
+        QStringList duringBox{QStringLiteral("no box")};
+        bool boxForced = false;
+        if (run == QLatin1String("a run that shows a box")) {
+            TestSupport::whenModalShows("QVWidgets::MessageBox", [&](QWidget *box) {
+                duringBox = target.log;
+                QTimer::singleShot(3000, box, [box, &boxForced] {
+                    boxForced = true;
+                    static_cast<QDialog *>(box)->done(0);
+                });
+                const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+                for (QPushButton *button : buttons) {
+                    if (button->isVisible()) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        break;
+                    }
+                }
+            });
+        }
+        layer->init();
+        layer->start();
+        if (run == QLatin1String("two runs in a row"))
+            next->start();
+        QVERIFY(sentDuring > 0);
+        QCOMPARE(layer->isFailed(), run == QLatin1String("a run stopped for its time"));
+        QCOMPARE(target.log, QStringList());
+        if (run == QLatin1String("a run that shows a box")) {
+            QCOMPARE(duringBox, QStringList());
+            QVERIFY(!boxForced);
+        }
+        // The drag has ended, and the widget is gone. A key typed now
+        // comes after what was held.
+        dragged.reset();
+        doomed.reset();
+        QTest::keyClick(target.windowHandle(), 'q');
+        QTRY_COMPARE(target.log, expected);
+        QFile::remove(folder + QStringLiteral("/Inner.js"));
+    }
+
+    // A file name typed into a dialog while live prices run the indicators
+    // again and again, some keys coming while a script computes and some in
+    // between: every character arrives, in its place.
+    void typingWhileScriptsRunLosesNoCharacter()
+    {
+        auto layer = layerWith(QStringLiteral("function init() {}\n"
+                                              "function start() { var t = Date.now(); while (Date.now() - t < 150) {} }\n"));
+        layer->init();
+        QDialog dialog;
+        auto *edit = new QLineEdit(&dialog);
+        dialog.setModal(true);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        edit->setFocus();
+        const QString name = QStringLiteral("aapl_export.csv");
+        int typed = 0;
+        int duringRuns = 0;
+        QTimer typist;
+        connect(&typist, &QTimer::timeout, [&] {
+            if (typed == name.size())
+                return;
+            duringRuns += ScriptRun::depth() > 0;
+            QTest::keyClick(dialog.windowHandle(), name.at(typed++).toLatin1());
+        });
+        QTimer quotes;
+        connect(&quotes, &QTimer::timeout, [&] { layer->start(); });
+        typist.start(40);
+        quotes.start(200);
+        QTRY_COMPARE_WITH_TIMEOUT(typed, name.size(), 20000);
+        typist.stop();
+        quotes.stop();
+        QVERIFY(duringRuns > 0);
+        QTRY_COMPARE(edit->text(), name);
     }
 
     void priceUpdatesAreHeldWhileTheScriptRuns()
