@@ -529,8 +529,7 @@ void Layer::drawBox(QPainter *painter, const QSize &size, int first, int count, 
     int top = 0;
     if (!mapping.row(hi, &top))
         return;
-    const float range = m_fMax - m_fMin;
-    const int boxHeight = int((hi - lo) * float(size.height()) / range);
+    const int boxHeight = mapping.extent(hi - lo);
     const int z = zoom();
     const int x = z * first - z / 2;
 

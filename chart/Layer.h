@@ -7,11 +7,11 @@
 // the layer to draw.
 //
 // The base supplies the value scale (max, min) and its mapping to pixel rows
-// (ValueScale: a flat scale maps nothing), bar accessors per bar and as whole
-// series (slots, so that indicator scripts can call them), the drawing of
-// scale numbers, lines, levels and pattern boxes, and the master flag: a
-// master layer's scale is its view's scale, the others draw in the view's
-// masterMax()/masterMin().
+// (ValueScale: a flat scale shows its value on the middle row), bar
+// accessors per bar and as whole series (slots, so that indicator scripts
+// can call them), the drawing of scale numbers, lines, levels and pattern
+// boxes, and the master flag: a master layer's scale is its view's scale,
+// the others draw in the view's masterMax()/masterMin().
 //
 // Every bar accessor throws VTools::Error("Null handle") while the layer has
 // no reader; a per-bar read outside the series gives the reader's empty bar.

@@ -220,10 +220,12 @@ private slots:
         QTest::newRow("line") << QVector<float>{1, 2, 3, 4} << int(Buffer::Line) << 3;
         QTest::newRow("line around a NaN") << QVector<float>{1, nan, 3, 4} << int(Buffer::Line) << 1;
         QTest::newRow("line around an infinity") << QVector<float>{1, 2, inf, 4, 5} << int(Buffer::Line) << 2;
-        QTest::newRow("flat line") << QVector<float>{5, 5, 5, 5} << int(Buffer::Line) << 0;
+        // A flat scale draws its value on the middle row.
+        QTest::newRow("flat line") << QVector<float>{5, 5, 5, 5} << int(Buffer::Line) << 3;
+        QTest::newRow("flat line at 0") << QVector<float>{0, 0, 0, 0} << int(Buffer::Line) << 3;
         QTest::newRow("histogram") << QVector<float>{-1, 2, 3, 4} << int(Buffer::Histogram) << 4;
         QTest::newRow("histogram with a NaN") << QVector<float>{-1, nan, 3, 4} << int(Buffer::Histogram) << 3;
-        QTest::newRow("flat histogram") << QVector<float>{2, 2} << int(Buffer::Histogram) << 0;
+        QTest::newRow("flat histogram") << QVector<float>{2, 2} << int(Buffer::Histogram) << 2;
         QTest::newRow("shorter than the bars") << QVector<float>{1, 2} << int(Buffer::Line) << 1;
         QTest::newRow("an unknown style") << QVector<float>{1, 2, 3} << 7 << 0;
     }
@@ -313,33 +315,69 @@ private slots:
         layer->draw(&painter, QSize(50, 100));
     }
 
-    void aFlatSeriesDrawsNoBars()
+    // A series whose visible bars all stand at one price shows them on the
+    // middle row, with the newest close's level there too.
+    void aFlatSeriesDrawsItsBarsOnTheMiddleRow_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<float>("price");
+        QTest::addColumn<int>("bars");
+        const char *kinds[] = {"line", "candle", "bar"};
+        for (int kind = 0; kind < 3; ++kind) {
+            QTest::addRow("%s, 10.00", kinds[kind]) << kind << 10.0f << 5;
+            QTest::addRow("%s, 0.00210", kinds[kind]) << kind << 0.0021f << 5;
+            QTest::addRow("%s, 0", kinds[kind]) << kind << 0.0f << 5;
+            QTest::addRow("%s, -7.5", kinds[kind]) << kind << -7.5f << 5;
+            if (kind > 0) // a line needs two bars
+                QTest::addRow("%s, one bar", kinds[kind]) << kind << 10.0f << 1;
+        }
+    }
+
+    void aFlatSeriesDrawsItsBarsOnTheMiddleRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(float, price);
+        QFETCH(int, bars);
         CommonData common;
         common.setZoom(10);
-        auto *reader = new QVBexorData::Reader;
-        for (int i = 0; i < 5; ++i)
-            reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), 5, 5, 5, 5, 1));
-        for (ChartLayer *layer : std::initializer_list<ChartLayer *>{new LineChartLayer, new CandleChartLayer,
-                                                                     new BarChartLayer}) {
+        common.setThreeD(false);
+        const auto picture = [&](ChartLayer *layer) {
             std::unique_ptr<ChartLayer> owner(layer);
+            auto *reader = new QVBexorData::Reader;
+            for (int i = 0; i < bars; ++i)
+                reader->appendQuote(
+                    QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), price, price, price, price, 1));
             layer->setCommonData(&common);
             layer->setReader(QVBexorData::ReaderH(reader));
             layer->setWidth(95);
             layer->setHeight(100);
             layer->setRightMargin(45);
-            RecordingDevice device(QSize(95, 100));
-            QPainter painter(&device);
+            QImage image(95, 100, QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
             layer->draw(&painter, QSize(50, 100));
-            painter.end();
-            // Only the ticks of the scale numbers (two rows and the top) remain.
-            for (const QLineF &line : device.lines)
-                QCOMPARE(line.length(), 4.0);
-            reader = new QVBexorData::Reader;
-            for (int i = 0; i < 5; ++i)
-                reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), 5, 5, 5, 5, 1));
+            return image;
+        };
+        const QImage empty = picture(new EmptyChartLayer);
+        const QImage drawn = picture(kind == 0 ? static_cast<ChartLayer *>(new LineChartLayer)
+                                     : kind == 1 ? static_cast<ChartLayer *>(new CandleChartLayer)
+                                                 : static_cast<ChartLayer *>(new BarChartLayer));
+        // The newest close's level crosses the middle row, its badge in the
+        // margin there.
+        QVERIFY(empty.pixelColor(25, 50) != QColor(Qt::black));
+        QCOMPARE(empty.pixelColor(25, 40), QColor(Qt::black));
+        QVERIFY(empty.pixelColor(80, 50).blue() > 100);
+        // The bars differ from the empty chart, on the middle rows alone.
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                if (drawn.pixel(x, y) == empty.pixel(x, y))
+                    continue;
+                QVERIFY2(y >= 48 && y <= 51, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                ++differing;
+            }
         }
-        delete reader;
+        QVERIFY2(differing >= bars, qPrintable(QString::number(differing)));
     }
 
     void scaleNumbers_data()
