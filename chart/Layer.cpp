@@ -302,11 +302,32 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         return texts;
     };
 
+    // Numbers less than a cent apart each lie within a tenth of their
+    // spacing of their line's value, as far as the margin holds the places:
+    // rounded further, 1.2878 to 1.2938 in four lines reads 1.288, 1.290,
+    // 1.291, 1.294, each up to a third of a step off its line, and a penny
+    // stock's steps look uneven.
+    const bool fine = spacing < 0.01;
+    const auto nearEnough = [&](const QStringList &texts) {
+        if (!fine)
+            return true;
+        for (int i = 0; i < texts.size(); ++i) {
+            double read = 0.0;
+            double place = 0.0;
+            if (!readScaleText(texts.at(i), &read, &place)
+                || std::abs(read - double(values.at(i))) > 0.1 * spacing * (1.0 + 1e-6))
+                return false;
+        }
+        return true;
+    };
+
     int places = decimals;
     if (!flat) {
         // The decimals asked for where they tell every neighbour apart, else
         // the fewest more that do, within what the margin holds (shortened
-        // forms included, as scaleTexts writes them).
+        // forms included, as scaleTexts writes them); more still where the
+        // numbers are not yet near enough their lines.
+        QStringList kept;
         for (; places <= kMostDecimals; ++places) {
             if (places > decimals && !fineEnough(std::pow(10.0, -places), spacing))
                 continue;
@@ -317,20 +338,29 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
                 continue;
             // Shortened to fit, they must still be fine enough.
             const QStringList texts = scaleTexts(values, places, metrics, room);
-            if (readApart(texts) && (places == decimals || fineEnough(coarsestPlace(texts), spacing)))
-                return texts;
-            break; // the margin holds no more decimals
+            if (!readApart(texts) || !(places == decimals || fineEnough(coarsestPlace(texts), spacing)))
+                break; // the margin holds no more decimals
+            kept = texts;
+            if (texts != plain || nearEnough(texts))
+                break;
         }
+        if (!kept.isEmpty())
+            return kept;
         // Too fine for decimals in the margin (a price in millionths):
-        // exponent form, with the fewest places that tell the numbers apart.
+        // exponent form, with the fewest places that tell the numbers apart
+        // and lie near enough their lines, or as many as the margin holds.
         for (int digits = 0; digits <= kMostDecimals; ++digits) {
             const QStringList texts = exponent(digits);
             if (!fineEnough(coarsestPlace(texts), spacing) || !readApart(texts))
                 continue;
             if (!fitAll(texts))
                 break; // more places are wider still
-            return texts;
+            kept = texts;
+            if (nearEnough(texts))
+                break;
         }
+        if (!kept.isEmpty())
+            return kept;
     }
 
     // Nothing the margin holds tells every neighbour apart (a range within
@@ -398,7 +428,7 @@ QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
     values << m_fMax;
     const int room = m_nRightMarginWidth - 3;
     if (decimals < 0)
-        return scaleTexts(values, decimalsForStep(float(step)), metrics, room);
+        decimals = decimalsForStep(float(step));
     // Alone at the top of a short pane, max still reads apart from min at
     // the bottom edge.
     if (count == 0)
