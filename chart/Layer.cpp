@@ -124,6 +124,27 @@ bool fineEnough(double unit, double spacing)
     return unit <= spacing * (1.0 + 1e-6);
 }
 
+// The text of a value's badge: the value with six significant digits where
+// that fits in `room` pixels; else written shorter, as the scale's numbers
+// are, so that the view's edge cuts none of it: a large value in thousands
+// to trillions, a tiny one ("1.822e-05") in exponent form with fewer places
+// ("1.82e-05"), where fewer decimals would leave nothing of it.
+QString badgeText(float value, const QFontMetrics &metrics, int room)
+{
+    const QString text = QString::number(value, 'g', 6);
+    if (inkWidth(metrics, text) <= room)
+        return text;
+    if (std::abs(value) < 1.0f && text.contains(QLatin1Char('e'))) {
+        for (int places = 4; places > 0; --places) {
+            const QString shorter = exponentText(value, places);
+            if (inkWidth(metrics, shorter) <= room)
+                return shorter;
+        }
+        return exponentText(value, 0);
+    }
+    return Layer::scaleText(value, kMostDecimals, metrics, room);
+}
+
 } // namespace
 
 Layer::Layer(QObject *parent)
@@ -506,8 +527,11 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(back));
     painter->drawRect(QRect(m_nWidth + 1 - R, top, R, kBadgeHeight));
+    // In the font it was measured in, whatever the painter held before.
+    if (m_pCommonData)
+        painter->setFont(m_pCommonData->font());
     painter->setPen(ChartPens::solid(fore));
-    painter->drawText(QPoint(m_nWidth + 3 - R, baseline), QString::number(value, 'g', 6));
+    painter->drawText(QPoint(m_nWidth + 3 - R, baseline), badgeText(value, metrics, R - 3));
     painter->restore();
 }
 

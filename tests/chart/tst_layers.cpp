@@ -582,6 +582,48 @@ private slots:
             QCOMPARE(qRound(badgeText.at.y()), baseline);
     }
 
+    // A badge's text stands whole inside the view: as the value reads with
+    // six digits where that fits, else shortened as the scale's numbers
+    // are, an exponent form keeping its form.
+    void badgeTextFitsTheView_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a price") << 12.5f << "12.5";
+        QTest::newRow("a level") << 70.0f << "70";
+        QTest::newRow("a penny stock") << 0.0021f << "0.0021";
+        QTest::newRow("six digits") << 1.28781f << "1.28781";
+        QTest::newRow("millionths, four digits") << 1.822e-05f << "1.82e-05";
+        QTest::newRow("millionths, five digits") << 8.4615e-05f << "8.46e-05";
+        QTest::newRow("negative millionths") << -8.4615e-05f << "-8.5e-05";
+        QTest::newRow("ten-thousandths") << 0.000123456f << "0.00012";
+        QTest::newRow("a negative accumulated volume") << -3589776.0f << "-3.59M";
+        QTest::newRow("beyond trillions") << 3.0e18f << "3e+18";
+        QTest::newRow("negative billions") << -1.2345679e9f << "-1.23B";
+    }
+
+    void badgeTextFitsTheView()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        CommonData common;
+        IndicatorLayer layer;
+        // The value in the middle of its scale.
+        setUpScale(layer, common, value - std::abs(value) - 1.0f, value + std::abs(value) + 1.0f);
+        RecordingDevice device(QSize(145, 100));
+        {
+            QPainter painter(&device);
+            layer.drawHighlightedMarginValue(&painter, value, Qt::blue, Qt::white);
+        }
+        QCOMPARE(device.texts.size(), 1);
+        const RecordingDevice::Text badge = device.texts.first();
+        QCOMPARE(badge.text, text);
+        const QFontMetrics metrics(common.font());
+        const QRect ink = metrics.boundingRect(badge.text).translated(badge.at.toPoint());
+        const int right = qMax(ink.right() + 1, qRound(badge.at.x()) + metrics.horizontalAdvance(badge.text));
+        QVERIFY2(right <= 145, qPrintable(QString("%1 ends at %2").arg(badge.text).arg(right)));
+    }
+
     void scaleNumbersFitTheMargin_data()
     {
         QTest::addColumn<bool>("price"); // the price chart's scale, else an indicator's
