@@ -6,8 +6,8 @@
 // the newest bar the date its column stands for) and a value, never as
 // pixels, and maps them through its view (View::getX, View::mapValue) on
 // every paint, so it stays on its bars and levels while the chart scrolls,
-// zooms or rescales. While the view's value range is flat nothing can be
-// mapped, and the object is not drawn. Objects have no Qt parent: the view
+// zooms or rescales, also while the view's value range is flat (its value
+// on the middle row). Objects have no Qt parent: the view
 // that holds them owns them, deletes them when it is destroyed or given a new
 // series, and they exist only in memory.
 #pragma once

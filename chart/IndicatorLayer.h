@@ -11,8 +11,8 @@
 // margin and the number of visible bars.
 //
 // A master indicator scales its view from its own buffers (adjustMaxMin);
-// the others draw in the view's master scale. Values that are not finite,
-// and every value while the scale is flat, are not drawn; a buffer shorter
+// the others draw in the view's master scale. Values that are not finite are
+// not drawn (a flat scale draws its value on the middle row); a buffer shorter
 // than the bars is drawn as far as it goes and never read past its end.
 //
 // An indicator is known by name(), its class name without namespace ("RSI"),

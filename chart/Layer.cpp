@@ -124,6 +124,27 @@ bool fineEnough(double unit, double spacing)
     return unit <= spacing * (1.0 + 1e-6);
 }
 
+// The text of a value's badge: the value with six significant digits where
+// that fits in `room` pixels; else written shorter, as the scale's numbers
+// are, so that the view's edge cuts none of it: a large value in thousands
+// to trillions, a tiny one ("1.822e-05") in exponent form with fewer places
+// ("1.82e-05"), where fewer decimals would leave nothing of it.
+QString badgeText(float value, const QFontMetrics &metrics, int room)
+{
+    const QString text = QString::number(value, 'g', 6);
+    if (inkWidth(metrics, text) <= room)
+        return text;
+    if (std::abs(value) < 1.0f && text.contains(QLatin1Char('e'))) {
+        for (int places = 4; places > 0; --places) {
+            const QString shorter = exponentText(value, places);
+            if (inkWidth(metrics, shorter) <= room)
+                return shorter;
+        }
+        return exponentText(value, 0);
+    }
+    return Layer::scaleText(value, kMostDecimals, metrics, room);
+}
+
 } // namespace
 
 Layer::Layer(QObject *parent)
@@ -302,11 +323,32 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         return texts;
     };
 
+    // Numbers less than a cent apart each lie within a tenth of their
+    // spacing of their line's value, as far as the margin holds the places:
+    // rounded further, 1.2878 to 1.2938 in four lines reads 1.288, 1.290,
+    // 1.291, 1.294, each up to a third of a step off its line, and a penny
+    // stock's steps look uneven.
+    const bool fine = spacing < 0.01;
+    const auto nearEnough = [&](const QStringList &texts) {
+        if (!fine)
+            return true;
+        for (int i = 0; i < texts.size(); ++i) {
+            double read = 0.0;
+            double place = 0.0;
+            if (!readScaleText(texts.at(i), &read, &place)
+                || std::abs(read - double(values.at(i))) > 0.1 * spacing * (1.0 + 1e-6))
+                return false;
+        }
+        return true;
+    };
+
     int places = decimals;
     if (!flat) {
         // The decimals asked for where they tell every neighbour apart, else
         // the fewest more that do, within what the margin holds (shortened
-        // forms included, as scaleTexts writes them).
+        // forms included, as scaleTexts writes them); more still where the
+        // numbers are not yet near enough their lines.
+        QStringList kept;
         for (; places <= kMostDecimals; ++places) {
             if (places > decimals && !fineEnough(std::pow(10.0, -places), spacing))
                 continue;
@@ -317,20 +359,29 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
                 continue;
             // Shortened to fit, they must still be fine enough.
             const QStringList texts = scaleTexts(values, places, metrics, room);
-            if (readApart(texts) && (places == decimals || fineEnough(coarsestPlace(texts), spacing)))
-                return texts;
-            break; // the margin holds no more decimals
+            if (!readApart(texts) || !(places == decimals || fineEnough(coarsestPlace(texts), spacing)))
+                break; // the margin holds no more decimals
+            kept = texts;
+            if (texts != plain || nearEnough(texts))
+                break;
         }
+        if (!kept.isEmpty())
+            return kept;
         // Too fine for decimals in the margin (a price in millionths):
-        // exponent form, with the fewest places that tell the numbers apart.
+        // exponent form, with the fewest places that tell the numbers apart
+        // and lie near enough their lines, or as many as the margin holds.
         for (int digits = 0; digits <= kMostDecimals; ++digits) {
             const QStringList texts = exponent(digits);
             if (!fineEnough(coarsestPlace(texts), spacing) || !readApart(texts))
                 continue;
             if (!fitAll(texts))
                 break; // more places are wider still
-            return texts;
+            kept = texts;
+            if (nearEnough(texts))
+                break;
         }
+        if (!kept.isEmpty())
+            return kept;
     }
 
     // Nothing the margin holds tells every neighbour apart (a range within
@@ -398,7 +449,7 @@ QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
     values << m_fMax;
     const int room = m_nRightMarginWidth - 3;
     if (decimals < 0)
-        return scaleTexts(values, decimalsForStep(float(step)), metrics, room);
+        decimals = decimalsForStep(float(step));
     // Alone at the top of a short pane, max still reads apart from min at
     // the bottom edge.
     if (count == 0)
@@ -476,8 +527,11 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(back));
     painter->drawRect(QRect(m_nWidth + 1 - R, top, R, kBadgeHeight));
+    // In the font it was measured in, whatever the painter held before.
+    if (m_pCommonData)
+        painter->setFont(m_pCommonData->font());
     painter->setPen(ChartPens::solid(fore));
-    painter->drawText(QPoint(m_nWidth + 3 - R, baseline), QString::number(value, 'g', 6));
+    painter->drawText(QPoint(m_nWidth + 3 - R, baseline), badgeText(value, metrics, R - 3));
     painter->restore();
 }
 
@@ -529,8 +583,7 @@ void Layer::drawBox(QPainter *painter, const QSize &size, int first, int count, 
     int top = 0;
     if (!mapping.row(hi, &top))
         return;
-    const float range = m_fMax - m_fMin;
-    const int boxHeight = int((hi - lo) * float(size.height()) / range);
+    const int boxHeight = mapping.extent(hi - lo);
     const int z = zoom();
     const int x = z * first - z / 2;
 

@@ -7,11 +7,11 @@
 // the layer to draw.
 //
 // The base supplies the value scale (max, min) and its mapping to pixel rows
-// (ValueScale: a flat scale maps nothing), bar accessors per bar and as whole
-// series (slots, so that indicator scripts can call them), the drawing of
-// scale numbers, lines, levels and pattern boxes, and the master flag: a
-// master layer's scale is its view's scale, the others draw in the view's
-// masterMax()/masterMin().
+// (ValueScale: a flat scale shows its value on the middle row), bar
+// accessors per bar and as whole series (slots, so that indicator scripts
+// can call them), the drawing of scale numbers, lines, levels and pattern
+// boxes, and the master flag: a master layer's scale is its view's scale,
+// the others draw in the view's masterMax()/masterMin().
 //
 // Every bar accessor throws VTools::Error("Null handle") while the layer has
 // no reader; a per-bar read outside the series gives the reader's empty bar.
@@ -99,11 +99,13 @@ public:
     // decimals all keep.
     static QStringList scaleTexts(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
                                   int room);
-    // The texts of a scale whose neighbouring numbers must read apart (the
-    // price scale): `decimals` decimals where they tell every number from
-    // the next, else the fewest more that do and are no coarser than the
-    // numbers' spacing, as scaleTexts fits them; too fine for decimals in
-    // the margin, exponent form. Where nothing the margin holds tells them
+    // The texts of a scale whose neighbouring numbers must read apart:
+    // `decimals` decimals where they tell every number from the next, else
+    // the fewest more that do and are no coarser than the numbers' spacing,
+    // as scaleTexts fits them; too fine for decimals in the margin, exponent
+    // form. Numbers less than 0.01 apart take more places still, as far as
+    // the margin holds them, until each reads within a tenth of the spacing
+    // of its value. Where nothing the margin holds tells them
     // apart, they are written as far as it holds them and of numbers that
     // read the same only the lowest stands, the others left out (an empty
     // text), but the last (top) number always stands. A flat scale reads
@@ -113,9 +115,10 @@ public:
                                        int room);
     // The scale numbers drawScaleNumbers writes, from min upward and max
     // last, as texts in `metrics` that fit the right margin: with at least
-    // `decimals` decimals and more where neighbours would read the same
-    // (scaleTextsApart), or with as many as their spacing asks for when
-    // `decimals` is negative.
+    // `decimals` decimals, or as many as their spacing asks for
+    // (decimalsForStep) when `decimals` is negative, and more where
+    // neighbours would read the same or stand too far from their lines
+    // (scaleTextsApart).
     QStringList scaleNumbers(int decimals, const QFontMetrics &metrics) const;
     // The decimals that tell apart scale numbers `step` apart: none from ten
     // up, one from one up, one more per power of ten below, at most six.

@@ -88,8 +88,9 @@ public:
     // The row of `value` on the master scale; -1 (above the view) when the
     // value has no row (see mapValue).
     int getY(const float &value) const;
-    // The row of `value` on the master scale; false when the scale is flat
-    // or not finite, the view has no height, or the value is not finite.
+    // The row of `value` on the master scale (a flat one shows its value on
+    // the middle row); false when the scale is not finite, the view has no
+    // height, or the value is not finite.
     bool mapValue(float value, int *row) const;
     // The date-time of the bar under column x; null without one.
     QDateTime dateTimeOnPosition(int x) const;

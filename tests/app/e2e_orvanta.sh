@@ -17,7 +17,10 @@
 # run must reopen at the stored geometry, show a penny stock (0.0012 to
 # 0.0030) with a price scale whose neighbouring numbers read apart, leave a
 # changed sample and the user's own copies in the storage folder alone, and
-# take out the leftover of a killed save.
+# take out the leftover of a killed save. A third run shows a coin moving
+# in millionths over a MACD pane whose neighbouring numbers read apart, and,
+# scrolled to its newest bars, which all stand at one price, those bars on
+# the price view's middle rows.
 # Both runs must print nothing of ours: no debug trace, no warning. Every
 # site setting names the run's own loopback service, which must see the
 # start's requests: nothing goes to the default port.
@@ -146,6 +149,36 @@ text_rows() {
                    if (blue[y]) badge = 1
                    if (!ink[y] && top >= 0) { if (!badge) print top; top = -1 }
                  } }'
+}
+
+# Finds in a part of the screenshot (geometry WxH+X+Y) the rows holding at
+# least 40 pixels of the candles' blue (a row of bars, or the level of the
+# newest close); prints how many such rows there are, the first and the last.
+bar_rows() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' \
+    | awk '{ if ($4 >= 140 && $2 <= 130 && $4 - $2 >= 40) count[$1]++ }
+           END { n = 0; first = -1; last = -1
+                 for (y in count) if (count[y] >= 40) {
+                   n++; y += 0
+                   if (first < 0 || y < first) first = y
+                   if (y > last) last = y
+                 }
+                 print n, first, last }'
+}
+
+# Whether no two neighbouring numbers in the picture of a value margin
+# (the blue badge of the newest close aside) show the same pixels; sets
+# $numbers to their rows and $alike to the first pair that is the same.
+numbers_apart() {
+  mapfile -t numbers < <(text_rows "$1")
+  alike=""
+  for ((k = 1; k < ${#numbers[@]}; k++)); do
+    convert "$1" -crop "36x8+0+${numbers[k - 1]}" +repage upper.png
+    convert "$1" -crop "36x8+0+${numbers[k]}" +repage lower.png
+    differing=$(compare -metric AE upper.png lower.png null: 2>&1 || true)
+    if (( ${differing%.*} == 0 )); then alike="rows ${numbers[k - 1]} and ${numbers[k]}"; return 1; fi
+  done
 }
 
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
@@ -432,15 +465,7 @@ eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } 
 for _ in $(seq 1 20); do
   import -window root screenshot.png
   convert screenshot.png -crop "36x376+$((x + 860))+$((y + 68))" +repage scale.png
-  mapfile -t numbers < <(text_rows scale.png)
-  alike=""
-  for ((k = 1; k < ${#numbers[@]}; k++)); do
-    convert scale.png -crop "36x8+0+${numbers[k - 1]}" +repage upper.png
-    convert scale.png -crop "36x8+0+${numbers[k]}" +repage lower.png
-    differing=$(compare -metric AE upper.png lower.png null: 2>&1 || true)
-    if (( ${differing%.*} == 0 )); then alike="rows ${numbers[k - 1]} and ${numbers[k]}"; break; fi
-  done
-  if (( ${#numbers[@]} >= 8 )) && [[ -z "$alike" ]]; then break; fi
+  if numbers_apart scale.png && (( ${#numbers[@]} >= 8 )); then break; fi
   sleep 0.5
 done
 keep penny
@@ -453,6 +478,56 @@ cmp -s "$SAMPLES/AAPL.csv" "$support/Storage/AAPL.csv.backup" && [[ "$(cat "$sup
   || { echo "start-up removed or changed the user's own copies in the storage folder"; ls -la "$support/Storage"; exit 1; }
 [[ ! -e "$support/Storage/.orvanta-save-0123456789abcdef.tmp" ]] \
   || { echo "start-up left the leftover of a killed save"; ls -la "$support/Storage"; exit 1; }
+
+# Third start: a coin that moved between 0.000012 and 0.000030 and has
+# stood at 0.000021 for its last 120 days, over a MACD pane. Its price view
+# shows the standing bars on its middle rows (a flat scale), and the MACD
+# pane, whose values are millionths and less, shows numbers that read apart.
+awk 'BEGIN {
+  print "Date,Open,High,Low,Close,Volume,Adj Close"
+  for (i = 299; i >= 0; i--) {
+    if (i >= 180) {
+      o = h = l = c = 0.000021
+    } else {
+      mid = 0.000021 + 0.000008 * sin(i / 9)
+      o = mid - 0.0000005; c = mid + 0.0000005 * (i % 2 ? 1 : -1)
+      h = mid + 0.000001; l = mid - 0.000001
+    }
+    printf "%d-%02d-%02d,%.7f,%.7f,%.7f,%.7f,%d,%.7f\n", 2016 + int(i / 336), int(i / 28) % 12 + 1, i % 28 + 1, o, h, l, c, 5000000, c
+  }
+}' > "$support/Storage/COIN.csv"
+printf 'AAPL;ADS.DE;COIN;MAN.DE;MSFT;PNY;UTX' > "$support/lastknown.sym"
+sed -i 's/^selecteditem=.*/selecteditem=2/' "$settings"
+sed -i 's/<Indicator name="RSI">/<Indicator name="MACD">/' "$support/lasttemplate.tt"
+start
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }')"
+# The oldest bars, where the coin moves: the MACD pane's numbers (the green
+# badge of its zero line aside) read apart, as a column of "0.00000" would
+# not.
+for _ in $(seq 1 20); do
+  import -window root screenshot.png
+  convert screenshot.png -crop "36x120+$((x + 860))+$((y + 450))" +repage pane.png
+  if numbers_apart pane.png && (( ${#numbers[@]} >= 2 )); then break; fi
+  sleep 0.5
+done
+keep coin
+(( ${#numbers[@]} >= 2 )) || { echo "the coin's MACD pane shows ${#numbers[@]} numbers"; exit 1; }
+[[ -z "$alike" ]] || { echo "the coin's MACD pane shows one number twice ($alike)"; exit 1; }
+# Fifteen notches of the wheel toward the user show the newest bars, which
+# stand at one price: a row of bars on the price view's middle rows, beside
+# the level of the newest close.
+xdotool mousemove $((x + 600)) $((y + 250))
+for _ in $(seq 1 15); do xdotool click 5; sleep 0.05; done
+for _ in $(seq 1 20); do
+  sleep 0.5
+  import -window root screenshot.png
+  read -r rows first last < <(bar_rows "460x360+$((x + 390))+$((y + 80))")
+  if (( rows >= 2 && last - first <= 6 )); then break; fi
+done
+keep flat
+(( rows >= 2 && last - first <= 6 && first >= 160 && last <= 200 )) \
+  || { echo "the coin's flat bars do not show on the middle rows ($rows rows of bars, from $first to $last)"; exit 1; }
+quit
 echo "orvanta showed its window, kept its state and quit cleanly"
 INNER
 

@@ -183,6 +183,78 @@ private slots:
         QCOMPARE(view.masterMax(), 10.0f + 39 + 1.5f);
     }
 
+    // A series whose visible bars all stand at one price (a suspended
+    // stock, a penny stock's quiet weeks seen close up) shows its bars on
+    // the middle row, apart from the empty chart, and the newest close's
+    // badge beside them.
+    void aFlatSeriesShowsItsBars_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<float>("price");
+        QTest::addColumn<int>("flat"); // bars at the price, the newest ones
+        QTest::addColumn<int>("before"); // rising bars before them, scrolled past
+        for (const char *type : {"Candle", "Line", "Bar"}) {
+            QTest::addRow("%s, 120 bars at 10.00", type) << QString(type) << 10.0f << 120 << 0;
+            QTest::addRow("%s, a penny stock's last weeks at 0.00210", type) << QString(type) << 0.0021f << 50 << 70;
+            if (QByteArray(type) != "Line") // a line needs two points
+                QTest::addRow("%s, one bar", type) << QString(type) << 10.0f << 1 << 0;
+        }
+    }
+
+    void aFlatSeriesShowsItsBars()
+    {
+        QFETCH(QString, type);
+        QFETCH(float, price);
+        QFETCH(int, flat);
+        QFETCH(int, before);
+        CommonData common;
+        common.setZoom(8);
+        common.setPosition(before);
+        common.setGrid(false);
+        auto *reader = new QVBexorData::Reader;
+        for (int i = 0; i < before + flat; ++i) {
+            const float close = i < before ? price * (0.5f + 0.5f * i / before) : price;
+            reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1).addDays(i), QTime()), close, close,
+                                                   close, close, 1000));
+        }
+        reader->setSymbol(QStringLiteral("FLAT"));
+        const QVBexorData::ReaderH bars(reader);
+        const auto picture = [&](const QString &kind) {
+            ChartView view(&common);
+            view.resize(445, 400);
+            view.setReader(bars);
+            if (kind == "Candle")
+                view.slotSetCandle();
+            else if (kind == "Bar")
+                view.slotSetBar();
+            else if (kind == "Empty")
+                view.slotSetEmpty();
+            QImage image(view.size(), QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            view.render(&image);
+            return image;
+        };
+        const QImage empty = picture("Empty");
+        const QImage drawn = picture(type);
+        int differing = 0;
+        int top = 400;
+        int bottom = -1;
+        for (int y = 0; y < 400; ++y) {
+            for (int x = 0; x < 400; ++x) {
+                if (drawn.pixel(x, y) == empty.pixel(x, y))
+                    continue;
+                ++differing;
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+        }
+        QVERIFY2(differing >= qMin(flat, 50), qPrintable(QString::number(differing)));
+        QVERIFY2(top >= 196 && bottom <= 203, qPrintable(QString("rows %1 to %2").arg(top).arg(bottom)));
+        // The newest close's badge stands in the margin on the middle row.
+        const QColor badge = empty.pixelColor(401, 200);
+        QVERIFY2(badge.blue() > 100 && badge.red() < 60, qPrintable(badge.name()));
+    }
+
     void everyChartTypeKeepsItsOwnSwitches()
     {
         CommonData common;

@@ -220,10 +220,12 @@ private slots:
         QTest::newRow("line") << QVector<float>{1, 2, 3, 4} << int(Buffer::Line) << 3;
         QTest::newRow("line around a NaN") << QVector<float>{1, nan, 3, 4} << int(Buffer::Line) << 1;
         QTest::newRow("line around an infinity") << QVector<float>{1, 2, inf, 4, 5} << int(Buffer::Line) << 2;
-        QTest::newRow("flat line") << QVector<float>{5, 5, 5, 5} << int(Buffer::Line) << 0;
+        // A flat scale draws its value on the middle row.
+        QTest::newRow("flat line") << QVector<float>{5, 5, 5, 5} << int(Buffer::Line) << 3;
+        QTest::newRow("flat line at 0") << QVector<float>{0, 0, 0, 0} << int(Buffer::Line) << 3;
         QTest::newRow("histogram") << QVector<float>{-1, 2, 3, 4} << int(Buffer::Histogram) << 4;
         QTest::newRow("histogram with a NaN") << QVector<float>{-1, nan, 3, 4} << int(Buffer::Histogram) << 3;
-        QTest::newRow("flat histogram") << QVector<float>{2, 2} << int(Buffer::Histogram) << 0;
+        QTest::newRow("flat histogram") << QVector<float>{2, 2} << int(Buffer::Histogram) << 2;
         QTest::newRow("shorter than the bars") << QVector<float>{1, 2} << int(Buffer::Line) << 1;
         QTest::newRow("an unknown style") << QVector<float>{1, 2, 3} << 7 << 0;
     }
@@ -313,33 +315,69 @@ private slots:
         layer->draw(&painter, QSize(50, 100));
     }
 
-    void aFlatSeriesDrawsNoBars()
+    // A series whose visible bars all stand at one price shows them on the
+    // middle row, with the newest close's level there too.
+    void aFlatSeriesDrawsItsBarsOnTheMiddleRow_data()
     {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<float>("price");
+        QTest::addColumn<int>("bars");
+        const char *kinds[] = {"line", "candle", "bar"};
+        for (int kind = 0; kind < 3; ++kind) {
+            QTest::addRow("%s, 10.00", kinds[kind]) << kind << 10.0f << 5;
+            QTest::addRow("%s, 0.00210", kinds[kind]) << kind << 0.0021f << 5;
+            QTest::addRow("%s, 0", kinds[kind]) << kind << 0.0f << 5;
+            QTest::addRow("%s, -7.5", kinds[kind]) << kind << -7.5f << 5;
+            if (kind > 0) // a line needs two bars
+                QTest::addRow("%s, one bar", kinds[kind]) << kind << 10.0f << 1;
+        }
+    }
+
+    void aFlatSeriesDrawsItsBarsOnTheMiddleRow()
+    {
+        QFETCH(int, kind);
+        QFETCH(float, price);
+        QFETCH(int, bars);
         CommonData common;
         common.setZoom(10);
-        auto *reader = new QVBexorData::Reader;
-        for (int i = 0; i < 5; ++i)
-            reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), 5, 5, 5, 5, 1));
-        for (ChartLayer *layer : std::initializer_list<ChartLayer *>{new LineChartLayer, new CandleChartLayer,
-                                                                     new BarChartLayer}) {
+        common.setThreeD(false);
+        const auto picture = [&](ChartLayer *layer) {
             std::unique_ptr<ChartLayer> owner(layer);
+            auto *reader = new QVBexorData::Reader;
+            for (int i = 0; i < bars; ++i)
+                reader->appendQuote(
+                    QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), price, price, price, price, 1));
             layer->setCommonData(&common);
             layer->setReader(QVBexorData::ReaderH(reader));
             layer->setWidth(95);
             layer->setHeight(100);
             layer->setRightMargin(45);
-            RecordingDevice device(QSize(95, 100));
-            QPainter painter(&device);
+            QImage image(95, 100, QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
             layer->draw(&painter, QSize(50, 100));
-            painter.end();
-            // Only the ticks of the scale numbers (two rows and the top) remain.
-            for (const QLineF &line : device.lines)
-                QCOMPARE(line.length(), 4.0);
-            reader = new QVBexorData::Reader;
-            for (int i = 0; i < 5; ++i)
-                reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1 + i), QTime()), 5, 5, 5, 5, 1));
+            return image;
+        };
+        const QImage empty = picture(new EmptyChartLayer);
+        const QImage drawn = picture(kind == 0 ? static_cast<ChartLayer *>(new LineChartLayer)
+                                     : kind == 1 ? static_cast<ChartLayer *>(new CandleChartLayer)
+                                                 : static_cast<ChartLayer *>(new BarChartLayer));
+        // The newest close's level crosses the middle row, its badge in the
+        // margin there.
+        QVERIFY(empty.pixelColor(25, 50) != QColor(Qt::black));
+        QCOMPARE(empty.pixelColor(25, 40), QColor(Qt::black));
+        QVERIFY(empty.pixelColor(80, 50).blue() > 100);
+        // The bars differ from the empty chart, on the middle rows alone.
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 50; ++x) {
+                if (drawn.pixel(x, y) == empty.pixel(x, y))
+                    continue;
+                QVERIFY2(y >= 48 && y <= 51, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                ++differing;
+            }
         }
-        delete reader;
+        QVERIFY2(differing >= bars, qPrintable(QString::number(differing)));
     }
 
     void scaleNumbers_data()
@@ -394,39 +432,88 @@ private slots:
         QTest::addColumn<float>("min");
         QTest::addColumn<float>("max");
         QTest::addColumn<int>("decimals"); // -1: as many as the spacing asks for
+        QTest::addColumn<int>("height");
         QTest::addColumn<QStringList>("numbers");
         QTest::newRow("a million under 44.29M, price scale")
-            << 1000000.0f << 44290000.0f << 2 << QStringList({"1.00M", "15.72M", "44.29M"});
+            << 1000000.0f << 44290000.0f << 2 << 100 << QStringList({"1.00M", "15.72M", "44.29M"});
         QTest::newRow("1458892 among 114.93M")
-            << 1458892.0f << 114930000.0f << -1 << QStringList({"1.46M", "40.04M", "114.93M"});
+            << 1458892.0f << 114930000.0f << -1 << 100 << QStringList({"1.46M", "40.04M", "114.93M"});
         QTest::newRow("a small negative rounds to 0.00M")
-            << -400.0f << 19000000.0f << -1 << QStringList({"0.00M", "6.46M", "19.00M"});
+            << -400.0f << 19000000.0f << -1 << 100 << QStringList({"0.00M", "6.46M", "19.00M"});
         QTest::newRow("beyond trillions, in exponent form")
-            << -1.0e18f << 3.0e18f << -1 << QStringList({"-1.0e+18", "3.6e+17", "3.0e+18"});
+            << -1.0e18f << 3.0e18f << -1 << 100 << QStringList({"-1.0e+18", "3.6e+17", "3.0e+18"});
         QTest::newRow("nothing shortened, nothing changed")
-            << 0.0f << 68.0f << -1 << QStringList({"0", "23", "68"});
+            << 0.0f << 68.0f << -1 << 100 << QStringList({"0", "23", "68"});
         // A price scale too fine for decimals in the margin reads in exponent
         // form; finer than anything the margin holds, a number that would
         // read as its neighbour is left out, the top number never; a flat
         // one reads as its value throughout.
         QTest::newRow("millionths in exponent form, price scale")
-            << 0.000012f << 0.000030f << 2 << QStringList({"1.2e-05", "1.8e-05", "3.0e-05"});
+            << 0.000012f << 0.000030f << 2 << 100 << QStringList({"1.2e-05", "1.8e-05", "3.0e-05"});
         QTest::newRow("a range finer than the margin, price scale")
-            << 1.28780f << 1.28781f << 2 << QStringList({"1.28780", "", "1.28781"});
+            << 1.28780f << 1.28781f << 2 << 100 << QStringList({"1.28780", "", "1.28781"});
         QTest::newRow("billions alike but for their last digits, price scale")
-            << 1.0e9f << 1.001e9f << 2 << QStringList({"", "", "1.00B"});
+            << 1.0e9f << 1.001e9f << 2 << 100 << QStringList({"", "", "1.00B"});
         QTest::newRow("a flat penny stock, price scale")
-            << 0.0025f << 0.0025f << 2 << QStringList({"0.0025", "0.0025", "0.0025"});
+            << 0.0025f << 0.0025f << 2 << 100 << QStringList({"0.0025", "0.0025", "0.0025"});
+        QTest::newRow("a flat price, price scale")
+            << 10.0f << 10.0f << 2 << 115 << QStringList({"10.00", "10.00", "10.00", "10.00"});
+        // A pane's numbers read apart as the price scale's do: the MACD of a
+        // coin in millionths, a script's scale around 1e-30, in exponent
+        // form; what no form the margin holds tells apart is left out but
+        // for the top number. An oscillator still reads in whole numbers.
+        QTest::newRow("an indicator in millionths, 115 high")
+            << -0.0000026f << 0.0000031f << -1 << 115 << QStringList({"-2.6e-06", "-9.1e-07", "7.7e-07", "3.1e-06"});
+        QTest::newRow("an indicator in millionths, 230 high")
+            << -0.0000026f << 0.0000031f << -1 << 230
+            << QStringList({"-2.6e-06", "-1.8e-06", "-9.1e-07", "-7.2e-08", "7.7e-07", "1.6e-06", "3.1e-06"});
+        QTest::newRow("an indicator in millionths, 460 high")
+            << -0.0000026f << 0.0000031f << -1 << 460
+            << QStringList({"-2.6e-06", "-2.2e-06", "-1.8e-06", "-1.3e-06", "-9.1e-07", "-4.9e-07", "-7.2e-08",
+                            "3.5e-07", "7.7e-07", "1.2e-06", "1.6e-06", "2.0e-06", "2.5e-06", "3.1e-06"});
+        QTest::newRow("a script's -1e-30 to 1e-30")
+            << -1e-30f << 1e-30f << -1 << 460
+            << QStringList({"-1.0e-30", "-8.5e-31", "-7.0e-31", "-5.6e-31", "-4.1e-31", "-2.6e-31", "-1.1e-31",
+                            "3.5e-32", "1.8e-31", "3.3e-31", "4.8e-31", "6.3e-31", "7.7e-31", "1.0e-30"});
+        QTest::newRow("a script's 1 to the next float")
+            << 1.0f << 1.0000001f << -1 << 460
+            << (QStringList() << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << ""
+                              << "1.00000");
+        QTest::newRow("Momentum of 612,345 to 612,346")
+            << 99.99984f << 100.00016f << -1 << 115 << QStringList({"", "", "", "100.000"});
+        QTest::newRow("an oscillator's 0 to 100") << 0.0f << 100.0f << -1 << 115 << QStringList({"0", "30", "59", "100"});
+        QTest::newRow("a penny stock's indicator across 0")
+            << -0.0012f << 0.0030f << -1 << 463
+            << QStringList({"-0.00120", "-0.00089", "-0.00058", "-0.00027", "0.00003", "0.00034", "0.00065",
+                            "0.00096", "0.00127", "0.00158", "0.00188", "0.00219", "0.00250", "0.00300"});
+        // Less than a cent apart, each price lies within a tenth of the
+        // spacing of its line, as far as the margin holds the places; a cent
+        // or more apart, two decimals as prices are quoted.
+        QTest::newRow("a currency pair, 115 high, price scale")
+            << 1.2878f << 1.2938f << 2 << 115 << QStringList({"1.2878", "1.2896", "1.2913", "1.2938"});
+        QTest::newRow("a penny stock, 463 high, price scale")
+            << 0.0012f << 0.0030f << 2 << 463
+            << QStringList({"0.00120", "0.00133", "0.00146", "0.00160", "0.00173", "0.00186", "0.00199", "0.00213",
+                            "0.00226", "0.00239", "0.00252", "0.00265", "0.00279", "0.00300"});
+        QTest::newRow("millionths, 463 high, price scale")
+            << 0.000012f << 0.000030f << 2 << 463
+            << QStringList({"1.20e-05", "1.33e-05", "1.46e-05", "1.60e-05", "1.73e-05", "1.86e-05", "1.99e-05",
+                            "2.13e-05", "2.26e-05", "2.39e-05", "2.52e-05", "2.65e-05", "2.79e-05", "3.00e-05"});
+        QTest::newRow("12.5 to 13.1, 115 high, price scale")
+            << 12.5f << 13.1f << 2 << 115 << QStringList({"12.50", "12.68", "12.85", "13.10"});
+        QTest::newRow("150 to 180, 115 high, price scale")
+            << 150.0f << 180.0f << 2 << 115 << QStringList({"150.00", "158.87", "167.74", "180.00"});
     }
     void scaleNumbersShareOneForm()
     {
         QFETCH(float, min);
         QFETCH(float, max);
         QFETCH(int, decimals);
+        QFETCH(int, height);
         QFETCH(QStringList, numbers);
         CommonData common;
         IndicatorLayer layer;
-        setUpScale(layer, common, min, max);
+        setUpScale(layer, common, min, max, height);
         const QFontMetrics metrics(common.font());
         QCOMPARE(layer.scaleNumbers(decimals, metrics), numbers);
     }
@@ -495,6 +582,48 @@ private slots:
             QCOMPARE(qRound(badgeText.at.y()), baseline);
     }
 
+    // A badge's text stands whole inside the view: as the value reads with
+    // six digits where that fits, else shortened as the scale's numbers
+    // are, an exponent form keeping its form.
+    void badgeTextFitsTheView_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a price") << 12.5f << "12.5";
+        QTest::newRow("a level") << 70.0f << "70";
+        QTest::newRow("a penny stock") << 0.0021f << "0.0021";
+        QTest::newRow("six digits") << 1.28781f << "1.28781";
+        QTest::newRow("millionths, four digits") << 1.822e-05f << "1.82e-05";
+        QTest::newRow("millionths, five digits") << 8.4615e-05f << "8.46e-05";
+        QTest::newRow("negative millionths") << -8.4615e-05f << "-8.5e-05";
+        QTest::newRow("ten-thousandths") << 0.000123456f << "0.00012";
+        QTest::newRow("a negative accumulated volume") << -3589776.0f << "-3.59M";
+        QTest::newRow("beyond trillions") << 3.0e18f << "3e+18";
+        QTest::newRow("negative billions") << -1.2345679e9f << "-1.23B";
+    }
+
+    void badgeTextFitsTheView()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        CommonData common;
+        IndicatorLayer layer;
+        // The value in the middle of its scale.
+        setUpScale(layer, common, value - std::abs(value) - 1.0f, value + std::abs(value) + 1.0f);
+        RecordingDevice device(QSize(145, 100));
+        {
+            QPainter painter(&device);
+            layer.drawHighlightedMarginValue(&painter, value, Qt::blue, Qt::white);
+        }
+        QCOMPARE(device.texts.size(), 1);
+        const RecordingDevice::Text badge = device.texts.first();
+        QCOMPARE(badge.text, text);
+        const QFontMetrics metrics(common.font());
+        const QRect ink = metrics.boundingRect(badge.text).translated(badge.at.toPoint());
+        const int right = qMax(ink.right() + 1, qRound(badge.at.x()) + metrics.horizontalAdvance(badge.text));
+        QVERIFY2(right <= 145, qPrintable(QString("%1 ends at %2").arg(badge.text).arg(right)));
+    }
+
     void scaleNumbersFitTheMargin_data()
     {
         QTest::addColumn<bool>("price"); // the price chart's scale, else an indicator's
@@ -513,8 +642,9 @@ private slots:
         // be one, and the numbers between them are still numbers.
         QTest::newRow("the whole float range") << false << -3.4e38f << 3.4e38f << 100 << -1;
         // The price scale: two decimals as prices are quoted, else the fewest
-        // more that tell neighbours apart and are no coarser than their
-        // spacing; a pane below 34 pixels shows max alone, told from min.
+        // more that tell neighbours apart, are no coarser than their spacing
+        // and put each number near its line; a pane below 34 pixels shows
+        // max alone, told from min.
         const struct
         {
             const char *name;
@@ -522,8 +652,8 @@ private slots:
             float max;
             int decimals[4]; // at the heights below
         } prices[] = {
-            {"penny stock", 0.0012f, 0.0030f, {3, 4, 4, 5}},
-            {"currency pair in a week", 1.2878f, 1.2938f, {3, 3, 4, 4}},
+            {"penny stock", 0.0012f, 0.0030f, {4, 4, 5, 5}},
+            {"currency pair in a week", 1.2878f, 1.2938f, {3, 3, 4, 5}},
             {"0.5 to 0.6", 0.5f, 0.6f, {2, 2, 2, 3}},
             {"12.5 to 13.1", 12.5f, 13.1f, {2, 2, 2, 2}},
             {"150 to 180", 150.0f, 180.0f, {2, 2, 2, 2}},
@@ -541,7 +671,8 @@ private slots:
     // Every scale number lies whole in the 45-pixel margin, its ink
     // included, reads apart from its neighbours and reads back as the value
     // it stands for: an indicator's within half a percent of the scale's
-    // largest size, a price as that value rounded to its decimals.
+    // largest size, a price as that value rounded to its decimals and, less
+    // than a cent apart, within a tenth of the spacing.
     void scaleNumbersFitTheMargin()
     {
         QFETCH(bool, price);
@@ -585,7 +716,9 @@ private slots:
             const int places = digits.contains('.') ? digits.size() - 1 - digits.indexOf('.') : 0;
             if (decimals >= 0)
                 QVERIFY2(places == decimals, qPrintable(QString("%1 for %2 decimals").arg(text.text).arg(decimals)));
-            const double tolerance = price ? 0.5 * std::pow(10.0, -places) + 1e-6 * size : 0.005 * size;
+            double tolerance = price ? 0.5 * std::pow(10.0, -places) + 1e-6 * size : 0.005 * size;
+            if (price && step < 0.01)
+                tolerance = qMin(tolerance, 0.1 * step * (1.0 + 1e-6));
             QVERIFY2(std::abs(read - value) <= tolerance,
                      qPrintable(QString("%1 for %2").arg(text.text).arg(value, 0, 'g', 10)));
         }

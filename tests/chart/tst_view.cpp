@@ -134,7 +134,17 @@ private slots:
         QTest::newRow("below the range") << 50 << 10.0f << 20.0f << 0.0f << 100 << true;
         QTest::newRow("above the range") << 50 << 10.0f << 20.0f << 30.0f << -50 << true;
         QTest::newRow("negative truncates up") << 100 << 0.0f << 3.0f << 3.01f << 0 << true;
-        QTest::newRow("flat range") << 100 << 5.0f << 5.0f << 5.0f << -1 << false;
+        // A flat range shows its value on the middle row, a 64th of the
+        // value (1 around 0) reaching to either edge.
+        QTest::newRow("flat range") << 100 << 5.0f << 5.0f << 5.0f << 50 << true;
+        QTest::newRow("flat range, odd height") << 101 << 5.0f << 5.0f << 5.0f << 50 << true;
+        QTest::newRow("flat penny stock") << 100 << 0.0021f << 0.0021f << 0.0021f << 50 << true;
+        QTest::newRow("flat at 0") << 100 << 0.0f << 0.0f << 0.0f << 50 << true;
+        QTest::newRow("flat at 0, 1 above") << 100 << 0.0f << 0.0f << 1.0f << 0 << true;
+        QTest::newRow("flat at 64, 65 on the top row") << 100 << 64.0f << 64.0f << 65.0f << 0 << true;
+        QTest::newRow("flat at -64, -65 on row H") << 100 << -64.0f << -64.0f << -65.0f << 100 << true;
+        QTest::newRow("flat at the float range's end") << 100 << 3.4e38f << 3.4e38f << 3.4e38f << 50 << true;
+        QTest::newRow("flat at the smallest float") << 100 << 1.0e-45f << 1.0e-45f << 1.0e-45f << 50 << true;
         QTest::newRow("no height") << 0 << 0.0f << 100.0f << 5.0f << -1 << false;
         QTest::newRow("not a number") << 100 << 0.0f << 100.0f << float(qQNaN()) << -1 << false;
         QTest::newRow("infinite") << 100 << 0.0f << 100.0f << float(qInf()) << -1 << false;
@@ -579,24 +589,28 @@ private slots:
         QCOMPARE(DrawObject::rayEnd(from, through, 200), end);
     }
 
-    void aFlatScaleDrawsNoObject()
+    // A drawing on a flat scale stands where its value is: on the middle row.
+    void aFlatScaleDrawsObjectsOnItsValue()
     {
         CommonData common;
         FixedView view(&common, false);
         view.resize(300, 100);
         view.setReader(dailyReader(100));
-        view.setRange(5.0f, 5.0f);
+        view.setRange(7.0f, 7.0f);
         auto *line = new Line(&view);
-        line->setX1Y1(view.dateTimeOnPosition(0), 5.0f);
-        line->setX2Y2(view.dateTimeOnPosition(50), 5.0f);
+        line->setX1Y1(view.dateTimeOnPosition(0), 7.0f);
+        line->setX2Y2(view.dateTimeOnPosition(50), 7.0f);
         view.addDrawObject(line);
         RecordingDevice device(view.size());
         QPainter painter(&device);
         view.drawDrawObjects(&painter);
-        QVERIFY(device.lines.isEmpty());
+        QCOMPARE(device.lines.size(), 1);
+        QCOMPARE(device.lines.at(0).y1(), 50.0);
+        QCOMPARE(device.lines.at(0).y2(), 50.0);
         view.setRange(0.0f, 10.0f);
         view.drawDrawObjects(&painter);
-        QCOMPARE(device.lines.size(), 1);
+        QCOMPARE(device.lines.size(), 2);
+        QCOMPARE(device.lines.at(1).y1(), 30.0);
     }
 
     void dropsMakeIndicatorsByName()

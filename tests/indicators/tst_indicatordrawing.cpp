@@ -144,6 +144,39 @@ private slots:
         QVERIFY(marginText);
     }
 
+    // An indicator whose visible values all stand at one value (the MACD of
+    // a series that stands still, its Momentum at 100, zero volumes) draws
+    // them on the middle row of its pane.
+    void aFlatIndicatorDrawsOnTheMiddleRow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<int>("columns"); // lit on the middle row, at least
+        QTest::newRow("MACD at 0") << "MACD" << 0.0f << (Width - Margin) / 2;
+        QTest::newRow("Momentum at 100") << "Momentum" << 100.0f << (Width - Margin) / 2;
+        // A bar of no volume is a dot on the zero row.
+        QTest::newRow("Volume of none") << "Volume" << 0.0f << (Width - Margin) / Zoom;
+    }
+
+    void aFlatIndicatorDrawsOnTheMiddleRow()
+    {
+        QFETCH(QString, name);
+        QFETCH(float, value);
+        QFETCH(int, columns);
+        const auto indicator = run(name, readerOf(flatBars(QVector<float>(200, 10.0f))),
+                                   {{QStringLiteral("Period"), 10}});
+        m_common.setPosition(100); // past the warm-up
+        const QImage image = render(*indicator);
+        m_common.setPosition(0);
+        QCOMPARE(indicator->max(), value);
+        QCOMPARE(indicator->min(), value);
+        int lit = 0;
+        for (int x = 0; x < Width - Margin; ++x)
+            lit += image.pixelColor(x, Height / 2) != QColor(Qt::black) ? 1 : 0;
+        QVERIFY2(lit >= columns, qPrintable(QString::number(lit)));
+        QVERIFY(!anyPixel(image, 0, Height / 2 - 3, [](const QColor &c) { return c != QColor(Qt::black); }));
+    }
+
     // DI scales itself from its own buffers also where it is not the master.
     void directionalScalesItselfWhenNotMaster()
     {
