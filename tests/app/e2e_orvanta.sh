@@ -181,6 +181,18 @@ numbers_apart() {
   done
 }
 
+# Takes screenshots, for up to ten seconds, until the value margin in a part
+# of one (geometry WxH+X+Y) shows at least $2 numbers that read apart; sets
+# $numbers and $alike as numbers_apart does.
+margin_apart() {
+  for _ in $(seq 1 20); do
+    import -window root screenshot.png
+    convert screenshot.png -crop "$1" +repage margin.png
+    if numbers_apart margin.png && (( ${#numbers[@]} >= $2 )); then return; fi
+    sleep 0.5
+  done
+}
+
 size() { xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 
 # A part of the screenshot (geometry WxH+X+Y) that is not one plain colour.
@@ -462,12 +474,7 @@ eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } 
 # Its price scale tells its numbers apart: no two neighbouring numbers
 # (the blue badge of the newest close aside) show the same pixels, as eleven
 # rows of "0.00" would.
-for _ in $(seq 1 20); do
-  import -window root screenshot.png
-  convert screenshot.png -crop "36x376+$((x + 860))+$((y + 68))" +repage scale.png
-  if numbers_apart scale.png && (( ${#numbers[@]} >= 8 )); then break; fi
-  sleep 0.5
-done
+margin_apart "36x376+$((x + 860))+$((y + 68))" 8
 keep penny
 (( ${#numbers[@]} >= 8 )) || { echo "the penny stock's price scale shows ${#numbers[@]} numbers"; exit 1; }
 [[ -z "$alike" ]] || { echo "the penny stock's price scale shows one number twice ($alike)"; exit 1; }
@@ -504,12 +511,7 @@ eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } 
 # The oldest bars, where the coin moves: the MACD pane's numbers (the green
 # badge of its zero line aside) read apart, as a column of "0.00000" would
 # not.
-for _ in $(seq 1 20); do
-  import -window root screenshot.png
-  convert screenshot.png -crop "36x120+$((x + 860))+$((y + 450))" +repage pane.png
-  if numbers_apart pane.png && (( ${#numbers[@]} >= 2 )); then break; fi
-  sleep 0.5
-done
+margin_apart "36x120+$((x + 860))+$((y + 450))" 2
 keep coin
 (( ${#numbers[@]} >= 2 )) || { echo "the coin's MACD pane shows ${#numbers[@]} numbers"; exit 1; }
 [[ -z "$alike" ]] || { echo "the coin's MACD pane shows one number twice ($alike)"; exit 1; }

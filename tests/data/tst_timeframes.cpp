@@ -167,6 +167,15 @@ Quote newestBar(const Quotes &days, const Quotes &allQuotes, Reader::TimeFrameMo
     return Quote(newest.datetime(), open, high, low, newest.close(), volume);
 }
 
+// The frames that sum days into coarser bars, as the tables name them.
+struct CoarseFrame
+{
+    const char *name;
+    Reader::TimeFrameMode mode;
+};
+const CoarseFrame coarseFrames[] = {
+    {"week", Reader::Week}, {"month", Reader::Month}, {"quarter", Reader::Quarter}, {"year", Reader::Year}};
+
 } // namespace
 
 class TestTimeFrames : public QObject
@@ -354,15 +363,7 @@ private slots:
     {
         QTest::addColumn<Reader::TimeFrameMode>("mode");
         QTest::addColumn<QString>("road");
-        const struct
-        {
-            const char *name;
-            Reader::TimeFrameMode mode;
-        } frames[] = {{"week", Reader::Week},
-                      {"month", Reader::Month},
-                      {"quarter", Reader::Quarter},
-                      {"year", Reader::Year}};
-        for (const auto &frame : frames)
+        for (const CoarseFrame &frame : coarseFrames)
             for (const char *road : {"update", "fetch", "other symbol and back", "updater's report"})
                 QTest::addRow("%s: %s", frame.name, road) << frame.mode << QString::fromLatin1(road);
     }
@@ -543,15 +544,7 @@ private slots:
              {live("2018-01-02", 30, 31, 29, 30.5f, 300000000),
               live("2018-01-03", 30.5f, 33, 30, 32, 500000000)}},
         };
-        const struct
-        {
-            const char *name;
-            Reader::TimeFrameMode mode;
-        } frames[] = {{"week", Reader::Week},
-                      {"month", Reader::Month},
-                      {"quarter", Reader::Quarter},
-                      {"year", Reader::Year}};
-        for (const auto &frame : frames)
+        for (const CoarseFrame &frame : coarseFrames)
             for (const auto &c : cases)
                 QTest::addRow("%s: %s", frame.name, c.name) << frame.mode << c.quotes;
     }
