@@ -888,10 +888,26 @@ void StorageBrowser::loadLastKnownSymbols()
 void StorageBrowser::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // What a show sets off runs once the show is over. Opening the row hands
+    // the series to the chart, which may wait for the quotes service in a
+    // nested event loop, and a message box runs one too; inside the show,
+    // such a loop deletes what was released with deleteLater (the main
+    // window's layout releases the animations it gives the dock that way)
+    // while the window still goes through its widgets' children to show them.
+    if (!m_bAfterShowPending) {
+        m_bAfterShowPending = true;
+        QTimer::singleShot(0, this, &StorageBrowser::afterShow);
+    }
+}
+
+void StorageBrowser::afterShow()
+{
+    m_bAfterShowPending = false;
     const int count = m_pStockList->topLevelItemCount();
     if (count > 0 && !m_bSelectionRestored) {
         const int index = App::theApp()->settingsValue(QStringLiteral("selecteditem"), 0).toInt();
         QTreeWidgetItem *row = m_pStockList->topLevelItem(index >= 0 && index < count ? index : 0);
+        // Until the first show is over, opening only loads the stored file.
         row->setSelected(true);
         m_pStockList->scrollToItem(row);
         m_bSelectionRestored = true;
@@ -900,9 +916,7 @@ void StorageBrowser::showEvent(QShowEvent *event)
     if (!m_strStartNotice.isEmpty()) {
         const QString notice = m_strStartNotice;
         m_strStartNotice.clear();
-        // After the show has run its course: the window the message belongs
-        // to is on screen first.
-        QTimer::singleShot(0, this, [this, notice] { warn(this, tr("Load Browser Symbols"), notice); });
+        warn(this, tr("Load Browser Symbols"), notice);
     }
 }
 

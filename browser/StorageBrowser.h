@@ -23,9 +23,10 @@
 // The list lives on between runs as "lastknown.sym" in the support folder
 // and the setting "selecteditem": both are written when the application
 // quits (not when the list is empty) and read back, the list by the
-// constructor, the selected row at the first show. An entry of a list file
+// constructor, the selected row once the first show is over (nothing that
+// may wait in an event loop runs inside a show). An entry of a list file
 // that can name no stored file becomes no row, but is written back with the
-// list, and the user is told which (for the last list at the first show).
+// list, and the user is told which (for the last list after the first show).
 //
 // Imports of foreign quote files go through the loading updater: the
 // Overwrite commands replace a stored series of the same symbol, the Merge
@@ -195,6 +196,11 @@ protected:
 
 private:
     void buildLayout();
+    // The rest of a show, run after it: the first show with rows selects the
+    // row remembered at quit (which opens it), every show marks the pane as
+    // shown, and the first one names the entries of the last list that
+    // became no row.
+    void afterShow();
     // Deselects and selects again the selected row, which opens it anew
     // under the days limit now in force.
     void reselect();
@@ -259,6 +265,7 @@ private:
     QString m_strStartNotice;
     bool m_bShown = false;
     bool m_bSelectionRestored = false;
+    bool m_bAfterShowPending = false;
     bool m_bBusy = false;
     // How many list loads run (nested ones count too); a refused symbol in
     // a list is passed over without a message box each.

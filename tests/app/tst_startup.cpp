@@ -1,27 +1,117 @@
 // Start-up steps: the style sheet pointed at the resources, the splash
-// screen's loading count, the introduction slides per language and the
-// share links; and the ways out: signals, the menu, Ctrl+Q, the last window.
+// screen's loading count, the introduction slides per language, the share
+// links, the window's first show over a long stored list whatever the
+// quotes service does; and the ways out: signals, the menu, Ctrl+Q, the
+// last window.
 
 #include "widgets/App.h"
 
+#include "app/MainWidget.h"
+#include "app/Orvanta.h"
+#include "app/OrvantaCreator.h"
+#include "app/OVHybridWidget.h"
 #include "app/QuitOnSignal.h"
 #include "app/ShellResources.h"
 #include "app/StartUp.h"
 
+#include "browser/StorageBrowser.h"
+#include "chart/ChartResources.h"
+#include "chart/ViewsContainer.h"
+#include "data/Informator.h"
+#include "indicators/IndicatorFactory.h"
+
 #include "widgets/TranslationsManager.h"
 
+#include "support/PriceWalk.h"
+#include "support/ReplyServer.h"
+#include "support/SiteSettings.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplashScreen>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
 #include <sys/types.h>
+
+namespace {
+
+// Stores `count` series S000, S001, ... of `bars` day bars each, none of them
+// known to the fundamentals database, and the browser's last list naming
+// them; the series of an earlier call go.
+void storeSeries(int count, int bars)
+{
+    const QString storage = QVBexorData::Informator::storagePath();
+    QDir folder(storage);
+    for (const QString &file : folder.entryList({QStringLiteral("S*.csv")}, QDir::Files))
+        QVERIFY(folder.remove(file));
+    const std::unique_ptr<QVBexorData::Reader> walk(TestSupport::priceWalk(bars, 7, QDate(1990, 1, 1)));
+    const QString first = storage + QStringLiteral("S000.csv");
+    QVERIFY(walk->exportToFile(first));
+    QStringList symbols{QStringLiteral("S000")};
+    for (int i = 1; i < count; ++i) {
+        symbols << QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(QFile::copy(first, storage + symbols.last() + QStringLiteral(".csv")));
+    }
+    QVERIFY(TestSupport::writeFile(QVBexorBrowser::StorageBrowser::lastKnownSymbolsPath(),
+                                   symbols.join(QLatin1Char(';')).toLatin1()));
+}
+
+// Watches the first show of the program's top-level window and names every
+// object of its widget tree deleted while the window is shown. The window
+// goes through copies of its widgets' lists of children as it shows them,
+// so an object deleted during the show is read after it was freed.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch() { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+    // "child of <parent class> <parent name>" for each object deleted.
+    QStringList deleted;
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType()) {
+            connect(static_cast<QChildEvent *>(event)->child(), &QObject::destroyed, this,
+                    &ShowWatch::slotDestroyed, Qt::UniqueConnection);
+        } else if (event->type() == QEvent::Show && watched->isWidgetType() && !shown) {
+            QWidget *top = static_cast<QWidget *>(watched)->window();
+            if (qobject_cast<OVHybridWidget *>(top)) {
+                // Children are shown before their parents: the top-level
+                // window's own show event ends its show.
+                m_pShowing = top == watched ? nullptr : top;
+                shown = top == watched;
+            }
+        }
+        return false;
+    }
+
+private:
+    void slotDestroyed(QObject *object)
+    {
+        // The object has become a plain QObject by now; its parent is whole.
+        QObject *parent = object->parent();
+        if (!m_pShowing || !parent || !parent->isWidgetType()
+            || static_cast<QWidget *>(parent)->window() != m_pShowing)
+            return;
+        deleted << QStringLiteral("child of %1 \"%2\"")
+                       .arg(QLatin1String(parent->metaObject()->className()), parent->objectName());
+    }
+
+    QWidget *m_pShowing = nullptr;
+};
+
+} // namespace
 
 class TestStartUp : public QObject
 {
@@ -210,6 +300,74 @@ private slots:
         QCOMPARE(app->settingsValue("Language").toString(), code);
         QCOMPARE(QVWidgets::TranslationsManager::instance()->currentLanguage(), code);
         QVWidgets::TranslationsManager::instance()->setTranslation("en");
+    }
+
+    // The window is built and shown with the browser's last list naming many
+    // series the fundamentals database does not know: the browser opens the
+    // remembered row and the chart asks the quotes service for the company's
+    // name, waiting for the answer in an event loop. Nothing of the window
+    // may go while it is being shown, whatever the service does; once it is
+    // on screen the chart shows the remembered series. Each row starts the
+    // window several times.
+    void firstShowOverALongList_data()
+    {
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("bars");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("starts");
+        QTest::newRow("200 series, closed port") << 200 << 6000 << "closed" << 10;
+        QTest::newRow("30 series, closed port") << 30 << 6000 << "closed" << 4;
+        QTest::newRow("one series, closed port") << 1 << 6000 << "closed" << 2;
+        QTest::newRow("30 series, a slow service answering 500") << 30 << 1000 << "slow error" << 2;
+        QTest::newRow("30 series, a slow service answering empty pages") << 30 << 1000 << "slow empty" << 2;
+    }
+
+    void firstShowOverALongList()
+    {
+        QFETCH(int, series);
+        QFETCH(int, bars);
+        QFETCH(QString, service);
+        QFETCH(int, starts);
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        OrvantaCreator::initSupportData();
+        // The introduction offered after the first show would wait for a user.
+        QVWidgets::App::theApp()->setSettingsValue("NeverShowItAgain", true);
+        storeSeries(series, bars);
+        if (QTest::currentTestFailed())
+            return;
+
+        const auto closeSites = qScopeGuard([] { TestSupport::pointSitesAt(TestSupport::closedPortUrl()); });
+        std::unique_ptr<TestSupport::ReplyServer> server;
+        if (service != QLatin1String("closed")) {
+            const QByteArray status = service == QLatin1String("slow error") ? "500 Internal Server Error" : "200 OK";
+            server = std::make_unique<TestSupport::ReplyServer>([status](QTcpSocket *socket, const QByteArray &) {
+                if (socket->property("answered").toBool())
+                    return;
+                socket->setProperty("answered", true);
+                QTimer::singleShot(40, socket, [socket, status] {
+                    TestSupport::ReplyServer::reply(socket, status, QByteArray());
+                });
+            });
+            TestSupport::pointSitesAt(server->baseUrl());
+        }
+
+        for (int start = 0; start < starts; ++start) {
+            std::unique_ptr<ShowWatch> watch(new ShowWatch);
+            OrvantaCreator creator;
+            std::unique_ptr<OVHybridWidget> top(creator.topLevelWindow());
+            std::unique_ptr<MainWidget> main(creator.mainWidget());
+            QVERIFY(watch->shown);
+            const QString deleted = watch->deleted.join(QStringLiteral(", "));
+            QVERIFY2(deleted.isEmpty(), qPrintable(QStringLiteral("start %1, deleted during the show: %2")
+                                                       .arg(start + 1)
+                                                       .arg(deleted)));
+            watch.reset();
+            QVERIFY(top->isVisible());
+            QVBexorView::ViewsContainer *area = main->mainWindow()->workArea();
+            QTRY_COMPARE(area->reader()->symbol(), QStringLiteral("S000"));
+            QCOMPARE(area->reader()->numberOfQuotes(), bars);
+        }
     }
 
     // SIGTERM ends the main loop cleanly (aboutToQuit comes, where the window

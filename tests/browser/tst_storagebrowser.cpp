@@ -330,8 +330,10 @@ private slots:
         QVERIFY2(ModalAnswers::asked().first().contains("ZZZQ"), qPrintable(ModalAnswers::asked().first()));
     }
 
-    // Start-up reads the last list and sends nothing; the first show opens
-    // the remembered row from its file; later openings update first.
+    // Start-up reads the last list and sends nothing; once the first show is
+    // over the remembered row opens from its file (inside the show it would
+    // wait in the chart's event loops while the window shows its widgets);
+    // later openings update first.
     void startsQuietlyAndOpensTheRememberedRow()
     {
         seedLastList("MSFT;AAPL;ADS.DE");
@@ -342,11 +344,13 @@ private slots:
         QCOMPARE(m_service->newRequests(), QStringList());
 
         pane.show();
-        QCOMPARE(pane.opened, QList<QString>({"MSFT"}));
+        QCOMPARE(pane.opened, QList<QString>());
+        QTRY_COMPARE(pane.opened, QList<QString>({"MSFT"}));
         QVERIFY(pane.currentReader()->numberOfQuotes() > 100);
         QCOMPARE(m_service->newRequests(), QStringList());
         pane.hide();
         pane.show();
+        QTest::qWait(200);
         QCOMPARE(pane.opened.size(), 1);
 
         // A click on another row: the selection moves (one opening), the
@@ -390,8 +394,9 @@ private slots:
         QVWidgets::App::theApp()->setSettingsValue("selecteditem", 7);
         Pane next;
         QCOMPARE(next.symbols(), QStringList({"AAPL", "msft"}));
+        ModalAnswers::push(0); // the notice naming "../x"
         next.show();
-        QCOMPARE(next.opened, QList<QString>({"AAPL"}));
+        QTRY_COMPARE(next.opened, QList<QString>({"AAPL"}));
     }
 
     // Entries of the last list that the list cannot show become no row, but
@@ -681,6 +686,7 @@ private slots:
         seedLastList("AAPL;MSFT");
         Pane pane;
         pane.show();
+        QTRY_COMPARE(pane.opened.size(), 1);
         const int openings = pane.opened.size();
         QSignalSpy changed(&pane, &StorageBrowser::itemChanged);
         bool menuShown = false;
@@ -711,7 +717,7 @@ private slots:
                 [&opened](QVBexorData::ReaderH) { ++opened; });
         QSignalSpy done(&browser, &QVBexorBrowser::CompositeBrowser::done);
         browser.show();
-        QCOMPARE(opened, 1);
+        QTRY_COMPARE(opened, 1);
         browser.storageBrowser()->findField()->setText("msft");
         browser.slotFetchChartData();
         QCOMPARE(done.count(), 1);
