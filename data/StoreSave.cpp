@@ -65,12 +65,17 @@ StoreSave::~StoreSave()
 
 bool StoreSave::isTemporaryName(const QString &fileName)
 {
+    return hasMarkedForm(fileName, Prefix, Digits, Suffix);
+}
+
+bool StoreSave::hasMarkedForm(const QString &fileName, QLatin1String prefix, int digits, QLatin1String suffix)
+{
     // Compared character by character: a pattern's "$" would also take a
     // name that ends in a line feed after the mark.
-    if (fileName.size() != Prefix.size() + Digits + Suffix.size() || !fileName.startsWith(Prefix)
-        || !fileName.endsWith(Suffix))
+    if (fileName.size() != prefix.size() + digits + suffix.size() || !fileName.startsWith(prefix)
+        || !fileName.endsWith(suffix))
         return false;
-    for (int i = Prefix.size(); i < Prefix.size() + Digits; ++i) {
+    for (int i = prefix.size(); i < prefix.size() + digits; ++i) {
         const QChar c = fileName.at(i);
         if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))

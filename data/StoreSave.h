@@ -65,6 +65,10 @@ public:
 
     // Whether `fileName` (a name, no folder) is that of a save's temporary.
     static bool isTemporaryName(const QString &fileName);
+    // Whether `fileName` is `prefix`, `digits` lower-case hexadecimal digits
+    // and `suffix`, and nothing else: the form of the names that only the
+    // program's saves and rewrite locks give their files.
+    static bool hasMarkedForm(const QString &fileName, QLatin1String prefix, int digits, QLatin1String suffix);
     // Whether `path` (encoded for the file system), not followed if it is a
     // link, is the file `device`/`inode`: a temporary's name still leads to
     // the file whose lock is held.

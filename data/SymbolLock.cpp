@@ -89,17 +89,7 @@ bool SymbolLock::isHeld(const QString &symbol)
 
 bool SymbolLock::isLockFileName(const QString &fileName)
 {
-    // Compared character by character, as the save's temporaries are.
-    if (fileName.size() != LockPrefix.size() + LockDigits + LockSuffix.size()
-        || !fileName.startsWith(LockPrefix) || !fileName.endsWith(LockSuffix))
-        return false;
-    for (int i = LockPrefix.size(); i < LockPrefix.size() + LockDigits; ++i) {
-        const QChar c = fileName.at(i);
-        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            && !(c >= QLatin1Char('a') && c <= QLatin1Char('f')))
-            return false;
-    }
-    return true;
+    return StoreSave::hasMarkedForm(fileName, LockPrefix, LockDigits, LockSuffix);
 }
 
 QString SymbolLock::lockFilePath(const QString &storedFile)
