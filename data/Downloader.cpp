@@ -109,6 +109,16 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
     return ok;
 }
 
+void Downloader::cancel()
+{
+    m_pRequest->cancel();
+}
+
+bool Downloader::wasCancelled() const
+{
+    return m_pRequest->wasCancelled();
+}
+
 void Downloader::slotFinished()
 {
     m_loop.exit(0);

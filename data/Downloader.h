@@ -54,6 +54,13 @@ public:
     QString errorString() const { return m_strError; }
     int httpStatus() const { return m_nHttpStatus; }
 
+    // Ends the fetch that runs now (its caller's wait ends at once with a
+    // failure whose errorString() is HttpRequest::cancelledText()); nothing
+    // happens while none runs.
+    void cancel();
+    // Whether the last fetch ended through cancel().
+    bool wasCancelled() const;
+
     // The size cap of later fetches, in bytes (RequestPolicy's default first).
     void setMaxBytes(qint64 maxBytes) { m_nMaxBytes = maxBytes; }
     qint64 maxBytes() const { return m_nMaxBytes; }

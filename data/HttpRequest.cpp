@@ -54,6 +54,7 @@ bool HttpRequest::fetchInto(const QString &url, QIODevice *device)
         return refuse(QStringLiteral("a request is already running"));
     m_strError.clear();
     m_nHttpStatus = 0;
+    m_bCancelled = false;
     const QUrl target = RequestPolicy::toUrl(url);
     if (target.isEmpty())
         return refuse(QStringLiteral("not an http address: %1").arg(url));
@@ -74,6 +75,19 @@ bool HttpRequest::fetchInto(const QString &url, QIODevice *device)
     // wait for it, even for a reply that Qt refuses at once.
     connect(m_pReply, &QNetworkReply::finished, this, &HttpRequest::slotDone, Qt::QueuedConnection);
     return true;
+}
+
+void HttpRequest::cancel()
+{
+    if (!m_pReply || m_bCancelled)
+        return;
+    m_bCancelled = true;
+    m_pReply->abort();
+}
+
+QString HttpRequest::cancelledText()
+{
+    return QStringLiteral("cancelled");
 }
 
 bool HttpRequest::refuse(const QString &reason)
@@ -103,6 +117,10 @@ void HttpRequest::slotDone()
         m_bSinkFailed = true;
     m_nHttpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool ok = RequestPolicy::succeeded(reply, &m_strError);
+    if (m_bCancelled) {
+        m_strError = cancelledText();
+        ok = false;
+    }
     if (ok && m_bSinkFailed) {
         m_strError = m_pSink->errorString();
         ok = false;

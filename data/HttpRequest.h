@@ -38,6 +38,13 @@ public:
     bool fetchInto(const QString &url, QIODevice *device);
 
     bool isRunning() const { return m_pReply != nullptr; }
+    // Ends the running request as failed, with cancelledText() as its
+    // reason; done(false) follows from the event loop as for any end.
+    // Nothing happens when no request runs.
+    void cancel();
+    // Whether the last request ended through cancel().
+    bool wasCancelled() const { return m_bCancelled; }
+    static QString cancelledText();
     // Of the last request: why it failed (empty after a success) and the
     // HTTP status it got (0 when no reply came).
     QString errorString() const { return m_strError; }
@@ -64,6 +71,7 @@ private:
     QNetworkReply *m_pReply = nullptr;
     QIODevice *m_pSink = nullptr;
     bool m_bSinkFailed = false;
+    bool m_bCancelled = false;
     qint64 m_nMaxBytes;
     QString m_strError;
     int m_nHttpStatus = 0;

@@ -303,6 +303,29 @@ private slots:
         QVERIFY(!outer.isBusy());
     }
 
+    // A wait the user cancels ends at once, says so, and leaves the next
+    // fetch of the same downloader to work as usual.
+    void cancelEndsTheWaitAtOnce()
+    {
+        setTimeoutSeconds(15);
+        Downloader downloader;
+        QVERIFY(!downloader.wasCancelled());
+        downloader.cancel(); // nothing runs: nothing happens
+        QTimer::singleShot(200, &downloader, &Downloader::cancel);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(downloader.get(resolve("%silent/slow")).isEmpty());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(downloader.wasCancelled());
+        QCOMPARE(downloader.errorString(), HttpRequest::cancelledText());
+        QCOMPARE(downloader.httpStatus(), 0);
+        QVERIFY(!downloader.isBusy());
+
+        QCOMPARE(downloader.get(m_service->baseUrl() + "/updates.htm"), updatesPage);
+        QVERIFY(!downloader.wasCancelled());
+        QVERIFY(downloader.errorString().isEmpty());
+    }
+
     void requestReportsItsEndFromTheEventLoop()
     {
         HttpRequest request;
