@@ -22,9 +22,10 @@ bool noFullWindow(int period, const QVector<float> &series)
 }
 
 // The windows of whole blocks take the vector lanes (LaneKernels.h), the
-// widest the processor has; the plain loops do the rest. A long series is
-// taken in pieces of whole blocks of the widest lanes (WidestBlock), with a
-// look at the deadline between them.
+// widest the processor has, and what is left of them the narrower lanes;
+// the plain loops do the rest. A long series is taken in pieces of whole
+// blocks of the widest lanes (WidestBlock), with a look at the deadline
+// between them.
 
 // out[i] for i = first ... size - 1: the sum over the window that ends at
 // i, newest value first, each value weighed by its place in the window
@@ -32,7 +33,10 @@ bool noFullWindow(int period, const QVector<float> &series)
 void windowSums(const float *v, float *out, int first, int size, int period, float divisor, bool weighted)
 {
     Deadline::pieces(first, size, period, LaneKernels::WidestBlock, [&](int from, int to) {
-        if (WideLanes::available())
+        const int lanes = WideLanes::width();
+        if (lanes >= 16)
+            from = WidestLanes::newestFirstSums(v, out, from, to, period, divisor, weighted);
+        if (lanes >= 8)
             from = WideLanes::newestFirstSums(v, out, from, to, period, divisor, weighted);
         from = LaneKernels::newestFirstSums<LaneKernels::Sse>(v, out, from, to, period, divisor, weighted);
         for (int i = from; i < to; ++i) {
@@ -50,7 +54,10 @@ void windowSums(const float *v, float *out, int first, int size, int period, flo
 void deviations(const float *v, const float *mean, float *out, int first, int size, int period, float divisor)
 {
     Deadline::pieces(first, size, period, LaneKernels::WidestBlock, [&](int from, int to) {
-        if (WideLanes::available())
+        const int lanes = WideLanes::width();
+        if (lanes >= 16)
+            from = WidestLanes::deviations(v, mean, out, from, to, period, divisor);
+        if (lanes >= 8)
             from = WideLanes::deviations(v, mean, out, from, to, period, divisor);
         from = LaneKernels::deviations<LaneKernels::Sse>(v, mean, out, from, to, period, divisor);
         for (int i = from; i < to; ++i) {

@@ -1,7 +1,8 @@
 // The block loops behind the window sums of Intrinsic and LaneWindows,
-// written once over a vector type: four lanes (Sse, below) everywhere, and
-// eight lanes in WideLanes.cpp, the one file compiled for the wider vectors
-// and used only where the processor has them.
+// written once over a vector type: four lanes (Sse, below) everywhere,
+// eight lanes in WideLanes.cpp and sixteen in WidestLanes.cpp, the files
+// compiled for the wider vectors and used only where the processor has them
+// (WideLanes::width()).
 //
 // Several windows run at once, one per lane, each lane doing its own
 // window's operations in exactly the order of the plain loop: the same float
@@ -26,10 +27,10 @@ namespace LaneKernels {
 
 constexpr int Vectors = 8;
 
-// The places a block of the widest lanes (eight floats each) covers. A long
-// series taken in pieces of whole such blocks, with a look at the Deadline
-// between them, leaves the lanes nothing over inside it.
-constexpr int WidestBlock = 8 * Vectors;
+// The places a block of the widest lanes (sixteen floats each) covers. A
+// long series taken in pieces of whole such blocks, with a look at the
+// Deadline between them, leaves the lanes nothing over inside it.
+constexpr int WidestBlock = 16 * Vectors;
 
 // Four float lanes, the width every x86-64 processor has.
 struct Sse

@@ -4,6 +4,8 @@
 #include "indicators/LaneKernels.h"
 #include "indicators/WideLanes.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace QVBexorView {
@@ -11,11 +13,28 @@ namespace QVBexorView {
 namespace WideLanes {
 
 // Here rather than beside the wide loops, which are compiled for processors
-// that have them: asking must work on every processor.
-bool available()
+// that have them: asking must work on every processor. (The processor test
+// also asks whether the system saves the wide registers.)
+namespace {
+
+int offered()
 {
-    static const bool wide = __builtin_cpu_supports("avx");
-    return wide;
+    static const int lanes = __builtin_cpu_supports("avx512f") ? 16 : __builtin_cpu_supports("avx") ? 8 : 4;
+    return lanes;
+}
+
+std::atomic<int> widthLimit{16};
+
+} // namespace
+
+int width()
+{
+    return std::min(offered(), widthLimit.load(std::memory_order_relaxed));
+}
+
+int limitWidth(int lanes)
+{
+    return widthLimit.exchange(lanes, std::memory_order_relaxed);
 }
 
 } // namespace WideLanes
@@ -55,7 +74,12 @@ void runInPieces(const float *v, const float *centre, float *out, int first, int
 void bandsPiece(const float *v, float *mid, float *upper, float *lower, int first, int end, int period, float deviation)
 {
     const double factor = double(deviation);
-    int i = WideLanes::available() ? WideLanes::bands(v, mid, upper, lower, first, end, period, factor) : first;
+    const int lanes = WideLanes::width();
+    int i = first;
+    if (lanes >= 16)
+        i = WidestLanes::bands(v, mid, upper, lower, i, end, period, factor);
+    if (lanes >= 8)
+        i = WideLanes::bands(v, mid, upper, lower, i, end, period, factor);
     i = LaneKernels::bands<LaneKernels::Sse>(v, mid, upper, lower, i, end, period, factor);
     const float divisor = float(period);
     for (; i < end; ++i) {
@@ -78,16 +102,24 @@ void bandsPiece(const float *v, float *mid, float *upper, float *lower, int firs
 void sums(const float *v, float *out, int first, int end, int period)
 {
     Deadline::pieces(first, end, period, LaneKernels::WidestBlock, [&](int from, int to) {
-        const int wide = WideLanes::available() ? WideLanes::sumsBefore(v, out, from, to, period) : from;
-        run<LaneKernels::Sum>(v, nullptr, out, wide, to, period, 0.0f);
+        const int lanes = WideLanes::width();
+        if (lanes >= 16)
+            from = WidestLanes::sumsBefore(v, out, from, to, period);
+        if (lanes >= 8)
+            from = WideLanes::sumsBefore(v, out, from, to, period);
+        run<LaneKernels::Sum>(v, nullptr, out, from, to, period, 0.0f);
     });
 }
 
 void squares(const float *v, const float *centre, float *out, int first, int end, int period)
 {
     Deadline::pieces(first, end, period, LaneKernels::WidestBlock, [&](int from, int to) {
-        const int wide = WideLanes::available() ? WideLanes::squaresBefore(v, centre, out, from, to, period) : from;
-        run<LaneKernels::Square>(v, centre, out, wide, to, period, 0.0f);
+        const int lanes = WideLanes::width();
+        if (lanes >= 16)
+            from = WidestLanes::squaresBefore(v, centre, out, from, to, period);
+        if (lanes >= 8)
+            from = WideLanes::squaresBefore(v, centre, out, from, to, period);
+        run<LaneKernels::Square>(v, centre, out, from, to, period, 0.0f);
     });
 }
 

@@ -1,5 +1,5 @@
 // Compiled for 256-bit vectors (see CMakeLists.txt): nothing else may live
-// in this file, since its code runs only after available() said yes.
+// in this file, since its code runs only after width() said 8 or more.
 
 #include "indicators/WideLanes.h"
 
