@@ -28,12 +28,18 @@
 // 50 ms for the pair. It runs in a temporary home, with history downloads
 // switched off, so the day bars come from the stored file alone.
 //
+// The window sums under SMA, WMA, StdDev and the Bollinger bands run on the
+// widest vector lanes the processor offers (WideLanes::width()); "SMA/8
+// lanes" and the like run the same indicator on each narrower width the
+// processor has, so that one run shows what the choice gains on it.
+//
 // Run it on one core (taskset -c N) on a quiet machine; the table gives the
 // load average seen at the end.
 
 #include "BenchSupport.h"
 
 #include "indicators/IndicatorFactory.h"
+#include "indicators/WideLanes.h"
 
 #include "chart/IndicatorLayer.h"
 #include "chart/ViewsContainer.h"
@@ -130,7 +136,9 @@ void CloseColumn(benchmark::State &state)
     perBar(state);
 }
 
-void Indicator(benchmark::State &state, const QString &name)
+// `lanes` 0 lets the window sums take the widest lanes; 4 or 8 keeps them
+// to that many.
+void Indicator(benchmark::State &state, const QString &name, int lanes)
 {
     std::unique_ptr<QVBexorView::IndicatorLayer> indicator(QVBexorView::IndicatorFactory::create(name));
     if (!indicator) {
@@ -139,10 +147,12 @@ void Indicator(benchmark::State &state, const QString &name)
     }
     indicator->setReader(series());
     indicator->init();
+    const int widest = QVBexorView::WideLanes::limitWidth(lanes > 0 ? lanes : 16);
     for (auto _ : state) {
         indicator->start();
         benchmark::ClobberMemory();
     }
+    QVBexorView::WideLanes::limitWidth(widest);
     perBar(state);
 }
 
@@ -200,8 +210,19 @@ int main(int argc, char *argv[])
     const QStringList indicators{"SMA", "EMA", "MACD", "BollingerBands", "ATR", "RSI", "ADX", "MFI", "CCI", "Stochastic"};
     for (const QString &name : indicators) {
         if (known.contains(name))
-            BenchSupport::bestOf(benchmark::RegisterBenchmark(name.toLatin1().constData(), Indicator, name))
+            BenchSupport::bestOf(benchmark::RegisterBenchmark(name.toLatin1().constData(), Indicator, name, 0))
                 ->Unit(benchmark::kMillisecond);
+    }
+    QStringList narrower;
+    for (const QString &name : {QStringLiteral("SMA"), QStringLiteral("BollingerBands")}) {
+        for (int lanes : {8, 4}) {
+            if (known.contains(name) && lanes < QVBexorView::WideLanes::width()) {
+                const QString label = QStringLiteral("%1/%2 lanes").arg(name).arg(lanes);
+                narrower.append(label);
+                BenchSupport::bestOf(benchmark::RegisterBenchmark(label.toLatin1().constData(), Indicator, name, lanes))
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
     }
     BenchSupport::BestReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -211,12 +232,13 @@ int main(int argc, char *argv[])
     const double chain = reporter.best(QStringLiteral("MulAddDivChain")) / Bars;
     std::printf("\nBest of %d runs, per bar (load average %s):\n", BenchSupport::Repetitions,
                 qPrintable(BenchSupport::loadAverage()));
-    std::printf("%-16s %10s %12s\n", "", "ns/bar", "x sum");
-    for (const QString &name : QStringList{"OnePassSum", "MulAddDivChain", "CloseColumn"} + indicators) {
+    std::printf("Vector lanes of the window sums: %d\n", QVBexorView::WideLanes::width());
+    std::printf("%-22s %10s %12s\n", "", "ns/bar", "x sum");
+    for (const QString &name : QStringList{"OnePassSum", "MulAddDivChain", "CloseColumn"} + indicators + narrower) {
         const double perBar = reporter.best(name) / Bars;
         if (perBar <= 0.0)
             continue;
-        std::printf("%-16s %10.3f %12.2f\n", qPrintable(name), perBar * 1e9, sum > 0.0 ? perBar / sum : 0.0);
+        std::printf("%-22s %10.3f %12.2f\n", qPrintable(name), perBar * 1e9, sum > 0.0 ? perBar / sum : 0.0);
     }
     const double rsi = reporter.best(QStringLiteral("RSI")) / Bars;
     if (rsi > 0.0 && chain > 0.0)
