@@ -19,7 +19,13 @@ namespace {
 
 int offered()
 {
-    static const int lanes = __builtin_cpu_supports("avx512f") ? 16 : __builtin_cpu_supports("avx") ? 8 : 4;
+    // The answers come from a look at the processor made at start-up,
+    // which a window sum run by a static initializer could come before:
+    // looking here first makes them right whenever they are asked.
+    static const int lanes = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") ? 16 : __builtin_cpu_supports("avx") ? 8 : 4;
+    }();
     return lanes;
 }
 
