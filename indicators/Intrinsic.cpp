@@ -207,6 +207,19 @@ QVector<float> Intrinsic::sma(int period, const QVector<float> &series)
     return out;
 }
 
+void Intrinsic::smaInto(int period, const QVector<float> &series, QVector<float> *out)
+{
+    const int size = series.size();
+    out->resize(size);
+    float *o = out->data();
+    if (noFullWindow(period, series)) {
+        std::fill_n(o, size, 0.0f);
+        return;
+    }
+    std::fill_n(o, period - 1, 0.0f);
+    windowSums(series.constData(), o, period - 1, size, period, float(period), false);
+}
+
 QVector<float> Intrinsic::smma(int period, const QVector<float> &series)
 {
     const int size = series.size();

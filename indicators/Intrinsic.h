@@ -31,6 +31,11 @@ public:
     static QVector<float> wma(int period, const QVector<float> &series);
     // Simple average, each window summed afresh, newest value first.
     static QVector<float> sma(int period, const QVector<float> &series);
+    // sma() written into `out`, resized to the series: storage that
+    // nothing else shares is used again, so an indicator that recomputes
+    // over as many bars as before allocates and clears nothing. `out` may
+    // not be `series` itself.
+    static void smaInto(int period, const QVector<float> &series, QVector<float> *out);
     // Wilder's smoothed average: a running sum seeded by the first window.
     static QVector<float> smma(int period, const QVector<float> &series);
     // `count` zeros followed by the whole series.

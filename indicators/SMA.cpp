@@ -19,7 +19,7 @@ void SMA::init()
 
 void SMA::start()
 {
-    buffer(QStringLiteral("SMA")).data = Intrinsic::sma(BuiltinIndicator::period(*this, "Period"), close());
+    Intrinsic::smaInto(BuiltinIndicator::period(*this, "Period"), close(), &buffer(QStringLiteral("SMA")).data);
 }
 
 void SMA::deinit() {}

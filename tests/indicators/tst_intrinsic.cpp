@@ -130,6 +130,56 @@ private slots:
                      qPrintable(QStringLiteral("at %1: %2, expected %3").arg(i).arg(result[i]).arg(expected[i])));
     }
 
+    // The average written into a vector that held something before has
+    // the bits of the average made afresh, whatever the vector held (more
+    // values, fewer, another period's leading zeros), and a copy of the
+    // old values held elsewhere keeps them.
+    void smaIntoAVectorKeepsNothingOfItsValues_data()
+    {
+        QTest::addColumn<int>("periodBefore");
+        QTest::addColumn<int>("sizeBefore");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("size");
+        QTest::newRow("same size, shorter period") << 20 << 300 << 3 << 300;
+        QTest::newRow("same size, longer period") << 3 << 300 << 32 << 300;
+        QTest::newRow("more values") << 5 << 100 << 5 << 333;
+        QTest::newRow("fewer values") << 5 << 333 << 5 << 100;
+        QTest::newRow("down to no full window") << 5 << 300 << 32 << 20;
+        QTest::newRow("down to no period") << 5 << 300 << 0 << 50;
+        QTest::newRow("down to no values") << 5 << 300 << 5 << 0;
+        QTest::newRow("from nothing") << 5 << 0 << 32 << 1001;
+    }
+
+    void smaIntoAVectorKeepsNothingOfItsValues()
+    {
+        QFETCH(int, periodBefore);
+        QFETCH(int, sizeBefore);
+        QFETCH(int, period);
+        QFETCH(int, size);
+        QRandomGenerator random(quint32(size + 17));
+        QVector<float> before(sizeBefore);
+        QVector<float> series(size);
+        for (float &value : before)
+            value = float(50.0 + random.generateDouble() * 10.0);
+        for (float &value : series)
+            value = float(10.0 + random.generateDouble() * 5.0);
+
+        // NaN where the average leaves a place alone would show it.
+        QVector<float> out = Intrinsic::sma(periodBefore, before);
+        std::fill(out.begin(), out.end(), std::numeric_limits<float>::quiet_NaN());
+        Intrinsic::smaInto(periodBefore, before, &out);
+        QCOMPARE(out, Intrinsic::sma(periodBefore, before));
+        std::fill(out.begin(), out.end(), std::numeric_limits<float>::quiet_NaN());
+        const QVector<float> held = out;
+
+        Intrinsic::smaInto(period, series, &out);
+        const QVector<float> expected = Intrinsic::sma(period, series);
+        QCOMPARE(out.size(), expected.size());
+        QVERIFY(std::memcmp(out.constData(), expected.constData(), sizeof(float) * size_t(out.size())) == 0);
+        QCOMPARE(held.size(), sizeBefore);
+        QVERIFY(std::all_of(held.begin(), held.end(), [](float value) { return std::isnan(value); }));
+    }
+
     // The sample deviation of period 1 divides by zero: infinity, or NaN
     // where the squares sum to 0.
     void sampleDeviationOfOneValue()
