@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -39,6 +40,7 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace QVBexorView {
 
@@ -67,7 +69,21 @@ int s_nTimeLimit = 10000;
 // and engine that are running. Nothing is lost: each event is copied (with
 // what it carries, a drop's data too) and handed to its receiver, in order,
 // once no evaluation is timed any more, from the event loop rather than
-// from inside end(). Input that comes meanwhile waits behind it.
+// from inside end(). Input that comes meanwhile waits behind it, also when
+// it comes in an event loop that held input started (a dialog's).
+//
+// Held input goes where it would have gone had it come once the input
+// before it was handled, since that may have changed where it goes: a
+// shortcut or a click may have opened a modal dialog. A key goes, as a
+// typed one does, to the focus widget of its window at the time it is
+// handed on; when a modal window shown since blocks that window, to the
+// modal window's, and only once the window system has given that window
+// the keyboard (on activation a dialog gives its focus to its first
+// field), as a key typed then would. A shortcut whose window is blocked so
+// would never have matched: its keys go there as typed. A press, release
+// or move over a modal window shown since goes to that window, at that
+// place on the screen. Input the program posted to a widget keeps its
+// receiver.
 class Watchdog : public QObject
 {
 public:
@@ -253,6 +269,20 @@ private:
         std::unique_ptr<QMimeData> m_data;
     };
 
+    // A mouse event at the same place on the screen, for another window; it
+    // keeps whether it came from the window system.
+    class MovedMouse : public QMouseEvent
+    {
+    public:
+        MovedMouse(const QMouseEvent &mouse, const QWindow *window)
+            : QMouseEvent(mouse)
+        {
+            const QPointF at = screenPos() - QPointF(window->mapToGlobal(QPoint(0, 0)));
+            l = at;
+            w = at;
+        }
+    };
+
     // A copy of `event`, one of the held kinds. A copy keeps whether the
     // event came from the window system, which decides how the toolkit
     // hands it on (a wheel turn goes to the parents of a widget that does
@@ -303,6 +333,12 @@ private:
             startClocks();
         });
         Deadline::install(&ScriptRun::deadlinePassed);
+        m_keyboardRetry.setSingleShot(true);
+        m_keyboardRetry.setInterval(10);
+        connect(&m_keyboardRetry, &QTimer::timeout, this, [this] {
+            if (!m_held.empty() && mayDeliver())
+                postDelivery();
+        });
     }
 
     // The first of the evaluations whose clocks run together: the innermost
@@ -426,13 +462,19 @@ private:
 
     // Whether the user's input is held now: a timed evaluation runs and no
     // box is up, or held input waits to be handed on and fresh input must
-    // not pass it (while it is handed on, what that starts is left alone).
+    // not pass it. What a handed-on event sends on as it goes (a window
+    // hands a key to its focus widget) passes; what comes in an event loop
+    // that the handed-on event started is fresh input.
     bool holdsInput() const
     {
         if (m_nPaused == 0 && anyTimed())
             return true;
-        return !m_held.empty() && m_nDelivering == 0 && mayDeliver();
+        if (m_held.empty() || !mayDeliver())
+            return false;
+        return m_deliveryLevels.isEmpty() || loopLevel() > m_deliveryLevels.last();
     }
+
+    static int loopLevel() { return QThread::currentThread()->loopLevel(); }
 
     void updateHold()
     {
@@ -447,7 +489,9 @@ private:
             else
                 application->removeEventFilter(this);
         }
-        if (!m_held.empty() && mayDeliver())
+        // While a key waits for its window to get the keyboard, the retry
+        // hands it on.
+        if (!m_held.empty() && mayDeliver() && !m_keyboardRetry.isActive())
             postDelivery();
     }
 
@@ -465,19 +509,175 @@ private:
     void deliverHeld()
     {
         while (!m_held.empty() && mayDeliver()) {
+            Route route = routeOf(m_held.front().receiver, m_held.front().event.get());
+            if (route.keyboard && route.keyboard != QGuiApplication::focusWindow()) {
+                // Not for ever: a window the window system does not
+                // activate gets the key as it is.
+                if (!m_keyboardWait.isValid())
+                    m_keyboardWait.start();
+                if (m_keyboardWait.elapsed() < KeyboardWait) {
+                    m_keyboardRetry.start();
+                    break;
+                }
+            }
+            m_keyboardWait.invalidate();
             Held next = std::move(m_held.front());
             m_held.pop_front();
             // What this event starts may run an event loop of its own (a
             // dialog): the rest is handed on from there.
             if (!m_held.empty())
                 postDelivery();
-            if (next.receiver) {
-                ++m_nDelivering;
-                deliver(next.receiver, next.event.get());
-                --m_nDelivering;
+            if (route.receiver) {
+                m_deliveryLevels.append(loopLevel());
+                if (route.instead.empty()) {
+                    deliver(route.receiver, next.event.get());
+                } else {
+                    for (const std::unique_ptr<QEvent> &event : route.instead) {
+                        if (route.receiver)
+                            QCoreApplication::instance()->notify(route.receiver, event.get());
+                    }
+                }
+                m_deliveryLevels.removeLast();
             }
         }
         updateHold();
+    }
+
+    // How long a key waits for the modal window it goes to to get the
+    // keyboard, in milliseconds.
+    static constexpr int KeyboardWait = 1000;
+
+    // Where a held event goes now, and what goes there.
+    struct Route
+    {
+        QPointer<QObject> receiver;
+        // Sent in place of the held event, when not empty.
+        std::vector<std::unique_ptr<QEvent>> instead;
+        // The window that must have the keyboard before.
+        QPointer<QWindow> keyboard;
+    };
+
+    static Route routeOf(QObject *receiver, const QEvent *event)
+    {
+        Route route;
+        route.receiver = receiver;
+        // A shortcut comes from the keyboard, though the toolkit sends it
+        // as its own event.
+        if (!receiver || (!event->spontaneous() && event->type() != QEvent::Shortcut))
+            return route;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (QWindow *blocker = blockerOf(windowOf(receiver))) {
+                route.receiver = blocker;
+                route.keyboard = blocker;
+            }
+            break;
+        case QEvent::Shortcut:
+            if (QWindow *blocker = blockerOfShortcut(receiver)) {
+                route.receiver = blocker;
+                route.keyboard = blocker;
+                route.instead = keysOf(static_cast<const QShortcutEvent *>(event)->key());
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (receiver->isWindowType()) {
+                const auto *mouse = static_cast<const QMouseEvent *>(event);
+                QWindow *blocker = blockerOf(windowOf(receiver));
+                if (blocker && blocker->geometry().contains(mouse->screenPos().toPoint())) {
+                    route.receiver = blocker;
+                    route.instead.push_back(std::make_unique<MovedMouse>(*mouse, blocker));
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        return route;
+    }
+
+    // The top-level window of a window or a widget; that of the window a
+    // menu opens from for a menu, which has its own.
+    static QWindow *windowOf(QObject *object)
+    {
+        if (!object)
+            return nullptr;
+        if (object->isWindowType()) {
+            auto *window = static_cast<QWindow *>(object);
+            while (window->parent())
+                window = window->parent();
+            return window;
+        }
+        if (!object->isWidgetType())
+            return nullptr;
+        QWidget *widget = static_cast<QWidget *>(object)->window();
+        while (widget->windowType() == Qt::Popup && widget->parentWidget())
+            widget = widget->parentWidget()->window();
+        return widget->windowHandle();
+    }
+
+    // The modal window that keeps input from `window` now, as the toolkit
+    // decides it: an application-modal one blocks every window but its
+    // own, a window-modal one the windows it belongs to. Null when none.
+    static QWindow *blockerOf(QWindow *window)
+    {
+        QWindow *modal = QGuiApplication::modalWindow();
+        if (!window || !modal || modal == window || !modal->isVisible())
+            return nullptr;
+        if (modal->isAncestorOf(window, QWindow::IncludeTransients))
+            return nullptr;
+        switch (modal->modality()) {
+        case Qt::ApplicationModal:
+            return modal;
+        case Qt::WindowModal:
+            return window->isAncestorOf(modal, QWindow::IncludeTransients) ? modal : nullptr;
+        default:
+            return nullptr;
+        }
+    }
+
+    // The modal window that keeps a shortcut of `receiver`, an action or a
+    // shortcut, from matching now: every window it is a shortcut of is
+    // blocked by it. Null when none.
+    static QWindow *blockerOfShortcut(QObject *receiver)
+    {
+        QList<QWidget *> widgets;
+        if (const auto *action = qobject_cast<const QAction *>(receiver))
+            widgets = action->associatedWidgets();
+        else if (const auto *shortcut = qobject_cast<const QShortcut *>(receiver))
+            widgets << shortcut->parentWidget();
+        QWindow *found = nullptr;
+        for (QWidget *widget : qAsConst(widgets)) {
+            QWindow *blocker = blockerOf(windowOf(widget));
+            if (!blocker)
+                return nullptr;
+            found = blocker;
+        }
+        return found;
+    }
+
+    // The key presses of `sequence`, as typed; their releases were held as
+    // they came.
+    static std::vector<std::unique_ptr<QEvent>> keysOf(const QKeySequence &sequence)
+    {
+        std::vector<std::unique_ptr<QEvent>> keys;
+        for (int i = 0; i < sequence.count(); ++i) {
+            const int combined = sequence[uint(i)];
+            const int key = combined & ~int(Qt::KeyboardModifierMask);
+            const auto modifiers = Qt::KeyboardModifiers(combined & int(Qt::KeyboardModifierMask));
+            QString text;
+            if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && key < Qt::Key_Escape) {
+                const uint character = uint(key);
+                text = QString::fromUcs4(&character, 1);
+                if (!(modifiers & Qt::ShiftModifier))
+                    text = text.toLower();
+            }
+            keys.push_back(std::make_unique<QKeyEvent>(QEvent::KeyPress, key, modifiers, text));
+        }
+        return keys;
     }
 
     static void deliver(QObject *receiver, QEvent *event)
@@ -516,7 +716,10 @@ private:
     std::deque<Held> m_held;
     bool m_bFiltering = false;
     bool m_bDeliveryPosted = false;
-    int m_nDelivering = 0;
+    // The event loop levels that held events are being handed on in.
+    QVector<int> m_deliveryLevels;
+    QElapsedTimer m_keyboardWait;
+    QTimer m_keyboardRetry;
 };
 
 // How many events the application has handed out on its thread since the

@@ -27,14 +27,20 @@
 #include "data/Reader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -319,6 +325,119 @@ std::unique_ptr<QMimeData> sendInput(const QStringList &kinds, InputLog &target)
         }
     }
     return dragged;
+}
+
+// A window whose Ctrl+Alt+A and whose button each open a modal dialog of
+// the kind asked for: a dialog asking for a name (as the program's Save
+// Template does), the toolkit's input dialog, file dialog or message box.
+// It writes down what each ended with, and what its Ctrl+Q did. Its own
+// field has the focus otherwise.
+class DialogOpener : public QWidget
+{
+public:
+    explicit DialogOpener(const QString &kind)
+        : m_kind(kind)
+    {
+        resize(300, 200);
+        field = new QLineEdit(this);
+        field->setGeometry(10, 10, 200, 30);
+        button = new QPushButton(QStringLiteral("Load"), this);
+        button->setGeometry(10, 60, 100, 30);
+        button->setFocusPolicy(Qt::NoFocus);
+        auto *save = new QAction(this);
+        save->setShortcut(QKeySequence(Qt::CTRL + Qt::ALT + Qt::Key_A));
+        addAction(save);
+        QObject::connect(save, &QAction::triggered, [this] { ask(); });
+        QObject::connect(button, &QPushButton::clicked, [this] { ask(); });
+        auto *quit = new QAction(this);
+        quit->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Q));
+        quit->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(quit);
+        QObject::connect(quit, &QAction::triggered, [this] { answers << QStringLiteral("quit"); });
+        // Nobody left to answer: the test fails instead of waiting.
+        m_giveUp.setSingleShot(true);
+        m_giveUp.setInterval(4000);
+        QObject::connect(&m_giveUp, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        show();
+        field->setFocus();
+    }
+
+    // Where the name dialog's OK button is, in this window's coordinates.
+    static QPoint okButton() { return QPoint(90, 105); }
+
+    QLineEdit *field;
+    QPushButton *button;
+    QStringList answers;
+
+private:
+    void ask()
+    {
+        m_giveUp.start();
+        if (m_kind == QLatin1String("name")) {
+            QDialog dialog(this);
+            dialog.setGeometry(QRect(mapToGlobal(QPoint(40, 40)), QSize(250, 100)));
+            auto *name = new QLineEdit(&dialog);
+            name->setGeometry(10, 10, 200, 30);
+            auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+            ok->setGeometry(10, 50, 80, 30);
+            ok->setAutoDefault(false);
+            QObject::connect(name, &QLineEdit::returnPressed, &dialog, &QDialog::accept);
+            QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+            const bool accepted = dialog.exec() == QDialog::Accepted;
+            answers << (accepted ? QStringLiteral("accepted ") : QStringLiteral("rejected ")) + name->text();
+        } else if (m_kind == QLatin1String("input")) {
+            bool accepted = false;
+            const QString text = QInputDialog::getText(this, QStringLiteral("Name"), QStringLiteral("Name:"),
+                                                       QLineEdit::Normal, QString(), &accepted);
+            answers << (accepted ? QStringLiteral("accepted ") : QStringLiteral("rejected ")) + text;
+        } else if (m_kind == QLatin1String("file")) {
+            const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Save"), QDir::currentPath(),
+                                                              QString(), nullptr, QFileDialog::DontUseNativeDialog);
+            answers << (file.isEmpty() ? QStringLiteral("rejected ") : QStringLiteral("accepted "))
+                           + QFileInfo(file).fileName();
+        } else {
+            const auto button = QMessageBox::question(this, QStringLiteral("Sure?"), QStringLiteral("Sure?"),
+                                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+            answers << (button == QMessageBox::Yes ? QStringLiteral("answered Yes") : QStringLiteral("answered No"));
+        }
+        m_giveUp.stop();
+    }
+
+    QString m_kind;
+    QTimer m_giveUp;
+};
+
+// The input written in `text`: characters to type, and named keys or a
+// click in angle brackets.
+QStringList inputOf(const QString &text)
+{
+    QStringList input;
+    for (int i = 0; i < text.size(); ++i) {
+        const int close = text.at(i) == QLatin1Char('<') ? text.indexOf(QLatin1Char('>'), i) : i;
+        input << text.mid(i, close - i + 1);
+        i = close;
+    }
+    return input;
+}
+
+// Gives `window` one piece of input as the keyboard and the mouse would.
+void typeInto(QWindow *window, const QString &input)
+{
+    if (input == QLatin1String("<Return>"))
+        QTest::keyClick(window, Qt::Key_Return);
+    else if (input == QLatin1String("<Escape>"))
+        QTest::keyClick(window, Qt::Key_Escape);
+    else if (input == QLatin1String("<Ctrl+Q>"))
+        QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
+    else if (input == QLatin1String("<click OK>"))
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, DialogOpener::okButton());
+    else if (input.size() == 1)
+        QTest::keyClick(window, input.at(0).toLatin1());
+    else
+        QFAIL(qPrintable(QStringLiteral("unknown input ") + input));
 }
 
 } // namespace
@@ -1051,6 +1170,81 @@ private slots:
         quotes.stop();
         QVERIFY(duringRuns > 0);
         QTRY_COMPARE(edit->text(), name);
+    }
+
+    // A shortcut or a click that opens a modal dialog, and the input after
+    // it, while a script computes: held back, the keys reach the dialog's
+    // field as if typed once the dialog was up (a shortcut of the window
+    // below is no shortcut there), a click over the dialog reaches the
+    // dialog, and what comes after the dialog has closed goes back to the
+    // window's own field. Part of the input comes during the run, part
+    // after it while the held part is still waiting or being handed on,
+    // into whichever window has the keyboard then.
+    void inputAfterWhatOpensADialogReachesTheDialog_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("inWindow");
+        QTest::newRow("shortcut, a name typed on")
+            << "shortcut" << "name" << "aapl" << "_export.csv<Return>" << "accepted aapl_export.csv" << "";
+        QTest::newRow("click, a name") << "click" << "name" << "my_list.sym<Return>" << "" << "accepted my_list.sym" << "";
+        QTest::newRow("shortcut, Escape among the keys")
+            << "shortcut" << "name" << "ab<Escape>cd" << "ef" << "rejected ab" << "cdef";
+        QTest::newRow("click, Escape after the run") << "click" << "name" << "ab" << "c<Escape>de" << "rejected abc" << "de";
+        QTest::newRow("click, a click on its OK") << "click" << "name" << "ab<click OK>" << "" << "accepted ab" << "";
+        QTest::newRow("shortcut, Ctrl+Q among the keys")
+            << "shortcut" << "name" << "a<Ctrl+Q>b<Return>" << "" << "accepted ab" << "";
+        QTest::newRow("shortcut, an input dialog") << "shortcut" << "input" << "aapl<Return>" << "" << "accepted aapl" << "";
+        QTest::newRow("click, a file dialog") << "click" << "file" << "my_list.sym" << "<Return>" << "accepted my_list.sym" << "";
+        QTest::newRow("shortcut, a message box") << "shortcut" << "box" << "y" << "" << "answered Yes" << "";
+    }
+    void inputAfterWhatOpensADialogReachesTheDialog()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, dialog);
+        QFETCH(QString, during);
+        QFETCH(QString, after);
+        QFETCH(QString, answer);
+        QFETCH(QString, inWindow);
+        auto layer = layerWith(QStringLiteral("function init() {}\n"
+                                              "function start() { var t = Date.now(); while (Date.now() - t < 600) {} }\n"));
+        layer->init();
+        DialogOpener window(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWindow *handle = window.windowHandle();
+        int sentDuring = 0;
+        QTimer::singleShot(100, [&] {
+            sentDuring = ScriptRun::depth();
+            if (opener == QLatin1String("shortcut"))
+                QTest::keyClick(handle, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+            else
+                QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, window.button->geometry().center());
+            for (const QString &input : inputOf(during))
+                typeInto(handle, input);
+        });
+        layer->start();
+        QVERIFY(sentDuring > 0);
+        QVERIFY(window.answers.isEmpty());
+        const QStringList rest = inputOf(after);
+        int typed = 0;
+        QTimer typist;
+        connect(&typist, &QTimer::timeout, [&] {
+            // A user types on into a dialog that has come up once it has
+            // the keyboard: until then the toolkit drops what is typed into
+            // the windows it blocks, script or not.
+            QWindow *keyboard = QGuiApplication::focusWindow();
+            if (QGuiApplication::modalWindow() && keyboard != QGuiApplication::modalWindow())
+                return;
+            if (typed < rest.size())
+                typeInto(keyboard && keyboard->isVisible() ? keyboard : handle, rest.at(typed++));
+        });
+        typist.start(30);
+        QTRY_COMPARE_WITH_TIMEOUT(window.answers, QStringList{answer}, 8000);
+        QTRY_COMPARE(typed, rest.size());
+        QTRY_COMPARE(window.field->text(), inWindow);
     }
 
     void priceUpdatesAreHeldWhileTheScriptRuns()
