@@ -25,16 +25,23 @@ constexpr int kBadgeBaseline = 11;
 // The top number (max) stands on this baseline.
 constexpr int kTopBaseline = 12;
 
-// The top row of `value`'s badge. The top number always stands: a badge
-// that would cover it (the newest close at the top of the price scale)
-// gives way, just below it. A badge wholly above the view (a value far
-// above the scale) stays there, unseen, rather than pretend to a row.
-bool badgeTop(const ValueScale &mapping, float value, const QFontMetrics &metrics, int *top)
+// The top row of `value`'s badge in a view `height` rows high. The badge
+// lies wholly in the view, whose edges cut its text otherwise: at the top
+// the top number always stands, and a badge that would cover it (the newest
+// close at the top of the price scale) gives way, just below it; at the
+// bottom, where min maps to the row just below the last one (the newest
+// close of a falling series at its low), it gives way upward. A view too
+// short for both keeps the badge whole. A badge wholly outside the view (a
+// value far beyond the scale) stays there, unseen, rather than pretend to a
+// row.
+bool badgeTop(const ValueScale &mapping, int height, float value, const QFontMetrics &metrics, int *top)
 {
     if (!mapping.offsetRow(value, -5.0f, top))
         return false;
-    if (*top + kBadgeHeight > 0)
+    if (*top + kBadgeHeight > 0 && *top < height) {
         *top = qMax(*top, kTopBaseline + metrics.descent());
+        *top = qMax(qMin(*top, height - kBadgeHeight), 0);
+    }
     return true;
 }
 
@@ -479,7 +486,7 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const ValueScale mapping = scale(H);
     for (float value : qAsConst(m_marginBadges)) {
         int top = 0;
-        if (badgeTop(mapping, value, metrics, &top))
+        if (badgeTop(mapping, H, value, metrics, &top))
             badges.append({top, top + kBadgeHeight});
     }
     // A number under a badge gives way to it, but for the top number, to
@@ -519,7 +526,7 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     const ValueScale mapping = scale(m_nHeight);
     const QFontMetrics metrics(m_pCommonData ? m_pCommonData->font() : painter->font());
     int top = 0;
-    if (!badgeTop(mapping, value, metrics, &top))
+    if (!badgeTop(mapping, m_nHeight, value, metrics, &top))
         return;
     const int baseline = top + kBadgeBaseline;
     const int R = m_nRightMarginWidth;
@@ -540,6 +547,11 @@ void Layer::drawLine(QPainter *painter, float value, const QColor &colour)
     int y = 0;
     if (!scale(m_nHeight).row(value, &y))
         return;
+    // min maps to the row just below the last one; a line there (the level
+    // of a falling series' newest close at its low) stands on the last row
+    // instead, in sight.
+    if (y == m_nHeight)
+        y = m_nHeight - 1;
     painter->save();
     painter->setPen(ChartPens::solid(colour));
     painter->drawLine(0, y, m_nWidth - m_nRightMarginWidth, y);

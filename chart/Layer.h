@@ -84,7 +84,9 @@ public:
     // this paint, told before its scale numbers are drawn: a number that
     // would lie under a badge is left out, the badge showing the value
     // there, so that neither covers the other. The top number (max) always
-    // stands: a badge that would cover it is drawn just below it.
+    // stands: a badge that would cover it is drawn just below it. A badge
+    // reaching past the view's bottom edge (the newest close at min) is
+    // drawn just above it, whole.
     void setMarginBadges(const QVector<float> &values) { m_marginBadges = values; }
 
     // The text of a scale number: `value` with `decimals` decimals, or with

@@ -120,6 +120,29 @@ void drawMarginOn(Layer &layer, RecordingDevice &device)
     layer.drawMarginValues(&painter);
 }
 
+// `count` daily bars of a stock falling from 60.10 to close at its low,
+// 28.00, on the newest bar; the last `flat` of them stand at 28.00. Each
+// bar opens where the one before closed, its high the open, its low the
+// close.
+QVBexorData::ReaderH fallingReader(int count, int flat)
+{
+    auto *reader = new QVBexorData::Reader;
+    const int falling = count - flat;
+    const auto price = [&](int i) { return i < falling ? 60.10f - 32.10f * float(i) / float(falling) : 28.0f; };
+    for (int i = 0; i < count; ++i) {
+        reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1).addDays(i), QTime(0, 0)), price(i),
+                                               price(i), price(i + 1), price(i + 1), 1000));
+    }
+    return QVBexorData::ReaderH(reader);
+}
+
+// Whether a pixel drawn over black is of the newest close's level and badge
+// (rgb(10, 100, 147) at alpha 225), also where the level lies over a candle.
+bool levelColoured(const QColor &pixel)
+{
+    return pixel.blue() > 110 && pixel.red() < 60 && pixel.green() > 70 && pixel.green() < 130;
+}
+
 } // namespace
 
 class TestLayers : public QObject
@@ -622,6 +645,80 @@ private slots:
         const QRect ink = metrics.boundingRect(badge.text).translated(badge.at.toPoint());
         const int right = qMax(ink.right() + 1, qRound(badge.at.x()) + metrics.horizontalAdvance(badge.text));
         QVERIFY2(right <= 145, qPrintable(QString("%1 ends at %2").arg(badge.text).arg(right)));
+    }
+
+    // A falling stock that closes at its low, the commonest new low: min
+    // maps to the row just below the pane's last one, yet the newest
+    // close's badge lies whole in the pane, just above its bottom edge, and
+    // its level stands on a row in sight, beside the badge. The same for a
+    // last stretch standing at the low.
+    void newestCloseAtTheLowStandsInSight_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("flat"); // of the newest bars, at the low
+        for (int height : {115, 230, 463})
+            QTest::addRow("falling to its low, %d high", height) << height << 0;
+        for (int height : {115, 230})
+            QTest::addRow("a last stretch at the low, %d high", height) << height << 12;
+    }
+
+    void newestCloseAtTheLowStandsInSight()
+    {
+        QFETCH(int, height);
+        QFETCH(int, flat);
+        CommonData common;
+        common.setZoom(8);
+        common.setThreeD(false);
+        common.setUpCandleColor(Qt::green);
+        common.setUpCandleBorderColor(Qt::green);
+        common.setDownCandleColor(Qt::red);
+        common.setDownCandleBorderColor(Qt::red);
+        common.setMarginNumbersColor(Qt::white);
+        CandleChartLayer layer;
+        layer.setCommonData(&common);
+        layer.setReader(fallingReader(40, flat));
+        const int width = 45 + 8 * 40;
+        layer.setWidth(width);
+        layer.setHeight(height);
+        layer.setRightMargin(45);
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            layer.draw(&painter, QSize(width - 45, height));
+        }
+        QCOMPARE(layer.min(), 28.0f);
+        QCOMPARE(layer.max(), 60.1f);
+        // The badge's rows: its left edge in the margin, left of its text.
+        QList<int> badge;
+        for (int y = 0; y < height; ++y) {
+            if (levelColoured(image.pixelColor(width - 44, y)))
+                badge << y;
+        }
+        QVERIFY2(badge.size() == 14 && badge.last() - badge.first() == 13,
+                 qPrintable(QString("%1 rows of the badge in sight, from %2")
+                                .arg(badge.size())
+                                .arg(badge.isEmpty() ? -1 : badge.first())));
+        int white = 0;
+        for (int y = badge.first(); y <= badge.last(); ++y) {
+            for (int x = width - 42; x < width; ++x)
+                white += image.pixelColor(x, y).lightness() > 200;
+        }
+        QVERIFY2(white >= 10, "the badge shows its text");
+        // The level: a row of the chart area in its colour from edge to edge.
+        int level = -1;
+        for (int y = 0; y < height; ++y) {
+            int coloured = 0;
+            for (int x = 0; x < width - 45; ++x)
+                coloured += levelColoured(image.pixelColor(x, y));
+            if (coloured == width - 45)
+                level = y;
+        }
+        QVERIFY2(level >= badge.first() && level <= badge.last(),
+                 qPrintable(QString("the level on row %1, the badge on rows %2 to %3")
+                                .arg(level)
+                                .arg(badge.first())
+                                .arg(badge.last())));
     }
 
     void scaleNumbersFitTheMargin_data()
