@@ -86,7 +86,8 @@ public:
     // there, so that neither covers the other. The top number (max) always
     // stands: a badge that would cover it is drawn just below it. A badge
     // reaching past the view's bottom edge (the newest close at min) is
-    // drawn just above it, whole.
+    // drawn just above it, whole. A badge reads in the form of the scale's
+    // numbers, at least as finely as they.
     void setMarginBadges(const QVector<float> &values) { m_marginBadges = values; }
 
     // The text of a scale number: `value` with `decimals` decimals, or with
@@ -177,6 +178,9 @@ private:
     int m_nRightMarginWidth = 10;
     QString m_strLabel;
     QVector<float> m_marginBadges;
+    // The decimals the margin's numbers were last drawn with, which the
+    // badges read in: the price scale's two, or as the spacing asks.
+    int m_nMarginDecimals = -1;
     float m_fMin = 0.0f;
     float m_fMax = 0.0f;
     int m_nNumberOfVisibleQuotes = 0;
