@@ -108,7 +108,8 @@ public:
     // as scaleTexts fits them; too fine for decimals in the margin, exponent
     // form. Numbers less than 0.01 apart take more places still, as far as
     // the margin holds them, until each reads within a tenth of the spacing
-    // of its value. Where nothing the margin holds tells them
+    // of its value, or in exponent form where that stands them nearer than
+    // the decimals the margin holds. Where nothing the margin holds tells them
     // apart, they are written as far as it holds them and of numbers that
     // read the same only the lowest stands, the others left out (an empty
     // text), but the last (top) number always stands. A flat scale reads
