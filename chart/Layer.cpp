@@ -25,16 +25,23 @@ constexpr int kBadgeBaseline = 11;
 // The top number (max) stands on this baseline.
 constexpr int kTopBaseline = 12;
 
-// The top row of `value`'s badge. The top number always stands: a badge
-// that would cover it (the newest close at the top of the price scale)
-// gives way, just below it. A badge wholly above the view (a value far
-// above the scale) stays there, unseen, rather than pretend to a row.
-bool badgeTop(const ValueScale &mapping, float value, const QFontMetrics &metrics, int *top)
+// The top row of `value`'s badge in a view `height` rows high. The badge
+// lies wholly in the view, whose edges cut its text otherwise: at the top
+// the top number always stands, and a badge that would cover it (the newest
+// close at the top of the price scale) gives way, just below it; at the
+// bottom, where min maps to the row just below the last one (the newest
+// close of a falling series at its low), it gives way upward. A view too
+// short for both keeps the badge whole. A badge wholly outside the view (a
+// value far beyond the scale) stays there, unseen, rather than pretend to a
+// row.
+bool badgeTop(const ValueScale &mapping, int height, float value, const QFontMetrics &metrics, int *top)
 {
     if (!mapping.offsetRow(value, -5.0f, top))
         return false;
-    if (*top + kBadgeHeight > 0)
+    if (*top + kBadgeHeight > 0 && *top < height) {
         *top = qMax(*top, kTopBaseline + metrics.descent());
+        *top = qMax(qMin(*top, height - kBadgeHeight), 0);
+    }
     return true;
 }
 
@@ -124,12 +131,38 @@ bool fineEnough(double unit, double spacing)
     return unit <= spacing * (1.0 + 1e-6);
 }
 
-// The text of a value's badge: the value with six significant digits where
-// that fits in `room` pixels; else written shorter, as the scale's numbers
-// are, so that the view's edge cuts none of it: a large value in thousands
-// to trillions, a tiny one ("1.822e-05") in exponent form with fewer places
-// ("1.82e-05"), where fewer decimals would leave nothing of it.
-QString badgeText(float value, const QFontMetrics &metrics, int room)
+// The form a scale number is written in: 'e' for exponent form, its unit
+// letter (K, M, B, T), or '.' for plain decimals.
+QChar formOf(const QString &text)
+{
+    if (text.contains(QLatin1Char('e')))
+        return QLatin1Char('e');
+    if (!text.isEmpty() && QStringLiteral("KMBT").contains(text.back()))
+        return text.back();
+    return QLatin1Char('.');
+}
+
+// The decimals a scale number is written with, of its mantissa in exponent
+// form and of its count of the unit in thousands to trillions.
+int placesOf(const QString &text)
+{
+    QString digits = text;
+    const int e = digits.indexOf(QLatin1Char('e'));
+    if (e >= 0)
+        digits.truncate(e);
+    else if (formOf(digits) != QLatin1Char('.'))
+        digits.chop(1);
+    const int point = digits.indexOf(QLatin1Char('.'));
+    return point >= 0 ? digits.size() - 1 - point : 0;
+}
+
+// The text of a value's badge when nothing tells how its scale reads: the
+// value with six significant digits where that fits in `room` pixels; else
+// written shorter, as the scale's numbers are, so that the view's edge cuts
+// none of it: a large value in thousands to trillions, a tiny one
+// ("1.822e-05") in exponent form with fewer places ("1.82e-05"), where fewer
+// decimals would leave nothing of it.
+QString fittingText(float value, const QFontMetrics &metrics, int room)
 {
     const QString text = QString::number(value, 'g', 6);
     if (inkWidth(metrics, text) <= room)
@@ -143,6 +176,61 @@ QString badgeText(float value, const QFontMetrics &metrics, int room)
         return exponentText(value, 0);
     }
     return Layer::scaleText(value, kMostDecimals, metrics, room);
+}
+
+// The text of a value's badge beside the scale whose numbers read `scale`:
+// the value with six significant digits where that fits in `room` pixels,
+// reads as the scale's numbers do and tells the value as finely as they
+// tell theirs; else in the scale's form, with as many places as fit but
+// never fewer than the scale's own. A badge of 0.000515 beside "5.12e-04"
+// to "5.19e-04" reads "5.15e-04", where dropping decimals would make it
+// "0.00052", a value above the scale that another row stands for. Where
+// even the scale's places do not fit (a value far outside the scale), the
+// value is written as it fits.
+QString badgeText(float value, const QStringList &scale, const QFontMetrics &metrics, int room)
+{
+    QString top;
+    for (int i = scale.size() - 1; i >= 0 && top.isEmpty(); --i)
+        top = scale.at(i);
+    if (top.isEmpty() || !std::isfinite(value))
+        return fittingText(value, metrics, room);
+    const QChar form = formOf(top);
+    const int places = placesOf(top);
+    const double place = coarsestPlace(scale);
+    const auto fits = [&](const QString &text) { return inkWidth(metrics, text) <= room; };
+    const auto fineAsTheScale = [&](const QString &text) {
+        double read = 0.0;
+        double worth = 0.0;
+        return readScaleText(text, &read, &worth) && std::abs(read - double(value)) <= 0.5 * place * (1.0 + 1e-6);
+    };
+    const QString text = QString::number(value, 'g', 6);
+    // Nought reads alike in every form.
+    if (fits(text) && (value == 0.0f || formOf(text) == form) && fineAsTheScale(text))
+        return text;
+
+    int most = kMostDecimals;
+    std::function<QString(int)> written = [&](int decimals) { return fixedText(double(value), decimals); };
+    if (form == QLatin1Char('e')) {
+        most = 4;
+        written = [&](int decimals) { return exponentText(value, decimals); };
+    } else if (form != QLatin1Char('.')) {
+        most = 2;
+        const double size = std::pow(1000.0, QStringLiteral("KMBT").indexOf(form) + 1);
+        written = [=](int decimals) { return fixedText(double(value) / size, decimals) + form; };
+    }
+    // The places the value needs, trailing zeros aside, but at least the
+    // scale's.
+    QString finest = written(qMax(most, places));
+    const int point = finest.indexOf(QLatin1Char('.'));
+    int needed = placesOf(finest);
+    for (int last = point + needed; needed > 0 && finest.at(last) == QLatin1Char('0'); --last)
+        --needed;
+    for (int decimals = qMax(needed, places); decimals >= places; --decimals) {
+        const QString shorter = written(decimals);
+        if (fits(shorter))
+            return shorter;
+    }
+    return fittingText(value, metrics, room);
 }
 
 } // namespace
@@ -329,17 +417,20 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
     // 1.291, 1.294, each up to a third of a step off its line, and a penny
     // stock's steps look uneven.
     const bool fine = spacing < 0.01;
-    const auto nearEnough = [&](const QStringList &texts) {
-        if (!fine)
-            return true;
+    // The farthest any number reads from its line's value.
+    const auto offLine = [&](const QStringList &texts) {
+        double farthest = 0.0;
         for (int i = 0; i < texts.size(); ++i) {
             double read = 0.0;
             double place = 0.0;
-            if (!readScaleText(texts.at(i), &read, &place)
-                || std::abs(read - double(values.at(i))) > 0.1 * spacing * (1.0 + 1e-6))
-                return false;
+            if (!readScaleText(texts.at(i), &read, &place))
+                return std::numeric_limits<double>::infinity();
+            farthest = qMax(farthest, std::abs(read - double(values.at(i))));
         }
-        return true;
+        return farthest;
+    };
+    const auto nearEnough = [&](const QStringList &texts) {
+        return !fine || offLine(texts) <= 0.1 * spacing * (1.0 + 1e-6);
     };
 
     int places = decimals;
@@ -365,11 +456,16 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
             if (texts != plain || nearEnough(texts))
                 break;
         }
-        if (!kept.isEmpty())
+        if (!kept.isEmpty() && nearEnough(kept))
             return kept;
-        // Too fine for decimals in the margin (a price in millionths):
-        // exponent form, with the fewest places that tell the numbers apart
-        // and lie near enough their lines, or as many as the margin holds.
+        // Too fine for decimals in the margin (a price in millionths), or
+        // the decimals it holds stand the numbers off their lines (a short
+        // pane's "0.00001" for 1.2e-05): exponent form, with the fewest
+        // places that tell the numbers apart and lie near enough their
+        // lines, or as many as the margin holds; the decimals stay where
+        // that form stands them no nearer.
+        const QStringList decimal = kept;
+        kept.clear();
         for (int digits = 0; digits <= kMostDecimals; ++digits) {
             const QStringList texts = exponent(digits);
             if (!fineEnough(coarsestPlace(texts), spacing) || !readApart(texts))
@@ -380,8 +476,10 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
             if (nearEnough(texts))
                 break;
         }
-        if (!kept.isEmpty())
+        if (!kept.isEmpty() && (decimal.isEmpty() || offLine(kept) < offLine(decimal)))
             return kept;
+        if (!decimal.isEmpty())
+            return decimal;
     }
 
     // Nothing the margin holds tells every neighbour apart (a range within
@@ -473,13 +571,14 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const QFontMetrics metrics = painter->fontMetrics();
     const int H = m_nHeight;
     const int left = m_nWidth - m_nRightMarginWidth;
+    m_nMarginDecimals = decimals;
 
     // The rows the badges of this paint take (drawHighlightedMarginValue).
     QVector<QPair<int, int>> badges;
     const ValueScale mapping = scale(H);
     for (float value : qAsConst(m_marginBadges)) {
         int top = 0;
-        if (badgeTop(mapping, value, metrics, &top))
+        if (badgeTop(mapping, H, value, metrics, &top))
             badges.append({top, top + kBadgeHeight});
     }
     // A number under a badge gives way to it, but for the top number, to
@@ -519,7 +618,7 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     const ValueScale mapping = scale(m_nHeight);
     const QFontMetrics metrics(m_pCommonData ? m_pCommonData->font() : painter->font());
     int top = 0;
-    if (!badgeTop(mapping, value, metrics, &top))
+    if (!badgeTop(mapping, m_nHeight, value, metrics, &top))
         return;
     const int baseline = top + kBadgeBaseline;
     const int R = m_nRightMarginWidth;
@@ -531,7 +630,8 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     if (m_pCommonData)
         painter->setFont(m_pCommonData->font());
     painter->setPen(ChartPens::solid(fore));
-    painter->drawText(QPoint(m_nWidth + 3 - R, baseline), badgeText(value, metrics, R - 3));
+    painter->drawText(QPoint(m_nWidth + 3 - R, baseline),
+                      badgeText(value, scaleNumbers(m_nMarginDecimals, metrics), metrics, R - 3));
     painter->restore();
 }
 
@@ -540,6 +640,11 @@ void Layer::drawLine(QPainter *painter, float value, const QColor &colour)
     int y = 0;
     if (!scale(m_nHeight).row(value, &y))
         return;
+    // min maps to the row just below the last one; a line there (the level
+    // of a falling series' newest close at its low) stands on the last row
+    // instead, in sight.
+    if (y == m_nHeight)
+        y = m_nHeight - 1;
     painter->save();
     painter->setPen(ChartPens::solid(colour));
     painter->drawLine(0, y, m_nWidth - m_nRightMarginWidth, y);

@@ -84,7 +84,10 @@ public:
     // this paint, told before its scale numbers are drawn: a number that
     // would lie under a badge is left out, the badge showing the value
     // there, so that neither covers the other. The top number (max) always
-    // stands: a badge that would cover it is drawn just below it.
+    // stands: a badge that would cover it is drawn just below it. A badge
+    // reaching past the view's bottom edge (the newest close at min) is
+    // drawn just above it, whole. A badge reads in the form of the scale's
+    // numbers, at least as finely as they.
     void setMarginBadges(const QVector<float> &values) { m_marginBadges = values; }
 
     // The text of a scale number: `value` with `decimals` decimals, or with
@@ -105,7 +108,8 @@ public:
     // as scaleTexts fits them; too fine for decimals in the margin, exponent
     // form. Numbers less than 0.01 apart take more places still, as far as
     // the margin holds them, until each reads within a tenth of the spacing
-    // of its value. Where nothing the margin holds tells them
+    // of its value, or in exponent form where that stands them nearer than
+    // the decimals the margin holds. Where nothing the margin holds tells them
     // apart, they are written as far as it holds them and of numbers that
     // read the same only the lowest stands, the others left out (an empty
     // text), but the last (top) number always stands. A flat scale reads
@@ -175,6 +179,9 @@ private:
     int m_nRightMarginWidth = 10;
     QString m_strLabel;
     QVector<float> m_marginBadges;
+    // The decimals the margin's numbers were last drawn with, which the
+    // badges read in: the price scale's two, or as the spacing asks.
+    int m_nMarginDecimals = -1;
     float m_fMin = 0.0f;
     float m_fMax = 0.0f;
     int m_nNumberOfVisibleQuotes = 0;

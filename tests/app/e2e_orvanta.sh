@@ -17,7 +17,9 @@
 # run must reopen at the stored geometry, show a penny stock (0.0012 to
 # 0.0030) with a price scale whose neighbouring numbers read apart, leave a
 # changed sample and the user's own copies in the storage folder alone, and
-# take out the leftover of a killed save. A third run shows a coin moving
+# take out the leftover of a killed save; that stock fell to close at its
+# low, and the badge of its newest close stands whole in the margin with its
+# level on a row in sight. A third run shows a coin moving
 # in millionths over a MACD pane whose neighbouring numbers read apart, and,
 # scrolled to its newest bars, which all stand at one price, those bars on
 # the price view's middle rows.
@@ -160,6 +162,36 @@ bar_rows() {
     | awk '{ if ($4 >= 140 && $2 <= 130 && $4 - $2 >= 40) count[$1]++ }
            END { n = 0; first = -1; last = -1
                  for (y in count) if (count[y] >= 40) {
+                   n++; y += 0
+                   if (first < 0 || y < first) first = y
+                   if (y > last) last = y
+                 }
+                 print n, first, last }'
+}
+
+# Finds in a part of the screenshot (geometry WxH+X+Y) the rows holding a
+# blue badge's pixels; prints how many rows the longest run of them has,
+# its first row and its last.
+badge_run() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' \
+    | awk '{ if ($4 > 100 && $4 - $2 > 60) blue[$1] = 1; if ($1 > h) h = $1 }
+           END { best = 0; first = -1; run = 0
+                 for (y = 0; y <= h + 1; y++) {
+                   if (blue[y]) { run++; if (run > best) { best = run; first = y - run + 1 } } else run = 0
+                 }
+                 print best, first, first + best - 1 }'
+}
+
+# Finds in a part of the screenshot (geometry WxH+X+Y) the rows that are
+# of a badge's blue nearly from edge to edge (its level line); prints how
+# many there are, the first and the last.
+level_rows() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p' \
+    | awk '{ if ($5 > 100 && $5 - $3 > 60) count[$2]++; if ($1 > w) w = $1 }
+           END { n = 0; first = -1; last = -1
+                 for (y in count) if (count[y] >= w - 2) {
                    n++; y += 0
                    if (first < 0 || y < first) first = y
                    if (y > last) last = y
@@ -451,17 +483,17 @@ cp "$SAMPLES/AAPL.csv" "$support/Storage/AAPL.csv.backup"
 echo "notes" > "$support/Storage/report.csv.BACKUP"
 cp "$SAMPLES/AAPL.csv" "$support/Storage/.orvanta-save-0123456789abcdef.tmp"
 # A penny stock beside the samples, the browser's selected row at this
-# start: 40 made-up days rising from 0.0012 to 0.0030 with a wiggle, in the
-# store's format (newest first).
+# start: 40 made-up days falling from 0.0030 to close at their low, 0.0012,
+# with a wiggle, in the store's format (newest first).
 awk 'BEGIN {
   print "Date,Open,High,Low,Close,Volume,Adj Close"
   for (i = 39; i >= 0; i--) {
-    mid = 0.00126 + 0.00168 * i / 39 + 0.00003 * sin(i)
+    mid = 0.00126 + 0.00168 * (39 - i) / 39 + 0.00003 * sin(i)
     up = i % 3 ? 1 : -1
     o = mid - 0.00002 * up; c = mid + 0.00002 * up
     h = (o > c ? o : c) + 0.00001; l = (o < c ? o : c) - 0.00001
-    if (i == 0) l = 0.0012
-    if (i == 39) h = 0.0030
+    if (i == 0) h = 0.0030
+    if (i == 39) c = l = 0.0012
     date = i < 30 ? sprintf("2017-11-%02d", i + 1) : sprintf("2017-12-%02d", i - 29)
     printf "%s,%.5f,%.5f,%.5f,%.5f,%d,%.5f\n", date, o, h, l, c, 1000000 + 5000 * i, c
   }
@@ -478,6 +510,16 @@ margin_apart "36x376+$((x + 860))+$((y + 68))" 8
 keep penny
 (( ${#numbers[@]} >= 8 )) || { echo "the penny stock's price scale shows ${#numbers[@]} numbers"; exit 1; }
 [[ -z "$alike" ]] || { echo "the penny stock's price scale shows one number twice ($alike)"; exit 1; }
+# It closed at its low, on the price view's bottom edge: the badge of that
+# close shows its fourteen rows of blue in the margin above the edge, not
+# cut by it, and its level stands on one of those rows, a line across the
+# chart right of the bars.
+read -r badge_rows badge_top badge_bottom < <(badge_run "36x440+$((x + 860))+$((y + 68))")
+(( badge_rows == 14 )) \
+  || { echo "the penny stock's newest close shows $badge_rows rows of its badge, from row $badge_top"; exit 1; }
+read -r _ level_top level_bottom < <(level_rows "30x440+$((x + 822))+$((y + 68))")
+(( level_top >= badge_top && level_bottom <= badge_bottom )) \
+  || { echo "no level of the penny stock's newest close beside its badge (rows $level_top to $level_bottom)"; exit 1; }
 quit
 [[ "$(cat "$support/Storage/MSFT.csv")" == "Date,Open,High,Low,Close,Volume,Adj Close" ]] || { echo "a changed sample was replaced"; exit 1; }
 cmp -s "$SAMPLES/UTX.csv" "$support/Storage/UTX.csv" || { echo "a deleted sample did not come back"; exit 1; }

@@ -120,6 +120,55 @@ void drawMarginOn(Layer &layer, RecordingDevice &device)
     layer.drawMarginValues(&painter);
 }
 
+// `count` daily bars of a stock falling from 60.10 to close at its low,
+// 28.00, on the newest bar; the last `flat` of them stand at 28.00. Each
+// bar opens where the one before closed, its high the open, its low the
+// close.
+QVBexorData::ReaderH fallingReader(int count, int flat)
+{
+    auto *reader = new QVBexorData::Reader;
+    const int falling = count - flat;
+    const auto price = [&](int i) { return i < falling ? 60.10f - 32.10f * float(i) / float(falling) : 28.0f; };
+    for (int i = 0; i < count; ++i) {
+        reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1).addDays(i), QTime(0, 0)), price(i),
+                                               price(i), price(i + 1), price(i + 1), 1000));
+    }
+    return QVBexorData::ReaderH(reader);
+}
+
+// Whether a pixel drawn over black is of the newest close's level and badge
+// (rgb(10, 100, 147) at alpha 225), also where the level lies over a candle.
+bool levelColoured(const QColor &pixel)
+{
+    return pixel.blue() > 110 && pixel.red() < 60 && pixel.green() > 70 && pixel.green() < 130;
+}
+
+// Reads a scale number or badge as `value`, with the worth of its last
+// written place as `place` and its form as `form`: 'e' for exponent form,
+// its unit letter (K, M, B, T), or '.' for plain decimals.
+bool readNumber(const QString &text, double *value, double *place, QChar *form)
+{
+    QString digits = text;
+    double unit = 1.0;
+    *form = QLatin1Char('.');
+    if (!digits.isEmpty() && QString("KMBT").contains(digits.back())) {
+        *form = digits.back();
+        unit = std::pow(1000.0, QString("KMBT").indexOf(digits.back()) + 1);
+        digits.chop(1);
+    }
+    int exponent = 0;
+    if (digits.contains('e')) {
+        *form = QLatin1Char('e');
+        exponent = digits.mid(digits.indexOf('e') + 1).toInt();
+    }
+    const QString mantissa = digits.left(digits.contains('e') ? digits.indexOf('e') : digits.size());
+    const int places = mantissa.contains('.') ? mantissa.size() - 1 - mantissa.indexOf('.') : 0;
+    bool ok = false;
+    *value = digits.toDouble(&ok) * unit;
+    *place = std::pow(10.0, exponent - places) * unit;
+    return ok;
+}
+
 } // namespace
 
 class TestLayers : public QObject
@@ -495,6 +544,14 @@ private slots:
             << 0.0012f << 0.0030f << 2 << 463
             << QStringList({"0.00120", "0.00133", "0.00146", "0.00160", "0.00173", "0.00186", "0.00199", "0.00213",
                             "0.00226", "0.00239", "0.00252", "0.00265", "0.00279", "0.00300"});
+        // A short pane of millionths: "0.00001" would stand a sixth of the
+        // spacing off its line, where the exponent form fits.
+        QTest::newRow("millionths, 45 high, price scale")
+            << 0.000012f << 0.000030f << 2 << 45 << QStringList({"1.2e-05", "3.0e-05"});
+        QTest::newRow("millionths, 60 high, price scale")
+            << 0.000012f << 0.000030f << 2 << 60 << QStringList({"1.2e-05", "3.0e-05"});
+        QTest::newRow("millionths, 80 high, price scale")
+            << 0.000012f << 0.000030f << 2 << 80 << QStringList({"1.2e-05", "2.0e-05", "3.0e-05"});
         QTest::newRow("millionths, 463 high, price scale")
             << 0.000012f << 0.000030f << 2 << 463
             << QStringList({"1.20e-05", "1.33e-05", "1.46e-05", "1.60e-05", "1.73e-05", "1.86e-05", "1.99e-05",
@@ -584,44 +641,170 @@ private slots:
 
     // A badge's text stands whole inside the view: as the value reads with
     // six digits where that fits, else shortened as the scale's numbers
-    // are, an exponent form keeping its form.
+    // are, an exponent form keeping its form. It reads as the numbers of
+    // the scale beside it do, in one form with them, and names its value as
+    // finely as they tell theirs apart, never as a value another number
+    // stands for.
     void badgeTextFitsTheView_data()
     {
         QTest::addColumn<float>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a price") << 12.5f << "12.5";
-        QTest::newRow("a level") << 70.0f << "70";
-        QTest::newRow("a penny stock") << 0.0021f << "0.0021";
-        QTest::newRow("six digits") << 1.28781f << "1.28781";
-        QTest::newRow("millionths, four digits") << 1.822e-05f << "1.82e-05";
-        QTest::newRow("millionths, five digits") << 8.4615e-05f << "8.46e-05";
-        QTest::newRow("negative millionths") << -8.4615e-05f << "-8.5e-05";
-        QTest::newRow("ten-thousandths") << 0.000123456f << "0.00012";
-        QTest::newRow("a negative accumulated volume") << -3589776.0f << "-3.59M";
-        QTest::newRow("beyond trillions") << 3.0e18f << "3e+18";
-        QTest::newRow("negative billions") << -1.2345679e9f << "-1.23B";
+        QTest::addColumn<bool>("price"); // the price chart's scale, else an indicator's
+        QTest::addColumn<float>("min"); // of the scale; NaN: the value in its middle
+        QTest::addColumn<float>("max");
+        QTest::addColumn<int>("height");
+        const float middle = qQNaN();
+        QTest::newRow("a price") << 12.5f << "12.5" << false << middle << middle << 100;
+        QTest::newRow("a level") << 70.0f << "70" << false << middle << middle << 100;
+        QTest::newRow("a penny stock") << 0.0021f << "0.0021" << false << middle << middle << 100;
+        QTest::newRow("six digits") << 1.28781f << "1.28781" << false << middle << middle << 100;
+        QTest::newRow("millionths, four digits")
+            << 1.822e-05f << "1.82e-05" << true << 1.2e-05f << 3.0e-05f << 100;
+        QTest::newRow("millionths, five digits")
+            << 8.4615e-05f << "8.46e-05" << true << 8.0e-05f << 9.0e-05f << 100;
+        QTest::newRow("negative millionths")
+            << -8.4615e-05f << "-8.5e-05" << false << -1.2e-04f << -2.0e-05f << 100;
+        QTest::newRow("ten-thousandths") << 0.000123456f << "0.00012" << false << middle << middle << 100;
+        QTest::newRow("a negative accumulated volume") << -3589776.0f << "-3.59M" << false << middle << middle << 100;
+        QTest::newRow("beyond trillions") << 3.0e18f << "3e+18" << false << middle << middle << 100;
+        QTest::newRow("negative billions") << -1.2345679e9f << "-1.23B" << false << middle << middle << 100;
+        // A coin in ten-thousandths, whose scale the margin holds only in
+        // exponent form: "0.00052" would lie above its top number.
+        QTest::newRow("0.000515 among 0.000512 to 0.000519, 230 high")
+            << 0.000515f << "5.15e-04" << true << 0.000512f << 0.000519f << 230;
+        QTest::newRow("0.000515 among 0.000512 to 0.000519, 460 high")
+            << 0.000515f << "5.15e-04" << true << 0.000512f << 0.000519f << 460;
+        // A short pane of millionths reads in exponent form with its badge.
+        for (int height : {45, 60, 80}) {
+            QTest::addRow("2.98e-05 among 0.000012 to 0.000030, %d high", height)
+                << 2.98e-05f << "2.98e-05" << true << 0.000012f << 0.000030f << height;
+        }
     }
 
     void badgeTextFitsTheView()
     {
         QFETCH(float, value);
         QFETCH(QString, text);
+        QFETCH(bool, price);
+        QFETCH(float, min);
+        QFETCH(float, max);
+        QFETCH(int, height);
         CommonData common;
-        IndicatorLayer layer;
-        // The value in the middle of its scale.
-        setUpScale(layer, common, value - std::abs(value) - 1.0f, value + std::abs(value) + 1.0f);
-        RecordingDevice device(QSize(145, 100));
+        std::unique_ptr<Layer> layer;
+        if (price)
+            layer = std::make_unique<ChartLayer>();
+        else
+            layer = std::make_unique<IndicatorLayer>();
+        if (std::isnan(min)) {
+            min = value - std::abs(value) - 1.0f;
+            max = value + std::abs(value) + 1.0f;
+        }
+        setUpScale(*layer, common, min, max, height);
+        RecordingDevice device(QSize(145, height));
         {
             QPainter painter(&device);
-            layer.drawHighlightedMarginValue(&painter, value, Qt::blue, Qt::white);
+            layer->drawMarginValues(&painter);
+            layer->drawHighlightedMarginValue(&painter, value, Qt::blue, Qt::white);
         }
-        QCOMPARE(device.texts.size(), 1);
-        const RecordingDevice::Text badge = device.texts.first();
+        QVERIFY(device.texts.size() >= 2);
+        const RecordingDevice::Text badge = device.texts.last();
         QCOMPARE(badge.text, text);
         const QFontMetrics metrics(common.font());
         const QRect ink = metrics.boundingRect(badge.text).translated(badge.at.toPoint());
         const int right = qMax(ink.right() + 1, qRound(badge.at.x()) + metrics.horizontalAdvance(badge.text));
         QVERIFY2(right <= 145, qPrintable(QString("%1 ends at %2").arg(badge.text).arg(right)));
+
+        double read = 0.0;
+        double place = 0.0;
+        QChar form;
+        QVERIFY(readNumber(badge.text, &read, &place, &form));
+        double coarsest = 0.0;
+        for (int i = 0; i + 1 < device.texts.size(); ++i) {
+            const QString number = device.texts.at(i).text;
+            double numberValue = 0.0;
+            double numberPlace = 0.0;
+            QChar numberForm;
+            QVERIFY(readNumber(number, &numberValue, &numberPlace, &numberForm));
+            QVERIFY2(numberForm == form,
+                     qPrintable(QString("the badge %1 beside the scale's %2").arg(badge.text, number)));
+            coarsest = qMax(coarsest, numberPlace);
+        }
+        QVERIFY2(std::abs(read - double(value)) <= 0.5 * coarsest * (1.0 + 1e-6),
+                 qPrintable(QString("%1 for %2 beside numbers to %3").arg(badge.text).arg(value).arg(coarsest)));
+    }
+
+    // A falling stock that closes at its low, the commonest new low: min
+    // maps to the row just below the pane's last one, yet the newest
+    // close's badge lies whole in the pane, just above its bottom edge, and
+    // its level stands on a row in sight, beside the badge. The same for a
+    // last stretch standing at the low.
+    void newestCloseAtTheLowStandsInSight_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("flat"); // of the newest bars, at the low
+        for (int height : {115, 230, 463})
+            QTest::addRow("falling to its low, %d high", height) << height << 0;
+        for (int height : {115, 230})
+            QTest::addRow("a last stretch at the low, %d high", height) << height << 12;
+    }
+
+    void newestCloseAtTheLowStandsInSight()
+    {
+        QFETCH(int, height);
+        QFETCH(int, flat);
+        CommonData common;
+        common.setZoom(8);
+        common.setThreeD(false);
+        common.setUpCandleColor(Qt::green);
+        common.setUpCandleBorderColor(Qt::green);
+        common.setDownCandleColor(Qt::red);
+        common.setDownCandleBorderColor(Qt::red);
+        common.setMarginNumbersColor(Qt::white);
+        CandleChartLayer layer;
+        layer.setCommonData(&common);
+        layer.setReader(fallingReader(40, flat));
+        const int width = 45 + 8 * 40;
+        layer.setWidth(width);
+        layer.setHeight(height);
+        layer.setRightMargin(45);
+        QImage image(width, height, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            layer.draw(&painter, QSize(width - 45, height));
+        }
+        QCOMPARE(layer.min(), 28.0f);
+        QCOMPARE(layer.max(), 60.1f);
+        // The badge's rows: its left edge in the margin, left of its text.
+        QList<int> badge;
+        for (int y = 0; y < height; ++y) {
+            if (levelColoured(image.pixelColor(width - 44, y)))
+                badge << y;
+        }
+        QVERIFY2(badge.size() == 14 && badge.last() - badge.first() == 13,
+                 qPrintable(QString("%1 rows of the badge in sight, from %2")
+                                .arg(badge.size())
+                                .arg(badge.isEmpty() ? -1 : badge.first())));
+        int white = 0;
+        for (int y = badge.first(); y <= badge.last(); ++y) {
+            for (int x = width - 42; x < width; ++x)
+                white += image.pixelColor(x, y).lightness() > 200;
+        }
+        QVERIFY2(white >= 10, "the badge shows its text");
+        // The level: a row of the chart area in its colour from edge to edge.
+        int level = -1;
+        for (int y = 0; y < height; ++y) {
+            int coloured = 0;
+            for (int x = 0; x < width - 45; ++x)
+                coloured += levelColoured(image.pixelColor(x, y));
+            if (coloured == width - 45)
+                level = y;
+        }
+        QVERIFY2(level >= badge.first() && level <= badge.last(),
+                 qPrintable(QString("the level on row %1, the badge on rows %2 to %3")
+                                .arg(level)
+                                .arg(badge.first())
+                                .arg(badge.last())));
     }
 
     void scaleNumbersFitTheMargin_data()
@@ -666,6 +849,8 @@ private slots:
                     << true << row.min << row.max << heights[k] << row.decimals[k];
             }
         }
+        for (int height : {45, 60, 80})
+            QTest::addRow("price, millionths, %d high", height) << true << 0.000012f << 0.000030f << height << -1;
     }
 
     // Every scale number lies whole in the 45-pixel margin, its ink
