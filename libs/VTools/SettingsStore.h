@@ -11,17 +11,12 @@
 // that runs without one (tools, the data layer's tests) gets a store opened
 // on the same file on first use. GUI thread only, like the settings
 // themselves.
-//
-// Every store is opened in format(): the same INI text, but written through
-// WholeFile, so that a write the disk takes only in part never replaces the
-// file (the toolkit's own INI writer renames a cut file over the good one).
-// A write that fails keeps the old file, sets the store's status to
-// QSettings::AccessError and leaves the reason in lastError().
 #pragma once
 
-#include <QSettings>
 #include <QString>
 #include <QVariant>
+
+class QSettings;
 
 namespace VTools {
 
@@ -38,15 +33,6 @@ public:
     static QSettings *store();
     // Uses `settings` from now on (null drops it). The caller keeps ownership.
     static void install(QSettings *settings);
-
-    // The settings file format every store uses (see above).
-    static QSettings::Format format();
-    // Writes the store's changes to its file now. False, with the reason in
-    // `error`, when they could not be written and the file is as it was.
-    static bool sync(QString *error = nullptr);
-    // Why the last write of a settings file failed; empty after one that
-    // succeeded.
-    static QString lastError();
 
     // When on, keys are used as given, without the application-name prefix.
     static void setOldSettingsMode(bool on);
