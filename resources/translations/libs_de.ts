@@ -4328,6 +4328,12 @@ Go to the updates web page?</source>
 Zur Webseite mit den Aktualisierungen gehen?</translation>
     </message>
     <message>
+        <source>The update check failed: the updates page names no version.
+Try to go to the update web page?</source>
+        <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen: die Seite nennt keine Version.
+Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
+    </message>
+    <message>
         <source>No internet connection is available.
 Try to go to the update web page?</source>
         <translation>Es besteht keine Internetverbindung.

@@ -4328,6 +4328,12 @@ Go to the updates web page?</source>
 Перейти на страницу обновлений?</translation>
     </message>
     <message>
+        <source>The update check failed: the updates page names no version.
+Try to go to the update web page?</source>
+        <translation>Проверка обновлений не удалась: страница обновлений не называет версию.
+Попробовать открыть страницу обновлений?</translation>
+    </message>
+    <message>
         <source>No internet connection is available.
 Try to go to the update web page?</source>
         <translation>Нет подключения к интернету.
