@@ -17,6 +17,9 @@ namespace VTools {
 namespace {
 
 QString writeError;
+// Writes begun: the store's status keeps the first error it met, so whether
+// the last sync wrote is told by the writer itself.
+int writes = 0;
 
 // The toolkit's INI writer is the one that knows the text form of every
 // value; it writes into a scratch file, and only what it wrote whole is
@@ -60,6 +63,7 @@ bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
 
 bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
 {
+    ++writes;
     writeError.clear();
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (!file || file->handle() < 0)
@@ -126,12 +130,14 @@ QSettings::Format SettingsFormat::format()
 
 bool SettingsFormat::sync(QSettings *settings, QString *error)
 {
+    const int before = writes;
+    writeError.clear();
     settings->sync();
-    if (settings->status() == QSettings::NoError)
+    if (writes != before ? writeError.isEmpty() : settings->status() == QSettings::NoError)
         return true;
     if (error)
         *error = QStringLiteral("%1: %2").arg(settings->fileName(),
-                                              writeError.isEmpty() ? QStringLiteral("the file can not be written")
+                                              writeError.isEmpty() ? QStringLiteral("the file or its folder can not be written")
                                                                    : writeError);
     return false;
 }
