@@ -131,7 +131,6 @@ QSettings::Format SettingsFormat::format()
 bool SettingsFormat::sync(QSettings *settings, QString *error)
 {
     const int before = writes;
-    writeError.clear();
     settings->sync();
     if (writes != before ? writeError.isEmpty() : settings->status() == QSettings::NoError)
         return true;
