@@ -2,6 +2,7 @@
 
 #include "VTools/WholeFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
 #include <QRandomGenerator>
@@ -65,6 +66,11 @@ bool writeSettings(QIODevice &device, const QSettings::SettingsMap &map)
 {
     ++writes;
     writeError.clear();
+    // The writer makes settings objects of its own, which need the toolkit's
+    // statics: once the application object is gone (a store still open at
+    // exit), they may be gone too.
+    if (!QCoreApplication::instance())
+        return failWrite(QStringLiteral("the program has ended"));
     auto *file = qobject_cast<QFileDevice *>(&device);
     if (!file || file->handle() < 0)
         return failWrite(QStringLiteral("the settings file is not open"));
