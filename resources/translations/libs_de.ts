@@ -3446,6 +3446,10 @@ Aufrufverlauf: </translation>
         <translation>Warnung</translation>
     </message>
     <message>
+        <source>the picture could not be turned into PNG</source>
+        <translation>das Bild konnte nicht in PNG umgewandelt werden</translation>
+    </message>
+    <message>
         <source>The screenshot can not be saved to %1: %2</source>
         <translation>Das Bildschirmfoto kann nicht unter %1 gespeichert werden: %2</translation>
     </message>

@@ -3446,6 +3446,10 @@ Backtrace: </source>
         <translation>Предупреждение</translation>
     </message>
     <message>
+        <source>the picture could not be turned into PNG</source>
+        <translation>изображение не удалось преобразовать в PNG</translation>
+    </message>
+    <message>
         <source>The screenshot can not be saved to %1: %2</source>
         <translation>Снимок экрана не удаётся сохранить в %1: %2</translation>
     </message>
