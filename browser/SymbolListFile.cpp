@@ -2,9 +2,10 @@
 
 #include "data/SymbolCheck.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace QVBexorBrowser {
 
@@ -66,14 +67,11 @@ bool SymbolListFile::read(const QString &path, QStringList *symbols, QString *er
 
 bool SymbolListFile::write(const QString &path, const QStringList &symbols, QString *error)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = format(symbols);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString why;
+    if (VTools::WholeFile::write(path, format(symbols), &why))
         return true;
     if (error)
-        *error = tr("The symbol list %1 could not be written: %2")
-                     .arg(QDir::toNativeSeparators(path), file.errorString());
-    file.cancelWriting();
+        *error = tr("The symbol list %1 could not be written: %2").arg(QDir::toNativeSeparators(path), why);
     return false;
 }
 

@@ -19,6 +19,8 @@
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -30,7 +32,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
@@ -646,21 +647,13 @@ QPixmap ViewsContainer::screenshot()
 bool ViewsContainer::saveScreenshot(const QString &path, QString *error)
 {
     const QPixmap picture = screenshot();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QString why = tr("the picture could not be turned into PNG");
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")
+        || !VTools::WholeFile::write(path, bytes, &why)) {
         if (error)
-            *error = tr("The screenshot can not be saved to %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
-        if (error)
-            *error = tr("The screenshot can not be saved to %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = tr("The screenshot can not be saved to %1: %2").arg(path, file.errorString());
+            *error = tr("The screenshot can not be saved to %1: %2").arg(path, why);
         return false;
     }
     return true;
@@ -759,12 +752,10 @@ QDomDocument ViewsContainer::templateDocument() const
 bool ViewsContainer::saveTemplate(const QString &fileName, QString *error)
 {
     const QString path = fileName.endsWith(templateSuffix) ? fileName : fileName + templateSuffix;
-    const QByteArray bytes = templateDocument().toString(1).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    QString why;
+    if (!VTools::WholeFile::write(path, templateDocument().toString(1).toUtf8(), &why)) {
         if (error)
-            *error = tr("The template can not be saved to %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
+            *error = tr("The template can not be saved to %1: %2").arg(path, why);
         return false;
     }
     return true;

@@ -1,14 +1,14 @@
 #include "data/StoreSave.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <algorithm>
 #include <cerrno>
-#include <csignal>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -36,18 +36,6 @@ QString temporaryName()
 QString saveFileText(const char *text)
 {
     return QCoreApplication::translate("QSaveFile", text);
-}
-
-// A write past the file-size limit (ulimit -f) would end the program by
-// SIGXFSZ, without a word and with the temporary left behind. Ignored, the
-// signal leaves the write to fail with "File too large", which the save
-// reports like any other reason. A handler the program set stays.
-void surviveTheFileSizeLimit()
-{
-    struct sigaction current;
-    if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
-        && current.sa_handler == SIG_DFL)
-        std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace
@@ -97,7 +85,7 @@ bool StoreSave::open(OpenMode mode)
         return false;
     }
 
-    surviveTheFileSizeLimit();
+    VTools::WholeFile::surviveFileSizeLimit();
     QFileInfo existing(m_strFileName);
     if (existing.exists() && !existing.isWritable()) {
         setErrorString(saveFileText("Existing file %1 is not writable").arg(m_strFileName));
@@ -226,21 +214,10 @@ qint64 StoreSave::writeData(const char *data, qint64 size)
 {
     if (m_bFailed)
         return -1;
-    // A write that takes part of the bytes says nothing of why; the next
-    // one, for the rest, fails with the reason, which is what we report.
-    qint64 done = 0;
-    while (done < size) {
-        const size_t piece = size_t(std::min<qint64>(size - done, 1 << 30));
-        const ssize_t written = ::write(m_fd, data + done, piece);
-        if (written > 0) {
-            done += written;
-        } else if (written < 0 && errno == EINTR) {
-            continue;
-        } else {
-            // A regular file takes at least one byte or says why not.
-            fail(qt_error_string(written < 0 ? errno : ENOSPC));
-            return -1;
-        }
+    int reason = 0;
+    if (!VTools::WholeFile::writeAll(m_fd, data, size, &reason)) {
+        fail(qt_error_string(reason));
+        return -1;
     }
     return size;
 }

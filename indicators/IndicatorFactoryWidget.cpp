@@ -12,6 +12,7 @@
 #include "widgets/SystemBrowser.h"
 
 #include "VTools/SettingsStore.h"
+#include "VTools/WholeFile.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -25,7 +26,6 @@
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -357,14 +357,9 @@ void IndicatorFactoryWidget::slotNew()
         }
     } else {
         const QString base = scriptVariable(fileName);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            QVWidgets::MessageBox::critical(this, tr("Error"), tr("Can not create the file"));
-            return;
-        }
-        file.write(jsTemplate().replace(QLatin1String("XXX"), base).toLatin1());
-        if (!file.commit()) {
-            QVWidgets::MessageBox::critical(this, tr("Error"), tr("Can not create the file"));
+        QString why;
+        if (!VTools::WholeFile::write(path, jsTemplate().replace(QLatin1String("XXX"), base).toLatin1(), &why)) {
+            QVWidgets::MessageBox::critical(this, tr("Error"), tr("Can not create the file") + QStringLiteral(": ") + why);
             return;
         }
     }

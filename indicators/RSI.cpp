@@ -4,9 +4,10 @@
 
 #include "data/SymbolCheck.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -230,12 +231,8 @@ void RSI::calibrate(int bars, int unused)
     }
     QDir().mkpath(calibrationDirectory());
     const QString path = reportPath(calibrationDirectory(), symbol, bars);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        failCalibration(tr("The report \"%1\" cannot be written: %2").arg(path, file.errorString()));
-        return;
-    }
-    QTextStream out(&file);
+    QByteArray report;
+    QTextStream out(&report, QIODevice::WriteOnly);
     out << reportHeader() << '\n';
 
     const QVector<float> closes = close();
@@ -259,8 +256,9 @@ void RSI::calibrate(int bars, int unused)
         }
     }
     out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit())
-        failCalibration(tr("The report \"%1\" could not be written: %2").arg(path, file.errorString()));
+    QString why;
+    if (!VTools::WholeFile::write(path, report, &why))
+        failCalibration(tr("The report \"%1\" could not be written: %2").arg(path, why));
 }
 
 } // namespace QVBexorView

@@ -5,9 +5,10 @@
 #include "widgets/App.h"
 #include "widgets/FileDialog.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScrollBar>
 
 namespace QVBexorView {
@@ -66,14 +67,9 @@ bool DocWindow::slotLoad()
 
 bool DocWindow::save(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_strError = tr("Cannot write %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    file.write(toPlainText().toUtf8());
-    if (!file.commit()) {
-        m_strError = tr("Cannot write %1: %2").arg(path, file.errorString());
+    QString why;
+    if (!VTools::WholeFile::write(path, toPlainText().toUtf8(), &why)) {
+        m_strError = tr("Cannot write %1: %2").arg(path, why);
         return false;
     }
     m_strError.clear();

@@ -2,8 +2,9 @@
 
 #include "scripting/ScriptFile.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <zlib.h>
 
@@ -61,19 +62,7 @@ ScriptFile::Status inflateStream(const char *in, int size, quint32 limit, QByteA
 
 bool save(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    file.write(bytes);
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return VTools::WholeFile::write(path, bytes, error);
 }
 
 } // namespace

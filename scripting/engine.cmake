@@ -18,4 +18,4 @@ set(SCRIPTING_EXTRA_LIBS ZLIB::ZLIB)
 add_executable(scriptpack ${CMAKE_CURRENT_LIST_DIR}/ScriptPack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ScriptFile.cpp ${CMAKE_CURRENT_LIST_DIR}/ScriptFile.h)
 target_include_directories(scriptpack PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(scriptpack PRIVATE Qt5::Core ZLIB::ZLIB)
+target_link_libraries(scriptpack PRIVATE VTools Qt5::Core ZLIB::ZLIB)

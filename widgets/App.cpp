@@ -5,6 +5,7 @@
 #include "widgets/TranslationsManager.h"
 #include "widgets/platform/App_linux.h"
 
+#include "VTools/SettingsFormat.h"
 #include "VTools/SettingsStore.h"
 #include "VTools/UserFolders.h"
 
@@ -36,7 +37,7 @@ App::App(int &argc, char **argv, const QString &organisationName, const QString 
 
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, supportDirectory());
-    m_pSettings = new QSettings(VTools::SettingsStore::filePath(), QSettings::IniFormat, this);
+    m_pSettings = new QSettings(VTools::SettingsStore::filePath(), VTools::SettingsFormat::format(), this);
     VTools::SettingsStore::install(m_pSettings);
 
     // Before the first window: every widget takes its font when it is built.
@@ -52,8 +53,12 @@ App::~App()
     // An introduction built while no window was active has no parent to go with.
     if (m_pHelpDialog && !m_pHelpDialog->parent())
         delete m_pHelpDialog;
+    // Written here rather than when the store goes with its parent, where
+    // a failure could no longer be told.
+    QString error;
+    if (!VTools::SettingsFormat::sync(m_pSettings, &error))
+        qWarning("The settings could not be saved: %s", qPrintable(error));
     VTools::SettingsStore::install(nullptr);
-    // The store writes itself back when it is destroyed with its parent.
 }
 
 App *App::theApp()

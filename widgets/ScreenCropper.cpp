@@ -7,14 +7,15 @@
 #include "widgets/platform/Os.h"
 
 #include "VTools/Clock.h"
+#include "VTools/WholeFile.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -177,11 +178,15 @@ void ScreenCropper::slotSave()
     if (m_strFolder.isEmpty())
         return;
     const QString path = m_strFolder + QStringLiteral("/") + fileName(VTools::Clock::now());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !m_pixResult.save(&buffer, "PNG"))
         return;
-    if (!m_pixResult.save(&file, "PNG") || !file.commit())
+    QString why;
+    if (!VTools::WholeFile::write(path, bytes, &why)) {
+        qWarning("The picture could not be saved to %s: %s", qPrintable(path), qPrintable(why));
         return;
+    }
     m_strLastSaved = path;
     if (m_bReveal)
         Os::openFolderAndSelectFile(path);

@@ -8,11 +8,12 @@
 #include "widgets/ModalAnswers.h"
 #include "widgets/SettingsWidget.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -145,11 +146,7 @@ bool SettingsDialog::saveSettingsTo(const QString &path)
             root.appendChild(page->domTemplateElement(document));
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(document.toString(1).toUtf8());
-    return file.commit();
+    return VTools::WholeFile::write(path, document.toString(1).toUtf8());
 }
 
 bool SettingsDialog::loadSettingsFrom(const QString &path)

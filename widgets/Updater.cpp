@@ -167,7 +167,7 @@ Updater::Outcome Updater::evaluate(const QByteArray &reply, const QString &magic
     const QString tag = magic + QStringLiteral(":1.1.");
     const int at = page.indexOf(tag);
     if (at < 0)
-        return silent ? NoDialog : LatestVersion;
+        return silent ? NoDialog : CheckFailed;
     const int start = at + tag.size();
     const int end = page.indexOf(QLatin1Char('\n'), start);
     if (end < 0)
@@ -204,6 +204,10 @@ void Updater::showDialog(Outcome outcome, QLabel *waitLabel)
         break;
     case NoConnection:
         message = tr("No internet connection is available.\nTry to go to the update web page?");
+        picture = QStringLiteral(":/pix/update_not_available.png");
+        break;
+    case CheckFailed:
+        message = tr("The update check failed: the updates page names no version.\nTry to go to the update web page?");
         picture = QStringLiteral(":/pix/update_not_available.png");
         break;
     case LatestVersion:

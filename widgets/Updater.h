@@ -5,7 +5,9 @@
 // date "dd.MM.yyyy" that follows it up to the line break, and compares that
 // date with the build date. UpdaterDialog then tells the user, offers the
 // updates web page ("/updates/") and holds the check box of the setting
-// "checkupdates". A silent updater speaks only when a newer build exists.
+// "checkupdates". A page without the tag is no updates page (an error page
+// the site sent as a success, say): the check failed and says so, as it does
+// when nothing came. A silent updater speaks only when a newer build exists.
 // The fetch goes through the downloader, whose time-out bounds the check,
 // so a silent check at start-up cannot keep the window from appearing.
 #pragma once
@@ -55,7 +57,9 @@ class Updater : public QObject
 
 public:
     // What a check ends in.
-    enum Outcome { NoDialog, NewerVersion, NoConnection, LatestVersion };
+    // CheckFailed: a page came, but not the updates page (no product tag),
+    // such as a site's error page sent as 200; it says nothing of versions.
+    enum Outcome { NoDialog, NewerVersion, NoConnection, LatestVersion, CheckFailed };
     Q_ENUM(Outcome)
 
     explicit Updater(bool silent, QObject *parent = nullptr);

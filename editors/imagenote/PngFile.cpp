@@ -1,9 +1,10 @@
 #include "editors/imagenote/PngFile.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QSaveFile>
 
 namespace QVWidgets {
 
@@ -28,19 +29,9 @@ bool PngFile::write(const QPixmap &picture, const QString &path, QString *reason
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
         return fail(reason, QCoreApplication::translate("QVWidgets::PngFile", "The picture could not be turned into PNG."));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(reason, file.errorString());
-    // QSaveFile keeps small writes in its buffer and, in Qt 5, commits even
-    // when emptying that buffer failed; the explicit flush catches a disk
-    // that filled up.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString text = file.errorString();
-        file.cancelWriting();
-        return fail(reason, text);
-    }
-    if (!file.commit())
-        return fail(reason, file.errorString());
+    QString why;
+    if (!VTools::WholeFile::write(path, bytes, &why))
+        return fail(reason, why);
     return true;
 }
 

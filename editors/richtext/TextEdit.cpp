@@ -5,6 +5,8 @@
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QActionGroup>
 #include <QApplication>
 #include <QBuffer>
@@ -21,7 +23,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTextCodec>
 #include <QTextCursor>
@@ -66,14 +67,9 @@ QByteArray writerFormat(const QString &path)
     return QByteArray();
 }
 
-// Writes the bytes whole or not at all.
 bool saveBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    return VTools::WholeFile::write(path, bytes, error);
 }
 
 } // namespace

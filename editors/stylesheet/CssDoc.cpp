@@ -5,8 +5,9 @@
 #include "widgets/FileDialog.h"
 #include "widgets/Fonts.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace QVWidgets {
@@ -70,17 +71,16 @@ void CssDoc::slotSaveAs()
 
 bool CssDoc::writeTo(const QString &path)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        {
-            QTextStream stream(&file);
-            stream << document()->toPlainText();
-            stream.flush();
-        }
-        if (file.commit())
-            return true;
+    QByteArray bytes;
+    {
+        QTextStream stream(&bytes, QIODevice::WriteOnly);
+        stream << document()->toPlainText();
+        stream.flush();
     }
-    emit fileError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    QString why;
+    if (VTools::WholeFile::write(path, bytes, &why))
+        return true;
+    emit fileError(QStringLiteral("Cannot write %1: %2").arg(path, why));
     return false;
 }
 

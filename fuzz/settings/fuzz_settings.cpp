@@ -13,6 +13,7 @@
 
 #include "data/Informator.h"
 
+#include "VTools/SettingsFormat.h"
 #include "VTools/SettingsStore.h"
 
 #include <QDataStream>
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QMap<QString, QByteArray> before;
     {
-        QSettings settings(path, QSettings::IniFormat);
+        QSettings settings(path, VTools::SettingsFormat::format());
         SettingsStore::install(&settings);
         before = everything(settings);
         for (const char *key : {"QuotesServiceUrl", "Language", "Width", "FullScreen",
@@ -87,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         SettingsStore::install(nullptr);
     }
 
+    // Read back by the toolkit's own INI reader, not the store's.
     QSettings reread(path, QSettings::IniFormat);
     const QMap<QString, QByteArray> after = everything(reread);
     QMap<QString, QByteArray> expected = before;

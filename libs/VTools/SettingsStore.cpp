@@ -1,5 +1,6 @@
 #include "VTools/SettingsStore.h"
 
+#include "VTools/SettingsFormat.h"
 #include "VTools/UserFolders.h"
 
 #include <QCoreApplication>
@@ -27,8 +28,16 @@ QSettings *SettingsStore::store()
 {
     if (installed)
         return installed;
-    if (!fallback || fallback->fileName() != filePath())
-        fallback = std::make_unique<QSettings>(filePath(), QSettings::IniFormat);
+    if (!fallback || fallback->fileName() != filePath()) {
+        // Written back while the application object still exists: its
+        // writer needs the toolkit, which is gone when statics go.
+        static bool dropped = false;
+        if (!dropped && QCoreApplication::instance()) {
+            dropped = true;
+            qAddPostRoutine([] { fallback.reset(); });
+        }
+        fallback = std::make_unique<QSettings>(filePath(), SettingsFormat::format());
+    }
     return fallback.get();
 }
 

@@ -1,11 +1,12 @@
 #include "VTools/UserFolders.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace VTools {
@@ -84,15 +85,9 @@ bool UserFolders::copyTo(const QString &source, const QString &folder, const QSt
     if (in.error() != QFileDevice::NoError)
         return false;
 
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        qCWarning(lcFolders) << "cannot write" << target << out.errorString();
+    QString why;
+    if (!WholeFile::write(target, bytes, &why)) {
+        qCWarning(lcFolders) << "cannot write" << target << why;
         return false;
     }
     return true;

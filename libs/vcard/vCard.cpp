@@ -2,8 +2,9 @@
 
 #include "vcard/vCard.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -78,15 +79,7 @@ QByteArray vCard::toByteArray(vCardVersion version) const
 
 bool vCard::saveToFile(const QString &fileName) const
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = toByteArray(Version21);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return VTools::WholeFile::write(fileName, toByteArray(Version21));
 }
 
 namespace {

@@ -3446,6 +3446,10 @@ Aufrufverlauf: </translation>
         <translation>Warnung</translation>
     </message>
     <message>
+        <source>the picture could not be turned into PNG</source>
+        <translation>das Bild konnte nicht in PNG umgewandelt werden</translation>
+    </message>
+    <message>
         <source>The screenshot can not be saved to %1: %2</source>
         <translation>Das Bildschirmfoto kann nicht unter %1 gespeichert werden: %2</translation>
     </message>
@@ -4326,6 +4330,12 @@ Fortfahren?</translation>
 Go to the updates web page?</source>
         <translation>Eine neuere Version von Orvanta ist verfügbar.
 Zur Webseite mit den Aktualisierungen gehen?</translation>
+    </message>
+    <message>
+        <source>The update check failed: the updates page names no version.
+Try to go to the update web page?</source>
+        <translation>Die Suche nach Aktualisierungen ist fehlgeschlagen: die Seite nennt keine Version.
+Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
     </message>
     <message>
         <source>No internet connection is available.

@@ -3446,6 +3446,10 @@ Backtrace: </source>
         <translation>Предупреждение</translation>
     </message>
     <message>
+        <source>the picture could not be turned into PNG</source>
+        <translation>изображение не удалось преобразовать в PNG</translation>
+    </message>
+    <message>
         <source>The screenshot can not be saved to %1: %2</source>
         <translation>Снимок экрана не удаётся сохранить в %1: %2</translation>
     </message>
@@ -4326,6 +4330,12 @@ Continue?</source>
 Go to the updates web page?</source>
         <translation>Доступна новая версия Orvanta.
 Перейти на страницу обновлений?</translation>
+    </message>
+    <message>
+        <source>The update check failed: the updates page names no version.
+Try to go to the update web page?</source>
+        <translation>Проверка обновлений не удалась: страница обновлений не называет версию.
+Попробовать открыть страницу обновлений?</translation>
     </message>
     <message>
         <source>No internet connection is available.

@@ -1,6 +1,7 @@
 // Symbol list files: the exact bytes written, what a file reads as, and a
 // failed write that keeps the old list.
 
+#include "support/FileLimits.h"
 #include "support/TestMain.h"
 
 #include "browser/SymbolListFile.h"
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 using QVBexorBrowser::SymbolListFile;
 
@@ -145,6 +148,54 @@ private slots:
         QVERIFY(!SymbolListFile::write(blocked, {"A"}, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(QFileInfo(blocked).isDir());
+    }
+
+    // A list the disk takes only in part never replaces the old one: under
+    // a file-size limit and on a full file system the old list stays whole,
+    // nothing is left beside it, and the error names the file and the cause.
+    void aListThatDoesNotFitKeepsTheOldOne_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("ulimit -f 1") << "1" << EFBIG;
+        QTest::newRow("ulimit -f 2") << "2" << EFBIG;
+        QTest::newRow("ulimit -f 4") << "4" << EFBIG;
+        QTest::newRow("full file system") << "full" << ENOSPC;
+    }
+
+    void aListThatDoesNotFitKeepsTheOldOne()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, reason);
+
+        const QByteArray oldList = "AAPL;MSFT;TSLA";
+        QStringList symbols;
+        for (int i = 0; i < 1000; ++i)
+            symbols << QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0'));
+        const auto write = [&](const QString &folder) {
+            const QString path = folder + QStringLiteral("/lastknown.sym");
+            if (!TestSupport::writeFile(path, oldList) || (where == QLatin1String("full") && !TestSupport::fillUp(folder)))
+                return QByteArray("no fixture");
+            QString error;
+            const bool written = SymbolListFile::write(path, symbols, &error);
+            const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            return QByteArray(written ? "written" : "failed") + '\n' + error.toUtf8() + '\n'
+                   + TestSupport::readFile(path) + '\n' + left.join(' ').toUtf8();
+        };
+        QTemporaryDir dir;
+        const QByteArray said = where == QLatin1String("full")
+                                    ? TestSupport::onSmallFileSystem(64 * 1024, write)
+                                    : TestSupport::underFileSizeLimit(where.toInt() * 1024, [&] { return write(dir.path()); });
+        if (said.startsWith("unavailable"))
+            QSKIP(said.constData());
+
+        const QList<QByteArray> lines = said.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), QByteArray("failed"));
+        QVERIFY2(lines.at(1).contains("lastknown.sym") && lines.at(1).endsWith(qt_error_string(reason).toUtf8()),
+                 lines.at(1).constData());
+        QCOMPARE(lines.at(2), oldList);
+        QCOMPARE(lines.at(3), where == QLatin1String("full") ? QByteArray(".filler lastknown.sym") : QByteArray("lastknown.sym"));
     }
 };
 

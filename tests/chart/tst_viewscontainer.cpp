@@ -24,6 +24,7 @@
 #include "../data/ServiceData.h"
 
 #include "support/DialogAnswers.h"
+#include "support/FileLimits.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
 
@@ -44,6 +45,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <cerrno>
 #include <memory>
 
 using QVBexorView::ViewsContainer;
@@ -418,6 +420,67 @@ private slots:
         QCOMPARE(answers.asked().size(), 2);
         QVERIFY2(answers.asked().at(1).contains(QLatin1String("missing-folder")), qPrintable(answers.asked().at(1)));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A template or screenshot the disk takes only in part never replaces
+    // the old file: under a file-size limit smaller than the new file and
+    // on a full file system, the old one stays whole, nothing is left beside
+    // it, and the error names the file and the cause.
+    void aSaveThatDoesNotFitKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("template, half its size") << "template" << "half";
+        QTest::newRow("template, full file system") << "template" << "full";
+        QTest::newRow("screenshot, half its size") << "screenshot" << "half";
+        QTest::newRow("screenshot, full file system") << "screenshot" << "full";
+    }
+
+    void aSaveThatDoesNotFitKeepsTheOldFile()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, where);
+
+        ViewsContainer area;
+        area.resize(300, 200);
+        area.setReader(twoWeeks());
+        const QString name = what == QLatin1String("template") ? QStringLiteral("lasttemplate.tt") : QStringLiteral("chart.png");
+        const auto save = [&](const QString &path, QString *error) {
+            return what == QLatin1String("template") ? area.saveTemplate(path, error) : area.saveScreenshot(path, error);
+        };
+        QTemporaryDir dir;
+        QString error;
+        const QString measure = dir.filePath(QStringLiteral("measure-") + name);
+        QVERIFY2(save(measure, &error), qPrintable(error));
+        const qint64 size = QFileInfo(measure).size();
+        QVERIFY(QFile::remove(measure));
+        QVERIFY(size > 200);
+
+        const QByteArray oldFile = "<Template><Sizes/></Template>";
+        const auto write = [&](const QString &folder) {
+            const QString path = folder + QLatin1Char('/') + name;
+            if (!TestSupport::writeFile(path, oldFile) || (where == QLatin1String("full") && !TestSupport::fillUp(folder)))
+                return QByteArray("no fixture");
+            QString why;
+            const bool saved = save(path, &why);
+            const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+            return QByteArray(saved ? "saved" : "failed") + '\n' + why.toUtf8() + '\n' + TestSupport::readFile(path)
+                   + '\n' + left.join(' ').toUtf8();
+        };
+        const QByteArray said = where == QLatin1String("full")
+                                    ? TestSupport::onSmallFileSystem(64 * 1024, write)
+                                    : TestSupport::underFileSizeLimit(size / 2, [&] { return write(dir.path()); });
+        if (said.startsWith("unavailable"))
+            QSKIP(said.constData());
+
+        const QList<QByteArray> lines = said.split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), QByteArray("failed"));
+        const int reason = where == QLatin1String("full") ? ENOSPC : EFBIG;
+        QVERIFY2(lines.at(1).contains(name.toUtf8()) && lines.at(1).endsWith(qt_error_string(reason).toUtf8()),
+                 lines.at(1).constData());
+        QCOMPARE(lines.at(2), oldFile);
+        QCOMPARE(lines.at(3), (where == QLatin1String("full") ? ".filler " : "") + name.toUtf8());
     }
 
     // A name typed without a suffix gets the filter's; one with a suffix of

@@ -8,12 +8,15 @@
 
 #include "widgets/MessageBox.h"
 
+#include "FileSizeLimit.h"
 #include "RichtextTestTools.h"
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
 #include <QPrintDialog>
 #include <QTextEdit>
+
+#include <cerrno>
 
 using QVWidgets::MessageBox;
 
@@ -95,6 +98,29 @@ private slots:
         QVERIFY(window.isWindowModified());
         QVERIFY(window.textArea()->document()->isModified());
         QVERIFY(window.errorString().contains("notes.odt"));
+    }
+
+    // A save the disk takes only in part keeps the old file, the modified
+    // mark and says why.
+    void aSaveThatDoesNotFitKeepsTheOldFile()
+    {
+        TextEdit window;
+        typeInto(window, "short");
+        TestSupport::DialogAnswers answers({here("kept.html")});
+        QVERIFY(window.slotFileSaveAs());
+        const QByteArray before = TestSupport::readFile(here("kept.html"));
+        QVERIFY(before.contains("short"));
+
+        typeInto(window, QString("a much longer note. ").repeated(200));
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.isActive());
+            QVERIFY(!window.slotFileSave());
+        }
+        QCOMPARE(TestSupport::readFile(here("kept.html")), before);
+        QVERIFY(window.textArea()->document()->isModified());
+        QVERIFY2(window.errorString().contains("kept.html") && window.errorString().contains(qt_error_string(EFBIG)),
+                 qPrintable(window.errorString()));
     }
 
     void saveInANewDocumentRunsSaveAs()

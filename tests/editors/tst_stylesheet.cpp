@@ -7,6 +7,8 @@
 #include "editors/stylesheet/CssDoc.h"
 #include "editors/stylesheet/CssEditor.h"
 
+#include "FileSizeLimit.h"
+
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
@@ -14,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolBar>
+
+#include <cerrno>
 
 using QVWidgets::App;
 using QVWidgets::CssDoc;
@@ -237,6 +241,30 @@ private slots:
 
         doc->slotSave();
         QCOMPARE(TestSupport::readFile(path), QByteArray("second"));
+    }
+
+    // A save the disk takes only in part keeps the old file and says why.
+    void aSaveThatDoesNotFitKeepsTheOldFile()
+    {
+        CssEditor editor;
+        CssDoc *doc = editor.document();
+        const QString path = QDir::currentPath() + "/large.qss";
+        doc->setPlainText("first");
+        TestSupport::DialogAnswers answers({path});
+        doc->slotSaveAs();
+        QCOMPARE(TestSupport::readFile(path), QByteArray("first"));
+
+        QSignalSpy errors(doc, &CssDoc::fileError);
+        doc->setPlainText(QString("QLabel { color: red; }\n").repeated(200));
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.isActive());
+            doc->slotSave();
+        }
+        QCOMPARE(TestSupport::readFile(path), QByteArray("first"));
+        QCOMPARE(errors.count(), 1);
+        const QString said = errors.first().first().toString();
+        QVERIFY2(said.contains("large.qss") && said.contains(qt_error_string(EFBIG)), qPrintable(said));
     }
 
     void unreadableFileChangesNothing()

@@ -2,6 +2,7 @@
 // reader's refusals of damaged or oversized files, the plain form as UTF-8,
 // and the two sample scripts compiled into the program.
 #include "support/DialogAnswers.h"
+#include "support/FileLimits.h"
 #include "support/TestMain.h"
 
 #include "scripting/ScriptFile.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cerrno>
 
 #include <zlib.h>
 
@@ -186,6 +189,48 @@ private slots:
         QString error;
         QVERIFY(!ScriptFile::writePlain(dir.filePath("no/such/folder/a.js"), text, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A script the disk takes only in part never replaces the old one, plain
+    // or compressed, under a file-size limit or on a full file system: the
+    // old file stays whole and the reason is given.
+    void aScriptThatDoesNotFitKeepsTheOldOne_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("where");
+        for (const char *name : {"Mine.js", "Mine.bin"}) {
+            QTest::addRow("%s, ulimit -f 1", name) << name << "limit";
+            QTest::addRow("%s, full file system", name) << name << "full";
+        }
+    }
+
+    void aScriptThatDoesNotFitKeepsTheOldOne()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, where);
+
+        const QByteArray oldScript = "function start() {}\n";
+        // Varied text, so that the compressed form is large too.
+        QString text;
+        for (int i = 0; i < 2000; ++i)
+            text += QStringLiteral("var v%1 = %2;\n").arg(i).arg(i * 7919 % 10007);
+        const auto write = [&](const QString &folder) {
+            const QString path = folder + QLatin1Char('/') + name;
+            if (!TestSupport::writeFile(path, oldScript) || (where == QLatin1String("full") && !TestSupport::fillUp(folder)))
+                return QByteArray("no fixture");
+            QString error;
+            const bool written = name.endsWith(QLatin1String(".bin")) ? ScriptFile::writeCompressed(path, text, &error)
+                                                                     : ScriptFile::writePlain(path, text, &error);
+            return QByteArray(written ? "written" : "failed: ") + error.toUtf8() + '\n' + TestSupport::readFile(path);
+        };
+        QTemporaryDir dir;
+        const QByteArray said = where == QLatin1String("full")
+                                    ? TestSupport::onSmallFileSystem(64 * 1024, write)
+                                    : TestSupport::underFileSizeLimit(1024, [&] { return write(dir.path()); }, true);
+        if (said.startsWith("unavailable"))
+            QSKIP(said.constData());
+        const QString reason = qt_error_string(where == QLatin1String("full") ? ENOSPC : EFBIG);
+        QCOMPARE(said, "failed: " + reason.toUtf8() + '\n' + oldScript);
     }
 
     // A compressed file that gives no script, whatever is wrong with it,

@@ -2,6 +2,7 @@
 // group prefixes and framing, card files, and a check of our 3.0 text
 // against an independent reader.
 
+#include "support/FileLimits.h"
 #include "support/TestMain.h"
 
 #include "vcard/vCard.h"
@@ -318,6 +319,35 @@ private slots:
         QVERIFY(!card.saveToFile(QString()));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
                  QStringList());
+    }
+
+    // A card the disk takes only in part never replaces the old file.
+    void aCardThatDoesNotFitKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("ulimit -f 1") << "limit";
+        QTest::newRow("full file system") << "full";
+    }
+
+    void aCardThatDoesNotFitKeepsTheOldFile()
+    {
+        QFETCH(QString, where);
+        vCard card = sampleCard();
+        card.addProperty(vCardProperty(QStringLiteral("NOTE"), QString("a long note ").repeated(300)));
+        const QByteArray oldCard = "BEGIN:VCARD\nVERSION:2.1\nFN:Old\nEND:VCARD";
+        const auto save = [&](const QString &folder) {
+            const QString path = folder + QStringLiteral("/card.vcf");
+            if (!TestSupport::writeFile(path, oldCard) || (where == QLatin1String("full") && !TestSupport::fillUp(folder)))
+                return QByteArray("no fixture");
+            return QByteArray(card.saveToFile(path) ? "saved\n" : "failed\n") + TestSupport::readFile(path);
+        };
+        QTemporaryDir dir;
+        const QByteArray said = where == QLatin1String("full")
+                                    ? TestSupport::onSmallFileSystem(64 * 1024, save)
+                                    : TestSupport::underFileSizeLimit(1024, [&] { return save(dir.path()); }, true);
+        if (said.startsWith("unavailable"))
+            QSKIP(said.constData());
+        QCOMPARE(said, "failed\n" + oldCard);
     }
 
     // Our 3.0 text as a reader we did not write sees it.

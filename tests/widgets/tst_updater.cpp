@@ -29,6 +29,8 @@ namespace {
 
 const QString newerText = "The newer version of Orvanta is available.\nGo to the updates web page?";
 const QString noConnectionText = "No internet connection is available.\nTry to go to the update web page?";
+const QString failedText =
+    "The update check failed: the updates page names no version.\nTry to go to the update web page?";
 const QString latestText =
     "<CENTER>You are using the latest version available.<BR>Go to the updates web page?</CENTER>";
 
@@ -38,6 +40,7 @@ QString messageFor(Updater::Outcome outcome)
     case Updater::NewerVersion: return newerText;
     case Updater::NoConnection: return noConnectionText;
     case Updater::LatestVersion: return latestText;
+    case Updater::CheckFailed: return failedText;
     case Updater::NoDialog: break;
     }
     return QString();
@@ -108,14 +111,15 @@ private slots:
         const Row rows[] = {
             {"empty reply", "", true, Updater::NoConnection, Updater::NoDialog},
             {"no page (404)", "", false, Updater::NoConnection, Updater::NoDialog},
-            {"tag missing", head, true, Updater::LatestVersion, Updater::NoDialog},
+            {"tag missing", head, true, Updater::CheckFailed, Updater::NoDialog},
+            {"an error page sent as 200", "<html><body><h1>Internal error</h1></body></html>\n", true, Updater::CheckFailed, Updater::NoDialog},
             {"same day", head + line(built) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
             {"next day", head + line(built.addDays(1)) + "\n", true, Updater::NewerVersion, Updater::NewerVersion},
             {"day before", head + line(built.addDays(-1)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
             {"CRLF never newer", head + line(built.addDays(1)) + "\r\n", true, Updater::LatestVersion, Updater::NoDialog},
             {"no line break after the tag", head + line(built.addDays(1)), true, Updater::NoDialog, Updater::NoDialog},
             {"first tag counts", line(built) + "\n" + line(built.addDays(30)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
-            {"text ends at a NUL", QByteArray("notes\0", 6) + line(built.addDays(1)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"text ends at a NUL", QByteArray("notes\0", 6) + line(built.addDays(1)) + "\n", true, Updater::CheckFailed, Updater::NoDialog},
             {"date not readable", "OV:1.1.31.02.2099\n", true, Updater::LatestVersion, Updater::NoDialog},
         };
         for (const Row &row : rows) {

@@ -4,6 +4,8 @@
 
 #include "widgets/SystemBrowser.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -172,12 +173,8 @@ void Os_linux::changeAutorunAtLogon(bool on)
         return;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning("Os: could not write the autostart entry %s", qPrintable(path));
-        return;
-    }
-    QTextStream out(&file);
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
     out.setCodec("UTF-8");
     out << "[Desktop Entry]\n"
         << "Type=Application\n"
@@ -186,8 +183,9 @@ void Os_linux::changeAutorunAtLogon(bool on)
         << "Hidden=false\n"
         << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
-    if (!file.commit())
-        qWarning("Os: could not write the autostart entry %s", qPrintable(path));
+    QString why;
+    if (!VTools::WholeFile::write(path, bytes, &why))
+        qWarning("Os: could not write the autostart entry %s: %s", qPrintable(path), qPrintable(why));
 }
 
 bool Os_linux::openFolderAndSelectFile(const QString &path)

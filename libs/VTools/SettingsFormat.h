@@ -1,0 +1,31 @@
+// VTools::SettingsFormat: the settings file's format, INI text written whole.
+//
+// The text is the toolkit's INI form, so every store, tool and test reads
+// the file as before; what differs is the writing. The toolkit's own INI
+// writer renames a file over the old one even when the disk took only part
+// of its text, so the settings store (SettingsStore) and the application
+// object open the file in format(), whose writer puts the text into the file
+// through WholeFile: a write that fails keeps the old file, sets the store's
+// status to QSettings::AccessError and leaves the reason in lastError().
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+namespace VTools {
+
+class SettingsFormat
+{
+public:
+    // The format to open the settings file in.
+    static QSettings::Format format();
+    // Writes the changes of `settings` to its file now. False, with the file
+    // and the reason in `error`, when they could not be written and the file
+    // is as it was.
+    static bool sync(QSettings *settings, QString *error = nullptr);
+    // Why the last write of a settings file failed; empty after one that
+    // succeeded.
+    static QString lastError();
+};
+
+} // namespace VTools
