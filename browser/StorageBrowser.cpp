@@ -480,14 +480,52 @@ int StorageBrowser::currentDay() const
     return m_currentReader.isNull() ? -1 : m_currentReader->numberOfQuotes() - 1;
 }
 
+bool StorageBrowser::replayedDay(QVBexorData::Quote *day) const
+{
+    using QVBexorData::Reader;
+    const int newest = currentDay();
+    if (newest < 0)
+        return false;
+    const Reader &shown = *m_currentReader;
+    if (shown.timeFrameMode() == Reader::Day) {
+        *day = shown.quote(newest);
+        return true;
+    }
+    // The chart turned the series into weeks, months, quarters or years, and
+    // the newest of those bars sums days from before the one just stepped
+    // to (a purchase two days ago would meet the low of the week's Monday).
+    // The replay moves one trading day at a time and trades at that day's
+    // close, so its day bars are read again, cut to the days limit as the
+    // shown series was.
+    if (shown.isPair()) {
+        const QString first = shown.pairFirstSymbol();
+        const QString joined = first + QStringLiteral(" vs. ");
+        if (!shown.symbol().startsWith(joined))
+            return false;
+        Reader dividend;
+        Reader divisor;
+        if (!dividend.load(first) || !divisor.load(shown.symbol().mid(joined.size())))
+            return false;
+        const QVBexorData::ReaderH divided = Reader::paar(dividend, divisor);
+        if (divided->isEmpty())
+            return false;
+        *day = divided->quote(divided->numberOfQuotes() - 1);
+        return true;
+    }
+    Reader days;
+    if (!days.load(shown.symbol()))
+        return false;
+    *day = days.quote(days.numberOfQuotes() - 1);
+    return true;
+}
+
 void StorageBrowser::slotGoLong()
 {
-    const int day = currentDay();
-    if (day < 0)
+    QVBexorData::Quote day;
+    if (!replayedDay(&day))
         return;
-    const QVBexorData::Quote bar = m_currentReader->quote(day);
-    m_pSimulator->setStartValue(bar.close());
-    m_pSimulator->setStartDate(bar.datetime().date());
+    m_pSimulator->setStartValue(day.close());
+    m_pSimulator->setStartDate(day.datetime().date());
     m_pSimulator->setEndValue(-1);
     m_pSimulator->setEndDate(QDate());
     QTreeWidgetItem *row = simulatedRow();
@@ -498,11 +536,10 @@ void StorageBrowser::slotGoLong()
 
 void StorageBrowser::slotClosePosition()
 {
-    const int day = currentDay();
-    if (day >= 0) {
-        const QVBexorData::Quote bar = m_currentReader->quote(day);
-        m_pSimulator->setEndValue(bar.close());
-        m_pSimulator->setEndDate(bar.datetime().date());
+    QVBexorData::Quote day;
+    if (replayedDay(&day)) {
+        m_pSimulator->setEndValue(day.close());
+        m_pSimulator->setEndDate(day.datetime().date());
         m_pSimulator->calculateProfit();
         m_pSimulator->calculateTotalProfit();
         m_pSimulator->updateInfo();
@@ -512,10 +549,10 @@ void StorageBrowser::slotClosePosition()
 
 void StorageBrowser::slotStopLos(int percent)
 {
-    const int day = currentDay();
-    if (day >= 0) {
+    QVBexorData::Quote day;
+    if (replayedDay(&day)) {
         m_pSimulator->setEndValue(0);
-        m_pSimulator->setEndDate(m_currentReader->quote(day).datetime().date());
+        m_pSimulator->setEndDate(day.datetime().date());
         m_pSimulator->setProfit(-float(percent));
         m_pSimulator->calculateTotalProfit();
         m_pSimulator->updateInfo();
@@ -532,14 +569,13 @@ void StorageBrowser::slotNextDay()
         return;
     QVBexorData::Reader::setDaysLimit(QVBexorData::Reader::daysLimit() + 1);
     slotChartItemActivated(row, StockList::SymbolColumn);
-    const int day = currentDay();
-    if (day < 0)
+    QVBexorData::Quote day;
+    if (!replayedDay(&day) || !day.datetime().isValid())
         return;
-    const QVBexorData::Quote bar = m_currentReader->quote(day);
-    if (!bar.datetime().isValid())
-        return;
-    m_pSimulator->displayCurrentDate(bar.datetime().date());
-    m_pSimulator->checkStopLos(bar.low());
+    // The stop is tested against the day stepped to alone: the panel knows
+    // nothing of frames.
+    m_pSimulator->displayCurrentDate(day.datetime().date());
+    m_pSimulator->checkStopLos(day.low());
 }
 
 void StorageBrowser::slotGoShort() {}

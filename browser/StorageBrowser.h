@@ -209,6 +209,9 @@ private:
     QTreeWidgetItem *simulatedRow();
     // The newest bar's index of the current series; -1 when it has none.
     int currentDay() const;
+    // The day the simulation stands on, whatever frame the chart shows the
+    // current series in: its newest day bar. False when there is none.
+    bool replayedDay(QVBexorData::Quote *day) const;
     QString firstSelectedSymbol() const;
     void showPair(const QString &first, const QString &second, bool indicate);
     QTreeWidgetItem *addRow(const QString &symbol, bool plainFlags);

@@ -201,6 +201,12 @@ void IndicatorFactory::installScriptSupport(ScriptSupport support)
     state.support = std::move(support);
 }
 
+QStringList IndicatorFactory::scriptEnvironmentNames()
+{
+    const ScriptListings &state = listings();
+    return state.support.environmentNames ? state.support.environmentNames() : QStringList();
+}
+
 IndicatorLayer *IndicatorFactory::create(const QString &name)
 {
     if (const Builtin *builtin = findBuiltin(name))

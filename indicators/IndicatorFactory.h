@@ -57,11 +57,17 @@ public:
         // A new script layer without parent that has been given the file.
         std::function<IndicatorLayer *(const QString &fileName)> createIndicator;
         std::function<IndicatorLayer *(const QString &fileName)> createExpert;
+        // The globals a script's engine holds before the script runs: the
+        // engine's own and the objects and functions the layer places there.
+        std::function<QStringList()> environmentNames;
     };
 
     // Replaces the script support and forgets the previous listings, which
     // belonged to the support they came from.
     static void installScriptSupport(ScriptSupport support);
+
+    // The installed support's environmentNames(); empty without one.
+    static QStringList scriptEnvironmentNames();
 
     // A new indicator without parent for `name`; null for a name that is
     // neither built in nor held by the last listing of the script folders.

@@ -65,10 +65,8 @@ bool isBinScript(const QString &name)
     return name.contains(QLatin1String(".bin"));
 }
 
-// Words a script identifier may not be: the script language's own, the names
-// the language keeps for itself, and the names the template itself uses (its
-// two functions, its locals and the objects it calls); any of them would
-// break the new script.
+// Words a script identifier may not be: the script language's own, and
+// "arguments", which every function holds for itself.
 bool isReservedWord(const QString &word)
 {
     static const QStringList reserved = {
@@ -80,15 +78,27 @@ bool isReservedWord(const QString &word)
         "abstract", "boolean", "byte", "char", "class", "const", "double", "enum", "export",
         "extends", "final", "float", "goto", "implements", "import", "int", "interface", "let",
         "long", "native", "package", "private", "protected", "public", "short", "static", "super",
-        "synchronized", "throws", "transient", "volatile", "yield",
-        // names a function or the global object already holds for itself
-        "arguments", "eval", "undefined", "NaN", "Infinity",
-        // what the template names
-        "init", "start", "num", "i", "Shared", "DrawStyle", "Array",
-        // what the script engine sets after the script's own name, so that
-        // the name would stand for that and not for the script
-        "Painter"};
+        "synchronized", "throws", "transient", "volatile", "yield", "arguments"};
     return reserved.contains(word);
+}
+
+// Whether a global of the scripting environment goes by `name`: the script's
+// variable is set beside them and would hide it, so that the script, or the
+// template's first line that reaches it, would meet the layer instead. The
+// scripting library reads the names from an engine set up as a script's;
+// the template's own needs, and the values the language keeps, are known
+// here as well.
+bool isEnvironmentName(const QString &name)
+{
+    static const QStringList known = {"Shared", "DrawStyle", "Array", "eval", "undefined", "NaN", "Infinity"};
+    return known.contains(name) || IndicatorFactory::scriptEnvironmentNames().contains(name);
+}
+
+// The names the template gives its two functions and its locals.
+bool isTemplateName(const QString &name)
+{
+    static const QStringList names = {"init", "start", "num", "i"};
+    return names.contains(name);
 }
 
 } // namespace
@@ -322,6 +332,16 @@ QString IndicatorFactoryWidget::scriptNameProblem(const QString &fileName)
         return tr("\"%1\" cannot name a script. The name before the first dot is the script's variable: "
                   "it starts with a letter, \"_\" or \"$\", holds only letters, digits, \"_\" and \"$\", "
                   "and is no word of the script language.")
+            .arg(base);
+    }
+    if (isEnvironmentName(base)) {
+        return tr("\"%1\" cannot name a script: the name is taken by the scripting environment, "
+                  "and the script's variable would hide what scripts reach by it.")
+            .arg(base);
+    }
+    if (isTemplateName(base)) {
+        return tr("\"%1\" cannot name a script: the new script's template uses the name for "
+                  "something else.")
             .arg(base);
     }
     return QString();

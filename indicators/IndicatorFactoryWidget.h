@@ -73,8 +73,9 @@ public:
     // Why `fileName` (the name typed, with its extension) cannot name a new
     // script, or an empty text when it can. A name may not reach another
     // folder, and its variable (scriptVariable) must be a plain script
-    // identifier that neither the template nor the engine uses for
-    // something else.
+    // identifier that is no word of the language, no global of the
+    // scripting environment (IndicatorFactory::scriptEnvironmentNames and
+    // what the template reaches) and no name the template gives.
     static QString scriptNameProblem(const QString &fileName);
 
 signals:

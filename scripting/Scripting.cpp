@@ -47,6 +47,11 @@ void Scripting::install()
         layer->setScriptFile(fileName);
         return layer;
     };
+    // Read from an engine once, when a new script is first named.
+    support.environmentNames = [] {
+        static const QStringList names = UserIndicator::environmentNames();
+        return names;
+    };
     IndicatorFactory::installScriptSupport(std::move(support));
 
     // The library windows dock a script editor over their own folder.

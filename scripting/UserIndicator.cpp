@@ -34,6 +34,7 @@
 #include <QScriptEngine>
 #include <QScriptEngineDebugger>
 #include <QScriptSyntaxCheckResult>
+#include <QScriptValueIterator>
 #include <QSet>
 
 // Entry and exit of every script run; on for tracing only.
@@ -337,6 +338,31 @@ QScriptValue UserIndicator::wrap(QObject *object)
 
 void UserIndicator::setScriptCode(const QString &code)
 {
+    setUpEngine();
+    if (!checkSyntax(code))
+        return;
+    if (run(code) != Outcome::Done)
+        return;
+    m_bDrawDefined = m_pEngine->globalObject().property(QStringLiteral("draw")).isFunction();
+}
+
+QStringList UserIndicator::environmentNames()
+{
+    // A layer without a name gets no global of its own: what is left is
+    // what every script meets.
+    UserIndicator layer;
+    layer.setUpEngine();
+    QStringList names;
+    QScriptValueIterator global(layer.m_pEngine->globalObject());
+    while (global.hasNext()) {
+        global.next();
+        names.append(global.name());
+    }
+    return names;
+}
+
+void UserIndicator::setUpEngine()
+{
     // First: the bridge takes the engine's built-in objects before anything
     // else runs, the debugger included.
     SeriesBridge::install(m_pEngine);
@@ -366,12 +392,6 @@ void UserIndicator::setScriptCode(const QString &code)
         global.setProperty(variable, wrap(this));
     m_pPainter = new Painter(this);
     global.setProperty(QStringLiteral("Painter"), wrap(m_pPainter));
-
-    if (!checkSyntax(code))
-        return;
-    if (run(code) != Outcome::Done)
-        return;
-    m_bDrawDefined = global.property(QStringLiteral("draw")).isFunction();
 }
 
 void UserIndicator::setUpDebugger()

@@ -110,6 +110,9 @@ public:
     QString scriptName() const { return m_strScriptName; }
     // Sets up the engine and runs the whole text once; meant once per layer.
     void setScriptCode(const QString &code);
+    // The globals a script meets in its engine before it runs: the engine's
+    // own and those the layer places, less the script's own name.
+    static QStringList environmentNames();
 
     bool checkSyntax(const QString &code);
     bool checkEvaluation(const QScriptValue &result);
@@ -190,6 +193,9 @@ private:
     // Evaluates `code` in the engine, fenced: time limit, nesting limit,
     // native exceptions. Reports script errors through checkEvaluation().
     Outcome run(const QString &code);
+    // Places the globals a script works with (and the debugger in debug
+    // mode); the first step of setScriptCode.
+    void setUpEngine();
     void setUpDebugger();
     // A wrapper of `object` for the engine: no deleteLater(), no children.
     QScriptValue wrap(QObject *object);

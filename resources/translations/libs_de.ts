@@ -2768,6 +2768,14 @@ Datum:	%5</translation>
         <translation>„%1“ kann kein Skript benennen. Der Name vor dem ersten Punkt ist die Variable des Skripts: Er beginnt mit einem Buchstaben, &quot;_&quot; oder &quot;$&quot;, enthält nur Buchstaben, Ziffern, &quot;_&quot; und &quot;$&quot; und ist kein Wort der Skriptsprache.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; cannot name a script: the name is taken by the scripting environment, and the script&apos;s variable would hide what scripts reach by it.</source>
+        <translation>„%1“ kann kein Skript benennen: Der Name ist von der Skriptumgebung belegt, und die Variable des Skripts würde verdecken, was Skripte unter ihm erreichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else.</source>
+        <translation>„%1“ kann kein Skript benennen: Die Vorlage des neuen Skripts verwendet den Namen für etwas anderes.</translation>
+    </message>
+    <message>
         <source>Indicator Name:</source>
         <translation>Indikatorname:</translation>
     </message>

@@ -2768,6 +2768,14 @@ Date:	%5</source>
         <translation>&quot;%1&quot; не может быть именем скрипта. Имя до первой точки — это переменная скрипта: оно начинается с буквы, &quot;_&quot; или &quot;$&quot;, содержит только буквы, цифры, &quot;_&quot; и &quot;$&quot; и не совпадает ни с одним словом языка скриптов.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; cannot name a script: the name is taken by the scripting environment, and the script&apos;s variable would hide what scripts reach by it.</source>
+        <translation>&quot;%1&quot; не может быть именем скрипта: это имя занято средой скриптов, и переменная скрипта скрыла бы то, к чему скрипты обращаются по нему.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else.</source>
+        <translation>&quot;%1&quot; не может быть именем скрипта: шаблон нового скрипта использует это имя для другого.</translation>
+    </message>
+    <message>
         <source>Indicator Name:</source>
         <translation>Имя индикатора:</translation>
     </message>

@@ -33,6 +33,8 @@ using QVBexorData::Reader;
 using TestSupport::DialogAnswers;
 using TestSupport::LoopbackService;
 
+Q_DECLARE_METATYPE(QVBexorData::Reader::TimeFrameMode)
+
 namespace {
 
 using SampleStore::storage;
@@ -87,12 +89,17 @@ class TestSimulationMode : public QObject
 
     LoopbackService *m_service = nullptr;
     Chart m_chart;
+    // The frame the chart shows; like the work area, it turns every series
+    // it gets into that frame, in place.
+    Reader::TimeFrameMode m_frame = Reader::Day;
 
     void watch(StorageBrowser &pane)
     {
         m_chart = Chart();
-        connect(&pane, &StorageBrowser::chartItemSeletected, &pane,
-                [this](QVBexorData::ReaderH reader) { m_chart.readers.append(reader); });
+        connect(&pane, &StorageBrowser::chartItemSeletected, &pane, [this](QVBexorData::ReaderH reader) {
+            reader->setTimeFrameMode(m_frame);
+            m_chart.readers.append(reader);
+        });
     }
 
 private slots:
@@ -115,7 +122,11 @@ private slots:
         Reader::setDaysLimit(-1);
     }
 
-    void cleanup() { Reader::setDaysLimit(-1); }
+    void cleanup()
+    {
+        Reader::setDaysLimit(-1);
+        m_frame = Reader::Day;
+    }
 
     // Entering shows the oldest 70 bars, Next one more, leaving all again;
     // a No keeps the mode as it was.
@@ -196,25 +207,44 @@ private slots:
         QVERIFY(!pane.simulator()->buyButton()->isChecked());
     }
 
+    // The stop is tested against the low of the day stepped to, whatever
+    // frame the chart shows: the purchase is on Tue 2020-03-10, and the
+    // Monday before it, in the same week, month, quarter and year, has a
+    // low of `earlier`.
     void stopLoss_data()
     {
+        QTest::addColumn<Reader::TimeFrameMode>("frame");
         QTest::addColumn<bool>("boxChecked");
         QTest::addColumn<bool>("positionOpen");
+        QTest::addColumn<double>("earlier");
         QTest::addColumn<double>("low");
         QTest::addColumn<bool>("fires");
-        QTest::newRow("low 90 stays") << true << true << 90.0 << false;
-        QTest::newRow("low 89.99 fires") << true << true << 89.99 << true;
-        QTest::newRow("box unchecked") << false << true << 50.0 << false;
-        QTest::newRow("no position") << true << false << 50.0 << false;
+        QTest::newRow("low 90 stays") << Reader::Day << true << true << 100.0 << 90.0 << false;
+        QTest::newRow("low 89.99 fires") << Reader::Day << true << true << 100.0 << 89.99 << true;
+        QTest::newRow("box unchecked") << Reader::Day << false << true << 100.0 << 50.0 << false;
+        QTest::newRow("no position") << Reader::Day << true << false << 100.0 << 50.0 << false;
+        const QList<QPair<const char *, Reader::TimeFrameMode>> frames = {
+            {"D", Reader::Day}, {"W", Reader::Week}, {"M", Reader::Month}, {"Q", Reader::Quarter}, {"Y", Reader::Year}};
+        for (const auto &frame : frames) {
+            QTest::addRow("%s: a low before the purchase stays", frame.first)
+                << frame.second << true << true << 50.0 << 90.0 << false;
+            QTest::addRow("%s: the day's own low fires", frame.first)
+                << frame.second << true << true << 50.0 << 89.99 << true;
+        }
     }
 
     void stopLoss()
     {
+        QFETCH(Reader::TimeFrameMode, frame);
         QFETCH(bool, boxChecked);
         QFETCH(bool, positionOpen);
+        QFETCH(double, earlier);
         QFETCH(double, low);
         QFETCH(bool, fires);
-        storeSeries("SIMB", flatThen({{low, 95}}));
+        QVector<QPair<double, double>> bars = flatThen({{low, 95}});
+        bars[68].first = earlier;
+        storeSeries("SIMB", bars);
+        m_frame = frame;
         StorageBrowser pane;
         watch(pane);
         pane.slotSetSymbols({"SIMB"});
@@ -228,18 +258,74 @@ private slots:
 
         DialogAnswers answers({QVWidgets::MessageBox::Ok});
         pane.simulator()->nextDayButton()->click();
-        QCOMPARE(m_chart.bars(), 71);
+        QCOMPARE(m_chart.readers.last()->timeFrameMode(), frame);
+        QCOMPARE(Reader::daysLimit(), 71);
+        if (frame == Reader::Day)
+            QCOMPARE(m_chart.bars(), 71);
         QCOMPARE(answers.asked().size(), fires ? 1 : 0);
         if (fires) {
             QCOMPARE(pane.simulator()->profit(), -10.0f);
             QCOMPARE(pane.simulator()->totalProfit(), -10.0f);
-            QVERIFY(pane.simulator()->report().contains("End Value  : 0 "));
+            QVERIFY(pane.simulator()->report().contains("End Value  : 0 (Date: "
+                                                        + QDate(2020, 3, 11).toString(Qt::TextDate) + ")"));
             QVERIFY(!pane.simulator()->buyButton()->isChecked());
             QVERIFY(pane.stockList()->isEnabled());
         } else {
             QCOMPARE(pane.simulator()->buyButton()->isChecked(), positionOpen);
             QVERIFY(pane.simulator()->report().isEmpty());
         }
+        DialogAnswers leave({QVWidgets::MessageBox::Yes});
+        pane.simulatorButton()->click();
+    }
+
+    // AAPL's real days in every frame: bought at Wed 2015-08-26's close
+    // (109.69) after the Monday's low of 92.00, the next day's low of
+    // 110.02 sets off no stop of 10 %, and the sale six trading days later
+    // is at Thu 2015-09-03's close (110.37).
+    void tradeStepsOneDayInEveryFrame_data()
+    {
+        QTest::addColumn<Reader::TimeFrameMode>("frame");
+        QTest::newRow("D") << Reader::Day;
+        QTest::newRow("W") << Reader::Week;
+        QTest::newRow("M") << Reader::Month;
+        QTest::newRow("Q") << Reader::Quarter;
+        QTest::newRow("Y") << Reader::Year;
+    }
+
+    void tradeStepsOneDayInEveryFrame()
+    {
+        QFETCH(Reader::TimeFrameMode, frame);
+        m_frame = frame;
+        StorageBrowser pane;
+        watch(pane);
+        pane.slotSetSymbols({"AAPL"});
+        row(pane, "AAPL")->setSelected(true);
+        pane.simulatorButton()->click();
+        pane.simulator()->stopLossBox()->click();
+        DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        for (int step = 0; step < 94; ++step)
+            pane.simulator()->nextDayButton()->click();
+        QCOMPARE(m_chart.readers.last()->timeFrameMode(), frame);
+        QCOMPARE(m_chart.readers.last()->lastDate(), QDate(2015, 8, 26));
+
+        pane.simulator()->buyButton()->click();
+        QCOMPARE(pane.simulator()->startValue(), 109.69f);
+        pane.simulator()->nextDayButton()->click();
+        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.asked().join('|')));
+        QVERIFY(pane.simulator()->buyButton()->isChecked());
+        for (int step = 0; step < 5; ++step)
+            pane.simulator()->nextDayButton()->click();
+        QVERIFY2(answers.asked().isEmpty(), qPrintable(answers.asked().join('|')));
+        pane.simulator()->buyButton()->click();
+
+        const float start = 109.69f;
+        const float end = 110.37f;
+        QCOMPARE(pane.simulator()->profit(), ((end - start) * 100.0f) / start);
+        const QString report = pane.simulator()->report();
+        QVERIFY2(report.contains("Start Value: 109.69 (Date: " + QDate(2015, 8, 26).toString(Qt::TextDate) + ")"),
+                 qPrintable(report));
+        QVERIFY2(report.contains("End Value  : 110.37 (Date: " + QDate(2015, 9, 3).toString(Qt::TextDate) + ")"),
+                 qPrintable(report));
         DialogAnswers leave({QVWidgets::MessageBox::Yes});
         pane.simulatorButton()->click();
     }

@@ -425,7 +425,10 @@ private slots:
         QTest::newRow("digit first") << "1st.js" << "\"1st\" cannot name a script";
         QTest::newRow("blank") << "my ind" << "\"my ind\" cannot name a script";
         QTest::newRow("keyword") << "var.js" << "\"var\" cannot name a script";
-        QTest::newRow("template's own name") << "Shared" << "\"Shared\" cannot name a script";
+        QTest::newRow("template's own name")
+            << "Shared" << "\"Shared\" cannot name a script: the name is taken by the scripting environment";
+        QTest::newRow("template's function")
+            << "init.js" << "\"init\" cannot name a script: the new script's template uses the name";
         QTest::newRow("only an extension") << ".js" << "\"\" cannot name a script";
         QTest::newRow("parent folder") << "../Evil.js" << "cannot contain";
         QTest::newRow("sub-folder") << "sub/Evil.js" << "cannot contain";

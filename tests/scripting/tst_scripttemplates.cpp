@@ -169,29 +169,51 @@ private slots:
     // name the user typed, and the engine runs it unchanged over bars: the
     // template's variable is the one the engine gives the script, whatever
     // dots the name holds. A name that could give no such script is refused
-    // with the reason, and nothing is written.
+    // with the reason, and nothing is written; a name the scripting
+    // environment holds already (the engine's globals, the layer's objects
+    // and functions) would be hidden by the script's variable.
     void newScriptRunsAsWritten_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("file"); // empty where the name is refused
-        QTest::newRow("plain") << "Sun" << "Sun.js";
-        QTest::newRow("with its extension") << "Moon2.js" << "Moon2.js";
-        QTest::newRow("a dot inside") << "Ab.c" << "Ab.c.js";
-        QTest::newRow("two dots inside") << "Ab.c.d" << "Ab.c.d.js";
-        QTest::newRow("another extension") << "Sun.bin" << "Sun.bin.js";
-        QTest::newRow("the extension in capitals") << "Ab.JS" << "Ab.JS.js";
-        QTest::newRow(".js inside") << "a.jsx" << "a.jsx.js";
-        QTest::newRow("the drawing object's name") << "Painter" << "";
-        QTest::newRow("the drawing object's name before a dot") << "Painter.v2" << "";
-        QTest::newRow("a blank") << "a b" << "";
-        QTest::newRow("a digit first") << "1abc" << "";
-        QTest::newRow("a word of the language") << "class" << "";
-        QTest::newRow("a letter past ASCII") << QString(QChar(0xC4)) + QLatin1Char('b') << "";
+        QTest::addColumn<QString>("reason"); // of a refusal
+        const QString word = QStringLiteral("no word of the script language");
+        const QString taken = QStringLiteral("the name is taken by the scripting environment");
+        QTest::newRow("plain") << "Sun" << "Sun.js" << "";
+        QTest::newRow("with its extension") << "Moon2.js" << "Moon2.js" << "";
+        QTest::newRow("a dot inside") << "Ab.c" << "Ab.c.js" << "";
+        QTest::newRow("two dots inside") << "Ab.c.d" << "Ab.c.d.js" << "";
+        QTest::newRow("another extension") << "Sun.bin" << "Sun.bin.js" << "";
+        QTest::newRow("the extension in capitals") << "Ab.JS" << "Ab.JS.js" << "";
+        QTest::newRow(".js inside") << "a.jsx" << "a.jsx.js" << "";
+        QTest::newRow("an engine global in small letters") << "math" << "math.js" << "";
+        QTest::newRow("an engine global's name lengthened") << "Date_" << "Date_.js" << "";
+        QTest::newRow("a name no global holds") << "input" << "input.js" << "";
+        QTest::newRow("the drawing object's name") << "Painter" << "" << taken;
+        QTest::newRow("the drawing object's name before a dot") << "Painter.v2" << "" << taken;
+        QTest::newRow("the layer's other name") << "Shared" << "" << taken;
+        QTest::newRow("a constant object") << "BrushStyle" << "" << taken;
+        QTest::newRow("the output function") << "output" << "" << taken;
+        QTest::newRow("the message function") << "messageBox" << "" << taken;
+        QTest::newRow("Math") << "Math" << "" << taken;
+        QTest::newRow("Math before a dot") << "Math.v2" << "" << taken;
+        QTest::newRow("Object") << "Object" << "" << taken;
+        QTest::newRow("Array") << "Array" << "" << taken;
+        QTest::newRow("Date") << "Date" << "" << taken;
+        QTest::newRow("JSON") << "JSON" << "" << taken;
+        QTest::newRow("parseInt") << "parseInt" << "" << taken;
+        QTest::newRow("undefined") << "undefined" << "" << taken;
+        QTest::newRow("a blank") << "a b" << "" << word;
+        QTest::newRow("a digit first") << "1abc" << "" << word;
+        QTest::newRow("a word of the language") << "class" << "" << word;
+        QTest::newRow("this") << "this" << "" << word;
+        QTest::newRow("a letter past ASCII") << QString(QChar(0xC4)) + QLatin1Char('b') << "" << word;
     }
     void newScriptRunsAsWritten()
     {
         QFETCH(QString, typed);
         QFETCH(QString, file);
+        QFETCH(QString, reason);
         const QDir folder(UserIndicator::indicatorsLocation());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         IndicatorFactoryWidget library(folder.path());
@@ -201,6 +223,7 @@ private slots:
         if (file.isEmpty()) {
             QCOMPARE(answers.asked().size(), 2);
             QVERIFY2(answers.asked().at(1).contains(QLatin1String("cannot name a script")), qPrintable(answers.asked().at(1)));
+            QVERIFY2(answers.asked().at(1).contains(reason), qPrintable(answers.asked().at(1)));
             QCOMPARE(folder.entryList(QDir::Files), before);
             return;
         }
