@@ -21,9 +21,10 @@
 // (StorageCleanup) removes it if no living process holds its lock.
 //
 // A lock held by another thread is waited for. A lock held by the calling
-// thread itself (a second rewrite asked for from the nested event loop of
-// a download) would wait for ever: it is not taken, isLocked() is false,
-// and the caller turns the second rewrite away.
+// thread itself (a second rewrite asked for from a nested event loop, such
+// as that of the first one's wait for another instance) would wait for
+// ever: it is not taken, isLocked() is false, and the caller turns the
+// second rewrite away.
 //
 // A lock held by another process is waited for up to `waitLimitMs`, which a
 // working holder does not reach: no rewrite holds the lock across a
@@ -33,11 +34,10 @@
 // moment, is announced through the wait notice that the user interface
 // installs (setWaitNotice), with the symbol waited for; a quit, or the
 // caller's `stopWaiting` turning true, ends it without the lock. Other
-// threads sleep between their tries. A thread that
-// holds the lock of another symbol already does not wait for another
-// process at all, it only takes a lock that is free: two instances each
-// waiting, in a nested rewrite, for the symbol the other holds would stop
-// each other. A lock file that cannot be made for want of permission (a
+// threads sleep between their tries. A thread that holds the lock of
+// another symbol already does not wait for another process at all, it only
+// takes a lock that is free: two instances each waiting, in a nested
+// rewrite, for the symbol the other holds would stop each other. A lock file that cannot be made for want of permission (a
 // store on a read-only medium, another user's folder) leaves the lock to
 // this process alone: no save of the rewrite can write there either.
 #pragma once
