@@ -723,11 +723,27 @@ void StorageBrowser::showMissingSymbols(const QStringList &symbols)
 void StorageBrowser::openSymbol(const QString &symbol)
 {
     m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
+    // The failure comes inside the update's wait; the box opens after it.
+    connect(&*m_currentReader, &QVBexorData::Reader::updateFailed, this,
+            &StorageBrowser::tellUpdateFailed, Qt::QueuedConnection);
     if (m_bShown)
         m_currentReader->updateChartData(symbol);
     else
         m_currentReader->load(symbol);
     emit chartItemSeletected(m_currentReader);
+}
+
+void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reason)
+{
+    static bool telling = false;
+    if (telling)
+        return;
+    telling = true;
+    warn(this, tr("Update"),
+         tr("The prices of %1 could not be brought up to date.")
+                 .arg(symbol)
+             + QStringLiteral("\n") + reason);
+    telling = false;
 }
 
 void StorageBrowser::slotChartItemActivated(QTreeWidgetItem *item, int column)

@@ -196,6 +196,9 @@ protected:
 
 private:
     void buildLayout();
+    // Tells the user that the update of an opened row failed; the chart
+    // keeps its stored bars. One such box at a time.
+    void tellUpdateFailed(const QString &symbol, const QString &reason);
     // The rest of a show, run after it: the first show with rows selects the
     // row remembered at quit (which opens it), every show marks the pane as
     // shown, and the first one names the entries of the last list that

@@ -8,6 +8,8 @@
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
 #include "support/MetaStockFiles.h"
+#include "support/ReplyServer.h"
+#include "support/SiteSettings.h"
 #include "widgets/App.h"
 #include "support/TestMain.h"
 
@@ -21,6 +23,8 @@
 #include "widgets/ComboProgress.h"
 #include "widgets/ModalAnswers.h"
 
+#include "VTools/SettingsStore.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -29,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -366,6 +371,50 @@ private slots:
         pane.slotChartItemActivated(pane.stockList()->topLevelItem(1), StockList::CheckColumn);
         QVERIFY(StockList::isChecked(pane.stockList()->topLevelItem(1)));
         QCOMPARE(pane.opened.size(), openings);
+    }
+
+    // The update of a row the user opens fails: the chart still gets the
+    // stored bars, and once the update's wait is over a box names the series
+    // that was not brought up to date and why.
+    void failedUpdateOfAnOpenedRowIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("service unreachable") << QByteArray() << QByteArray() << "could not be reached";
+        QTest::newRow("error status") << QByteArray("500 Internal Server Error") << QByteArray("Sorry")
+                                      << "error status 500";
+        QTest::newRow("web page") << QByteArray("200 OK") << QByteArray("<html><body>Sorry</body></html>")
+                                  << "web page";
+    }
+
+    void failedUpdateOfAnOpenedRowIsTold()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &) {
+            TestSupport::ReplyServer::reply(socket, status, body);
+        });
+        VTools::SettingsStore::setValue("QuotesServiceUrl",
+                                        status.isEmpty() ? TestSupport::closedPortUrl() : service.baseUrl());
+        const QByteArray stored = TestSupport::readFile(storage() + "AAPL.csv");
+        seedLastList("MSFT;AAPL");
+        Pane pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTest::qWait(50);
+        QCOMPARE(ModalAnswers::asked(), QStringList());
+
+        ModalAnswers::push(0);
+        pane.slotChartItemActivated(pane.stockList()->topLevelItem(pane.symbols().indexOf("AAPL")),
+                                    StockList::SymbolColumn);
+        QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
+        QVERIFY(pane.currentReader()->numberOfQuotes() > 0);
+        QCOMPARE(TestSupport::readFile(storage() + "AAPL.csv"), stored);
+        QTRY_COMPARE(ModalAnswers::asked().size(), 1);
+        const QString told = ModalAnswers::asked().first();
+        QVERIFY2(told.contains("AAPL") && told.contains(reason), qPrintable(told));
     }
 
     void lastListAndSelectedRowAreKeptOnQuit()
