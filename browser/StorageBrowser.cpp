@@ -735,15 +735,19 @@ void StorageBrowser::openSymbol(const QString &symbol)
 
 void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reason)
 {
-    static bool telling = false;
-    if (telling)
-        return;
-    telling = true;
-    warn(this, tr("Update"),
-         tr("The prices of %1 could not be brought up to date.")
-                 .arg(symbol)
-             + QStringLiteral("\n") + reason);
-    telling = false;
+    // Not modal: nothing waits for the user's answer, and the user can go
+    // on opening rows.
+    if (m_pUpdateFailure)
+        m_pUpdateFailure->close();
+    const QString text =
+        tr("The prices of %1 could not be brought up to date.").arg(symbol) + QLatin1Char('\n') + reason;
+    auto *box = new QVWidgets::MessageBox(QVWidgets::MessageBox::Warning, tr("Update"),
+                                          Qt::convertFromPlainText(text), QVWidgets::MessageBox::Ok,
+                                          this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    m_pUpdateFailure = box;
 }
 
 void StorageBrowser::slotChartItemActivated(QTreeWidgetItem *item, int column)

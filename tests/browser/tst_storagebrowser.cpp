@@ -21,6 +21,7 @@
 #include "data/MetaStock.h"
 #include "data/Reader.h"
 #include "widgets/ComboProgress.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ModalAnswers.h"
 
 #include "VTools/SettingsStore.h"
@@ -374,8 +375,9 @@ private slots:
     }
 
     // The update of a row the user opens fails: the chart still gets the
-    // stored bars, and once the update's wait is over a box names the series
-    // that was not brought up to date and why.
+    // stored bars, and once the update's wait is over a box that waits for
+    // nothing names the series that was not brought up to date and why. A
+    // second failure replaces the box.
     void failedUpdateOfAnOpenedRowIsTold_data()
     {
         QTest::addColumn<QByteArray>("status");
@@ -404,17 +406,34 @@ private slots:
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
         QTest::qWait(50);
-        QCOMPARE(ModalAnswers::asked(), QStringList());
+        const auto shownBoxes = [&pane] {
+            QStringList texts;
+            for (const QVWidgets::MessageBox *box : pane.findChildren<QVWidgets::MessageBox *>()) {
+                if (!box->isVisible())
+                    continue;
+                QString text;
+                for (const QLabel *label : box->findChildren<QLabel *>())
+                    text += label->text();
+                // The box keeps the text's spaces as non-breaking ones.
+                texts << text.replace(QChar::Nbsp, QLatin1Char(' '));
+            }
+            return texts;
+        };
+        QCOMPARE(shownBoxes(), QStringList());
 
-        ModalAnswers::push(0);
-        pane.slotChartItemActivated(pane.stockList()->topLevelItem(pane.symbols().indexOf("AAPL")),
-                                    StockList::SymbolColumn);
+        QTreeWidgetItem *row = pane.stockList()->topLevelItem(pane.symbols().indexOf("AAPL"));
+        pane.slotChartItemActivated(row, StockList::SymbolColumn);
         QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
         QVERIFY(pane.currentReader()->numberOfQuotes() > 0);
         QCOMPARE(TestSupport::readFile(storage() + "AAPL.csv"), stored);
-        QTRY_COMPARE(ModalAnswers::asked().size(), 1);
-        const QString told = ModalAnswers::asked().first();
+        QTRY_COMPARE(shownBoxes().size(), 1);
+        const QString told = shownBoxes().first();
         QVERIFY2(told.contains("AAPL") && told.contains(reason), qPrintable(told));
+
+        pane.slotChartItemActivated(row, StockList::SymbolColumn);
+        QTest::qWait(100);
+        QCOMPARE(shownBoxes().size(), 1);
+        QCOMPARE(ModalAnswers::asked(), QStringList());
     }
 
     void lastListAndSelectedRowAreKeptOnQuit()
