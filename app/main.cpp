@@ -23,6 +23,7 @@
 #include "scripting/Scripting.h"
 
 #include "widgets/App.h"
+#include "widgets/LockWaitNotice.h"
 #include "widgets/Updater.h"
 #include "widgets/WebView.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
     QVBexorView::IndicatorFactory::install();
     QVBexorView::Scripting::install();
     QVWidgets::CssEditor::install();
+    QVWidgets::LockWaitNotice::install();
 
     OrvantaCreator::initSupportData();
 

@@ -33,7 +33,9 @@ BrowserUpdater::BrowserUpdater(QWidget *parent)
     m_pDataUpdater = new QVBexorData::DataUpdater(this);
     connect(m_pDataUpdater, &QVBexorData::DataUpdater::failed, this,
             [this](const QString &symbol, const QString &reason) {
-                if (m_bRunning)
+                // A history update that Stop ended failed for that reason
+                // alone; the summary says the run was stopped.
+                if (m_bRunning && !m_bHistoryStopped)
                     noteFailure(symbol, reason);
             });
 
@@ -113,11 +115,19 @@ QStringList BrowserUpdater::symbolsToUpdate() const
 void BrowserUpdater::slotUpdate()
 {
     if (!m_pUpdate->isChecked()) {
-        // Stop: the run under way finishes its symbol and skips the rest;
-        // until it has, the button cannot start another.
+        // Stop: a history download under way ends now; otherwise the run
+        // finishes its symbol. Until it is over, the button cannot start
+        // another.
         showIdle();
-        if (m_bRunning)
+        if (m_bRunning && !m_bStopping) {
+            m_bStopping = true;
             m_pUpdate->setEnabled(false);
+            m_pStatus->setText(tr("<CENTER>Stopping ...</CENTER>"));
+            if (m_pDataUpdater->cancel())
+                m_bHistoryStopped = true;
+        } else if (m_bRunning) {
+            m_pUpdate->setEnabled(false);
+        }
         return;
     }
     if (m_bRunning) {
@@ -134,17 +144,24 @@ void BrowserUpdater::run(const QStringList &symbols)
 {
     QPointer<BrowserUpdater> self(this);
     m_bRunning = true;
+    m_bStopping = false;
+    m_bHistoryStopped = false;
     m_failed.clear();
     m_reasons.clear();
     const int total = symbols.size();
     int worked = 0;
     int updated = 0;
     for (const QString &symbol : symbols) {
-        if (!m_pUpdate->isChecked())
+        // Unchecked from code (a second start asked for meanwhile) is a stop too.
+        if (m_bStopping || !m_pUpdate->isChecked()) {
+            m_bStopping = true;
             break;
+        }
         m_pDataUpdater->updateChartData(symbol, -1);
         if (!self)
             return;
+        if (m_bHistoryStopped)
+            break;
         // A symbol without a record is fetched by setSymbol; when that
         // fails there is nothing to refresh, and its reason is the one to
         // tell.
@@ -165,10 +182,16 @@ void BrowserUpdater::run(const QStringList &symbols)
         m_pProgress->setValue(worked * 100 / total);
     }
     m_bRunning = false;
-    if (worked > 0) {
+    const bool stopped = m_bStopping;
+    m_bStopping = false;
+    m_bHistoryStopped = false;
+    if (worked > 0 || stopped) {
         // The run is over: no symbol is current any more, and the count is
         // of the symbols brought up to date, the others named beneath it.
-        QString summary = tr("<CENTER>Updated %1 of %2</CENTER>").arg(updated).arg(total);
+        QString summary;
+        if (stopped)
+            summary = tr("<CENTER>Stopped after %1 of %2</CENTER>").arg(worked).arg(total);
+        summary += tr("<CENTER>Updated %1 of %2</CENTER>").arg(updated).arg(total);
         if (!m_failed.isEmpty()) {
             QStringList names;
             for (const QString &symbol : qAsConst(m_failed))

@@ -5,9 +5,12 @@
 // A run takes either every series of the storage folder ("*.csv") or the
 // symbols the stock browser lists, its parent; imported series (".IMP") are
 // left out. The update button is checkable: checked while a run is under
-// way, it reads "&Stop", and unchecking it stops the run after the symbol it
-// is working on. Downloads wait in nested event loops, so the window and
-// the program stay responsive and the stop click arrives during them.
+// way, it reads "&Stop", and unchecking it stops the run. Downloads wait in
+// nested event loops, so the window and the program stay responsive and the
+// stop click arrives during them: a history download under way ends at once
+// and its symbol is left as it was; past its history, a symbol is finished
+// first (its fundamentals). The panel says that the run is stopping, and
+// its summary that it was stopped and after how many of its symbols.
 //
 // Every way out of a run leaves the button unchecked, reading "&Update". A
 // stopped run still finishing its symbol keeps the button disabled until it
@@ -76,6 +79,9 @@ private:
     bool m_bUpdateAll = false;
     QVBexorData::MetaData m_metaData;
     bool m_bRunning = false;
+    // Stop was pressed during the run, and ended a history update with it.
+    bool m_bStopping = false;
+    bool m_bHistoryStopped = false;
     QStringList m_failed;
     QStringList m_reasons;
 };

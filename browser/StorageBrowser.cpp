@@ -759,11 +759,31 @@ void StorageBrowser::showMissingSymbols(const QStringList &symbols)
 void StorageBrowser::openSymbol(const QString &symbol)
 {
     m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
+    // The failure comes inside the update's wait; the box opens after it.
+    connect(&*m_currentReader, &QVBexorData::Reader::updateFailed, this,
+            &StorageBrowser::tellUpdateFailed, Qt::QueuedConnection);
     if (m_bShown)
         m_currentReader->updateChartData(symbol);
     else
         m_currentReader->load(symbol);
     emit chartItemSeletected(m_currentReader);
+}
+
+void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reason)
+{
+    // Not modal: nothing waits for the user's answer, and the user can go
+    // on opening rows.
+    if (m_pUpdateFailure)
+        m_pUpdateFailure->close();
+    const QString text =
+        tr("The prices of %1 could not be brought up to date.").arg(symbol) + QLatin1Char('\n') + reason;
+    auto *box = new QVWidgets::MessageBox(QVWidgets::MessageBox::Warning, tr("Update"),
+                                          Qt::convertFromPlainText(text), QVWidgets::MessageBox::Ok,
+                                          this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+    m_pUpdateFailure = box;
 }
 
 void StorageBrowser::slotChartItemActivated(QTreeWidgetItem *item, int column)

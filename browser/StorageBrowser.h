@@ -41,6 +41,7 @@
 #include "data/MetaData.h"
 #include "data/Reader.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -196,6 +197,10 @@ protected:
 
 private:
     void buildLayout();
+    // Tells the user that the update of an opened row failed; the chart
+    // keeps its stored bars. The box is not modal, and a newer failure
+    // replaces one still open.
+    void tellUpdateFailed(const QString &symbol, const QString &reason);
     // The rest of a show, run after it: the first show with rows selects the
     // row remembered at quit (which opens it), every show marks the pane as
     // shown, and the first one names the entries of the last list that
@@ -266,6 +271,7 @@ private:
     QStringList m_lstHeldBack;
     // Said to the user at the first show: the last list held such entries.
     QString m_strStartNotice;
+    QPointer<QWidget> m_pUpdateFailure;
     bool m_bShown = false;
     bool m_bSelectionRestored = false;
     bool m_bAfterShowPending = false;

@@ -14,10 +14,10 @@
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QStringList>
 
 #include <algorithm>
-#include <memory>
 
 namespace QVBexorData {
 
@@ -239,12 +239,9 @@ void DataManager::update(const QString &symbol, bool save)
     m_nStoredBars = 0;
     m_storedNewest = QDate();
     m_strError.clear();
+    m_bCancelled = false;
+    m_bRunning = true;
 
-    // The stored file is read and written back under the symbol's lock,
-    // which another instance on the same store heeds too, and which is let
-    // go before done() is sent: whoever listens may rewrite the symbol in
-    // turn.
-    auto rewrite = std::make_unique<SymbolLock>(symbol, fileLocation(symbol));
     try {
         // What can be decided from the name and the newest stored date comes
         // first: a series that is current costs one read of its file's head,
@@ -252,14 +249,7 @@ void DataManager::update(const QString &symbol, bool save)
         // is due.
         const bool imported = symbol.toUpper().endsWith(DataUpdater::importExtension());
         QString refusal;
-        if (!rewrite->isLocked() && !rewrite->errorString().isEmpty()) {
-            m_strError =
-                tr("The prices of %1 were not updated: %2.").arg(symbol, rewrite->errorString());
-        } else if (!rewrite->isLocked()) {
-            m_strError = tr("The prices of %1 were not updated: its stored file is being rewritten "
-                            "already.")
-                             .arg(symbol);
-        } else if (!SymbolCheck::isValid(symbol, &refusal)) {
+        if (!SymbolCheck::isValid(symbol, &refusal)) {
             m_strError = refusal;
         } else if (!imported) {
             const QDate newest = storedNewestDate(symbol);
@@ -271,11 +261,7 @@ void DataManager::update(const QString &symbol, bool save)
                 // download itself tells.
                 MetaData::setStoragePath(m_strStoragePath);
                 m_pMetaData->setSymbol(symbol);
-                if (copyExistingData(symbol)) {
-                    download(lastDate());
-                    if (save && m_strError.isEmpty())
-                        this->save(&m_strError);
-                }
+                rewrite(save);
             }
         }
     } catch (const std::exception &error) {
@@ -285,19 +271,86 @@ void DataManager::update(const QString &symbol, bool save)
         qCWarning(lcHistory) << "History update of" << symbol << "ended early";
         m_strError = tr("The update of %1 ended early.").arg(symbol);
     }
-    rewrite.reset();
+    m_pDownloader = nullptr;
+    m_bRunning = false;
+    // The lock was let go before: whoever listens may rewrite the symbol in
+    // turn.
     if (!m_strError.isEmpty())
         emit failed(symbol, m_strError);
     emit done(symbol);
     m_mutex.unlock();
 }
 
-void DataManager::download(const QDate &from)
+bool DataManager::cancel()
+{
+    if (!m_bRunning)
+        return false;
+    m_bCancelled = true;
+    if (m_pDownloader)
+        m_pDownloader->cancel();
+    return true;
+}
+
+void DataManager::rewrite(bool save)
+{
+    const QString symbol = m_strSymbol;
+    const QString stopped = tr("The update of %1 was stopped.").arg(symbol);
+    // A road that replaced the series with a shorter one during each of our
+    // downloads is not chased for ever.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (m_bCancelled) {
+            m_strError = stopped;
+            return;
+        }
+        // Read without the lock: only to know where the request starts.
+        if (!copyExistingData(symbol))
+            return;
+        const QDate from = lastDate();
+        QString reply;
+        if (!download(from, &reply)) {
+            if (m_bCancelled)
+                m_strError = stopped;
+            return;
+        }
+        // Held from the read that the merge builds on to the end of the
+        // save; another instance's save, which is all it holds the lock
+        // for, is waited for.
+        const QPointer<DataManager> self(this);
+        const SymbolLock lock(symbol, fileLocation(symbol), SymbolLock::DefaultWaitLimitMs,
+                              [self] { return !self || self->m_bCancelled; });
+        if (m_bCancelled) {
+            m_strError = stopped;
+            return;
+        }
+        if (!lock.isLocked()) {
+            m_strError = !lock.errorString().isEmpty()
+                             ? tr("The prices of %1 were not updated: %2.").arg(symbol, lock.errorString())
+                             : tr("The prices of %1 were not updated: its stored file is being "
+                                  "rewritten already.")
+                                   .arg(symbol);
+            return;
+        }
+        if (!copyExistingData(symbol))
+            return;
+        if (lastDate() < from)
+            continue;
+        if (mergeReply(reply) && save)
+            this->save(&m_strError);
+        return;
+    }
+    m_strError = tr("The prices of %1 were not updated: its stored file was replaced during every "
+                    "download.")
+                     .arg(symbol);
+}
+
+bool DataManager::download(const QDate &from, QString *reply)
 {
     QVRequest::Downloader downloader;
-    const QByteArray reply =
+    m_pDownloader = &downloader;
+    const QByteArray body =
         downloader.get(yahooRequest(m_strSymbol, from, VTools::Clock::today()), QEventLoop::AllEvents);
-    if (reply.isEmpty() && !downloader.errorString().isEmpty()) {
+    m_pDownloader = nullptr;
+    if (body.isEmpty() && !downloader.errorString().isEmpty()) {
         // A 200 whose body broke off, grew past the cap or came too slowly
         // failed for that reason, not for its status.
         const int status = downloader.httpStatus();
@@ -310,10 +363,11 @@ void DataManager::download(const QDate &from)
                                .arg(status)
                          : tr("The quotes service could not be reached for %1: %2")
                                .arg(m_strSymbol, downloader.errorString());
-        return;
+        return false;
     }
     // The whole reply: a NUL byte in it is damage to be refused, not an end.
-    mergeReply(withoutByteOrderMark(Reader::wholeLatin1(reply)));
+    *reply = withoutByteOrderMark(Reader::wholeLatin1(body));
+    return true;
 }
 
 bool DataManager::mergeReply(const QString &reply)

@@ -21,6 +21,14 @@
 // exactly as it was. A rewrite never holds fewer rows than were read. The
 // marker file "noyahoo" in the current folder switches downloads off.
 //
+// The download runs before the symbol's rewrite lock (SymbolLock) is
+// taken, never under it: a slow or silent service keeps no other road and
+// no other instance of the program from the series. Under the lock the
+// stored file is read again, the reply merged into what it holds then and
+// the file saved; a series that another road cut back meanwhile to an end
+// before the requested range is asked for again, so that no gap opens. An
+// update can be stopped (cancel()) from the nested event loop of its wait.
+//
 // DataManagerThread is a QThread only by descent: its owner calls run()
 // directly on its own thread, and the update, the save and done() have all
 // happened when run() returns.
@@ -31,6 +39,10 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+
+namespace QVRequest {
+class Downloader;
+}
 
 namespace QVBexorData {
 
@@ -53,6 +65,13 @@ public:
     // The same update without the returned text (which costs a read of the
     // whole file when nothing was merged).
     void update(const QString &symbol, bool save);
+    // Stops the update that runs now, from its own thread (the nested event
+    // loop of its download or of its wait for the lock): the download ends
+    // at once, the stored file stays as it was, and the update fails saying
+    // it was stopped. False, doing nothing, while no update runs.
+    bool cancel();
+    // Whether the last update was stopped by cancel().
+    bool wasCancelled() const { return m_bCancelled; }
 
     // The history request of `symbol` from `from` to `to`: the service's
     // base URL, "/table.csv" and the keys s, e, d, f, g, b, a, c, ignore;
@@ -119,7 +138,10 @@ signals:
 private:
     // The newest stored date, read from the head of the file only.
     QDate storedNewestDate(const QString &symbol) const;
-    void download(const QDate &from);
+    // Downloads, merges and saves once a download is due.
+    void rewrite(bool save);
+    // The history reply from `from` on; false, with m_strError, on failure.
+    bool download(const QDate &from, QString *reply);
 
     QString m_strStoragePath;
     QString m_strSymbol;
@@ -134,6 +156,10 @@ private:
     bool m_bCsvDataRead = false;
     MetaData *m_pMetaData;
     QMutex m_mutex;
+    // The download that runs now, for cancel().
+    QVRequest::Downloader *m_pDownloader = nullptr;
+    bool m_bRunning = false;
+    bool m_bCancelled = false;
 };
 
 class DataManagerThread : public QThread
@@ -144,6 +170,8 @@ public:
     explicit DataManagerThread(QObject *parent = nullptr);
 
     void setSymbol(const QString &symbol) { m_strSymbol = symbol; }
+    // Stops the update that runs (DataManager::cancel()).
+    bool cancel() { return m_pDataManager->cancel(); }
 
     // Runs the update of the symbol on the calling thread, then schedules
     // this object's deletion. An empty symbol runs nothing and emits nothing.

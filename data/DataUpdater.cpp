@@ -47,8 +47,20 @@ bool DataUpdater::runUpdate(const QString &symbol, QObject *workerParent)
     connect(worker, &DataManagerThread::failed, this, &DataUpdater::slotFailed);
     connect(worker, &DataManagerThread::done, this, &DataUpdater::slotDone);
     worker->setSymbol(symbol);
+    // An update asked for from this one's wait runs inside it; once it is
+    // over, a stop is for the outer one again.
+    const QPointer<DataManagerThread> outer = m_pWorker;
+    const QPointer<DataUpdater> self(this);
+    m_pWorker = worker;
     worker->run();
+    if (self)
+        m_pWorker = outer;
     return true;
+}
+
+bool DataUpdater::cancel()
+{
+    return m_pWorker && m_pWorker->cancel();
 }
 
 void DataUpdater::slotFailed(QString symbol, QString reason)

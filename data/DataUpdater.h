@@ -22,6 +22,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,7 @@
 
 namespace QVBexorData {
 
+class DataManagerThread;
 class QuoteImporter;
 
 class DataUpdater : public QObject
@@ -47,6 +49,10 @@ public:
     virtual bool fetchChartData(const QString &symbol);
     // The same as fetchChartData; the count is not read.
     virtual bool updateChartData(const QString &symbol, int count);
+    // Stops the update that runs now, from the nested event loop of its
+    // wait: its download ends at once and it fails saying it was stopped
+    // (DataManager::cancel()). False, doing nothing, while none runs.
+    bool cancel();
 
     // Whether a download could bring anything new today: false for an
     // imported series and for a file already written today.
@@ -108,6 +114,8 @@ private:
 
     QString m_strStoragePath;
     QString m_strCurrentSymbol;
+    // The worker of the update that runs now.
+    QPointer<DataManagerThread> m_pWorker;
     QString m_strError;
     bool m_bFailureSent = false;
     QString m_strImportError;

@@ -318,6 +318,7 @@ Reader::Reader(QObject *parent)
     , m_updater(new DataUpdater(this))
 {
     connect(m_updater, &DataUpdater::done, this, &Reader::slotDone);
+    connect(m_updater, &DataUpdater::failed, this, &Reader::updateFailed);
 }
 
 Reader::~Reader() = default;

@@ -204,6 +204,10 @@ public:
 signals:
     void done(QString symbol);
     void dataChanged();
+    // Sent before done("") or done(symbol) when an update of the stored
+    // file (fetchChartData, updateChartData) could not do its work, with
+    // the updater's sentence for the user.
+    void updateFailed(QString symbol, QString reason);
 
 public slots:
     // Takes the updater's report: passes a failure on as done(""), reloads

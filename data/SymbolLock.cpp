@@ -5,12 +5,14 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
+#include <QTimer>
 #include <QWaitCondition>
 
 #include <algorithm>
@@ -44,9 +46,51 @@ constexpr int LockDigits = 16;
 // How often a lock another process holds is tried again.
 constexpr int RetryMs = 20;
 
+SymbolLock::WaitNotice &waitNotice()
+{
+    static SymbolLock::WaitNotice notice;
+    return notice;
+}
+
+bool onMainThread()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+// Tells the notice that a wait began, and that it ended when it goes.
+class AnnouncedWait
+{
+public:
+    explicit AnnouncedWait(const QString &symbol)
+        : m_symbol(symbol)
+    {
+    }
+    ~AnnouncedWait()
+    {
+        if (m_bAnnounced && waitNotice())
+            waitNotice()(m_symbol, false);
+    }
+    AnnouncedWait(const AnnouncedWait &) = delete;
+    AnnouncedWait &operator=(const AnnouncedWait &) = delete;
+
+    void announce()
+    {
+        if (m_bAnnounced || !waitNotice())
+            return;
+        m_bAnnounced = true;
+        waitNotice()(m_symbol, true);
+    }
+
+private:
+    QString m_symbol;
+    bool m_bAnnounced = false;
+};
+
 } // namespace
 
-SymbolLock::SymbolLock(const QString &symbol, const QString &storedFile, int waitLimitMs)
+SymbolLock::SymbolLock(const QString &symbol, const QString &storedFile, int waitLimitMs,
+                       std::function<bool()> stopWaiting)
     : m_strKey(symbol.toUpper())
 {
     Registry &r = registry();
@@ -66,7 +110,7 @@ SymbolLock::SymbolLock(const QString &symbol, const QString &storedFile, int wai
         r.holders.insert(m_strKey, self);
     }
     m_bLocked = true;
-    if (!storedFile.isEmpty() && !lockFile(storedFile, !holdsOthers, waitLimitMs)) {
+    if (!storedFile.isEmpty() && !lockFile(storedFile, !holdsOthers, waitLimitMs, stopWaiting)) {
         releaseKey();
         m_bLocked = false;
     }
@@ -101,12 +145,37 @@ QString SymbolLock::lockFilePath(const QString &storedFile)
     return QDir(info.absolutePath()).filePath(name);
 }
 
-bool SymbolLock::lockFile(const QString &storedFile, bool wait, int waitLimitMs)
+void SymbolLock::setWaitNotice(WaitNotice notice)
+{
+    waitNotice() = std::move(notice);
+}
+
+bool SymbolLock::pause(int ms, const std::function<bool()> &stopWaiting)
+{
+    if (!onMainThread()) {
+        QThread::msleep(ms);
+    } else {
+        // The main thread's wait lets the window answer. Once the program
+        // quits, a loop ends (or does not start) with a value other than
+        // the timer's: the wait ends with it, and no save follows.
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, [&loop] { loop.exit(1); });
+        if (loop.exec() != 1)
+            return false;
+    }
+    return !(stopWaiting && stopWaiting());
+}
+
+bool SymbolLock::lockFile(const QString &storedFile, bool wait, int waitLimitMs,
+                          const std::function<bool()> &stopWaiting)
 {
     const QString path = lockFilePath(storedFile);
     const QByteArray name = QFile::encodeName(path);
     QElapsedTimer waited;
     waited.start();
+    const bool announces = onMainThread();
+    AnnouncedWait announced(m_strKey);
+    bool ended = false;
     bool madeFolder = false;
     int takenOver = 0;
     int error = 0;
@@ -152,7 +221,16 @@ bool SymbolLock::lockFile(const QString &storedFile, bool wait, int waitLimitMs)
             break;
         if (!wait || waited.elapsed() >= waitLimitMs)
             break;
-        QThread::msleep(RetryMs);
+        if (announces && waited.elapsed() >= NoticeAfterMs)
+            announced.announce();
+        if (!pause(RetryMs, stopWaiting)) {
+            ended = true;
+            break;
+        }
+    }
+    if (ended) {
+        m_strError = tr("the wait for another instance of the program was ended");
+        return false;
     }
     if (error == EWOULDBLOCK) {
         m_strError = tr("another instance of the program is rewriting its stored file");

@@ -21,23 +21,31 @@
 // (StorageCleanup) removes it if no living process holds its lock.
 //
 // A lock held by another thread is waited for. A lock held by the calling
-// thread itself (a second rewrite asked for from the nested event loop of
-// a download) would wait for ever: it is not taken, isLocked() is false,
-// and the caller turns the second rewrite away.
+// thread itself (a second rewrite asked for from a nested event loop, such
+// as that of the first one's wait for another instance) would wait for
+// ever: it is not taken, isLocked() is false, and the caller turns the
+// second rewrite away.
 //
 // A lock held by another process is waited for up to `waitLimitMs`, which a
-// working holder does not reach (its downloads end within their time-outs);
-// past it the lock is not taken and errorString() says why. A thread that
-// holds the lock of another symbol already does not wait for another
-// process at all, it only takes a lock that is free: two instances each
-// waiting, in a nested rewrite, for the symbol the other holds would stop
-// each other. A lock file that cannot be made for want of permission (a
+// working holder does not reach: no rewrite holds the lock across a
+// download, only for its read, merge and save. Past it the lock is not taken
+// and errorString() says why. On the program's main thread the wait lets
+// events through (the window keeps answering) and, once it has lasted a
+// moment, is announced through the wait notice that the user interface
+// installs (setWaitNotice), with the symbol waited for; a quit, or the
+// caller's `stopWaiting` turning true, ends it without the lock. Other
+// threads sleep between their tries. A thread that holds the lock of
+// another symbol already does not wait for another process at all, it only
+// takes a lock that is free: two instances each waiting, in a nested
+// rewrite, for the symbol the other holds would stop each other. A lock file that cannot be made for want of permission (a
 // store on a read-only medium, another user's folder) leaves the lock to
 // this process alone: no save of the rewrite can write there either.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
+
+#include <functional>
 
 namespace QVBexorData {
 
@@ -47,11 +55,21 @@ class SymbolLock
 
 public:
     static constexpr int DefaultWaitLimitMs = 60000;
+    // How long a wait for another process runs before it is announced: the
+    // usual one (another instance's save) is over before a notice could be
+    // read.
+    static constexpr int NoticeAfterMs = 300;
+
+    // Told on the main thread that a wait for another instance's lock of
+    // `symbol` began (`waiting` true), and then that it ended.
+    using WaitNotice = std::function<void(const QString &symbol, bool waiting)>;
 
     // Locks `symbol` within the process and, when `storedFile` (the
-    // symbol's stored file) is given, across processes.
+    // symbol's stored file) is given, across processes. A wait for another
+    // process ends without the lock as soon as `stopWaiting` returns true.
     explicit SymbolLock(const QString &symbol, const QString &storedFile = QString(),
-                        int waitLimitMs = DefaultWaitLimitMs);
+                        int waitLimitMs = DefaultWaitLimitMs,
+                        std::function<bool()> stopWaiting = std::function<bool()>());
     ~SymbolLock();
     SymbolLock(const SymbolLock &) = delete;
     SymbolLock &operator=(const SymbolLock &) = delete;
@@ -70,10 +88,19 @@ public:
     // The lock file of the stored file `storedFile`.
     static QString lockFilePath(const QString &storedFile);
 
+    // The user interface's notice of a wait for another instance; none by
+    // default. Installed once at start-up, on the main thread.
+    static void setWaitNotice(WaitNotice notice);
+
 private:
     // Takes the lock file of `storedFile`; false, with m_strError, when
     // another process holds it past the wait or it cannot be made.
-    bool lockFile(const QString &storedFile, bool wait, int waitLimitMs);
+    bool lockFile(const QString &storedFile, bool wait, int waitLimitMs,
+                  const std::function<bool()> &stopWaiting);
+    // Passes `ms` before the next try: on the main thread with its events
+    // delivered. False when the wait is to end now (a quit, or the caller's
+    // word).
+    bool pause(int ms, const std::function<bool()> &stopWaiting);
     void releaseFile();
     void releaseKey();
 

@@ -6,14 +6,18 @@
 #include "data/Informator.h"
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
+#include "support/ReplyServer.h"
 #include "support/TestMain.h"
 #include "widgets/App.h"
 #include "support/TestSupport.h"
 #include "../data/ServiceData.h"
 
+#include "VTools/SettingsStore.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTcpSocket>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -65,6 +69,7 @@ private slots:
     void browserListInItsOrder();
     void noBrowserIsAnEmptyRunNotAStuckButton();
     void stopFinishesTheSymbolAndSkipsTheRest();
+    void stopEndsTheWaitOfASilentService();
     void unknownSymbolsKeepTheirRecords();
     void summaryCountsOnlySymbolsBroughtUpToDate();
     void refusalsAreToldInTheWindowNotOnTheTerminal();
@@ -209,6 +214,79 @@ void TestBrowserUpdater::stopFinishesTheSymbolAndSkipsTheRest()
     QVERIFY(updater.isDone());
     QVERIFY(updater.updateButton()->isEnabled());
     QCOMPARE(updater.updateButton()->text(), QStringLiteral("&Update"));
+}
+
+// Stop pressed while a history download waits on a service that took the
+// connection and says nothing: the wait ends within a second or two, the
+// symbol is left as it was and not named as a failure, and the summary says
+// that the run was stopped and after how many symbols. A second Stop does
+// nothing more, and the next run starts at once and takes every symbol.
+void TestBrowserUpdater::stopEndsTheWaitOfASilentService()
+{
+    MetaData meta;
+    for (const char *symbol : {"AAPL", "MSFT", "UTX"}) {
+        store(QString::fromLatin1(symbol) + ".csv", kOldSeries);
+        // Stored fundamentals: the silent service is asked for histories only.
+        meta.setSymbol(QString::fromLatin1(symbol));
+        QVERIFY2(meta.errorString().isEmpty(), qPrintable(meta.errorString()));
+    }
+    // Pressed half a second into the first request the silent service gets.
+    QTimer stopper;
+    stopper.setSingleShot(true);
+    stopper.setInterval(500);
+    bool asked = false;
+    TestSupport::ReplyServer silent([&](QTcpSocket *, const QByteArray &) {
+        if (!asked)
+            stopper.start();
+        asked = true;
+    });
+    // Far longer than a stop may take, and a bound on the test.
+    VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 8);
+
+    BrowserUpdater updater;
+    updater.setUpdateAll(true);
+    const QStringList order = updater.symbolsToUpdate();
+    QCOMPARE(order.size(), 3);
+    // The first symbol is served; then the service falls silent.
+    connect(updater.progress(), &QProgressBar::valueChanged, &updater, [&silent] {
+        VTools::SettingsStore::setValue("QuotesServiceUrl", silent.baseUrl());
+    });
+    QElapsedTimer sinceStop;
+    bool toldStopping = false;
+    bool secondStopIgnored = false;
+    connect(&stopper, &QTimer::timeout, &updater, [&] {
+        updater.updateButton()->click();
+        sinceStop.start();
+        toldStopping = updater.status()->text().contains("Stopping");
+        updater.updateButton()->click();
+        secondStopIgnored = !updater.updateButton()->isEnabled() && !updater.updateButton()->isChecked();
+    });
+    updater.doUpdate();
+    const qint64 stopTook = sinceStop.isValid() ? sinceStop.elapsed() : -1;
+    VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 15);
+
+    QVERIFY(sinceStop.isValid());
+    QVERIFY2(stopTook < 2000, qPrintable(QStringLiteral("the run ended %1 ms after Stop").arg(stopTook)));
+    QVERIFY(toldStopping);
+    QVERIFY(secondStopIgnored);
+    const QString summary = updater.status()->text();
+    QVERIFY2(summary.contains("Stopped after 1 of 3") && summary.contains("Updated 1 of 3"),
+             qPrintable(summary));
+    QVERIFY2(!summary.contains(order.at(1)), qPrintable(summary));
+    for (const QString &left : order.mid(1))
+        QCOMPARE(TestSupport::readFile(Informator::storagePath() + left + ".csv"), kOldSeries);
+    QVERIFY(TestSupport::readFile(Informator::storagePath() + order.first() + ".csv").contains("2014-01-31"));
+    QVERIFY(updater.isDone());
+    QVERIFY(updater.updateButton()->isEnabled());
+
+    // Update All again, with the service back.
+    disconnect(updater.progress(), nullptr, &updater, nullptr);
+    m_pService->useAsService();
+    updater.doUpdate();
+    const QString again = updater.status()->text();
+    QVERIFY2(again.contains("Updated 3 of 3") && !again.contains("Stopped"), qPrintable(again));
+    for (const QString &symbol : order)
+        QVERIFY(TestSupport::readFile(Informator::storagePath() + symbol + ".csv").contains("2014-01-31"));
 }
 
 // The run of the report: seven stored series with records, of which the

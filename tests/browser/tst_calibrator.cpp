@@ -178,6 +178,14 @@ private slots:
         Calibrator calibrator;
         Run run(calibrator);
         calibrator.symbolList()->setPlainText("AAPL\nMSFT\nUTX");
+        // The service has a bar newer than the stored ones for every symbol,
+        // so that each update comes to rewrite its file, under the lock.
+        TestSupport::ReplyServer newer([](QTcpSocket *socket, const QByteArray &request) {
+            TestSupport::ReplyServer::reply(socket, request.startsWith("GET /table.csv") ? "200 OK" : "404 Not Found",
+                                            "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                            "2018-01-02,10,11,9,10.5,100,10.5\n");
+        });
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), newer.baseUrl());
         auto hold = std::make_unique<QVBexorData::SymbolLock>("MSFT");
         QVERIFY(hold->isLocked());
 

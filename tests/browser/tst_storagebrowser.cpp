@@ -8,6 +8,8 @@
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
 #include "support/MetaStockFiles.h"
+#include "support/ReplyServer.h"
+#include "support/SiteSettings.h"
 #include "widgets/App.h"
 #include "support/TestMain.h"
 
@@ -19,7 +21,10 @@
 #include "data/MetaStock.h"
 #include "data/Reader.h"
 #include "widgets/ComboProgress.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ModalAnswers.h"
+
+#include "VTools/SettingsStore.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,6 +34,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtEndian>
@@ -366,6 +372,68 @@ private slots:
         pane.slotChartItemActivated(pane.stockList()->topLevelItem(1), StockList::CheckColumn);
         QVERIFY(StockList::isChecked(pane.stockList()->topLevelItem(1)));
         QCOMPARE(pane.opened.size(), openings);
+    }
+
+    // The update of a row the user opens fails: the chart still gets the
+    // stored bars, and once the update's wait is over a box that waits for
+    // nothing names the series that was not brought up to date and why. A
+    // second failure replaces the box.
+    void failedUpdateOfAnOpenedRowIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("service unreachable") << QByteArray() << QByteArray() << "could not be reached";
+        QTest::newRow("error status") << QByteArray("500 Internal Server Error") << QByteArray("Sorry")
+                                      << "error status 500";
+        QTest::newRow("web page") << QByteArray("200 OK") << QByteArray("<html><body>Sorry</body></html>")
+                                  << "web page";
+    }
+
+    void failedUpdateOfAnOpenedRowIsTold()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &) {
+            TestSupport::ReplyServer::reply(socket, status, body);
+        });
+        VTools::SettingsStore::setValue("QuotesServiceUrl",
+                                        status.isEmpty() ? TestSupport::closedPortUrl() : service.baseUrl());
+        const QByteArray stored = TestSupport::readFile(storage() + "AAPL.csv");
+        seedLastList("MSFT;AAPL");
+        Pane pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        QTest::qWait(50);
+        const auto shownBoxes = [&pane] {
+            QStringList texts;
+            for (const QVWidgets::MessageBox *box : pane.findChildren<QVWidgets::MessageBox *>()) {
+                if (!box->isVisible())
+                    continue;
+                QString text;
+                for (const QLabel *label : box->findChildren<QLabel *>())
+                    text += label->text();
+                // The box keeps the text's spaces as non-breaking ones.
+                texts << text.replace(QChar::Nbsp, QLatin1Char(' '));
+            }
+            return texts;
+        };
+        QCOMPARE(shownBoxes(), QStringList());
+
+        QTreeWidgetItem *row = pane.stockList()->topLevelItem(pane.symbols().indexOf("AAPL"));
+        pane.slotChartItemActivated(row, StockList::SymbolColumn);
+        QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
+        QVERIFY(pane.currentReader()->numberOfQuotes() > 0);
+        QCOMPARE(TestSupport::readFile(storage() + "AAPL.csv"), stored);
+        QTRY_COMPARE(shownBoxes().size(), 1);
+        const QString told = shownBoxes().first();
+        QVERIFY2(told.contains("AAPL") && told.contains(reason), qPrintable(told));
+
+        pane.slotChartItemActivated(row, StockList::SymbolColumn);
+        QTest::qWait(100);
+        QCOMPARE(shownBoxes().size(), 1);
+        QCOMPARE(ModalAnswers::asked(), QStringList());
     }
 
     void lastListAndSelectedRowAreKeptOnQuit()

@@ -839,39 +839,39 @@ private slots:
     }
 
     // Two updaters of one symbol (the list's "&Update" and a chart's reader)
-    // never rewrite its file together: the one asked from the first one's
-    // download is turned away, and so is an import meanwhile; the stored
-    // bars and the first update's new ones are all kept.
-    void oneRewriteOfASymbolAtATime()
+    // and an import: nothing holds the symbol's lock while the first one's
+    // download waits, so the update asked for from that wait and the
+    // import meanwhile both do their work, and the first update merges its
+    // reply into what they stored. Every stored bar, the service's new
+    // ones and the imported one stay.
+    void rewritesDuringADownloadAreKept()
     {
         QVERIFY(TestSupport::writeFile(storedFile("GAP"), rows({"2014-01-29,7,8,6,7.5,700,7.5"})));
         DataManager first;
         DataManager second;
         QStringList reports;
-        connect(&second, &DataManager::failed, this,
-                [&](const QString &s, const QString &reason) { reports << s + ": " + reason; });
-        bool imported = true;
+        for (DataManager *manager : {&first, &second})
+            connect(manager, &DataManager::failed, this,
+                    [&](const QString &s, const QString &reason) { reports << s + ": " + reason; });
+        bool imported = false;
         QTimer::singleShot(0, this, [&] {
             second.update("gap", true);
             DataUpdater updater;
             const QString source = QDir::temp().filePath("GAP.csv");
             TestSupport::writeFile(source, rows({"2014-01-28,7,8,6,7.5,700,7.5"}));
             imported = updater.mergeOrvantaFile(source);
-            reports << updater.importError();
+            if (!imported)
+                reports << updater.importError();
             QFile::remove(source);
         });
         first.update("GAP", true);
-        QVERIFY(!imported);
-        QCOMPARE(reports.size(), 2);
-        QVERIFY2(reports.at(0).contains("being rewritten"), qPrintable(reports.at(0)));
-        QVERIFY2(reports.at(1).contains("being rewritten"), qPrintable(reports.at(1)));
+        QCOMPARE(reports, QStringList());
+        QVERIFY(imported);
         const QByteArray stored = TestSupport::readFile(storedFile("GAP"));
-        QVERIFY(stored.contains("2014-01-29") && stored.contains("2014-01-31"));
-        QVERIFY(!stored.contains("2014-01-28"));
-        // Let go once the update ended: the next rewrite runs.
-        QCOMPARE(historyRequests().size(), 1);
-        second.update("GAP", true);
-        QCOMPARE(second.errorString(), QString());
+        for (const char *date : {"2014-01-31,9.0", "2014-01-30,8.0", "2014-01-29,7", "2014-01-28,7"})
+            QVERIFY2(stored.contains(date), stored.constData());
+        QCOMPARE(checkWithPython(storedFile("GAP")), QStringLiteral("4"));
+        QCOMPARE(historyRequests().size(), 2);
     }
 
     void checkOfTheStoredFile_data()

@@ -4,22 +4,31 @@
 // instances of the program rewriting one series take turns, whichever two
 // roads they take and wherever the first one stands, so that the second
 // reads what the first committed; one that waits too long, or would wait
-// inside another rewrite, is told why; a killed holder's lock is free.
+// inside another rewrite, is told why; a killed holder's lock is free. The
+// history update's download holds no lock, and a wait on the main thread
+// keeps the event loop running and says what it waits for.
 
 #include "support/LoopbackService.h"
+#include "support/ReplyServer.h"
+#include "support/SiteSettings.h"
 #include "support/TestMain.h"
 
 #include "ServiceData.h"
 
+#include "data/DataManager.h"
 #include "data/Informator.h"
 #include "data/StoreSave.h"
 #include "data/SymbolLock.h"
+
+#include "VTools/SettingsStore.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
 
 using QVBexorData::SymbolLock;
 using TestSupport::LoopbackService;
@@ -386,6 +395,110 @@ private slots:
         QCOMPARE(left.size(), 1);
         QVERIFY2(QVBexorData::StoreSave::isTemporaryName(left.first()), qPrintable(left.first()));
         QVERIFY(QFile::remove(QVBexorData::Informator::storagePath() + left.first()));
+    }
+
+    // The history update downloads before it takes the lock: while its
+    // download waits, another instance rewrites the series (an import
+    // replaces it), and the update then merges the bars it brought into
+    // what that instance committed.
+    void downloadWaitsWithoutTheLock()
+    {
+        QVERIFY(TestSupport::writeFile(storedFile(), series(days("S", 28, 27))));
+        std::unique_ptr<Instance> other;
+        bool otherSaved = false;
+        QString otherResult;
+        TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &request) {
+            if (!request.startsWith("GET /table.csv") || other) {
+                TestSupport::ReplyServer::reply(socket, "404 Not Found", QByteArray());
+                return;
+            }
+            other = std::make_unique<Instance>(arguments(QStringLiteral("import")));
+            // Past the lock, it reaches its save in this time.
+            otherSaved = other->waitFor(QStringLiteral("held"), 10000);
+            if (otherSaved)
+                otherResult = other->finish();
+            TestSupport::ReplyServer::reply(socket, "200 OK", series(days("Y", 31, 27)));
+        });
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), service.baseUrl());
+        QVBexorData::DataManager manager;
+        manager.update(QStringLiteral("AAPL"), true);
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), TestSupport::closedPortUrl());
+        QVERIFY(other);
+        if (!otherSaved)
+            otherResult = other->finish();
+
+        QVERIFY2(otherSaved, "another instance could not rewrite the series while the download waited");
+        QCOMPARE(otherResult, QStringLiteral("ok"));
+        QCOMPARE(manager.errorString(), QString());
+        QCOMPARE(tokensOf(TestSupport::readFile(storedFile())), days("Y", 31, 30) + days("I", 29, 20));
+        QCOMPARE(leftovers(), QStringList());
+    }
+
+    // A rewrite on the main thread that finds another instance holding the
+    // lock lets the event loop run while it waits (a timer goes on ticking)
+    // and announces whom it waits for; it waits up to its limit, and a quit
+    // or its caller ends the wait at once, without the lock.
+    void waitOnTheMainThread_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("endsAfterMs");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("up to the limit") << "limit" << 3000 << "another instance of the program is rewriting";
+        QTest::newRow("ended by a quit") << "quit" << 1000 << "was ended";
+        QTest::newRow("ended by its caller") << "caller" << 1000 << "was ended";
+    }
+
+    void waitOnTheMainThread()
+    {
+        QFETCH(QString, end);
+        QFETCH(int, endsAfterMs);
+        QFETCH(QString, error);
+        QVERIFY(TestSupport::writeFile(storedFile(), series(days("S", 28, 27))));
+        Instance other(arguments(QStringLiteral("import")));
+        QVERIFY(other.waitFor(QStringLiteral("held"), 60000));
+
+        QStringList notices;
+        SymbolLock::setWaitNotice([&notices](const QString &symbol, bool waiting) {
+            notices << (waiting ? QStringLiteral("waiting for ") : QStringLiteral("done with ")) + symbol;
+        });
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(50);
+        connect(&ticker, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        ticker.start();
+        bool stop = false;
+        QTimer::singleShot(1000, this, [&] {
+            if (end == QLatin1String("quit"))
+                QCoreApplication::quit();
+            else if (end == QLatin1String("caller"))
+                stop = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        bool locked = true;
+        QString reason;
+        {
+            SymbolLock lock(QStringLiteral("aapl"), storedFile(), 3000, [&stop] { return stop; });
+            locked = lock.isLocked();
+            reason = lock.errorString();
+        }
+        const qint64 elapsed = waited.elapsed();
+        ticker.stop();
+        SymbolLock::setWaitNotice(nullptr);
+        if (end == QLatin1String("quit")) {
+            // A main loop run and ended lets the event loops of the later
+            // tests run again.
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
+        QCOMPARE(other.finish(), QStringLiteral("ok"));
+
+        QVERIFY(!locked);
+        QVERIFY2(reason.contains(error), qPrintable(reason));
+        QVERIFY2(elapsed >= endsAfterMs && elapsed < endsAfterMs + 1500, qPrintable(QString::number(elapsed)));
+        // A tick every 50 ms of the wait, give or take a busy machine.
+        QVERIFY2(ticks >= elapsed / 150, qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(elapsed)));
+        QCOMPARE(notices, QStringList({"waiting for AAPL", "done with AAPL"}));
     }
 };
 

@@ -1,12 +1,24 @@
-// Busy indicators: the self-accepting update dialog and the wait label.
+// Busy indicators: the self-accepting update dialog, the wait label, and
+// the notice of a wait for another instance's rewrite of a series.
 
 #include "widgets/App.h"
 #include "widgets/BusyIndicators.h"
+#include "widgets/LockWaitNotice.h"
+
+#include "data/Informator.h"
+#include "data/SymbolLock.h"
 
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMovie>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using QVWidgets::UpdateIndicationDialog;
 using QVWidgets::WaitLabel;
@@ -106,6 +118,40 @@ private slots:
         QVERIFY(label.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(label.animation()->movie()->state(), QMovie::Running);
         QCOMPARE(label.animation()->size(), label.animation()->movie()->currentPixmap().size() + QSize(5, 5));
+    }
+
+    // While a rewrite waits for the lock another instance holds on a
+    // series, a label names the symbol over the window; it goes when the
+    // wait ends. (The other instance's lock: a lock of the same lock file
+    // through a descriptor of our own, which the rewrite cannot share.)
+    void aWaitForAnotherInstanceIsShown()
+    {
+        QVWidgets::LockWaitNotice::install();
+        const QString stored = QVBexorData::Informator::storagePath() + QStringLiteral("MSFT.csv");
+        QVERIFY(QDir().mkpath(QVBexorData::Informator::storagePath()));
+        const QByteArray lockFile = QFile::encodeName(QVBexorData::SymbolLock::lockFilePath(stored));
+        const int other = ::open(lockFile.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+        QString shownText;
+        bool shown = false;
+        QTimer::singleShot(1000, this, [&] {
+            QLabel *label = QVWidgets::LockWaitNotice::current();
+            shown = label && label->isVisible();
+            shownText = label ? label->text() : QString();
+        });
+        {
+            QVBexorData::SymbolLock lock(QStringLiteral("msft"), stored, 2000);
+            QVERIFY(!lock.isLocked());
+        }
+        ::close(other);
+        QFile::remove(QFile::decodeName(lockFile));
+        QVBexorData::SymbolLock::setWaitNotice(nullptr);
+
+        QVERIFY(shown);
+        QVERIFY2(shownText.contains("MSFT") && shownText.contains("another instance"), qPrintable(shownText));
+        QVERIFY(!QVWidgets::LockWaitNotice::current());
     }
 };
 
