@@ -754,7 +754,6 @@ bool StorageBrowser::openSymbol(const QString &symbol)
 
 bool StorageBrowser::openRows(QString symbol)
 {
-    const QPointer<StorageBrowser> self(this);
     m_bBusy = true;
     for (;;) {
         m_strOpenAfterWait.clear();
@@ -767,7 +766,7 @@ bool StorageBrowser::openRows(QString symbol)
     }
     m_strOpenAfterWait.clear();
     m_bBusy = false;
-    return self;
+    return true;
 }
 
 void StorageBrowser::openAfterWait(const QString &symbol)

@@ -372,8 +372,9 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(pane.opened.size(), 1);
 
-        // A click on another row: the selection moves (one opening), the
-        // click opens once more; each brings the series up to date first.
+        // A click on another row: the selection moves, which opens the row
+        // (aClickOpensItsRowOnce counts the openings); it brings the series
+        // up to date first.
         clickRow(pane.stockList(), 0, StockList::SymbolColumn);
         QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
         QVERIFY(pane.opened.size() >= 2);

@@ -24,6 +24,7 @@
 #include "VTools/SettingsStore.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QTimer>
 
@@ -699,6 +700,30 @@ private slots:
         QCOMPARE(reported, QStringList({"LATER"}));
         QFile::remove(storedFile("FIRST"));
         QFile::remove(storedFile("LATER"));
+    }
+
+    // The series that asked for an update may be let go while the update
+    // waits for the quotes service (another row shown, the chart closed).
+    // The download is not deleted under the wait: it ends, its bars are
+    // stored, and no report reaches the updater that went.
+    void seriesLetGoDuringTheWait()
+    {
+        QVERIFY(TestSupport::writeFile(storedFile("LETGO"), rows({storedBar(29), storedBar(28)})));
+        TestSupport::LateService late(300, "200 OK", rows({serviceBar(31), serviceBar(30)}));
+        late.useAsService();
+        TestSupport::MessageLog log;
+        QPointer<Reader> series = new Reader;
+        QTimer::singleShot(100, [&series] { delete series.data(); });
+        series->updateChartData("LETGO");
+        QVERIFY(!series);
+        QTest::qWait(50);
+        QCOMPARE(late.historyAnswers(), 1);
+        QCOMPARE(log.texts(QtWarningMsg).filter("mutex"), QStringList());
+        Reader stored;
+        QVERIFY(stored.load("LETGO"));
+        QCOMPARE(stored.numberOfQuotes(), 4);
+        QCOMPARE(stored.quote(3).close(), 131.0f);
+        QFile::remove(storedFile("LETGO"));
     }
 
     void doneOncePerRoad_data()
