@@ -125,6 +125,9 @@ QTreeWidgetItem *rowOf(QTreeWidget *list, const QString &symbol, int column)
 
 void clickItem(QTreeWidget *list, QTreeWidgetItem *item, int column)
 {
+    // A row below the visible part of the list is scrolled to first, as a
+    // user would.
+    list->scrollToItem(item);
     const QRect rect = list->visualItemRect(item);
     const int x = list->header()->sectionViewportPosition(column) + list->columnWidth(column) / 2;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
@@ -811,7 +814,8 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(late.historyAnswers(), late.historyRequests());
 
-        QCOMPARE(area.reader()->symbol(), shown);
+        const QString openings = QStringList(pane.opened).join(QStringLiteral(", "));
+        QVERIFY2(area.reader()->symbol() == shown, qPrintable(area.reader()->symbol() + QStringLiteral(" after ") + openings));
         QCOMPARE(&*pane.currentReader(), &*area.reader());
         QCOMPARE(pane.opened.last(), shown);
         QCOMPARE(int(area.reader()->timeFrameMode()), int(area.timeFrameMode()));
