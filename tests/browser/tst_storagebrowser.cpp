@@ -125,11 +125,10 @@ QTreeWidgetItem *rowOf(QTreeWidget *list, const QString &symbol, int column)
 
 void clickItem(QTreeWidget *list, QTreeWidgetItem *item, int column)
 {
-    // A row below the visible part of the list is scrolled to first, as a
-    // user would.
-    list->scrollToItem(item);
     const QRect rect = list->visualItemRect(item);
     const int x = list->header()->sectionViewportPosition(column) + list->columnWidth(column) / 2;
+    // A click beside the list would hit nothing and prove nothing.
+    QVERIFY2(list->viewport()->rect().contains(QPoint(x, rect.center().y())), qPrintable(item->text(column)));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
 }
 
@@ -774,6 +773,9 @@ private slots:
         area.livePriceTimer()->stop();
         Pane pane;
         connect(&pane, &StorageBrowser::chartItemSeletected, &area, &QVBexorView::ViewsContainer::slotSetReader);
+        // Tall enough for every row beside the benchmark panel: the list must
+        // not scroll under a click that waits.
+        pane.resize(400, 900);
         pane.show();
         QTRY_COMPARE(pane.opened.size(), 1);
         pane.benchmarkingButton()->click();
