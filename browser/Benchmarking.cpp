@@ -3,7 +3,10 @@
 #include "browser/StorageBrowser.h"
 #include "data/MetaData.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -11,7 +14,6 @@ namespace QVBexorBrowser {
 
 Benchmarking::Benchmarking(QWidget *parent)
     : QWidget(parent)
-    , m_pMetaData(new QVBexorData::MetaData(this))
 {
     QPalette background;
     background.setBrush(QPalette::All, backgroundRole(), QBrush(Qt::black, Qt::SolidPattern));
@@ -20,8 +22,9 @@ Benchmarking::Benchmarking(QWidget *parent)
     m_pList = new QTreeWidget;
     m_pList->setHeaderLabels({tr("Symbol"), tr("Name"), tr("Stock exchange")});
 
-    connect(m_pList, &QTreeWidget::itemClicked, this, &Benchmarking::slotItemChanged);
+    connect(m_pList, &QTreeWidget::itemClicked, this, &Benchmarking::slotItemClicked);
     connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &Benchmarking::slotItemChanged);
+    m_pList->viewport()->installEventFilter(this);
 
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(2, 2, 2, 2);
@@ -52,16 +55,46 @@ void Benchmarking::showEvent(QShowEvent *event)
     StorageBrowser *browser = storageBrowser();
     if (!browser)
         return;
-    // A rebuild drops the selection; it is no choice of the user's.
-    const QSignalBlocker quiet(m_pList);
-    m_pList->clear();
-    for (const QString &symbol : browser->symbols()) {
-        m_pMetaData->setSymbol(symbol);
+    const quint64 fill = ++m_nFills;
+    const QPointer<Benchmarking> self(this);
+    {
+        // A rebuild drops the selection; it is no choice of the user's.
+        const QSignalBlocker quiet(m_pList);
+        m_pList->clear();
+    }
+    const QStringList symbols = browser->symbols();
+    for (const QString &symbol : symbols) {
+        // A symbol without a stored record has its fundamentals fetched,
+        // which waits for the quotes service in a nested event loop: the
+        // record is this fill's own, and the fill ends when the panel went
+        // or was filled anew meanwhile.
+        QVBexorData::MetaData metaData;
+        metaData.setSymbol(symbol);
+        if (!self || fill != m_nFills)
+            return;
+        // The current record is shared by the whole program: one made
+        // current by another road during the wait names no row here.
+        const bool own = QVBexorData::MetaData::currentSymbol() == symbol.toUpper();
         auto *row = new QTreeWidgetItem(m_pList);
         row->setText(0, symbol);
-        row->setText(1, m_pMetaData->name());
-        row->setText(2, m_pMetaData->exchange());
+        row->setText(1, own ? metaData.name() : QString());
+        row->setText(2, own ? metaData.exchange() : QString());
     }
+}
+
+bool Benchmarking::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pList->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            m_pSelectedByPress = nullptr;
+            m_bListPressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_bListPressed = false;
+            // The click of this release is delivered within it.
+            QTimer::singleShot(0, this, [this] { m_pSelectedByPress = nullptr; });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Benchmarking::slotItemChanged()
@@ -69,7 +102,19 @@ void Benchmarking::slotItemChanged()
     const QList<QTreeWidgetItem *> selected = m_pList->selectedItems();
     if (selected.isEmpty())
         return;
+    if (m_bListPressed)
+        m_pSelectedByPress = selected.first();
     emit pair(selected.first()->text(0));
+}
+
+void Benchmarking::slotItemClicked(QTreeWidgetItem *item)
+{
+    // The press of this click selected the row and sent pair() already.
+    if (!item || item == m_pSelectedByPress) {
+        m_pSelectedByPress = nullptr;
+        return;
+    }
+    emit pair(item->text(0));
 }
 
 void Benchmarking::slotUnselectAll()

@@ -8,16 +8,18 @@
 // panel's selection is cleared, which sends nothing.
 //
 // The list can be used only while the browser has a selected row: there is
-// nothing to compare with otherwise.
+// nothing to compare with otherwise. One click on a row sends pair() once
+// (its press selects the row; the click that ends it sends nothing more).
+//
+// Filling the list may wait for the quotes service (a symbol without a
+// stored fundamentals record); a show or a deletion during that wait ends
+// the fill that waited.
 #pragma once
 
 #include <QWidget>
 
 class QTreeWidget;
-
-namespace QVBexorData {
-class MetaData;
-}
+class QTreeWidgetItem;
 
 namespace QVBexorBrowser {
 
@@ -46,11 +48,18 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void slotItemClicked(QTreeWidgetItem *item);
+
     StorageBrowser *m_pStorageBrowser = nullptr;
     QTreeWidget *m_pList = nullptr;
-    QVBexorData::MetaData *m_pMetaData = nullptr;
+    // Fills of the list begun; a fill that waited stops when another began.
+    quint64 m_nFills = 0;
+    // The row that the mouse press going on selected (and sent pair() for).
+    QTreeWidgetItem *m_pSelectedByPress = nullptr;
+    bool m_bListPressed = false;
 };
 
 } // namespace QVBexorBrowser

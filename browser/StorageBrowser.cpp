@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextDocument>
@@ -133,6 +134,7 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     connect(m_pOnDemandUpdater, &DataUpdater::done, m_pUpdateIndication, &QDialog::accept);
     connect(m_pStockList, &QTreeWidget::itemClicked, this, &StorageBrowser::slotChartItemActivated);
     connect(m_pStockList, &QTreeWidget::itemSelectionChanged, this, &StorageBrowser::slotChartItemChanged);
+    m_pStockList->viewport()->installEventFilter(this);
     connect(m_pStockList, &StockList::addIndexSymbols, this, &StorageBrowser::slotLoadIndexSymbols);
     connect(m_pAddButton, &QPushButton::clicked, this, &StorageBrowser::slotFetchChartData);
     connect(m_pFindButton, &QPushButton::clicked, this, &StorageBrowser::slotFind);
@@ -588,18 +590,26 @@ QString StorageBrowser::firstSelectedSymbol() const
 
 void StorageBrowser::showPair(const QString &first, const QString &second, bool indicate)
 {
+    const quint64 opening = ++m_nOpenings;
+    const QPointer<StorageBrowser> self(this);
     if (indicate) {
         m_pUpdateIndication->setText(QStringLiteral("<H2>") + tr("Please, wait. Calculation \"")
                                      + first.toHtmlEscaped() + QStringLiteral(" vs. ") + second.toHtmlEscaped()
                                      + tr("\" is in progress.") + QStringLiteral("</H2>"));
         m_pUpdateIndication->show();
     }
-    m_currentReader = QVBexorData::Reader::paar(first, second);
-    if (m_currentReader.isNull())
-        m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
-    emit chartItemSeletected(m_currentReader);
+    // Both series are brought up to date first, each waiting for the quotes
+    // service; the pair is this road's own until it is shown.
+    QVBexorData::ReaderH pair = QVBexorData::Reader::paar(first, second);
+    if (!self)
+        return;
     if (indicate)
         m_pUpdateIndication->hide();
+    // Another row or pair asked for during the wait is the user's choice.
+    if (opening != m_nOpenings)
+        return;
+    m_currentReader = pair.isNull() ? QVBexorData::ReaderH(new QVBexorData::Reader) : pair;
+    emit chartItemSeletected(m_currentReader);
 }
 
 void StorageBrowser::slotPair(const QString &other)
@@ -756,17 +766,68 @@ void StorageBrowser::showMissingSymbols(const QStringList &symbols)
 // ---------------------------------------------------------------------------
 // Opening symbols.
 
-void StorageBrowser::openSymbol(const QString &symbol)
+bool StorageBrowser::openSymbol(const QString &symbol)
 {
-    m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
+    const quint64 opening = ++m_nOpenings;
+    const QPointer<StorageBrowser> self(this);
+    // The update waits for the quotes service in a nested event loop; the
+    // series is this road's own until it is shown, so nothing done during
+    // the wait can delete it.
+    QVBexorData::ReaderH reader(new QVBexorData::Reader);
     // The failure comes inside the update's wait; the box opens after it.
-    connect(&*m_currentReader, &QVBexorData::Reader::updateFailed, this,
-            &StorageBrowser::tellUpdateFailed, Qt::QueuedConnection);
+    connect(&*reader, &QVBexorData::Reader::updateFailed, this, &StorageBrowser::tellUpdateFailed,
+            Qt::QueuedConnection);
     if (m_bShown)
-        m_currentReader->updateChartData(symbol);
+        reader->updateChartData(symbol);
     else
-        m_currentReader->load(symbol);
+        reader->load(symbol);
+    if (!self)
+        return false;
+    // Another row or pair asked for during the wait is the user's choice.
+    if (opening != m_nOpenings)
+        return true;
+    m_currentReader = reader;
     emit chartItemSeletected(m_currentReader);
+    return true;
+}
+
+bool StorageBrowser::openRows(QString symbol)
+{
+    m_bBusy = true;
+    for (;;) {
+        m_strOpenAfterWait.clear();
+        if (!openSymbol(symbol))
+            return false;
+        // A pair asked for after the row leaves the row unopened.
+        if (m_strOpenAfterWait.isEmpty() || m_nOpenAfterWait != m_nOpenings)
+            break;
+        symbol = m_strOpenAfterWait;
+    }
+    m_strOpenAfterWait.clear();
+    m_bBusy = false;
+    return true;
+}
+
+void StorageBrowser::openAfterWait(const QString &symbol)
+{
+    m_strOpenAfterWait = symbol;
+    m_nOpenAfterWait = ++m_nOpenings;
+}
+
+bool StorageBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_pStockList->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            m_pOpenedByPress = nullptr;
+            m_bListPressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_bListPressed = false;
+            // The click of this release is delivered within it; after it,
+            // the row may be opened by a click again.
+            QTimer::singleShot(0, this, [this] { m_pOpenedByPress = nullptr; });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reason)
@@ -788,43 +849,58 @@ void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reas
 
 void StorageBrowser::slotChartItemActivated(QTreeWidgetItem *item, int column)
 {
-    if (m_bBusy || !item)
+    if (!item)
         return;
-    m_bBusy = true;
+    const bool opens = column != StockList::MarkerColumn && column != StockList::CheckColumn;
+    // The press of this click selected the row and opened it already.
+    const bool openedByPress = item == m_pOpenedByPress;
+    if (openedByPress)
+        m_pOpenedByPress = nullptr;
+    if (m_bBusy && !opens)
+        return;
     item->setData(StockList::MarkerColumn, Qt::DecorationRole, QIcon(StockList::markerPicture()));
     emit itemChanged();
-    if (column == StockList::MarkerColumn) {
+    if (m_bBusy) {
+        // During an opening's wait a click on a row is opened when the wait
+        // ends.
+        if (!openedByPress)
+            openAfterWait(item->text(StockList::SymbolColumn));
+    } else if (column == StockList::MarkerColumn) {
         const QRect rect = m_pStockList->visualItemRect(item);
         m_pStockList->showContextMenu(m_pStockList->viewport()->mapToGlobal(rect.topLeft())
                                       + QPoint(0, 40));
     } else if (column == StockList::CheckColumn) {
         StockList::setChecked(item, !StockList::isChecked(item));
-    } else {
-        openSymbol(item->text(StockList::SymbolColumn));
+    } else if (!openedByPress) {
+        openRows(item->text(StockList::SymbolColumn));
     }
-    m_bBusy = false;
 }
 
 void StorageBrowser::slotChartItemChanged()
 {
-    const bool any = !m_pStockList->selectedItems().isEmpty();
+    const QList<QTreeWidgetItem *> selected = m_pStockList->selectedItems();
+    const bool any = !selected.isEmpty();
     m_pSimulator->setEnableGUI(any);
     m_pBenchmarking->setEnableGUI(any);
-    if (m_bBusy)
-        return;
-    m_bBusy = true;
-    const QList<QTreeWidgetItem *> selected = m_pStockList->selectedItems();
-    if (selected.isEmpty()) {
-        m_bBusy = false;
+    if (!any) {
+        // Nothing selected opens nothing, also after a wait.
+        if (m_bBusy)
+            m_strOpenAfterWait.clear();
         return;
     }
+    QTreeWidgetItem *row = selected.first();
+    if (m_bListPressed)
+        m_pOpenedByPress = row;
     emit itemChanged();
-    openSymbol(selected.first()->text(StockList::SymbolColumn));
-    m_bBusy = false;
+    if (m_bBusy)
+        openAfterWait(row->text(StockList::SymbolColumn));
+    else
+        openRows(row->text(StockList::SymbolColumn));
 }
 
 void StorageBrowser::slotUpdateOnDemandDone(const QString &symbol)
 {
+    ++m_nOpenings;
     m_currentReader = QVBexorData::ReaderH(new QVBexorData::Reader);
     m_currentReader->load(symbol);
     emit chartItemSeletected(m_currentReader);

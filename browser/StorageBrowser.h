@@ -10,7 +10,14 @@
 // for its symbol, brings the stored series up to date and loads it (before
 // the pane has first been shown it only loads the stored file, so start-up
 // sends nothing), and hands it on with chartItemSeletected(). A reader that
-// found no bars is handed on all the same.
+// found no bars is handed on all the same. One click opens its row once
+// (the press selects and opens it; the click that ends it opens nothing
+// more). An opening, or a pair, that waits for the quotes service holds
+// its own series; an action of the user's during the wait (another row,
+// another pair) takes over, and the waiting one is then dropped without a
+// word. A row clicked or selected while an opening waits is opened when
+// that wait ends (the last one when there were several), so the selection
+// and the chart agree.
 //
 // Adding: a symbol typed into the find field is fetched through the loading
 // updater; slotDone() turns each finished fetch into an upper-cased row (and
@@ -162,6 +169,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QHBoxLayout *addTools();
 
@@ -221,7 +229,16 @@ private:
     void showPair(const QString &first, const QString &second, bool indicate);
     QTreeWidgetItem *addRow(const QString &symbol, bool plainFlags);
     void setCountLabel();
-    void openSymbol(const QString &symbol);
+    // Opens `symbol` as the current series unless another opening, or a
+    // pair, was asked for during its wait; false when the pane was deleted
+    // meanwhile (its caller must then leave at once).
+    bool openSymbol(const QString &symbol);
+    // Opens `symbol` while busy, then the rows asked for during its wait,
+    // the last of them, until none is left; false as openSymbol.
+    bool openRows(QString symbol);
+    // Keeps `symbol` to be opened when the opening that waits now ends, and
+    // drops that opening's result.
+    void openAfterWait(const QString &symbol);
     void lookup(const QString &text);
     void showMissingAndForget();
     // Brings the bulk updater forward and, when it is idle, starts a run over
@@ -276,6 +293,18 @@ private:
     bool m_bSelectionRestored = false;
     bool m_bAfterShowPending = false;
     bool m_bBusy = false;
+    // Every road that makes a new current series (a row, a pair) counts
+    // itself here first, so that one that waited can tell whether the user
+    // asked for something else meanwhile.
+    quint64 m_nOpenings = 0;
+    // The symbol of the row to open when the opening that waits now ends,
+    // and its count among the openings; empty when there is none.
+    QString m_strOpenAfterWait;
+    quint64 m_nOpenAfterWait = 0;
+    // The row that the selection change of the mouse press going on opened:
+    // the click that ends the press (itemClicked) opens it no second time.
+    QTreeWidgetItem *m_pOpenedByPress = nullptr;
+    bool m_bListPressed = false;
     // How many list loads run (nested ones count too); a refused symbol in
     // a list is passed over without a message box each.
     int m_nListLoads = 0;

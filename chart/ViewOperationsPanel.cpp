@@ -69,17 +69,20 @@ ViewOperationsPanel::ViewOperationsPanel(CommonData *commonData, QWidget *parent
 
     m_pTimeFrameBox = new QVWidgets::UltraRadioBox;
     m_pDayButton = chooserEntry(QStringLiteral("OperationsPanelD"), tr("Day Time Frame"));
-    connect(m_pDayButton, &QPushButton::clicked, this, &ViewOperationsPanel::dayFrameMode);
     m_pWeekButton = chooserEntry(QStringLiteral("OperationsPanelW"), tr("Week Time Frame"));
-    connect(m_pWeekButton, &QPushButton::clicked, this, &ViewOperationsPanel::weekFrameMode);
     m_pMonthButton = chooserEntry(QStringLiteral("OperationsPanelM"), tr("Month Time Frame"));
-    connect(m_pMonthButton, &QPushButton::clicked, this, &ViewOperationsPanel::monthFrameMode);
     m_pQuartalButton = chooserEntry(QStringLiteral("OperationsPanelQ"), tr("Quartal Time Frame"));
-    connect(m_pQuartalButton, &QPushButton::clicked, this, &ViewOperationsPanel::quartalFrameMode);
     m_pYearButton = chooserEntry(QStringLiteral("OperationsPanelY"), tr("Year Time Frame"));
-    connect(m_pYearButton, &QPushButton::clicked, this, &ViewOperationsPanel::yearFrameMode);
+    // The chooser marks a clicked frame before the frame is asked for: a
+    // step may wait for the quotes service, and a frame chosen during that
+    // wait must stay marked when the wait ends.
     for (QPushButton *button : {m_pDayButton, m_pWeekButton, m_pMonthButton, m_pQuartalButton, m_pYearButton})
         m_pTimeFrameBox->addButton(button, button->accessibleName());
+    connect(m_pDayButton, &QPushButton::clicked, this, &ViewOperationsPanel::dayFrameMode);
+    connect(m_pWeekButton, &QPushButton::clicked, this, &ViewOperationsPanel::weekFrameMode);
+    connect(m_pMonthButton, &QPushButton::clicked, this, &ViewOperationsPanel::monthFrameMode);
+    connect(m_pQuartalButton, &QPushButton::clicked, this, &ViewOperationsPanel::quartalFrameMode);
+    connect(m_pYearButton, &QPushButton::clicked, this, &ViewOperationsPanel::yearFrameMode);
     m_pTimeFrameBox->setCurrentButton(m_pDayButton);
 
     m_pSeparatorBox = new QVWidgets::UltraRadioBox;

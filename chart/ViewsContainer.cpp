@@ -30,6 +30,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSplitter>
@@ -348,7 +349,12 @@ bool ViewsContainer::load(const QString &symbol)
 
 void ViewsContainer::slotFetchChartData(const QString &symbol)
 {
-    guarded("fetching a series", [&] { m_reader->fetchChartData(symbol); });
+    // The fetch waits for the quotes service in a nested event loop, in
+    // which another series may be shown or the area closed: it holds its
+    // own handle, and the series reports through its signals, which only a
+    // series still shown is connected to.
+    const QVBexorData::ReaderH reader = m_reader;
+    guarded("fetching a series", [&] { reader->fetchChartData(symbol); });
 }
 
 void ViewsContainer::slotFetchChartData()
@@ -367,11 +373,22 @@ void ViewsContainer::setTimeFrame(QVBexorData::Reader::TimeFrameMode mode)
     m_timeFrame = mode;
     if (m_reader.isNull())
         return;
+    // A step to a finer frame reloads the stored day bars, which may wait
+    // for the quotes service; the series is held for that wait whatever is
+    // shown meanwhile.
+    const QVBexorData::ReaderH reader = m_reader;
+    const QPointer<ViewsContainer> self(this);
     {
         // The area restarts and repaints once itself, below.
-        const QSignalBlocker blocker(&*m_reader);
-        guarded("changing the time frame", [&] { m_reader->setTimeFrameMode(mode); });
+        const QSignalBlocker blocker(&*reader);
+        guarded("changing the time frame", [&] { reader->setTimeFrameMode(mode); });
     }
+    // Closed during the wait, or showing another series by now, which took
+    // the frame chosen last when it came: nothing of this step is drawn. A
+    // frame chosen during the wait is in the series already (the frame
+    // chosen last holds), and the area shows the bars as they are now.
+    if (!self || readerObject(m_reader) != readerObject(reader))
+        return;
     guarded("scrolling to the newest bars", [&] { setToActualDataPosition(); });
     startIndicators();
     repaintViews();
@@ -596,13 +613,15 @@ void ViewsContainer::slotUpdateCurrentPrice()
     // The bar goes to the series it was asked for, even if another one is
     // shown by the time the reply is in.
     const QVBexorData::ReaderH fetchedFor = m_reader;
+    const QPointer<ViewsContainer> self(this);
     m_bFetchingPrice = true;
     guarded("fetching the live price", [&] {
         QVBexorData::Informator informator;
         const QVBexorData::Quote quote = informator.currentDayQuote(symbol);
         fetchedFor->mergeQuote(quote);
     });
-    m_bFetchingPrice = false;
+    if (self)
+        m_bFetchingPrice = false;
 }
 
 void ViewsContainer::slotEnablePriceUpdates(bool on)
@@ -613,14 +632,22 @@ void ViewsContainer::slotEnablePriceUpdates(bool on)
 void ViewsContainer::slotCpr(bool checked)
 {
     m_bCurrentPriceMode = !checked;
+    // The update waits for the quotes service in a nested event loop, in
+    // which another series may be shown or the area closed: it holds the
+    // series it updates. The reloaded bars reach the area through the
+    // series' signals only while it is still the one shown; otherwise they
+    // go with the series.
+    const QVBexorData::ReaderH reader = m_reader;
+    const QPointer<ViewsContainer> self(this);
     guarded("updating the series", [&] {
         // A pair series divides its two stored series anew (Reader::isPair):
         // no file of its name is looked for or made.
-        const QString symbol = m_reader->symbol();
+        const QString symbol = reader->symbol();
         if (!symbol.isEmpty())
-            m_reader->updateChartData(symbol);
+            reader->updateChartData(symbol);
     });
-    update();
+    if (self)
+        update();
 }
 
 // ---------------------------------------------------------------------------

@@ -27,23 +27,28 @@ QString DataUpdater::symbolToFilePathAndName(const QString &symbol) const
 
 bool DataUpdater::fetchChartData(const QString &symbol)
 {
-    return runUpdate(symbol, nullptr);
+    return runUpdate(symbol);
 }
 
 bool DataUpdater::updateChartData(const QString &symbol, int count)
 {
     Q_UNUSED(count)
-    return runUpdate(symbol, this);
+    return runUpdate(symbol);
 }
 
-bool DataUpdater::runUpdate(const QString &symbol, QObject *workerParent)
+bool DataUpdater::runUpdate(const QString &symbol)
 {
     QDir().mkpath(m_strStoragePath);
     m_strCurrentSymbol = symbol;
     m_strError.clear();
     m_bFailureSent = false;
-    // The worker runs here, on the caller's thread; it deletes itself later.
-    auto *worker = new DataManagerThread(workerParent);
+    // The worker runs here, on the caller's thread, and deletes itself
+    // later. It belongs to no one meanwhile: its download waits in a nested
+    // event loop, in which the series that owns this updater may be let go,
+    // and deleting the worker there would pull its download away from under
+    // the wait. Its reports then find no receiver, and nothing of this
+    // updater is touched after the run.
+    auto *worker = new DataManagerThread(nullptr);
     connect(worker, &DataManagerThread::failed, this, &DataUpdater::slotFailed);
     connect(worker, &DataManagerThread::done, this, &DataUpdater::slotDone);
     worker->setSymbol(symbol);

@@ -109,7 +109,7 @@ public slots:
     void slotDone(QString symbol);
 
 private:
-    bool runUpdate(const QString &symbol, QObject *workerParent);
+    bool runUpdate(const QString &symbol);
     bool runImport(const std::function<bool(QuoteImporter &)> &import);
 
     QString m_strStoragePath;

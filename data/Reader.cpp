@@ -691,8 +691,14 @@ void Reader::slotDone(QString symbol)
 {
     if (symbol.isEmpty())
         emit done(QString());
+    // The report of a fetch that another symbol's fetch overtook while it
+    // waited: the bars now belong to that later symbol, which has been
+    // reported already.
+    if (!symbol.isEmpty() && !m_symbol.isEmpty() && symbol != m_symbol)
+        return;
     if (!load(symbol))
         return;
+    ++m_nDeliveries;
     // The store holds day bars. A reader in a coarse frame shows them in
     // that frame, whatever road brought the update about (a refresh, a
     // fetch); only the frame steps take the day bars themselves (reloadDays).
@@ -708,20 +714,48 @@ void Reader::setTimeFrameMode(TimeFrameMode mode)
 {
     if (mode == m_timeFrameMode)
         return;
-    switch (mode) {
-    case Day:
-        convertToDayFrameMode();
-        m_timeFrameMode = mode;
-        break;
-    case Week:
-    case Month:
-    case Quarter:
-    case Year:
-        convertTo(mode);
-        m_timeFrameMode = mode;
-        break;
+    if (mode < Day || mode > Year) {
+        emit dataChanged();
+        return;
     }
+    // The frame chosen last is the reader's frame from here on, also when
+    // a reload of the day bars for an earlier choice still waits for the
+    // quotes service: that reload builds its bars in the frame chosen last
+    // when it ends (slotDone), and the bars held meanwhile are in no frame
+    // that a step could start from.
+    const TimeFrameMode held = m_timeFrameMode;
+    m_timeFrameMode = mode;
+    ++m_nFrameChoices;
+    if (m_nFrameReloads == 0)
+        takeFrame(held, mode);
     emit dataChanged();
+}
+
+void Reader::takeFrame(TimeFrameMode held, TimeFrameMode mode)
+{
+    if (m_pair) {
+        if (held == Day)
+            takeDaysIn(mode);
+        else
+            takePairBars(mode);
+        return;
+    }
+    // Coarse bars from the day bars in memory keep a live-merged bar.
+    if (held == Day) {
+        takeDaysIn(mode);
+        return;
+    }
+    const quint64 deliveries = m_nDeliveries;
+    ++m_nFrameReloads;
+    struct Count
+    {
+        int &reloads;
+        ~Count() { --reloads; }
+    } count{m_nFrameReloads};
+    fetchChartData(m_symbol);
+    // Without stored day bars, whatever the reader holds stands in for them.
+    if (m_nDeliveries == deliveries && m_timeFrameMode != Day)
+        takeDaysIn(m_timeFrameMode);
 }
 
 void Reader::convertToDayFrameMode()
@@ -778,12 +812,18 @@ void Reader::reloadDays()
     // A reload brings the stored bars into the frame shown (slotDone); the
     // frame steps want the day bars themselves, so the reload runs in the
     // day frame, and the frame comes back even if it throws.
+    // A frame chosen during the wait is not overwritten.
     struct FrameBack
     {
         Reader *reader;
         TimeFrameMode frame;
-        ~FrameBack() { reader->m_timeFrameMode = frame; }
-    } back{this, m_timeFrameMode};
+        quint64 choices;
+        ~FrameBack()
+        {
+            if (reader->m_nFrameChoices == choices)
+                reader->m_timeFrameMode = frame;
+        }
+    } back{this, m_timeFrameMode, m_nFrameChoices};
     m_timeFrameMode = Day;
     fetchChartData(m_symbol);
 }

@@ -162,7 +162,9 @@ public:
     // Time frames. Switching to a coarse frame from the day frame works on
     // the bars in memory (a live-merged bar included); every other switch
     // starts again from the stored day bars. Values outside 0 to 4 change
-    // nothing but still emit dataChanged().
+    // nothing but still emit dataChanged(). A frame chosen while such a
+    // step waits for the quotes service becomes the frame at once, and the
+    // waiting step builds its bars in it: the frame chosen last holds.
     void setTimeFrameMode(TimeFrameMode mode);
     TimeFrameMode timeFrameMode() const { return m_timeFrameMode; }
     void convertToDayFrameMode();
@@ -211,7 +213,8 @@ signals:
 
 public slots:
     // Takes the updater's report: passes a failure on as done(""), reloads
-    // the stored file and emits done(symbol) when that gave bars. The day
+    // the stored file and emits done(symbol) when that gave bars. The report
+    // of a fetch that a fetch of another symbol overtook is dropped. The day
     // bars reloaded are brought into the current frame first, so a refresh
     // shown in a coarse frame keeps showing it.
     void slotDone(QString symbol);
@@ -224,8 +227,12 @@ private:
     // days of the newest bar.
     void takeDaysIn(TimeFrameMode mode);
     // Reloads the stored day bars through the updater, as day bars whatever
-    // the frame; the frame stays.
+    // the frame; the frame stays unless another was chosen during the wait.
     void reloadDays();
+    // The bars of `mode` after a step from the frame `held`; m_timeFrameMode
+    // is `mode` already. A step that needs the stored day bars fetches them,
+    // and a step chosen during that wait rides on this one.
+    void takeFrame(TimeFrameMode held, TimeFrameMode mode);
     // A pair's bars in `mode`, built anew from its stored series.
     void takePairBars(TimeFrameMode mode);
     // A pair's fetch or update under its own name: its bars anew in the
@@ -250,6 +257,12 @@ private:
     DataUpdater *m_updater;
     QString m_symbol;
     TimeFrameMode m_timeFrameMode = Day;
+    // Frame choices made, reloads of the day bars for a frame step still
+    // waiting, and reloads that brought stored bars in: a step that waits
+    // for the quotes service learns from these what happened meanwhile.
+    quint64 m_nFrameChoices = 0;
+    int m_nFrameReloads = 0;
+    quint64 m_nDeliveries = 0;
     // The volume of each day that the newest bar of a coarse frame sums, so
     // that a live quote can stand in for its own day alone. Empty when the
     // newest bar is to count as one day at its own date: every change of

@@ -5,6 +5,7 @@
 // loopback quotes service with the sample storage.
 
 #include "SampleStore.h"
+#include "support/LateService.h"
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
 #include "support/MetaStockFiles.h"
@@ -13,10 +14,12 @@
 #include "widgets/App.h"
 #include "support/TestMain.h"
 
+#include "browser/Benchmarking.h"
 #include "browser/CompositeBrowser.h"
 #include "browser/StockList.h"
 #include "browser/StorageBrowser.h"
 #include "browser/SymbolListFile.h"
+#include "chart/ViewsContainer.h"
 #include "data/Informator.h"
 #include "data/MetaStock.h"
 #include "data/Reader.h"
@@ -114,6 +117,24 @@ void clickRow(StockList *list, int row, int column)
     QTreeWidgetItem *item = list->topLevelItem(row);
     const QRect rect = list->visualItemRect(item);
     const int x = list->header()->sectionViewportPosition(column) + list->columnWidth(column) / 2;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
+}
+
+// The row of `symbol` in `list`, whose symbol is in `column`; null when none.
+QTreeWidgetItem *rowOf(QTreeWidget *list, const QString &symbol, int column)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(column) == symbol)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+
+void clickItem(QTreeWidget *list, QTreeWidgetItem *item, int column)
+{
+    const QRect rect = list->visualItemRect(item);
+    const int x = list->header()->sectionViewportPosition(column) + list->columnWidth(column) / 2;
+    // A click beside the list would hit nothing and prove nothing.
+    QVERIFY2(list->viewport()->rect().contains(QPoint(x, rect.center().y())), qPrintable(item->text(column)));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, rect.center().y()));
 }
 
@@ -359,8 +380,9 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(pane.opened.size(), 1);
 
-        // A click on another row: the selection moves (one opening), the
-        // click opens once more; each brings the series up to date first.
+        // A click on another row: the selection moves, which opens the row
+        // (aClickOpensItsRowOnce counts the openings); it brings the series
+        // up to date first.
         clickRow(pane.stockList(), 0, StockList::SymbolColumn);
         QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
         QVERIFY(pane.opened.size() >= 2);
@@ -774,6 +796,129 @@ private slots:
         // The members of an expanded index come in through the list's signal.
         emit pane.stockList()->addIndexSymbols({"UTX"});
         QCOMPARE(pane.symbols(), QStringList({"AAPL", "MSFT", "UTX"}));
+    }
+
+    // A row, a pair, a frame step and the current-price button each wait
+    // for the quotes service, and the user may act meanwhile: the last
+    // action wins. The waiting road keeps what it works on alive for the
+    // whole wait and drops its result when it no longer applies; the chart,
+    // the pane's series and the selection agree when everything has ended.
+    void lastActionWinsOverAWait_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("during");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("selected");
+        const QByteArray missing = "404 Not Found";
+        QTest::newRow("current price, then a row")
+            << missing << "price" << QStringList{"row MSFT"} << "MSFT" << "MSFT";
+        QTest::newRow("week, day, then a row") << missing << "day" << QStringList{"row MSFT"} << "MSFT" << "MSFT";
+        QTest::newRow("a row, then its pair")
+            << missing << "row MSFT" << QStringList{"pair UTX"} << "MSFT vs. UTX" << "MSFT";
+        QTest::newRow("current price, then a pair")
+            << missing << "price" << QStringList{"pair UTX"} << "AAPL vs. UTX" << "AAPL";
+        QTest::newRow("a row, then another row")
+            << missing << "row MSFT" << QStringList{"row ADS.DE"} << "ADS.DE" << "ADS.DE";
+        QTest::newRow("a row, then two other rows")
+            << missing << "row MSFT" << QStringList{"row ADS.DE", "row UTX"} << "UTX" << "UTX";
+        QTest::newRow("a pair, then a row") << missing << "pair UTX" << QStringList{"row MSFT"} << "MSFT" << "MSFT";
+        QTest::newRow("current price, then a row, service error")
+            << QByteArray("500 Internal Server Error") << "price" << QStringList{"row MSFT"} << "MSFT" << "MSFT";
+        QTest::newRow("a row, then another row, connection reset")
+            << QByteArray() << "row MSFT" << QStringList{"row UTX"} << "UTX" << "UTX";
+    }
+
+    void lastActionWinsOverAWait()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QString, first);
+        QFETCH(QStringList, during);
+        QFETCH(QString, shown);
+        QFETCH(QString, selected);
+        seedLastList("AAPL;MSFT;UTX;ADS.DE");
+        QVBexorView::ViewsContainer area;
+        area.livePriceTimer()->stop();
+        Pane pane;
+        connect(&pane, &StorageBrowser::chartItemSeletected, &area, &QVBexorView::ViewsContainer::slotSetReader);
+        // Tall enough for every row beside the benchmark panel: the list must
+        // not scroll under a click that waits.
+        pane.resize(400, 900);
+        pane.show();
+        QTRY_COMPARE(pane.opened.size(), 1);
+        pane.benchmarkingButton()->click();
+        QTreeWidget *pairs = pane.benchmarking()->list();
+        QCOMPARE(pairs->topLevelItemCount(), 4);
+        QCOMPARE(area.reader()->symbol(), QString("AAPL"));
+
+        TestSupport::LateService late(300, status);
+        late.useAsService();
+        const auto act = [&](const QString &action) {
+            const QString symbol = action.section(' ', 1);
+            if (action == "price") {
+                area.slotCpr(true);
+            } else if (action == "day") {
+                area.slotSetWeekFrameMode();
+                area.slotSetDayFrameMode();
+            } else if (action.startsWith("row ")) {
+                clickItem(pane.stockList(), rowOf(pane.stockList(), symbol, StockList::SymbolColumn),
+                          StockList::SymbolColumn);
+            } else if (action.startsWith("pair ")) {
+                clickItem(pairs, rowOf(pairs, symbol, 0), 0);
+            }
+        };
+        bool returned = false;
+        int actedDuringWait = 0;
+        for (int i = 0; i < during.size(); ++i) {
+            QTimer::singleShot(100 + 60 * i, &pane, [&, i] {
+                if (!returned)
+                    ++actedDuringWait;
+                act(during.at(i));
+            });
+        }
+        act(first);
+        returned = true;
+        QCOMPARE(actedDuringWait, during.size());
+        QVERIFY(late.historyRequests() > 0);
+        // Whatever the wait let go is deleted now.
+        QTest::qWait(50);
+        QCOMPARE(late.historyAnswers(), late.historyRequests());
+
+        const QString openings = QStringList(pane.opened).join(QStringLiteral(", "));
+        QVERIFY2(area.reader()->symbol() == shown, qPrintable(area.reader()->symbol() + QStringLiteral(" after ") + openings));
+        QCOMPARE(&*pane.currentReader(), &*area.reader());
+        QCOMPARE(pane.opened.last(), shown);
+        QCOMPARE(int(area.reader()->timeFrameMode()), int(area.timeFrameMode()));
+        QCOMPARE(pane.stockList()->selectedItems().size(), 1);
+        QCOMPARE(pane.stockList()->selectedItems().first()->text(StockList::SymbolColumn), selected);
+        QVERIFY(area.reader()->numberOfQuotes() > 0);
+    }
+
+    // The press of a click selects its row, which opens it; the click that
+    // ends the press opens nothing more. A click on the row selected already
+    // opens it anew. The same holds for a row of the benchmark panel.
+    void aClickOpensItsRowOnce()
+    {
+        seedLastList("AAPL;MSFT;UTX");
+        Pane pane;
+        pane.show();
+        QTRY_COMPARE(pane.opened.size(), 1);
+        StockList *list = pane.stockList();
+        pane.opened.clear();
+        m_service->clearRequests();
+        clickItem(list, rowOf(list, "MSFT", StockList::SymbolColumn), StockList::NameColumn);
+        QCOMPARE(pane.opened, QList<QString>({"MSFT"}));
+        QCOMPARE(m_service->newRequests().filter("/table.csv").size(), 1);
+        clickItem(list, rowOf(list, "MSFT", StockList::SymbolColumn), StockList::SymbolColumn);
+        QCOMPARE(pane.opened, QList<QString>({"MSFT", "MSFT"}));
+
+        pane.benchmarkingButton()->click();
+        QTreeWidget *pairs = pane.benchmarking()->list();
+        QSignalSpy asked(pane.benchmarking(), &QVBexorBrowser::Benchmarking::pair);
+        pane.opened.clear();
+        clickItem(pairs, rowOf(pairs, "UTX", 0), 0);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(pane.opened, QList<QString>({"MSFT vs. UTX"}));
     }
 
     void compositeBrowserPassesThePaneOn()

@@ -25,12 +25,14 @@
 
 #include "support/DialogAnswers.h"
 #include "support/FileLimits.h"
+#include "support/LateService.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
 
 #include "VTools/Clock.h"
 
 #include "widgets/MessageBox.h"
+#include "widgets/UltraRadioBox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,6 +42,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
@@ -840,6 +843,142 @@ private slots:
         area.reader()->mergeQuote(QVBexorData::Quote(QDateTime(days.last(), QTime(15, 30)), 11, 13, 10, 12, 7));
         QCOMPARE(area.reader()->numberOfQuotes(), dates.size());
         QCOMPARE(area.reader()->quote(dates.size() - 1).volume(), newestDays - (1000 + days.size() - 1) + 7);
+        QFile::remove(storage + "TSLA.csv");
+    }
+
+    // A step to a finer frame reloads the stored days, which waits for the
+    // quotes service. A frame chosen during that wait is the one that holds:
+    // the chooser, the area, the series' frame and its bars agree when the
+    // wait ends, and the next step starts from proper day bars.
+    void frameChosenDuringAReloadHolds_data()
+    {
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("waiting");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("week, day waits, month chosen") << 1 << 0 << 2;
+        QTest::newRow("week, day waits, week again") << 1 << 0 << 1;
+        QTest::newRow("month, week waits, day chosen") << 2 << 1 << 0;
+        QTest::newRow("month, quarter waits, year chosen") << 2 << 3 << 4;
+    }
+
+    void frameChosenDuringAReloadHolds()
+    {
+        QFETCH(int, shown);
+        QFETCH(int, waiting);
+        QFETCH(int, chosen);
+        // A Wednesday after the stored Friday: every reload asks for history.
+        const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 24), QTime(12, 0)));
+        const QList<QDate> days = pairSourceDays();
+        QVBexorData::Quotes stored;
+        for (int i = 0; i < days.size(); ++i)
+            stored << bar(days.at(i), 10 + i, 12 + i, 9 + i, 11 + i, 1000 + i);
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(QDir().mkpath(storage));
+        QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
+        TestSupport::LateService service(400);
+        service.useAsService();
+
+        ViewsContainer area;
+        area.livePriceTimer()->stop();
+        {
+            QVBexorData::ReaderH reader(new QVBexorData::Reader);
+            QVERIFY(reader->load(QStringLiteral("TSLA")));
+            area.setReader(reader);
+        }
+        const char *const names[] = {"OperationsPanelD", "OperationsPanelW", "OperationsPanelM",
+                                     "OperationsPanelQ", "OperationsPanelY"};
+        const auto button = [&area, &names](int frame) {
+            return area.toolBar()->findChild<QPushButton *>(QLatin1String(names[frame]));
+        };
+        for (int frame = 0; frame < 5; ++frame)
+            QVERIFY(button(frame));
+        const auto shownDates = [&area] {
+            QList<QDate> dates;
+            for (int i = 0; i < area.reader()->numberOfQuotes(); ++i)
+                dates << area.reader()->quote(i).datetime().date();
+            return dates;
+        };
+        // What disagrees with `frame`; empty when everything agrees.
+        const auto disagreement = [&](int frame) {
+            QStringList wrong;
+            if (int(area.timeFrameMode()) != frame)
+                wrong << QStringLiteral("area frame %1").arg(int(area.timeFrameMode()));
+            if (int(area.reader()->timeFrameMode()) != frame)
+                wrong << QStringLiteral("series frame %1").arg(int(area.reader()->timeFrameMode()));
+            QAbstractButton *marked = area.toolBar()->timeFrameChooser()->currentButton();
+            if (marked != button(frame))
+                wrong << QStringLiteral("chooser %1").arg(marked ? marked->objectName() : QString());
+            if (shownDates() != frameDates(frame))
+                wrong << QStringLiteral("%1 bars, the last on %2")
+                             .arg(shownDates().size())
+                             .arg(shownDates().value(shownDates().size() - 1).toString(Qt::ISODate));
+            return wrong.join(QStringLiteral(", "));
+        };
+        button(shown)->click();
+        QCOMPARE(disagreement(shown), QString());
+
+        bool duringWait = false;
+        bool returned = false;
+        QTimer::singleShot(100, &area, [&] {
+            duringWait = !returned;
+            button(chosen)->click();
+        });
+        const int asked = service.historyRequests();
+        button(waiting)->click();
+        returned = true;
+        QVERIFY(duringWait);
+        QVERIFY(service.historyRequests() > asked);
+        QCOMPARE(disagreement(chosen), QString());
+
+        // The next step builds its bars from the stored days again.
+        const int next = chosen == 1 ? 2 : 1;
+        button(next)->click();
+        QCOMPARE(disagreement(next), QString());
+        QFile::remove(storage + "TSLA.csv");
+    }
+
+    // The area may be closed while the current-price button or a frame step
+    // waits for the quotes service: the series it updates lives until the
+    // wait ends, and nothing of the area is touched after it.
+    void areaClosedDuringAWait_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("current price") << "price";
+        QTest::newRow("day frame") << "day";
+    }
+
+    void areaClosedDuringAWait()
+    {
+        QFETCH(QString, action);
+        const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 24), QTime(12, 0)));
+        QVBexorData::Quotes stored;
+        for (const QDate &day : pairSourceDays())
+            stored << bar(day, 10, 12, 9, 11, 1000);
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(QDir().mkpath(storage));
+        QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
+        const QByteArray before = TestSupport::readFile(storage + "TSLA.csv");
+        TestSupport::LateService late(300);
+        late.useAsService();
+
+        QPointer<ViewsContainer> area = new ViewsContainer;
+        area->livePriceTimer()->stop();
+        {
+            QVBexorData::ReaderH reader(new QVBexorData::Reader);
+            QVERIFY(reader->load(QStringLiteral("TSLA")));
+            area->setReader(reader);
+        }
+        area->slotSetWeekFrameMode();
+        QTimer::singleShot(100, [&area] { delete area.data(); });
+        if (action == "price")
+            area->slotCpr(true);
+        else
+            area->slotSetDayFrameMode();
+        QVERIFY(!area);
+        QCOMPARE(late.historyRequests(), 1);
+        QTest::qWait(50);
+        QCOMPARE(late.historyAnswers(), 1);
+        QCOMPARE(TestSupport::readFile(storage + "TSLA.csv"), before);
         QFile::remove(storage + "TSLA.csv");
     }
 

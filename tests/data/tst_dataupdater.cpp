@@ -7,6 +7,7 @@
 
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
+#include "support/LateService.h"
 #include "support/ReplyServer.h"
 #include "support/TestMain.h"
 
@@ -23,7 +24,9 @@
 #include "VTools/SettingsStore.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 #include <memory>
 
@@ -668,6 +671,59 @@ private slots:
         QCOMPARE(TestSupport::readFile(storedFile("ODD")), stored);
         QCOMPARE(reports.order, (QStringList{"failed:ODD", "done:ODD"}));
         QCOMPARE(reports.reasons.first(), reason);
+    }
+
+    // A fetch waits for the quotes service in a nested event loop, in which
+    // the series may be asked for another symbol (the chart's find field).
+    // The series then holds that symbol's bars: the report of the fetch it
+    // overtook, which comes last, is dropped.
+    void fetchOvertakenByAnotherSymbolIsDropped()
+    {
+        QVERIFY(TestSupport::writeFile(storedFile("FIRST"), rows({storedBar(30), storedBar(29)})));
+        QVERIFY(TestSupport::writeFile(storedFile("LATER"), rows({storedBar(28), storedBar(27), storedBar(26)})));
+        TestSupport::LateService late(300);
+        late.useAsService();
+        Reader reader;
+        QStringList reported;
+        connect(&reader, &Reader::done, &reader, [&reported](const QString &symbol) { reported << symbol; });
+        bool duringWait = false;
+        QTimer::singleShot(100, &reader, [&] {
+            duringWait = reported.isEmpty();
+            reader.fetchChartData("LATER");
+        });
+        reader.fetchChartData("FIRST");
+        QVERIFY(duringWait);
+        QCOMPARE(late.historyRequests(), 2);
+        QCOMPARE(reader.symbol(), QString("LATER"));
+        QCOMPARE(reader.numberOfQuotes(), 3);
+        QCOMPARE(reader.quote(2).close(), 28.0f);
+        QCOMPARE(reported, QStringList({"LATER"}));
+        QFile::remove(storedFile("FIRST"));
+        QFile::remove(storedFile("LATER"));
+    }
+
+    // The series that asked for an update may be let go while the update
+    // waits for the quotes service (another row shown, the chart closed).
+    // The download is not deleted under the wait: it ends, its bars are
+    // stored, and no report reaches the updater that went.
+    void seriesLetGoDuringTheWait()
+    {
+        QVERIFY(TestSupport::writeFile(storedFile("LETGO"), rows({storedBar(29), storedBar(28)})));
+        TestSupport::LateService late(300, "200 OK", rows({serviceBar(31), serviceBar(30)}));
+        late.useAsService();
+        TestSupport::MessageLog log;
+        QPointer<Reader> series = new Reader;
+        QTimer::singleShot(100, [&series] { delete series.data(); });
+        series->updateChartData("LETGO");
+        QVERIFY(!series);
+        QTest::qWait(50);
+        QCOMPARE(late.historyAnswers(), 1);
+        QCOMPARE(log.texts(QtWarningMsg).filter("mutex"), QStringList());
+        Reader stored;
+        QVERIFY(stored.load("LETGO"));
+        QCOMPARE(stored.numberOfQuotes(), 4);
+        QCOMPARE(stored.quote(3).close(), 131.0f);
+        QFile::remove(storedFile("LETGO"));
     }
 
     void doneOncePerRoad_data()
