@@ -54,6 +54,7 @@ class QTreeWidgetItem;
 
 namespace QVBexorData {
 class DataUpdater;
+class FundamentalsQueue;
 }
 
 namespace QVWidgets {
@@ -108,6 +109,12 @@ public:
     QPushButton *simulatorButton() const { return m_pSimulatorButton; }
     QPushButton *benchmarkingButton() const { return m_pBenchmarkingButton; }
     QVWidgets::UpdateIndicationDialog *updateIndication() const { return m_pUpdateIndication; }
+    // Fetches the fundamentals of rows without a record, from the first show
+    // on, in the background.
+    QVBexorData::FundamentalsQueue *fundamentalsQueue() const { return m_pFundamentals; }
+    // What the progress row says a fetch of this pane waits for; empty when
+    // none waits.
+    QString waitText() const { return m_lstWaits.isEmpty() ? QString() : m_lstWaits.last(); }
 
     QHBoxLayout *addTestWidgets();
     void hideTestWidgets() {}
@@ -193,6 +200,9 @@ protected:
     // The dialog that lists the symbols for which no data was found, run
     // modally.
     virtual void showMissingSymbols(const QStringList &symbols);
+    // Why the symbol typed last could not be added, while the lookup that
+    // follows it runs; the suggestion dialog names it.
+    QString addFailure() const { return m_strAddFailure; }
 
 private:
     void buildLayout();
@@ -215,6 +225,18 @@ private:
     void setCountLabel();
     void openSymbol(const QString &symbol);
     void lookup(const QString &text);
+    // A fetch of this pane waits: `what` is shown in the progress row, whose
+    // Stop ends the fetches started since (never a wait this one runs
+    // inside). Waits nest; endWait() shows the outer one's text again, and
+    // the label after the last. A list load keeps its own progress.
+    void beginWait(const QString &what);
+    void endWait();
+    void slotStopWaiting();
+    // A row's fundamentals arrived from the background fetch.
+    void slotFundamentalsFetched(const QString &symbol);
+    // The first start's rows: the five sample symbols, from the store at
+    // once and brought up to date once the window is on screen.
+    void loadFirstStartSymbols();
     void showMissingAndForget();
     // Brings the bulk updater forward and, when it is idle, starts a run over
     // every stored series or over the list.
@@ -267,6 +289,15 @@ private:
     bool m_bSelectionRestored = false;
     bool m_bAfterShowPending = false;
     bool m_bBusy = false;
+    bool m_bFirstStart = false;
+    bool m_bFirstStartLoad = false;
+    QVBexorData::FundamentalsQueue *m_pFundamentals = nullptr;
+    // The texts of the waits that run, innermost last; the fetches that ran
+    // before the outermost began; whether Stop ended the waits.
+    QStringList m_lstWaits;
+    int m_nWaitBase = 0;
+    bool m_bWaitCancelled = false;
+    QString m_strAddFailure;
     // How many list loads run (nested ones count too); a refused symbol in
     // a list is passed over without a message box each.
     int m_nListLoads = 0;
