@@ -456,16 +456,27 @@ private slots:
         QVERIFY(browser);
         QCOMPARE(browser->symbols().size(), 5);
 
+        // The load waits in an event loop above this test's: what it shows
+        // is looked at, and Stop pressed, from inside that wait.
         QVWidgets::ComboProgress *row = browser->progressRow();
-        QTRY_VERIFY(row->bar()->isVisible());
-        QVERIFY2(row->bar()->text().contains(QLatin1String("ADS.DE")), qPrintable(row->bar()->text()));
-        clock.restart();
-        QTest::mouseClick(row->stopButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!row->bar()->isVisible() && !browser->progressRow()->stopButton()->isVisible(), 1000);
-        // Nothing of the load goes on waiting after Stop.
-        QTest::qWait(200);
+        QString shown;
+        QElapsedTimer sinceStop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            if (sinceStop.isValid() || !row->bar()->isVisible()
+                || !row->bar()->text().contains(QLatin1String("ADS.DE")))
+                return;
+            shown = row->bar()->text();
+            sinceStop.start();
+            QTest::mouseClick(row->stopButton(), Qt::LeftButton);
+        });
+        poll.start(50);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceStop.isValid(), 10000);
+        // Back here: the load is over, the remaining symbols not waited for.
+        QVERIFY2(sinceStop.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(sinceStop.elapsed())));
+        QVERIFY2(shown.contains(QLatin1String("quotes service")), qPrintable(shown));
+        QTest::qWait(300);
         QVERIFY(!row->bar()->isVisible());
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
         QCOMPARE(browser->symbols().size(), 5);
     }
 
