@@ -12,13 +12,22 @@
 // sends nothing), and hands it on with chartItemSeletected(). A reader that
 // found no bars is handed on all the same.
 //
+// Rows: a row shows the name and exchange the fundamentals database holds
+// and never waits for the quotes service; the rows without a record get
+// theirs from a fetch behind the window, started by the first show.
+//
 // Adding: a symbol typed into the find field is fetched through the loading
 // updater; slotDone() turns each finished fetch into an upper-cased row (and
 // done(symbol)), or, when nothing came back, runs the symbol lookup on the
-// typed text. Lists of symbols (from a list file, a lookup, an index) are
-// fetched one by one with the progress row and its Stop button. Every
-// symbol passes the symbol check before it is fetched: a refused one is
-// never asked for and the user is told why.
+// typed text, whose dialog names why the symbol failed. Lists of symbols
+// (from a list file, a lookup, an index) are fetched one by one with the
+// progress row and its Stop button. While a fetch of the pane waits, the
+// progress row says what for, and Stop ends that wait and what its road
+// would fetch next. Every symbol passes the symbol check before it is
+// fetched: a refused one is never asked for and the user is told why.
+//
+// The first start, without a list, lists the sample series the store holds
+// and brings them up to date once the window is on screen.
 //
 // The list lives on between runs as "lastknown.sym" in the support folder
 // and the setting "selecteditem": both are written when the application
