@@ -458,22 +458,29 @@ private slots:
 
         // The load waits in an event loop above this test's: what it shows
         // is looked at, and Stop pressed, from inside that wait.
+        // Another wait may run below it (the chart's live price, say): the
+        // load's end is seen from inside the waits, not from here.
         QVWidgets::ComboProgress *row = browser->progressRow();
         QString shown;
         QElapsedTimer sinceStop;
+        qint64 endedMs = -1;
         QTimer poll;
         connect(&poll, &QTimer::timeout, &poll, [&] {
-            if (sinceStop.isValid() || !row->bar()->isVisible()
-                || !row->bar()->text().contains(QLatin1String("ADS.DE")))
+            if (sinceStop.isValid()) {
+                if (endedMs < 0 && browser->waitText().isEmpty() && !row->bar()->isVisible())
+                    endedMs = sinceStop.elapsed();
+                return;
+            }
+            if (!row->bar()->isVisible() || !row->bar()->text().contains(QLatin1String("ADS.DE")))
                 return;
             shown = row->bar()->text();
             sinceStop.start();
             QTest::mouseClick(row->stopButton(), Qt::LeftButton);
         });
-        poll.start(50);
-        QTRY_VERIFY_WITH_TIMEOUT(sinceStop.isValid(), 10000);
-        // Back here: the load is over, the remaining symbols not waited for.
-        QVERIFY2(sinceStop.elapsed() < 1500, qPrintable(QStringLiteral("%1 ms").arg(sinceStop.elapsed())));
+        poll.start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(endedMs >= 0, 10000);
+        // The load is over, the remaining symbols not waited for.
+        QVERIFY2(endedMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(endedMs)));
         QVERIFY2(shown.contains(QLatin1String("quotes service")), qPrintable(shown));
         QTest::qWait(300);
         QVERIFY(!row->bar()->isVisible());
