@@ -2,8 +2,9 @@
 //
 // Start-up runs in a fixed order: the application object with its settings
 // and folders, the sample data, the style sheet, the web-view prototype, the
-// splash screen with its loading count, the language, the silent update
-// check, then the window. Quitting (the menu, the last window closed, or
+// splash screen with its loading count, the language, then the window, and
+// the silent update check once the window is on screen (it waits for the
+// maker's site, which must never keep the window away). Quitting (the menu, the last window closed, or
 // SIGTERM from a session logout) saves the window state on aboutToQuit.
 
 #include "app/OrvantaCreator.h"
@@ -29,6 +30,7 @@
 
 #include <QIcon>
 #include <QSplashScreen>
+#include <QTimer>
 
 #include <csignal>
 
@@ -71,8 +73,6 @@ int main(int argc, char *argv[])
     Shell::applyStoredLanguage();
 
     QVWidgets::Updater updater(true, nullptr);
-    if (app.settingsValue(QStringLiteral("checkupdates"), true).toBool())
-        updater.slotUpdate();
 
     splash.showMessage(QObject::tr("Please, Wait ..."), Qt::AlignTop | Qt::AlignHCenter, Qt::white);
     splash.show();
@@ -81,6 +81,8 @@ int main(int argc, char *argv[])
     // The main widget lies inside the top-level window; the splash waits
     // for the window that carries it (a child has no window of its own).
     splash.finish(creator.window()->window());
+    if (app.settingsValue(QStringLiteral("checkupdates"), true).toBool())
+        QTimer::singleShot(0, &updater, &QVWidgets::Updater::slotUpdate);
 
     app.setIntroductionSlides(Shell::introductionSlides(app.currentLanguage()));
     app.setFaceBookShareLink(Shell::faceBookShareLink());

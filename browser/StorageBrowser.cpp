@@ -12,6 +12,8 @@
 #include "browser/SymbolsDialog.h"
 #include "browser/filters/FilterDialog.h"
 #include "data/DataUpdater.h"
+#include "data/Downloader.h"
+#include "data/FundamentalsQueue.h"
 #include "data/Informator.h"
 #include "data/MetaStock.h"
 #include "data/Quote.h"
@@ -37,6 +39,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextDocument>
@@ -85,6 +88,9 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     m_pFindButton = new QPushButton;
     m_pProgress = new QVWidgets::ComboProgress;
     m_pUpdateIndication = new QVWidgets::UpdateIndicationDialog(this);
+    m_pFundamentals = new QVBexorData::FundamentalsQueue(this);
+    connect(m_pFundamentals, &QVBexorData::FundamentalsQueue::fetched, this,
+            &StorageBrowser::slotFundamentalsFetched);
 
     m_pDisclaimer = new QLabel(
         tr("\n<FONT COLOR=#00BFFF>Important!</FONT> All information provided \"as is\" for information "
@@ -139,6 +145,7 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     connect(m_pAddButton, &QPushButton::clicked, this, &StorageBrowser::slotFetchChartData);
     connect(m_pFindButton, &QPushButton::clicked, this, &StorageBrowser::slotFind);
     connect(m_pFindField, &QLineEdit::returnPressed, this, &StorageBrowser::slotFetchChartData);
+    connect(m_pProgress->stopButton(), &QPushButton::clicked, this, &StorageBrowser::slotStopWaiting);
     if (qApp)
         connect(qApp, &QCoreApplication::aboutToQuit, this, &StorageBrowser::slotSaveLastKnownSymbols);
 
@@ -254,13 +261,83 @@ QTreeWidgetItem *StorageBrowser::addRow(const QString &symbol, bool plainFlags)
 {
     QTreeWidgetItem *row = m_pStockList->createItem();
     row->setText(StockList::SymbolColumn, symbol);
-    m_metaData.setSymbol(symbol);
-    row->setText(StockList::NameColumn, m_metaData.name());
-    row->setText(StockList::ExchangeColumn, m_metaData.exchange());
+    // A row shows what is stored and never waits: a symbol without a record
+    // gets it from the background fetch (or when it is opened), so a long
+    // list against a silent service costs no wait per row.
+    QString name;
+    QString exchange;
+    if (!QVBexorData::MetaData::known(symbol, &name, &exchange)) {
+        if (QVBexorData::MetaData::needsDownload(symbol)) {
+            m_pFundamentals->enqueue({symbol});
+        } else {
+            // An imported series: its record is made here, without a download.
+            m_metaData.setSymbol(symbol);
+            QVBexorData::MetaData::known(symbol, &name, &exchange);
+        }
+    }
+    row->setText(StockList::NameColumn, name);
+    row->setText(StockList::ExchangeColumn, exchange);
     if (plainFlags)
         row->setFlags(plainRowFlags);
     m_pStockList->keepSorted();
     return row;
+}
+
+void StorageBrowser::slotFundamentalsFetched(const QString &symbol)
+{
+    QString name;
+    QString exchange;
+    if (!QVBexorData::MetaData::known(symbol, &name, &exchange))
+        return;
+    for (int i = 0; i < m_pStockList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = m_pStockList->topLevelItem(i);
+        if (row->text(StockList::SymbolColumn).compare(symbol, Qt::CaseInsensitive) != 0)
+            continue;
+        row->setText(StockList::NameColumn, name);
+        row->setText(StockList::ExchangeColumn, exchange);
+    }
+}
+
+void StorageBrowser::beginWait(const QString &what)
+{
+    if (m_lstWaits.isEmpty() && m_nListLoads == 0) {
+        m_nWaitBase = QVRequest::Downloader::runningCount();
+        m_bWaitCancelled = false;
+    }
+    m_lstWaits.append(what);
+    // A list load has its bar up already; setting it to 0 would clear a Stop.
+    if (m_nListLoads == 0)
+        m_pProgress->slotSetProgress(0);
+    m_pProgress->bar()->setFormat(m_nListLoads > 0 ? what + QStringLiteral(" (%p%)") : what);
+    m_pProgress->bar()->setTextVisible(true);
+    m_pProgress->stopButton()->setToolTip(tr("Cancel: %1").arg(what));
+}
+
+void StorageBrowser::endWait()
+{
+    if (m_lstWaits.isEmpty())
+        return;
+    m_lstWaits.removeLast();
+    if (!m_lstWaits.isEmpty()) {
+        m_pProgress->bar()->setFormat(m_lstWaits.last());
+        return;
+    }
+    m_pProgress->bar()->setFormat(QStringLiteral("%p%"));
+    if (m_nListLoads > 0)
+        return;
+    if (m_bWaitCancelled)
+        QVRequest::Downloader::stopCancelling();
+    m_bWaitCancelled = false;
+    m_pProgress->stopButton()->setToolTip(tr("Stop"));
+    m_pProgress->slotSetProgress(100);
+}
+
+void StorageBrowser::slotStopWaiting()
+{
+    if (m_lstWaits.isEmpty() && m_nListLoads == 0)
+        return;
+    m_bWaitCancelled = true;
+    QVRequest::Downloader::cancelRunning(m_nWaitBase);
 }
 
 void StorageBrowser::setCountLabel()
@@ -658,11 +735,18 @@ void StorageBrowser::slotFetchChartData()
         }
         return;
     }
+    // The fetch waits for the quotes service (the fundamentals, then the
+    // history): the progress row says for what, and its Stop ends the wait.
+    beginWait(tr("Fetching %1 from the quotes service").arg(text));
     m_pLoadingUpdater->fetchChartData(text);
     // The updater answers before it returns; should it ever stay silent,
     // the row of controls must not stay disabled (a list load waits on it).
     if (!m_pAddButton->isEnabled())
         slotDone(QString());
+    const bool cancelled = m_bWaitCancelled && m_nListLoads == 0;
+    endWait();
+    if (cancelled && m_lstWaits.isEmpty())
+        m_pProgress->label()->setText(tr("Adding %1 was cancelled.").arg(text));
 }
 
 void StorageBrowser::slotDone(const QString &symbol)
@@ -672,15 +756,34 @@ void StorageBrowser::slotDone(const QString &symbol)
     m_pAddButton->setEnabled(true);
     m_pFindField->setEnabled(true);
     if (!upper.isEmpty()) {
-        addRow(upper, true);
+        QTreeWidgetItem *listed = nullptr;
+        if (m_bFirstStartLoad) {
+            // The first start listed its stored samples already.
+            for (int i = 0; i < m_pStockList->topLevelItemCount() && !listed; ++i) {
+                if (m_pStockList->topLevelItem(i)->text(StockList::SymbolColumn) == upper)
+                    listed = m_pStockList->topLevelItem(i);
+            }
+        }
+        if (listed)
+            slotFundamentalsFetched(upper);
+        else
+            addRow(upper, true);
         emit done(upper);
         setCountLabel();
     } else if (m_bFindMode || m_nListLoads > 0) {
         // A list being added names its symbols without data together at the
         // end, never with one suggestion dialog per symbol.
         m_lstMissingSymbols.append(m_pFindField->text());
+    } else if (m_bWaitCancelled) {
+        // The user ended the wait: no lookup follows a cancelled add.
     } else if (!m_pFindField->text().trimmed().isEmpty()) {
-        lookup(m_pFindField->text());
+        // The lookup's dialog names why the symbol itself could not be added.
+        const QString text = m_pFindField->text();
+        const QString why = m_pLoadingUpdater->errorString();
+        m_strAddFailure = why.isEmpty() ? tr("%1 could not be added.").arg(text)
+                                        : tr("%1 could not be added: %2").arg(text, why);
+        lookup(text);
+        m_strAddFailure.clear();
     }
 }
 
@@ -692,6 +795,10 @@ void StorageBrowser::slotFound(const QString &symbol)
 void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
 {
     m_pProgress->slotSetProgress(0);
+    if (m_nListLoads == 0 && m_lstWaits.isEmpty()) {
+        m_nWaitBase = QVRequest::Downloader::runningCount();
+        m_bWaitCancelled = false;
+    }
     ++m_nListLoads;
     const QStringList list = symbols;
     const int n = list.size();
@@ -700,13 +807,18 @@ void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
         slotFetchChartData();
         while (!m_pAddButton->isEnabled())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        if (m_pProgress->isStopped())
+        if (m_pProgress->isStopped() || m_bWaitCancelled)
             break;
         const int percent = int(float(i) * 100.0f / float(n));
         if (percent != m_pProgress->progress())
             m_pProgress->slotSetProgress(percent);
     }
     --m_nListLoads;
+    if (m_nListLoads == 0 && m_lstWaits.isEmpty()) {
+        if (m_bWaitCancelled)
+            QVRequest::Downloader::stopCancelling();
+        m_bWaitCancelled = false;
+    }
     m_pProgress->slotSetProgress(100);
     setCountLabel();
 }
@@ -748,8 +860,12 @@ bool StorageBrowser::showSuggestions(const QString &text, QStringList *chosen)
 {
     SuggestDialog dialog(this);
     dialog.setMinimumSize(600, 450);
+    dialog.noteFailure(m_strAddFailure);
+    beginWait(tr("Asking the quotes service for symbols like \"%1\"").arg(text));
     dialog.setSteppedQuery(text);
-    if (dialog.exec() != QDialog::Accepted)
+    const bool cancelled = m_bWaitCancelled;
+    endWait();
+    if (cancelled || dialog.exec() != QDialog::Accepted)
         return false;
     *chosen = dialog.selectedSymbols();
     return true;
@@ -997,12 +1113,16 @@ void StorageBrowser::loadLastKnownSymbols()
 {
     const QString path = lastKnownSymbolsPath();
     if (!QFileInfo::exists(path)) {
-        // The first start asks for nothing: symbols without data are only
-        // noted, since no one has asked for them yet.
-        slotLoadSymbols(QVBexorData::Informator::defaultSymbols());
-        if (!m_lstMissingSymbols.isEmpty())
-            qWarning() << "StorageBrowser: no data for" << m_lstMissingSymbols;
-        m_lstMissingSymbols.clear();
+        // The first start lists the sample series the store holds at once
+        // and fetches the sample symbols once the window is on screen, where
+        // the wait shows and can be stopped: nothing waits before the window.
+        m_bFirstStart = true;
+        QStringList stored;
+        for (const QString &symbol : QVBexorData::Informator::defaultSymbols()) {
+            if (QFileInfo::exists(m_pLoadingUpdater->symbolToFilePathAndName(symbol)))
+                stored.append(symbol);
+        }
+        slotSetSymbols(stored);
         return;
     }
     QStringList list;
@@ -1032,6 +1152,17 @@ void StorageBrowser::showEvent(QShowEvent *event)
     }
 }
 
+void StorageBrowser::loadFirstStartSymbols()
+{
+    m_bFirstStartLoad = true;
+    slotLoadSymbols(QVBexorData::Informator::defaultSymbols());
+    m_bFirstStartLoad = false;
+    // Symbols without data are only noted, since no one has asked for them.
+    if (!m_lstMissingSymbols.isEmpty())
+        qWarning() << "StorageBrowser: no data for" << m_lstMissingSymbols;
+    m_lstMissingSymbols.clear();
+}
+
 void StorageBrowser::afterShow()
 {
     m_bAfterShowPending = false;
@@ -1045,6 +1176,13 @@ void StorageBrowser::afterShow()
         m_bSelectionRestored = true;
     }
     m_bShown = true;
+    // From now on waits show and can be stopped; the rows without a record
+    // get theirs in the background.
+    m_pFundamentals->start();
+    if (m_bFirstStart) {
+        m_bFirstStart = false;
+        QTimer::singleShot(0, this, &StorageBrowser::loadFirstStartSymbols);
+    }
     if (!m_strStartNotice.isEmpty()) {
         const QString notice = m_strStartNotice;
         m_strStartNotice.clear();

@@ -19,13 +19,22 @@
 // that wait ends (the last one when there were several), so the selection
 // and the chart agree.
 //
+// Rows: a row shows the name and exchange the fundamentals database holds
+// and never waits for the quotes service; the rows without a record get
+// theirs from a fetch behind the window, started by the first show.
+//
 // Adding: a symbol typed into the find field is fetched through the loading
 // updater; slotDone() turns each finished fetch into an upper-cased row (and
 // done(symbol)), or, when nothing came back, runs the symbol lookup on the
-// typed text. Lists of symbols (from a list file, a lookup, an index) are
-// fetched one by one with the progress row and its Stop button. Every
-// symbol passes the symbol check before it is fetched: a refused one is
-// never asked for and the user is told why.
+// typed text, whose dialog names why the symbol failed. Lists of symbols
+// (from a list file, a lookup, an index) are fetched one by one with the
+// progress row and its Stop button. While a fetch of the pane waits, the
+// progress row says what for, and Stop ends that wait and what its road
+// would fetch next. Every symbol passes the symbol check before it is
+// fetched: a refused one is never asked for and the user is told why.
+//
+// The first start, without a list, lists the sample series the store holds
+// and brings them up to date once the window is on screen.
 //
 // The list lives on between runs as "lastknown.sym" in the support folder
 // and the setting "selecteditem": both are written when the application
@@ -62,6 +71,7 @@ class QTreeWidgetItem;
 
 namespace QVBexorData {
 class DataUpdater;
+class FundamentalsQueue;
 }
 
 namespace QVWidgets {
@@ -116,6 +126,12 @@ public:
     QPushButton *simulatorButton() const { return m_pSimulatorButton; }
     QPushButton *benchmarkingButton() const { return m_pBenchmarkingButton; }
     QVWidgets::UpdateIndicationDialog *updateIndication() const { return m_pUpdateIndication; }
+    // Fetches the fundamentals of rows without a record, from the first show
+    // on, in the background.
+    QVBexorData::FundamentalsQueue *fundamentalsQueue() const { return m_pFundamentals; }
+    // What the progress row says a fetch of this pane waits for; empty when
+    // none waits.
+    QString waitText() const { return m_lstWaits.isEmpty() ? QString() : m_lstWaits.last(); }
 
     QHBoxLayout *addTestWidgets();
     void hideTestWidgets() {}
@@ -202,6 +218,9 @@ protected:
     // The dialog that lists the symbols for which no data was found, run
     // modally.
     virtual void showMissingSymbols(const QStringList &symbols);
+    // Why the symbol typed last could not be added, while the lookup that
+    // follows it runs; the suggestion dialog names it.
+    QString addFailure() const { return m_strAddFailure; }
 
 private:
     void buildLayout();
@@ -240,6 +259,18 @@ private:
     // drops that opening's result.
     void openAfterWait(const QString &symbol);
     void lookup(const QString &text);
+    // A fetch of this pane waits: `what` is shown in the progress row, whose
+    // Stop ends the fetches started since (never a wait this one runs
+    // inside). Waits nest; endWait() shows the outer one's text again, and
+    // the label after the last. A list load keeps its own progress.
+    void beginWait(const QString &what);
+    void endWait();
+    void slotStopWaiting();
+    // A row's fundamentals arrived from the background fetch.
+    void slotFundamentalsFetched(const QString &symbol);
+    // The first start's rows: the five sample symbols, from the store at
+    // once and brought up to date once the window is on screen.
+    void loadFirstStartSymbols();
     void showMissingAndForget();
     // Brings the bulk updater forward and, when it is idle, starts a run over
     // every stored series or over the list.
@@ -305,6 +336,15 @@ private:
     // the click that ends the press (itemClicked) opens it no second time.
     QTreeWidgetItem *m_pOpenedByPress = nullptr;
     bool m_bListPressed = false;
+    bool m_bFirstStart = false;
+    bool m_bFirstStartLoad = false;
+    QVBexorData::FundamentalsQueue *m_pFundamentals = nullptr;
+    // The texts of the waits that run, innermost last; the fetches that ran
+    // before the outermost began; whether Stop ended the waits.
+    QStringList m_lstWaits;
+    int m_nWaitBase = 0;
+    bool m_bWaitCancelled = false;
+    QString m_strAddFailure;
     // How many list loads run (nested ones count too); a refused symbol in
     // a list is passed over without a message box each.
     int m_nListLoads = 0;

@@ -51,4 +51,10 @@ void SuggestDialog::setQuery(const QString &text)
     m_pList->sortItems(m_pList->sortColumn(), m_pList->header()->sortIndicatorOrder());
 }
 
+void SuggestDialog::noteFailure(const QString &text)
+{
+    if (!text.isEmpty())
+        addError(text);
+}
+
 } // namespace QVBexorBrowser

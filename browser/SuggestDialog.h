@@ -34,6 +34,10 @@ public:
     void setSteppedQuery(const QString &text);
     // One query for `text`; adds its suggestions and sets the title.
     void setQuery(const QString &text);
+    // Names, above any failure of the suggestions, why what the user asked
+    // for could not be had (a symbol that could not be added), so the
+    // dialog never shows only the lesser failure.
+    void noteFailure(const QString &text);
 };
 
 } // namespace QVBexorBrowser

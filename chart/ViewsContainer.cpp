@@ -14,6 +14,7 @@
 #include "chart/ViewOperationsPanel.h"
 #include "chart/WebInfoWidget.h"
 
+#include "data/FundamentalsQueue.h"
 #include "data/Informator.h"
 #include "widgets/App.h"
 #include "widgets/FileDialog.h"
@@ -315,11 +316,45 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
             // service about "A vs. B" and store a record under that name.
             m_pChartView->setName(QString());
         } else if (!symbol.isEmpty()) {
-            m_metaData.setSymbol(symbol);
-            m_pChartView->setName(m_metaData.name());
+            showCompanyName(symbol);
         }
     });
     startIndicators();
+    repaintViews();
+}
+
+void ViewsContainer::showCompanyName(const QString &symbol)
+{
+    // A download here would wait in a nested event loop, where anything may
+    // run: another series shown, another symbol made current for a row added
+    // meanwhile. The caption never waits; the name of a symbol without a
+    // record comes from a fetch behind the chart, and always by its own
+    // symbol, never from whatever record is current by then.
+    if (QVBexorData::MetaData::needsDownload(symbol)) {
+        m_pChartView->setName(QString());
+        if (!m_pFundamentals) {
+            m_pFundamentals = new QVBexorData::FundamentalsQueue(this);
+            connect(m_pFundamentals, &QVBexorData::FundamentalsQueue::fetched, this,
+                    &ViewsContainer::slotFundamentalsFetched);
+        }
+        m_pFundamentals->enqueue({symbol});
+        m_pFundamentals->start();
+        return;
+    }
+    // A stored record is read (an imported series gets its record made).
+    m_metaData.setSymbol(symbol);
+    QString name;
+    QVBexorData::MetaData::known(symbol, &name);
+    m_pChartView->setName(name);
+}
+
+void ViewsContainer::slotFundamentalsFetched(const QString &symbol)
+{
+    // Only the series still on view takes the name.
+    if (m_reader.isNull() || isPair(m_reader)
+        || m_reader->symbol().compare(symbol, Qt::CaseInsensitive) != 0)
+        return;
+    showCompanyName(m_reader->symbol());
     repaintViews();
 }
 
@@ -1032,9 +1067,13 @@ void ViewsContainer::showEvent(QShowEvent *event)
 {
     m_commonData.setViewsContainer(this);
     QWidget::showEvent(event);
+    // The last template is loaded once the show is over: its script
+    // indicators run the engine, whose event handling would otherwise run
+    // whatever else the show posted (the browser opening its row, a message
+    // box) inside the show, before the window is on screen.
     if (!m_bLastTemplateRestored) {
         m_bLastTemplateRestored = true;
-        loadLastKnownTemplate();
+        QTimer::singleShot(0, this, &ViewsContainer::loadLastKnownTemplate);
     }
 }
 

@@ -17,7 +17,10 @@
 // bars. Every five seconds the day's live price of the symbol is fetched
 // from the quotes service and merged into the series, but only while the
 // area is visible and enabled, price updates are on, the current-price mode
-// is on and the series is not an imported (".IMP") one.
+// is on and the series is not an imported (".IMP") one. The price view's
+// caption names the company of the series on view: from its stored record,
+// or, for a symbol without one, from a fetch behind the chart that never
+// holds it up and names only the series still on view when it comes.
 //
 // The arrangement (time frame, zoom, chart type, indicators with their
 // parameters and colours, pane heights) is saved and restored as XML chart
@@ -50,6 +53,10 @@ class QDomNode;
 class QLineEdit;
 class QSplitter;
 class QTimer;
+
+namespace QVBexorData {
+class FundamentalsQueue;
+}
 
 namespace QVBexorView {
 
@@ -212,6 +219,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The caption of the price view for `symbol`: its record's name, made
+    // current; without a stored record, none until the background fetch
+    // brings one.
+    void showCompanyName(const QString &symbol);
+    void slotFundamentalsFetched(const QString &symbol);
     // Makes a debugged script layer and puts it on the price view or into a new pane.
     void debugScript(const QString &scriptText, const QString &scriptName, bool expert, bool onChart);
     void setTimeFrame(QVBexorData::Reader::TimeFrameMode mode);
@@ -230,6 +242,7 @@ private:
     QVBexorData::Reader::TimeFrameMode m_timeFrame = QVBexorData::Reader::Day;
     QList<int> m_splitterSizes;
     QVBexorData::MetaData m_metaData;
+    QVBexorData::FundamentalsQueue *m_pFundamentals = nullptr;
     bool m_bLastTemplateRestored = false;
     // The last-used template could not be read at start: it is kept for
     // the user until another template has been applied.

@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QSaveFile>
+#include <QThread>
 
 namespace QVRequest {
 
@@ -37,6 +38,29 @@ public:
 private:
     bool &m_busy;
     bool &m_finished;
+};
+
+// The downloaders fetching now, per thread: a cancellation may only reach
+// the requests of its own thread.
+thread_local QList<Downloader *> tRunning;
+// Fetches that start with this many others running fail as cancelled; -1:
+// none do.
+thread_local int tCancelFloor = -1;
+
+class RunningScope
+{
+public:
+    explicit RunningScope(Downloader *downloader)
+        : m_pDownloader(downloader)
+    {
+        tRunning.append(downloader);
+    }
+    ~RunningScope() { tRunning.removeOne(m_pDownloader); }
+    RunningScope(const RunningScope &) = delete;
+    RunningScope &operator=(const RunningScope &) = delete;
+
+private:
+    Downloader *m_pDownloader;
 };
 
 } // namespace
@@ -90,6 +114,14 @@ bool Downloader::getToFile(const QString &url, const QString &fileName,
 bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessEventsFlags flags)
 {
     const FetchScope scope(m_bBusy, m_bFinished);
+    m_bRefusedAsCancelled = tCancelFloor >= 0 && tRunning.size() >= tCancelFloor;
+    if (m_bRefusedAsCancelled) {
+        m_strError = HttpRequest::cancelledText();
+        m_nHttpStatus = 0;
+        qCDebug(lcDownloader) << "fetch of" << url << "refused: the wait was cancelled";
+        return false;
+    }
+    const RunningScope running(this);
     const QMutexLocker lock(&m_mutex);
     m_pRequest->setMaxBytes(m_nMaxBytes);
 
@@ -114,9 +146,30 @@ void Downloader::cancel()
     m_pRequest->cancel();
 }
 
+int Downloader::cancelRunning(int keep)
+{
+    // A copy: a cancellation only ends a wait from the event loop, but the
+    // list must not change under the walk whatever cancel() comes to do.
+    const QList<Downloader *> running = tRunning.mid(qMax(0, keep));
+    tCancelFloor = qMax(0, keep);
+    for (Downloader *downloader : running)
+        downloader->cancel();
+    return running.size();
+}
+
+void Downloader::stopCancelling()
+{
+    tCancelFloor = -1;
+}
+
+int Downloader::runningCount()
+{
+    return tRunning.size();
+}
+
 bool Downloader::wasCancelled() const
 {
-    return m_pRequest->wasCancelled();
+    return m_bRefusedAsCancelled || m_pRequest->wasCancelled();
 }
 
 void Downloader::slotFinished()

@@ -60,6 +60,18 @@ public:
     void cancel();
     // Whether the last fetch ended through cancel().
     bool wasCancelled() const;
+    // Cancels the fetches that run now on the calling thread, as cancel()
+    // does, but for the first `keep` of them in the order they started (the
+    // waits a road was started inside, which are not its own); returns how
+    // many were cancelled. A wait the user is shown can so be ended by its
+    // Cancel, whichever road of the program started the fetch it waits for.
+    // Until stopCancelling(), a fetch that starts on this thread with at
+    // least `keep` others running fails at once the same way, so the road
+    // whose wait was cancelled does not go on to wait for its next fetch.
+    static int cancelRunning(int keep = 0);
+    static void stopCancelling();
+    // How many fetches run now on the calling thread.
+    static int runningCount();
 
     // The size cap of later fetches, in bytes (RequestPolicy's default first).
     void setMaxBytes(qint64 maxBytes) { m_nMaxBytes = maxBytes; }
@@ -82,6 +94,7 @@ private:
     HttpRequest *m_pRequest;
     bool m_bFinished = false;
     bool m_bBusy = false;
+    bool m_bRefusedAsCancelled = false;
     QEventLoop m_loop;
     qint64 m_nMaxBytes;
     QString m_strError;

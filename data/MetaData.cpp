@@ -198,23 +198,14 @@ void MetaData::setSymbol(const QString &symbol)
         sm_record.m_strSymbol = upper;
     }
 
-    {
-        QSqlQuery query(database());
-        query.prepare(QStringLiteral("SELECT * FROM metadata WHERE symbol = ?;"));
-        query.addBindValue(upper);
-        if (!query.exec()) {
-            printError("MetaData Error:", query.lastError());
-            return;
-        }
-        if (query.next()) {
-            Record record;
-            record.m_strSymbol = upper;
-            for (int i = 0; i < fieldCount; ++i)
-                record.m_strFields[i] = query.value(QLatin1String(kColumns[i])).toString();
-            adopt(record);
-            return;
-        }
+    Record record;
+    bool failed = false;
+    if (stored(upper, &record, &failed)) {
+        adopt(record);
+        return;
     }
+    if (failed)
+        return;
 
     if (!create(false)) {
         // Nothing came: forget the symbol, so that asking again tries again
@@ -223,6 +214,70 @@ void MetaData::setSymbol(const QString &symbol)
         if (sm_record.m_strSymbol == upper)
             sm_record = Record();
     }
+}
+
+bool MetaData::stored(const QString &upper, Record *record, bool *failed)
+{
+    QSqlQuery query(database());
+    query.prepare(QStringLiteral("SELECT * FROM metadata WHERE symbol = ?;"));
+    query.addBindValue(upper);
+    if (!query.exec()) {
+        printError("MetaData Error:", query.lastError());
+        if (failed)
+            *failed = true;
+        return false;
+    }
+    if (!query.next())
+        return false;
+    record->m_strSymbol = upper;
+    for (int i = 0; i < fieldCount; ++i)
+        record->m_strFields[i] = query.value(QLatin1String(kColumns[i])).toString();
+    return true;
+}
+
+bool MetaData::known(const QString &symbol, QString *name, QString *exchange)
+{
+    const QString upper = symbol.toUpper();
+    Record record;
+    bool found = false;
+    {
+        QMutexLocker lock(&sm_mutex);
+        // A current record still waiting for its download has no name yet.
+        if (!upper.isEmpty() && sm_record.m_strSymbol == upper && !sm_record.m_strFields[Name].isEmpty()) {
+            record = sm_record;
+            found = true;
+        }
+    }
+    if (!found && !upper.isEmpty())
+        found = stored(upper, &record);
+    if (name)
+        *name = found ? record.m_strFields[Name] : QString();
+    if (exchange)
+        *exchange = found ? record.m_strFields[Exchange] : QString();
+    return found;
+}
+
+bool MetaData::needsDownload(const QString &symbol)
+{
+    const QString upper = symbol.toUpper();
+    if (upper.isEmpty() || isImported(upper))
+        return false;
+    Record record;
+    bool failed = false;
+    // Without a database nothing could be stored either: no download.
+    return !stored(upper, &record, &failed) && !failed;
+}
+
+bool MetaData::storeDownloaded(const Record &record)
+{
+    if (record.m_strSymbol.isEmpty() || isImported(record.m_strSymbol))
+        return false;
+    Record existing;
+    if (stored(record.m_strSymbol, &existing))
+        return false;
+    const bool inserted = insert(record);
+    adopt(record);
+    return inserted;
 }
 
 bool MetaData::build(Record *record)

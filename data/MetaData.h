@@ -47,6 +47,17 @@ public:
     // The upper-case symbol of the current record; empty when there is none.
     static QString currentSymbol();
 
+    // The name and the exchange of `symbol` (any letter case) as the program
+    // knows them now: from the current record when that is the symbol's,
+    // else from its row. Never downloads and leaves the current record as it
+    // is, so a caller that waited meanwhile still reads its own symbol's
+    // record, whatever became current in the wait. False when neither holds
+    // the symbol; then both texts are emptied.
+    static bool known(const QString &symbol, QString *name, QString *exchange = nullptr);
+    // Whether `symbol` needs a download to get a record: not imported and
+    // without a row.
+    static bool needsDownload(const QString &symbol);
+
     // Fills the record of the current symbol: downloaded, or built for an
     // imported series. With `storeLater` false the record is inserted as a
     // new row. False when the download failed; then nothing changed.
@@ -130,6 +141,11 @@ public:
         QString m_strFields[fieldCount];
     };
 
+    // Stores a record downloaded by someone else (the background fetch of
+    // the browser): inserted when the symbol has no row yet, and made the
+    // current record when its symbol is current. False when not inserted.
+    static bool storeDownloaded(const Record &record);
+
     // The downloaded record of `symbol` from a service reply: quoted commas
     // dropped, the line end and quotes removed, the exchange fixed up. False
     // (and `record` untouched, `reason` saying why) unless the reply is one
@@ -176,6 +192,9 @@ private:
     bool build(Record *record);
     // The record of `symbol` downloaded now; false when the download failed.
     static bool download(const QString &symbol, Record *record, QString *reason);
+    // The row of `symbol` (upper case); false when there is none or the
+    // query failed (then `failed`, when given, is set).
+    static bool stored(const QString &upper, Record *record, bool *failed = nullptr);
     // Replaces the current record with `record` when `record` is of the
     // current symbol; a record finished after another symbol became current
     // changes nothing.

@@ -3,7 +3,11 @@
 #include "VTools/SettingsStore.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLoggingCategory>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
@@ -49,7 +53,61 @@ void abortFor(QNetworkReply *reply, const QString &reason)
         reply->abort();
 }
 
+// The hosts whose last request timed out, with the time of that time-out
+// on one monotonic clock. Requests run on worker threads too.
+struct HostMemory
+{
+    QMutex mutex;
+    QElapsedTimer clock;
+    QHash<QString, qint64> timedOutAt;
+};
+
+HostMemory &hostMemory()
+{
+    static HostMemory memory;
+    QMutexLocker lock(&memory.mutex);
+    if (!memory.clock.isValid())
+        memory.clock.start();
+    return memory;
+}
+
+QString hostKey(const QUrl &url)
+{
+    return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':')
+           + QString::number(url.port(url.scheme().toLower() == QLatin1String("https") ? 443 : 80));
+}
+
+void noteTimeout(const QUrl &url)
+{
+    HostMemory &memory = hostMemory();
+    QMutexLocker lock(&memory.mutex);
+    memory.timedOutAt.insert(hostKey(url), memory.clock.elapsed());
+}
+
+void noteAnswer(const QUrl &url)
+{
+    HostMemory &memory = hostMemory();
+    QMutexLocker lock(&memory.mutex);
+    memory.timedOutAt.remove(hostKey(url));
+}
+
 } // namespace
+
+bool RequestPolicy::timedOutRecently(const QUrl &url)
+{
+    HostMemory &memory = hostMemory();
+    QMutexLocker lock(&memory.mutex);
+    const auto found = memory.timedOutAt.constFind(hostKey(url));
+    return found != memory.timedOutAt.constEnd()
+           && memory.clock.elapsed() - found.value() < hostMemoryMs;
+}
+
+void RequestPolicy::forgetTimeouts()
+{
+    HostMemory &memory = hostMemory();
+    QMutexLocker lock(&memory.mutex);
+    memory.timedOutAt.clear();
+}
 
 RequestPolicy::Settings RequestPolicy::Settings::current()
 {
@@ -128,11 +186,23 @@ void RequestPolicy::guard(QNetworkReply *reply, int timeoutMs, qint64 maxBytes)
 {
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, timeoutMs] {
-        abortFor(reply, QStringLiteral("no complete reply within %1 s").arg(timeoutMs / 1000.0));
+    const QUrl url = reply->request().url();
+    const bool probe = timeoutMs > probeTimeoutMs && timedOutRecently(url);
+    const int wait = probe ? probeTimeoutMs : timeoutMs;
+    QObject::connect(timer, &QTimer::timeout, reply, [reply, wait, probe, url] {
+        noteTimeout(url);
+        abortFor(reply, probe ? QStringLiteral("no complete reply within %1 s, and none within the "
+                                               "time-out a moment ago")
+                                    .arg(wait / 1000.0)
+                              : QStringLiteral("no complete reply within %1 s").arg(wait / 1000.0));
     });
     QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-    timer->start(timeoutMs);
+    // Any status, an error one included, shows the host answers again.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, url] {
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() > 0)
+            noteAnswer(url);
+    });
+    timer->start(wait);
 
     // An announced length over the cap ends the request before its body
     // arrives; a body that grows past it without announcing ends it then.

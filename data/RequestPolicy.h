@@ -10,7 +10,12 @@
 //   - every reply has a size cap; a body, or an announced length, beyond it
 //     ends the request;
 //   - only an HTTP 200 without a network error counts as a result; any other
-//     status, redirects included, is a failure and its body is not data.
+//     status, redirects included, is a failure and its body is not data;
+//   - a host that has just let a request time out is not waited for the
+//     whole time-out again: for a short while (hostMemoryMs) a request to it
+//     gets only probeTimeoutMs to answer. Any reply from it, an error status
+//     included, ends that at once. A list of rows against a silent service
+//     thus costs one time-out, not one per row.
 //
 // The settings store belongs to the GUI thread. A worker thread that
 // fetches is handed the network settings when it starts: Settings::current()
@@ -33,6 +38,8 @@ class RequestPolicy
 public:
     static constexpr int defaultTimeoutSeconds = 15;
     static constexpr qint64 defaultMaxBytes = 32 * 1024 * 1024;
+    static constexpr int hostMemoryMs = 60 * 1000;
+    static constexpr int probeTimeoutMs = 2000;
 
     // The settings a request reads ("NetworkTimeoutSeconds",
     // "QuotesServiceUrl", "MakerSiteUrl"), as they stood when taken.
@@ -81,7 +88,15 @@ public:
 
     // Arms `reply` with the time-out and the size cap: when either is
     // exceeded the reply is aborted and remembered as such for succeeded().
+    // The time-out is shortened to probeTimeoutMs when the reply's host
+    // timed out a moment ago (see above); a time-out here is remembered.
     static void guard(QNetworkReply *reply, int timeoutMs, qint64 maxBytes);
+
+    // Whether the host of `url` (scheme, host and port) let a request time
+    // out within the last hostMemoryMs and has not answered since.
+    static bool timedOutRecently(const QUrl &url);
+    // Forgets every remembered time-out.
+    static void forgetTimeouts();
 
     // True when the finished `reply` brought a result: no network error, no
     // time-out or cap, status 200. Otherwise `reason` (when given) says why.

@@ -16,9 +16,13 @@
 
 #include "browser/StorageBrowser.h"
 #include "chart/ChartResources.h"
+#include "chart/ChartView.h"
 #include "chart/ViewsContainer.h"
 #include "data/Informator.h"
 #include "indicators/IndicatorFactory.h"
+#include "scripting/Scripting.h"
+#include "scripting/UserIndicator.h"
+#include "widgets/ComboProgress.h"
 
 #include "widgets/TranslationsManager.h"
 
@@ -31,6 +35,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSplashScreen>
@@ -368,6 +374,176 @@ private slots:
             QTRY_COMPARE(area->reader()->symbol(), QStringLiteral("S000"));
             QCOMPARE(area->reader()->numberOfQuotes(), bars);
         }
+    }
+
+    // A start over many stored series unknown to the fundamentals database,
+    // with a service that never answers or answers slowly: the window is on
+    // screen within a few seconds, not after one wait per row, and the
+    // remembered series is shown.
+    void windowComesUpBeforeTheFundamentals_data()
+    {
+        QTest::addColumn<int>("answerMs");
+        QTest::newRow("a service that never answers") << -1;
+        QTest::newRow("a service answering after a second") << 1000;
+    }
+
+    void windowComesUpBeforeTheFundamentals()
+    {
+        QFETCH(int, answerMs);
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        OrvantaCreator::initSupportData();
+        QVWidgets::App::theApp()->setSettingsValue("NeverShowItAgain", true);
+        QVWidgets::App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 2);
+        const auto restore = qScopeGuard([] {
+            QVWidgets::App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 15);
+            TestSupport::pointSitesAt(TestSupport::closedPortUrl());
+        });
+        storeSeries(50, 200);
+        if (QTest::currentTestFailed())
+            return;
+        TestSupport::ReplyServer server([answerMs](QTcpSocket *socket, const QByteArray &) {
+            if (answerMs < 0 || socket->property("answered").toBool())
+                return;
+            socket->setProperty("answered", true);
+            QTimer::singleShot(answerMs, socket, [socket] {
+                TestSupport::ReplyServer::reply(socket, "500 Internal Server Error", QByteArray());
+            });
+        });
+        TestSupport::pointSitesAt(server.baseUrl());
+
+        QElapsedTimer clock;
+        clock.start();
+        OrvantaCreator creator;
+        std::unique_ptr<OVHybridWidget> top(creator.topLevelWindow());
+        std::unique_ptr<MainWidget> main(creator.mainWidget());
+        QVERIFY(top->isVisible());
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("the window came after %1 ms").arg(clock.elapsed())));
+        auto *browser = main->findChild<QVBexorBrowser::StorageBrowser *>();
+        QVERIFY(browser);
+        QCOMPARE(browser->symbols().size(), 50);
+        QVBexorView::ViewsContainer *area = main->mainWindow()->workArea();
+        QTRY_COMPARE(area->reader()->symbol(), QStringLiteral("S000"));
+    }
+
+    // The first start, without a list, against a service that never
+    // answers: the window comes up at once with the sample series the
+    // store holds; bringing them up to date waits behind it, shows what it
+    // waits for in the browser's progress row, and its Stop ends the wait.
+    void firstStartWaitsBehindTheWindow()
+    {
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        OrvantaCreator::initSupportData();
+        QVWidgets::App::theApp()->setSettingsValue("NeverShowItAgain", true);
+        QVWidgets::App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 3);
+        const auto restore = qScopeGuard([] {
+            QVWidgets::App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 15);
+            TestSupport::pointSitesAt(TestSupport::closedPortUrl());
+        });
+        QFile::remove(QVBexorBrowser::StorageBrowser::lastKnownSymbolsPath());
+        TestSupport::ReplyServer server([](QTcpSocket *, const QByteArray &) {});
+        TestSupport::pointSitesAt(server.baseUrl());
+
+        QElapsedTimer clock;
+        clock.start();
+        OrvantaCreator creator;
+        std::unique_ptr<OVHybridWidget> top(creator.topLevelWindow());
+        std::unique_ptr<MainWidget> main(creator.mainWidget());
+        QVERIFY(top->isVisible());
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("the window came after %1 ms").arg(clock.elapsed())));
+        auto *browser = main->findChild<QVBexorBrowser::StorageBrowser *>();
+        QVERIFY(browser);
+        QCOMPARE(browser->symbols().size(), 5);
+
+        // The load waits in an event loop above this test's: what it shows
+        // is looked at, and Stop pressed, from inside that wait.
+        // Another wait may run below it (the chart's live price, say): the
+        // load's end is seen from inside the waits, not from here.
+        QVWidgets::ComboProgress *row = browser->progressRow();
+        QString shown;
+        QElapsedTimer sinceStop;
+        qint64 endedMs = -1;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            if (sinceStop.isValid()) {
+                if (endedMs < 0 && browser->waitText().isEmpty() && !row->bar()->isVisible())
+                    endedMs = sinceStop.elapsed();
+                return;
+            }
+            if (!row->bar()->isVisible() || !row->bar()->text().contains(QLatin1String("ADS.DE")))
+                return;
+            shown = row->bar()->text();
+            sinceStop.start();
+            QTest::mouseClick(row->stopButton(), Qt::LeftButton);
+        });
+        poll.start(20);
+        QTRY_VERIFY_WITH_TIMEOUT(endedMs >= 0, 10000);
+        // The load is over, the remaining symbols not waited for.
+        QVERIFY2(endedMs < 1000, qPrintable(QStringLiteral("%1 ms").arg(endedMs)));
+        QVERIFY2(shown.contains(QLatin1String("quotes service")), qPrintable(shown));
+        QTest::qWait(300);
+        QVERIFY(!row->bar()->isVisible());
+        QCOMPARE(browser->symbols().size(), 5);
+    }
+
+    // When the last template holds a script indicator, loading it runs the
+    // script engine, which handles events; nothing the first show posted
+    // (the browser opening its row and naming what its list held back) may
+    // run before the window's own show is over.
+    void nothingPostedRunsInsideTheFirstShow()
+    {
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        QVBexorView::Scripting::install();
+        OrvantaCreator::initSupportData();
+        QVWidgets::App::theApp()->setSettingsValue("NeverShowItAgain", true);
+        QDir().mkpath(QVBexorView::UserIndicator::indicatorsLocation());
+        QVERIFY(TestSupport::writeFile(QVBexorView::UserIndicator::indicatorsLocation() + QStringLiteral("/Slow.js"),
+                                       "function init() {}\n"
+                                       "function start() { var t = Date.now(); while (Date.now() - t < 400) {}\n"
+                                       "  Shared.setBufferData('B', Shared.close()); }\n"));
+        QVBexorView::IndicatorFactory::availableIndicators();
+        const QString support = QVWidgets::App::supportDirectory();
+        const auto cleanUp = qScopeGuard([support] { QFile::remove(support + QStringLiteral("lasttemplate.tt")); });
+        QVERIFY(TestSupport::writeFile(support + QStringLiteral("lasttemplate.tt"),
+                                       "<Template><TimeFrame>DAY</TimeFrame><ChartView><Type>Candle</Type>"
+                                       "<Indicator name=\"Slow.js\"/></ChartView></Template>"));
+        storeSeries(3, 200);
+        if (QTest::currentTestFailed())
+            return;
+
+        // At the end of the window's own show: had the browser's rest of the
+        // show run, it would have marked itself shown.
+        class FirstShow : public QObject
+        {
+        public:
+            FirstShow() { qApp->installEventFilter(this); }
+            ~FirstShow() override { qApp->removeEventFilter(this); }
+            int shows = 0;
+            bool browserDoneInside = false;
+
+        protected:
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && qobject_cast<OVHybridWidget *>(watched) && shows++ == 0) {
+                    if (auto *browser = watched->findChild<QVBexorBrowser::StorageBrowser *>())
+                        browserDoneInside = browser->wasShown();
+                }
+                return false;
+            }
+        };
+
+        FirstShow watch;
+        OrvantaCreator creator;
+        std::unique_ptr<OVHybridWidget> top(creator.topLevelWindow());
+        std::unique_ptr<MainWidget> main(creator.mainWidget());
+        QCOMPARE(watch.shows, 1);
+        QVERIFY(!watch.browserDoneInside);
+        QVBexorView::ViewsContainer *area = main->mainWindow()->workArea();
+        QTRY_COMPARE(area->reader()->symbol(), QStringLiteral("S000"));
+        // The template is in place all the same, once the show is over.
+        QTRY_VERIFY(!area->chartView()->indicatorLayers().isEmpty());
     }
 
     // SIGTERM ends the main loop cleanly (aboutToQuit comes, where the window

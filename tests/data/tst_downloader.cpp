@@ -326,6 +326,77 @@ private slots:
         QVERIFY(downloader.errorString().isEmpty());
     }
 
+    // A host that let a request time out is not waited for the whole
+    // time-out again a moment later: the next request gets a short one. An
+    // answer, even a late one within that short time, shows the host is back,
+    // and the request after it gets the whole time-out again.
+    void aHostThatTimedOutIsNotWaitedForAgain()
+    {
+        setTimeoutSeconds(4);
+        int seen = 0;
+        TestSupport::ReplyServer server([&seen](QTcpSocket *socket, const QByteArray &request) {
+            if (socket->property("seen").toBool() || !request.contains("\r\n\r\n"))
+                return;
+            socket->setProperty("seen", true);
+            const int index = seen++;
+            if (index < 2)
+                return; // silent
+            QTimer::singleShot(index == 2 ? 100 : 2500, socket, [socket] {
+                TestSupport::ReplyServer::reply(socket, "200 OK", "ok");
+            });
+        });
+        Downloader downloader;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(downloader.get(server.baseUrl() + "/first").isEmpty());
+        QVERIFY2(clock.elapsed() >= 3900, qPrintable(QString::number(clock.elapsed())));
+
+        clock.restart();
+        QVERIFY(downloader.get(server.baseUrl() + "/second").isEmpty());
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(downloader.errorString().contains("a moment ago"), qPrintable(downloader.errorString()));
+
+        QCOMPARE(downloader.get(server.baseUrl() + "/third"), QByteArray("ok"));
+        // Back: a slow answer within the whole time-out is a result again.
+        QCOMPARE(downloader.get(server.baseUrl() + "/fourth"), QByteArray("ok"));
+        // Another host was never affected.
+        QCOMPARE(downloader.get(m_service->baseUrl() + "/updates.htm"), updatesPage);
+    }
+
+    // Cancelling the running fetches from some depth on ends those waits and
+    // every fetch their roads start after them, until cancelling stops; the
+    // waits below that depth go on.
+    void cancelRunningEndsTheWaitsOfOneRoad()
+    {
+        setTimeoutSeconds(15);
+        Downloader outer;
+        Downloader inner;
+        Downloader next;
+        QElapsedTimer clock;
+        bool innerCancelled = false;
+        bool nextRefused = false;
+        qint64 innerMs = -1;
+        QTimer::singleShot(100, &outer, [&] {
+            QCOMPARE(Downloader::runningCount(), 1);
+            QTimer::singleShot(100, &inner, [&] { QCOMPARE(Downloader::cancelRunning(1), 1); });
+            clock.start();
+            inner.get(resolve("%silent/inner"));
+            innerMs = clock.elapsed();
+            innerCancelled = inner.wasCancelled();
+            // The road goes on to its next fetch: it fails at once.
+            nextRefused = next.get(m_service->baseUrl() + "/updates.htm").isEmpty() && next.wasCancelled();
+            Downloader::stopCancelling();
+            QCOMPARE(next.get(m_service->baseUrl() + "/updates.htm"), updatesPage);
+            QTimer::singleShot(100, &outer, &Downloader::cancel);
+        });
+        QVERIFY(outer.get(resolve("%silent/outer")).isEmpty());
+        QVERIFY(innerCancelled);
+        QVERIFY2(innerMs >= 0 && innerMs < 1000, qPrintable(QString::number(innerMs)));
+        QVERIFY(nextRefused);
+        QVERIFY(outer.wasCancelled());
+        QCOMPARE(Downloader::runningCount(), 0);
+    }
+
     void requestReportsItsEndFromTheEventLoop()
     {
         HttpRequest request;

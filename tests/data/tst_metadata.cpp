@@ -10,12 +10,17 @@
 
 #include "ServiceData.h"
 
+#include "data/FundamentalsQueue.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
 
 #include "VTools/SettingsStore.h"
 
 #include <QProcess>
+#include <QElapsedTimer>
+#include <QUrlQuery>
+#include <QSignalSpy>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTcpSocket>
 
@@ -742,6 +747,80 @@ private slots:
         QCOMPARE(workerConnections.size(), mainConnections.size() + 1);
         // The worker's connection went with its thread.
         QCOMPARE(QSqlDatabase::connectionNames(), mainConnections);
+    }
+
+    // The background fetch asks for one symbol after the other and never
+    // blocks: each good row is stored and announced, each failure (an error
+    // status, an empty page, a reset, a reply that is no row) is named and
+    // the next symbol follows; a time-out ends the run, so a silent service
+    // is asked once. Symbols with a row already are not asked for.
+    void backgroundFetchStoresWhatCameAndStopsAtATimeOut()
+    {
+        VTools::SettingsStore::setValue(QStringLiteral("NetworkTimeoutSeconds"), 2);
+        const auto restore = qScopeGuard([] {
+            VTools::SettingsStore::setValue(QStringLiteral("NetworkTimeoutSeconds"), 15);
+        });
+        MetaData().setSymbol(QStringLiteral("ABC")); // stored from the loopback service
+        QStringList asked;
+        TestSupport::ReplyServer server([&asked](QTcpSocket *socket, const QByteArray &request) {
+            if (socket->property("seen").toBool() || !request.contains("\r\n\r\n"))
+                return;
+            socket->setProperty("seen", true);
+            const QString target = QString::fromLatin1(request.split(' ').value(1));
+            const QString symbol = QUrlQuery(QUrl(target).query()).queryItemValue(QStringLiteral("s"));
+            asked << symbol;
+            if (symbol == QLatin1String("QERR"))
+                TestSupport::ReplyServer::reply(socket, "500 Internal Server Error", "oops");
+            else if (symbol == QLatin1String("QEMPTY"))
+                TestSupport::ReplyServer::reply(socket, "200 OK", QByteArray());
+            else if (symbol == QLatin1String("QPAGE"))
+                TestSupport::ReplyServer::reply(socket, "200 OK", "<html>busy</html>");
+            else if (symbol == QLatin1String("QRESET"))
+                socket->abort();
+            else if (symbol != QLatin1String("QSILENT"))
+                TestSupport::ReplyServer::reply(socket, "200 OK",
+                                                "\"" + symbol.toLatin1() + " Corp\",\"NYSE\",1,2,3,4B,5B,6,7,"
+                                                "N/A,8,N/A,9,1,2,N/A,N/A,3,4,USD\r\n");
+        });
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), server.baseUrl());
+
+        QVBexorData::FundamentalsQueue queue;
+        QSignalSpy fetched(&queue, &QVBexorData::FundamentalsQueue::fetched);
+        QSignalSpy failed(&queue, &QVBexorData::FundamentalsQueue::failed);
+        QSignalSpy finished(&queue, &QVBexorData::FundamentalsQueue::finished);
+        queue.enqueue({"QGOOD1", "abc", "QERR", "QEMPTY", "qgood1", "QPAGE", "QRESET", "QGOOD2",
+                       "QSILENT", "QAFTER"});
+        QCOMPARE(queue.pending().size(), 8);
+        QTest::qWait(100);
+        QVERIFY(asked.isEmpty()); // nothing before start()
+        QElapsedTimer clock;
+        clock.start();
+        queue.start();
+        QVERIFY2(clock.elapsed() < 100, qPrintable(QString::number(clock.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+
+        // Qt sends a request again once when its connection is reset.
+        asked.removeDuplicates();
+        QCOMPARE(asked, QStringList({"QGOOD1", "QERR", "QEMPTY", "QPAGE", "QRESET", "QGOOD2", "QSILENT"}));
+        QStringList good;
+        for (const QList<QVariant> &signal : fetched)
+            good << signal.at(0).toString();
+        QCOMPARE(good, QStringList({"QGOOD1", "QGOOD2"}));
+        QStringList bad;
+        for (const QList<QVariant> &signal : failed)
+            bad << signal.at(0).toString() + QLatin1Char(':') + signal.at(1).toString();
+        QCOMPARE(bad.size(), 5);
+        QVERIFY2(bad.at(0).startsWith("QERR:") && bad.at(0).contains("500"), qPrintable(bad.at(0)));
+        QVERIFY2(bad.at(4).startsWith("QSILENT:") && bad.at(4).contains("no complete reply"), qPrintable(bad.at(4)));
+        QString name;
+        QString exchange;
+        QVERIFY(MetaData::known(QStringLiteral("qgood2"), &name, &exchange));
+        QCOMPARE(name, QStringLiteral("QGOOD2 Corp"));
+        QCOMPARE(exchange, QStringLiteral("NYSE"));
+        QVERIFY(!MetaData::known(QStringLiteral("QERR"), &name));
+        QVERIFY(MetaData::needsDownload(QStringLiteral("QAFTER")));
+        QVERIFY(!MetaData::needsDownload(QStringLiteral("QGOOD1")));
+        QVERIFY(queue.pending().isEmpty());
     }
 };
 

@@ -138,7 +138,8 @@ private slots:
         restarted.resize(600, 400);
         restarted.setReader(sawtoothBars(80, 20.0f, 11));
         restarted.show();
-        QCOMPARE(copies(restarted, QStringLiteral("Trend.js")), 1);
+        // The last arrangement is loaded once the show is over.
+        QTRY_COMPARE(copies(restarted, QStringLiteral("Trend.js")), 1);
         auto *layer = restarted.findChild<UserIndicator *>();
         QVERIFY(layer);
         QVERIFY(!layer->isFailed());
