@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <algorithm>
@@ -231,6 +232,16 @@ void RSI::calibrate(int bars, int unused)
     }
     QDir().mkpath(calibrationDirectory());
     const QString path = reportPath(calibrationDirectory(), symbol, bars);
+    // A report that cannot be made is refused before the long run, not
+    // after it; the report itself is written whole at the end.
+    {
+        QSaveFile probe(path);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            failCalibration(tr("The report \"%1\" cannot be written: %2").arg(path, probe.errorString()));
+            return;
+        }
+        probe.cancelWriting();
+    }
     QByteArray report;
     QTextStream out(&report, QIODevice::WriteOnly);
     out << reportHeader() << '\n';

@@ -693,6 +693,14 @@
         <source>&lt;CENTER&gt;Updated %1 of %2&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;%1 von %2 aktualisiert&lt;/CENTER&gt;</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Stopping ...&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Wird angehalten ...&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;Stopped after %1 of %2&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Angehalten nach %1 von %2&lt;/CENTER&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -1877,6 +1885,38 @@ Trotzdem schließen?</translation>
         <source>&quot; is in progress.</source>
         <translation>&quot; läuft noch.</translation>
     </message>
+    <message>
+        <source>Cancel: %1</source>
+        <translation>Abbrechen: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Fetching %1 from the quotes service</source>
+        <translation>%1 wird vom Kursdienst geholt</translation>
+    </message>
+    <message>
+        <source>Adding %1 was cancelled.</source>
+        <translation>Das Hinzufügen von %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>%1 konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: %2</source>
+        <translation>%1 konnte nicht hinzugefügt werden: %2</translation>
+    </message>
+    <message>
+        <source>Asking the quotes service for symbols like &quot;%1&quot;</source>
+        <translation>Der Kursdienst wird nach Symbolen wie „%1“ gefragt</translation>
+    </message>
+    <message>
+        <source>The prices of %1 could not be brought up to date.</source>
+        <translation>Die Kurse von %1 konnten nicht aktualisiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
@@ -2230,6 +2270,14 @@ Trotzdem schließen?</translation>
         <source>The prices of %1 were not updated: %2.</source>
         <translation>Die Kurse von %1 wurden nicht aktualisiert: %2.</translation>
     </message>
+    <message>
+        <source>The update of %1 was stopped.</source>
+        <translation>Die Aktualisierung von %1 wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The prices of %1 were not updated: its stored file was replaced during every download.</source>
+        <translation>Die Kurse von %1 wurden nicht aktualisiert: Ihre gespeicherte Datei wurde während jedes Downloads ersetzt.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DataUpdater</name>
@@ -2279,6 +2327,13 @@ Trotzdem schließen?</translation>
     <message>
         <source>its stored file was changed after it was opened here. Open the data again to edit the new file.</source>
         <translation>Die gespeicherte Datei wurde geändert, nachdem sie hier geöffnet wurde. Öffnen Sie die Daten erneut, um die neue Datei zu bearbeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::FundamentalsQueue</name>
+    <message>
+        <source>the quotes service</source>
+        <translation>der Kursdienst</translation>
     </message>
 </context>
 <context>
@@ -2481,6 +2536,10 @@ Trotzdem schließen?</translation>
     <message>
         <source>its stored file cannot be locked for the rewrite (%1: %2)</source>
         <translation>Die gespeicherte Datei kann für das Neuschreiben nicht gesperrt werden (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the wait for another instance of the program was ended</source>
+        <translation>das Warten auf eine andere Instanz des Programms wurde beendet</translation>
     </message>
 </context>
 <context>
@@ -3958,6 +4017,13 @@ Fortfahren?</translation>
     <message>
         <source>Do not show this dialog again</source>
         <translation>Diesen Dialog nicht mehr zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LockWaitNotice</name>
+    <message>
+        <source>&lt;H2&gt;&lt;CENTER&gt;Waiting for another instance of the program to finish rewriting %1 ...&lt;/CENTER&gt;&lt;/H2&gt;</source>
+        <translation>&lt;H2&gt;&lt;CENTER&gt;Warten, bis eine andere Instanz des Programms %1 fertig neu geschrieben hat ...&lt;/CENTER&gt;&lt;/H2&gt;</translation>
     </message>
 </context>
 <context>

@@ -693,6 +693,14 @@
         <source>&lt;CENTER&gt;Updated %1 of %2&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Обновлено %1 из %2&lt;/CENTER&gt;</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Stopping ...&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Остановка ...&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;CENTER&gt;Stopped after %1 of %2&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Остановлено после %1 из %2&lt;/CENTER&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -1877,6 +1885,38 @@ Close anyway?</source>
         <source>&quot; is in progress.</source>
         <translation>&quot; выполняется.</translation>
     </message>
+    <message>
+        <source>Cancel: %1</source>
+        <translation>Отмена: %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>Fetching %1 from the quotes service</source>
+        <translation>Загрузка %1 из службы котировок</translation>
+    </message>
+    <message>
+        <source>Adding %1 was cancelled.</source>
+        <translation>Добавление %1 отменено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added.</source>
+        <translation>Не удалось добавить %1.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added: %2</source>
+        <translation>Не удалось добавить %1: %2</translation>
+    </message>
+    <message>
+        <source>Asking the quotes service for symbols like &quot;%1&quot;</source>
+        <translation>Запрос к службе котировок о символах, похожих на «%1»</translation>
+    </message>
+    <message>
+        <source>The prices of %1 could not be brought up to date.</source>
+        <translation>Не удалось обновить котировки %1.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::SuggestDialog</name>
@@ -2230,6 +2270,14 @@ Close anyway?</source>
         <source>The prices of %1 were not updated: %2.</source>
         <translation>Котировки %1 не обновлены: %2.</translation>
     </message>
+    <message>
+        <source>The update of %1 was stopped.</source>
+        <translation>Обновление %1 остановлено.</translation>
+    </message>
+    <message>
+        <source>The prices of %1 were not updated: its stored file was replaced during every download.</source>
+        <translation>Котировки %1 не обновлены: сохранённый файл заменялся во время каждой загрузки.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorData::DataUpdater</name>
@@ -2279,6 +2327,13 @@ Close anyway?</source>
     <message>
         <source>its stored file was changed after it was opened here. Open the data again to edit the new file.</source>
         <translation>сохранённый файл был изменён после того, как его открыли здесь. Откройте данные ещё раз, чтобы редактировать новый файл.</translation>
+    </message>
+</context>
+<context>
+    <name>QVBexorData::FundamentalsQueue</name>
+    <message>
+        <source>the quotes service</source>
+        <translation>сервис котировок</translation>
     </message>
 </context>
 <context>
@@ -2481,6 +2536,10 @@ Close anyway?</source>
     <message>
         <source>its stored file cannot be locked for the rewrite (%1: %2)</source>
         <translation>их сохранённый файл нельзя заблокировать для перезаписи (%1: %2)</translation>
+    </message>
+    <message>
+        <source>the wait for another instance of the program was ended</source>
+        <translation>ожидание другого экземпляра программы прервано</translation>
     </message>
 </context>
 <context>
@@ -3958,6 +4017,13 @@ Continue?</source>
     <message>
         <source>Do not show this dialog again</source>
         <translation>Больше не показывать этот диалог</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::LockWaitNotice</name>
+    <message>
+        <source>&lt;H2&gt;&lt;CENTER&gt;Waiting for another instance of the program to finish rewriting %1 ...&lt;/CENTER&gt;&lt;/H2&gt;</source>
+        <translation>&lt;H2&gt;&lt;CENTER&gt;Ожидание, пока другой экземпляр программы закончит перезапись %1 ...&lt;/CENTER&gt;&lt;/H2&gt;</translation>
     </message>
 </context>
 <context>

@@ -457,9 +457,10 @@ private slots:
         QVERIFY2(save(measure, &error), qPrintable(error));
         const qint64 size = QFileInfo(measure).size();
         QVERIFY(QFile::remove(measure));
-        QVERIFY(size > 200);
-
         const QByteArray oldFile = "<Template><Sizes/></Template>";
+        // The limit of half the new file's size must still take the old one.
+        QVERIFY2(size / 2 > oldFile.size(), qPrintable(QString::number(size)));
+
         const auto write = [&](const QString &folder) {
             const QString path = folder + QLatin1Char('/') + name;
             if (!TestSupport::writeFile(path, oldFile) || (where == QLatin1String("full") && !TestSupport::fillUp(folder)))

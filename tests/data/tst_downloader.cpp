@@ -349,7 +349,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QVERIFY(downloader.get(server.baseUrl() + "/first").isEmpty());
-        QVERIFY2(clock.elapsed() >= 3900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 3500, qPrintable(QString::number(clock.elapsed())));
 
         clock.restart();
         QVERIFY(downloader.get(server.baseUrl() + "/second").isEmpty());

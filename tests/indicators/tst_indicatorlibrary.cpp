@@ -480,7 +480,7 @@ private slots:
         {
             TestSupport::DialogAnswers answers({QStringLiteral("Lost"), MessageBox::Ok});
             window->slotNew();
-            QCOMPARE(answers.asked(), QStringList({"Indicator Name:", "Can not create the file"}));
+            QCOMPARE(answers.asked(), QStringList({"Indicator Name:", "Can not create the file: No such file or directory"}));
         }
         QVERIFY(!QFile::exists(m_indicators + "/Lost.js"));
         QVERIFY(fakeEditor(window.get())->loaded.isEmpty());
