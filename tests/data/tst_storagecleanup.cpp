@@ -6,6 +6,7 @@
 // cleanup comes by. The store's save itself replaces a file whole or leaves
 // it as it was, and a failed write says why.
 
+#include "support/FileLimits.h"
 #include "support/TestMain.h"
 
 #include "data/StorageCleanup.h"
@@ -101,22 +102,7 @@ QByteArray readAll(int fd)
 // text saying how the child ended when it did not end normally.
 QByteArray inChild(const std::function<QByteArray()> &work)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(fds[0]);
-        writeAll(fds[1], work());
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    const QByteArray said = child > 0 ? readAll(fds[0]) : QByteArray("no child");
-    ::close(fds[0]);
-    int status = 0;
-    if (child > 0 && (::waitpid(child, &status, 0) != child || !WIFEXITED(status)))
-        return "the child did not end normally";
-    return said;
+    return TestSupport::inChildProcess(work);
 }
 
 // A save in a process of its own that stops itself (SIGSTOP) between its
