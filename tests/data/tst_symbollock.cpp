@@ -488,7 +488,7 @@ private slots:
         if (end == QLatin1String("quit")) {
             // A main loop run and ended lets the event loops of the later
             // tests run again.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
             QCoreApplication::exec();
         }
         QCOMPARE(other.finish(), QStringLiteral("ok"));
