@@ -1,5 +1,6 @@
 #include "browser/Benchmarking.h"
 
+#include "browser/PressedRow.h"
 #include "browser/StorageBrowser.h"
 #include "data/MetaData.h"
 
@@ -24,7 +25,7 @@ Benchmarking::Benchmarking(QWidget *parent)
 
     connect(m_pList, &QTreeWidget::itemClicked, this, &Benchmarking::slotItemClicked);
     connect(m_pList, &QTreeWidget::itemSelectionChanged, this, &Benchmarking::slotItemChanged);
-    m_pList->viewport()->installEventFilter(this);
+    m_pPressedRow = new PressedRow(m_pList->viewport());
 
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(2, 2, 2, 2);
@@ -82,38 +83,24 @@ void Benchmarking::showEvent(QShowEvent *event)
     }
 }
 
-bool Benchmarking::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_pList->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            m_pSelectedByPress = nullptr;
-            m_bListPressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            m_bListPressed = false;
-            // The click of this release is delivered within it.
-            QTimer::singleShot(0, this, [this] { m_pSelectedByPress = nullptr; });
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void Benchmarking::slotItemChanged()
 {
     const QList<QTreeWidgetItem *> selected = m_pList->selectedItems();
     if (selected.isEmpty())
         return;
-    if (m_bListPressed)
-        m_pSelectedByPress = selected.first();
+    m_pPressedRow->noteSelected(selected.first());
     emit pair(selected.first()->text(0));
 }
 
 void Benchmarking::slotItemClicked(QTreeWidgetItem *item)
 {
     // The press of this click selected the row and sent pair() already.
-    if (!item || item == m_pSelectedByPress) {
-        m_pSelectedByPress = nullptr;
+    if (!item) {
+        m_pPressedRow->forget();
         return;
     }
+    if (m_pPressedRow->takeClick(item))
+        return;
     emit pair(item->text(0));
 }
 

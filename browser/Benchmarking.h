@@ -23,6 +23,8 @@ class QTreeWidgetItem;
 
 namespace QVBexorBrowser {
 
+class PressedRow;
+
 class StorageBrowser;
 
 class Benchmarking : public QWidget
@@ -48,7 +50,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void slotItemClicked(QTreeWidgetItem *item);
@@ -57,9 +58,8 @@ private:
     QTreeWidget *m_pList = nullptr;
     // Fills of the list begun; a fill that waited stops when another began.
     quint64 m_nFills = 0;
-    // The row that the mouse press going on selected (and sent pair() for).
-    QTreeWidgetItem *m_pSelectedByPress = nullptr;
-    bool m_bListPressed = false;
+    // The row the press of a click selected (and sent pair() for).
+    PressedRow *m_pPressedRow = nullptr;
 };
 
 } // namespace QVBexorBrowser

@@ -1,6 +1,7 @@
 #include "browser/StorageBrowser.h"
 
 #include "browser/Benchmarking.h"
+#include "browser/PressedRow.h"
 #include "browser/BrowserUpdater.h"
 #include "browser/Calibrator.h"
 #include "browser/ModalRun.h"
@@ -140,7 +141,7 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     connect(m_pOnDemandUpdater, &DataUpdater::done, m_pUpdateIndication, &QDialog::accept);
     connect(m_pStockList, &QTreeWidget::itemClicked, this, &StorageBrowser::slotChartItemActivated);
     connect(m_pStockList, &QTreeWidget::itemSelectionChanged, this, &StorageBrowser::slotChartItemChanged);
-    m_pStockList->viewport()->installEventFilter(this);
+    m_pPressedRow = new PressedRow(m_pStockList->viewport());
     connect(m_pStockList, &StockList::addIndexSymbols, this, &StorageBrowser::slotLoadIndexSymbols);
     connect(m_pAddButton, &QPushButton::clicked, this, &StorageBrowser::slotFetchChartData);
     connect(m_pFindButton, &QPushButton::clicked, this, &StorageBrowser::slotFind);
@@ -930,22 +931,6 @@ void StorageBrowser::openAfterWait(const QString &symbol)
     m_nOpenAfterWait = ++m_nOpenings;
 }
 
-bool StorageBrowser::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_pStockList->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            m_pOpenedByPress = nullptr;
-            m_bListPressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            m_bListPressed = false;
-            // The click of this release is delivered within it; after it,
-            // the row may be opened by a click again.
-            QTimer::singleShot(0, this, [this] { m_pOpenedByPress = nullptr; });
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reason)
 {
     // Not modal: nothing waits for the user's answer, and the user can go
@@ -969,9 +954,7 @@ void StorageBrowser::slotChartItemActivated(QTreeWidgetItem *item, int column)
         return;
     const bool opens = column != StockList::MarkerColumn && column != StockList::CheckColumn;
     // The press of this click selected the row and opened it already.
-    const bool openedByPress = item == m_pOpenedByPress;
-    if (openedByPress)
-        m_pOpenedByPress = nullptr;
+    const bool openedByPress = m_pPressedRow->takeClick(item);
     if (m_bBusy && !opens)
         return;
     item->setData(StockList::MarkerColumn, Qt::DecorationRole, QIcon(StockList::markerPicture()));
@@ -1005,8 +988,7 @@ void StorageBrowser::slotChartItemChanged()
         return;
     }
     QTreeWidgetItem *row = selected.first();
-    if (m_bListPressed)
-        m_pOpenedByPress = row;
+    m_pPressedRow->noteSelected(row);
     emit itemChanged();
     if (m_bBusy)
         openAfterWait(row->text(StockList::SymbolColumn));

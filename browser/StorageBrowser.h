@@ -81,6 +81,8 @@ class UpdateIndicationDialog;
 
 namespace QVBexorBrowser {
 
+class PressedRow;
+
 class Benchmarking;
 class BrowserUpdater;
 class Calibrator;
@@ -185,7 +187,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
     QHBoxLayout *addTools();
 
@@ -332,10 +333,8 @@ private:
     // and its count among the openings; empty when there is none.
     QString m_strOpenAfterWait;
     quint64 m_nOpenAfterWait = 0;
-    // The row that the selection change of the mouse press going on opened:
-    // the click that ends the press (itemClicked) opens it no second time.
-    QTreeWidgetItem *m_pOpenedByPress = nullptr;
-    bool m_bListPressed = false;
+    // The row the press of a click opened: the click opens it no second time.
+    PressedRow *m_pPressedRow = nullptr;
     bool m_bFirstStart = false;
     bool m_bFirstStartLoad = false;
     QVBexorData::FundamentalsQueue *m_pFundamentals = nullptr;
