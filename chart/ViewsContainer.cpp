@@ -286,7 +286,13 @@ void ViewsContainer::setReader(QVBexorData::ReaderH reader)
         disconnect(old, &QVBexorData::Reader::dataChanged, this, &ViewsContainer::slotReaderDataChanged);
     }
     m_reader = reader;
-    m_reader->setTimeFrameMode(m_timeFrame);
+    // Bringing the series to the area's frame may reload its days and wait
+    // for the quotes service; a series shown during that wait, or the area
+    // closed, wins, and this one is not connected.
+    const QPointer<ViewsContainer> self(this);
+    reader->setTimeFrameMode(m_timeFrame);
+    if (!self || readerObject(m_reader) != readerObject(reader))
+        return;
     connect(&*m_reader, &QVBexorData::Reader::done, this, &ViewsContainer::slotUpdate);
     connect(&*m_reader, &QVBexorData::Reader::dataChanged, this, &ViewsContainer::slotReaderDataChanged);
     for (View *view : views())
@@ -298,15 +304,23 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
     // The browser always sends a series; an empty handle keeps the shown one.
     if (reader.isNull())
         return;
+    const QPointer<ViewsContainer> self(this);
+    bool superseded = false;
     guarded("showing a series", [&] {
         if (!m_reader.isNull() && m_reader->numberOfQuotes() != 0) {
             if (readerObject(reader) != readerObject(m_reader)) {
                 setReader(reader);
+                superseded = !self || readerObject(m_reader) != readerObject(reader);
+                if (superseded)
+                    return;
                 if (!m_commonData.dateLocked())
                     setToActualDataPosition();
             }
         } else {
             setReader(reader);
+            superseded = !self || readerObject(m_reader) != readerObject(reader);
+            if (superseded)
+                return;
         }
         const QString symbol = m_reader->symbol();
         if (m_pWebInfo && m_pWebInfo->isVisible())
@@ -319,6 +333,9 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
             showCompanyName(symbol);
         }
     });
+    // Another series shown while this one waited has been set up by then.
+    if (superseded)
+        return;
     startIndicators();
     repaintViews();
 }
@@ -653,7 +670,10 @@ void ViewsContainer::slotUpdateCurrentPrice()
     guarded("fetching the live price", [&] {
         QVBexorData::Informator informator;
         const QVBexorData::Quote quote = informator.currentDayQuote(symbol);
-        fetchedFor->mergeQuote(quote);
+        // The series may have been fetched as another symbol meanwhile (the
+        // symbol field): this quote is not that symbol's.
+        if (fetchedFor->symbol() == symbol)
+            fetchedFor->mergeQuote(quote);
     });
     if (self)
         m_bFetchingPrice = false;
@@ -853,7 +873,12 @@ bool ViewsContainer::applyTemplate(const QString &xml, QString *error)
         return false;
     m_pSplitter->setUpdatesEnabled(false);
     closeIndicators();
-    guarded("applying a template", [&] { processDomRoot(document.documentElement()); });
+    bool stayed = true;
+    guarded("applying a template", [&] { stayed = processDomRoot(document.documentElement()); });
+    // Closed while the template's frame waited for the quotes service:
+    // there is no arrangement left to finish, and no one to tell.
+    if (!stayed)
+        return true;
     for (View *view : views())
         view->setReader(m_reader);
     startIndicators();
@@ -865,15 +890,20 @@ bool ViewsContainer::applyTemplate(const QString &xml, QString *error)
     return true;
 }
 
-void ViewsContainer::processDomRoot(const QDomNode &root)
+bool ViewsContainer::processDomRoot(const QDomNode &root)
 {
+    const QPointer<ViewsContainer> self(this);
     const QList<ChartTemplate::Step> steps = ChartTemplate::steps(root, &m_splitterSizes);
     for (const ChartTemplate::Step &step : steps) {
         switch (step.kind) {
         case ChartTemplate::Kind::TimeFrame: {
-            const auto mode = QVBexorData::Reader::TimeFrameMode(step.value);
-            setTimeFrame(mode);
-            m_pToolBar->setTimeFrame(mode);
+            // A step to a finer frame may wait for the quotes service; a
+            // frame chosen meanwhile is the one that holds, and the buttons
+            // show it.
+            setTimeFrame(QVBexorData::Reader::TimeFrameMode(step.value));
+            if (!self)
+                return false;
+            m_pToolBar->setTimeFrame(m_timeFrame);
             break;
         }
         case ChartTemplate::Kind::Zoom:
@@ -891,6 +921,7 @@ void ViewsContainer::processDomRoot(const QDomNode &root)
         }
         }
     }
+    return true;
 }
 
 QString ViewsContainer::userTemplateDirectory()

@@ -131,7 +131,9 @@ public:
     // Applies a template text. Text that is not well-formed XML is refused
     // and the arrangement stays as it was.
     bool applyTemplate(const QString &xml, QString *error = nullptr);
-    void processDomRoot(const QDomNode &root);
+    // Sets up the arrangement of a parsed template; false when the area was
+    // closed while the template's frame waited for the quotes service.
+    bool processDomRoot(const QDomNode &root);
     QList<int> templateSplitterSizes() const { return m_splitterSizes; }
 
     // User templates by name: a trailing ".tt" is dropped, and names that

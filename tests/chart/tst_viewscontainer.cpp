@@ -8,6 +8,7 @@
 #include "widgets/App.h"
 
 #include "chart/ChartResources.h"
+#include "chart/ChartTemplate.h"
 #include "chart/ChartView.h"
 #include "chart/IndicatorLayer.h"
 #include "chart/IndicatorView.h"
@@ -856,10 +857,13 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<int>("waiting");
         QTest::addColumn<int>("chosen");
-        QTest::newRow("week, day waits, month chosen") << 1 << 0 << 2;
-        QTest::newRow("week, day waits, week again") << 1 << 0 << 1;
-        QTest::newRow("month, week waits, day chosen") << 2 << 1 << 0;
-        QTest::newRow("month, quarter waits, year chosen") << 2 << 3 << 4;
+        QTest::addColumn<bool>("fromTemplate");
+        QTest::newRow("week, day waits, month chosen") << 1 << 0 << 2 << false;
+        QTest::newRow("week, day waits, week again") << 1 << 0 << 1 << false;
+        QTest::newRow("month, week waits, day chosen") << 2 << 1 << 0 << false;
+        QTest::newRow("month, quarter waits, year chosen") << 2 << 3 << 4 << false;
+        QTest::newRow("week, a template's day waits, month chosen") << 1 << 0 << 2 << true;
+        QTest::newRow("month, a template's week waits, day chosen") << 2 << 1 << 0 << true;
     }
 
     void frameChosenDuringAReloadHolds()
@@ -867,6 +871,7 @@ private slots:
         QFETCH(int, shown);
         QFETCH(int, waiting);
         QFETCH(int, chosen);
+        QFETCH(bool, fromTemplate);
         // A Wednesday after the stored Friday: every reload asks for history.
         const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 24), QTime(12, 0)));
         const QList<QDate> days = pairSourceDays();
@@ -925,7 +930,15 @@ private slots:
             button(chosen)->click();
         });
         const int asked = service.historyRequests();
-        button(waiting)->click();
+        if (fromTemplate) {
+            QDomDocument arrangement = area.templateDocument();
+            QDomElement frame = arrangement.documentElement().firstChildElement(QStringLiteral("TimeFrame"));
+            QVERIFY(!frame.isNull());
+            frame.firstChild().setNodeValue(QVBexorView::ChartTemplate::timeFrameText(waiting));
+            QVERIFY(area.applyTemplate(arrangement.toString()));
+        } else {
+            button(waiting)->click();
+        }
         returned = true;
         QVERIFY(duringWait);
         QVERIFY(service.historyRequests() > asked);
@@ -946,6 +959,9 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::newRow("current price") << "price";
         QTest::newRow("day frame") << "day";
+        QTest::newRow("template in the day frame") << "template";
+        QTest::newRow("live price") << "live";
+        QTest::newRow("a weekly series shown in the day frame") << "weekly";
     }
 
     void areaClosedDuringAWait()
@@ -960,6 +976,8 @@ private slots:
         QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
         const QByteArray before = TestSupport::readFile(storage + "TSLA.csv");
         TestSupport::LateService late(300);
+        if (action == "live")
+            late.setLatePath("/d/quotes.csv");
         late.useAsService();
 
         QPointer<ViewsContainer> area = new ViewsContainer;
@@ -969,11 +987,28 @@ private slots:
             QVERIFY(reader->load(QStringLiteral("TSLA")));
             area->setReader(reader);
         }
-        area->slotSetWeekFrameMode();
+        // A template that steps back to the day frame and then sets up its panes.
+        const QString dayTemplate = area->templateDocument().toString();
+        // The weekly series comes to an area left in the day frame.
+        if (action != "weekly")
+            area->slotSetWeekFrameMode();
+        if (action == "live") {
+            area->show();
+            QVERIFY(QTest::qWaitForWindowExposed(area));
+        }
         QTimer::singleShot(100, [&area] { delete area.data(); });
         if (action == "price")
             area->slotCpr(true);
-        else
+        else if (action == "template")
+            area->applyTemplate(dayTemplate);
+        else if (action == "live")
+            area->slotUpdateCurrentPrice();
+        else if (action == "weekly") {
+            QVBexorData::ReaderH weekly(new QVBexorData::Reader);
+            QVERIFY(weekly->load(QStringLiteral("TSLA")));
+            weekly->setTimeFrameMode(QVBexorData::Reader::Week);
+            area->slotSetReader(weekly);
+        } else
             area->slotSetDayFrameMode();
         QVERIFY(!area);
         QCOMPARE(late.historyRequests(), 1);
@@ -981,6 +1016,55 @@ private slots:
         QCOMPARE(late.historyAnswers(), 1);
         QCOMPARE(TestSupport::readFile(storage + "TSLA.csv"), before);
         QFile::remove(storage + "TSLA.csv");
+    }
+
+    // The live quote is asked for the series' symbol; when the same series
+    // is fetched as another symbol during the wait (the symbol field), the
+    // quote that comes is not that symbol's and is not merged.
+    void liveQuoteGoesOnlyToItsSymbol()
+    {
+        const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 24), QTime(12, 0)));
+        QVBexorData::Quotes stored;
+        for (const QDate &day : pairSourceDays())
+            stored << bar(day, 10, 12, 9, 11, 1000);
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(QDir().mkpath(storage));
+        QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
+        QFile::remove(storage + "MSFT.csv");
+        TestSupport::LateService late(300, "200 OK", "113.0,\"1/24/2024\",\"4:00pm\",110.0,114.0,109.0,5000\r\n");
+        late.setLatePath("/d/quotes.csv");
+        late.answerAtOnce("/table.csv", "200 OK",
+                          "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                          "2024-01-23,400,410,390,405,7000,405\n"
+                          "2024-01-22,395,402,391,400,6000,400\n");
+        late.useAsService();
+
+        ViewsContainer area;
+        area.livePriceTimer()->stop();
+        {
+            QVBexorData::ReaderH reader(new QVBexorData::Reader);
+            QVERIFY(reader->load(QStringLiteral("TSLA")));
+            area.setReader(reader);
+        }
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QTimer::singleShot(100, &area, [&area] { area.slotFetchChartData(QStringLiteral("MSFT")); });
+        area.slotUpdateCurrentPrice();
+        QVERIFY(late.historyAnswers() >= 1);
+        QCOMPARE(area.reader()->symbol(), QStringLiteral("MSFT"));
+        const QVBexorData::Quote newest = area.reader()->quote(area.reader()->numberOfQuotes() - 1);
+        QCOMPARE(newest.datetime().date(), QDate(2024, 1, 23));
+        QCOMPARE(newest.close(), 405.0f);
+
+        // Still the same symbol after the wait: the quote is merged.
+        const int answered = late.historyAnswers();
+        area.slotUpdateCurrentPrice();
+        QCOMPARE(late.historyAnswers(), answered + 1);
+        const QVBexorData::Quote merged = area.reader()->quote(area.reader()->numberOfQuotes() - 1);
+        QCOMPARE(merged.datetime().date(), QDate(2024, 1, 24));
+        QCOMPARE(merged.close(), 113.0f);
+        QFile::remove(storage + "TSLA.csv");
+        QFile::remove(storage + "MSFT.csv");
     }
 
     // --- Templates -----------------------------------------------------------
