@@ -259,7 +259,8 @@ void RunningBoard::slotItemClicked(QString symbol)
     QVBexorData::ReaderH reader(new QVBexorData::Reader);
     m_reader = reader;
     reader->fetchChartData(symbol);
-    if (!self)
+    // Another item clicked during the download is the one to show.
+    if (!self || &*m_reader != &*reader)
         return;
     if (reader->numberOfQuotes() == 0) {
         emit updateFailed(symbol, tr("No quotes of \"%1\" are stored, and none could be downloaded.")
@@ -287,6 +288,9 @@ void RunningBoard::slotUpdateOnDemandDone(QString symbol)
     // The updater has already said why it failed (updateFailed); an empty
     // series would only blank the chart.
     if (symbol.isEmpty())
+        return;
+    // Another item clicked during the update was shown then, and stays.
+    if (m_reader.isNull() || m_reader->symbol().compare(symbol, Qt::CaseInsensitive) != 0)
         return;
     QVBexorData::ReaderH reader(new QVBexorData::Reader);
     if (!reader->load(symbol))

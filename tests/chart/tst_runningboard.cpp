@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTreeWidget>
 
 using QVBexorData::Informator;
@@ -145,6 +146,8 @@ private slots:
     void busyTextEscapesTheSymbol();
     void oneClickOneEmissionAfterCrossings();
     void itemRemovedWhileItsRefreshWaits();
+    void aLaterClickWinsOverAWait_data();
+    void aLaterClickWinsOverAWait();
     void pointerOverBoardStopsIt();
     void containerSwitch();
     void containerRelaysTheReader();
@@ -633,6 +636,72 @@ void TestRunningBoard::itemRemovedWhileItsRefreshWaits()
     // The board goes on with the item that is left.
     board.slotMoveOneStep();
     QCOMPARE(symbolsOf(board.runningItems()), QStringList({"MSFT"}));
+}
+
+// The history requests of a run, answered in the order they come: each
+// with its status after its delay (the rest at once with 404). A click on
+// another item comes while the first road waits.
+void TestRunningBoard::aLaterClickWinsOverAWait_data()
+{
+    QTest::addColumn<QList<int>>("delays");
+    QTest::addColumn<QByteArrayList>("statuses");
+    QTest::addColumn<QString>("waiting");
+    // The first item's download waits; the second item's comes at once.
+    QTest::newRow("download") << QList<int>{400, 0} << QByteArrayList{"200 OK", "200 OK"} << "download";
+    // The first item's download fails at once (its stored bars are shown),
+    // its update waits; the second item is clicked during the update.
+    QTest::newRow("update") << QList<int>{0, 400, 0} << QByteArrayList{"404 Not Found", "200 OK", "200 OK"}
+                            << "update";
+}
+
+void TestRunningBoard::aLaterClickWinsOverAWait()
+{
+    QFETCH(QList<int>, delays);
+    QFETCH(QByteArrayList, statuses);
+    QFETCH(QString, waiting);
+    const QByteArray history = "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                               "2012-09-26,11,12,10,11.5,1100,11.5\n"
+                               "2012-09-25,10,11,9,10.5,1000,10.5\n";
+    int asked = 0;
+    TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &request) {
+        if (!request.startsWith("GET /table.csv") || asked >= delays.size()) {
+            TestSupport::ReplyServer::reply(socket, "404 Not Found", QByteArray());
+            return;
+        }
+        const int delay = delays.at(asked);
+        const QByteArray status = statuses.at(asked);
+        ++asked;
+        const QPointer<QTcpSocket> late(socket);
+        QTimer::singleShot(delay, socket, [late, status, history] {
+            if (late)
+                TestSupport::ReplyServer::reply(late, status, history);
+        });
+    });
+    VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), service.baseUrl());
+    storeOldSeries(QStringLiteral("OLD"));
+    VTools::SettingsStore::setValue(kItemsKey, QString());
+    RunningBoard board;
+    Emitted emitted(&board);
+
+    bool clicked = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &board, [&] {
+        const bool inTheWait = waiting == QLatin1String("update") ? board.busyIndicator()->isVisible() : asked == 1;
+        if (clicked || !inTheWait)
+            return;
+        clicked = true;
+        board.slotItemClicked(QStringLiteral("NEW"));
+    });
+    poll.start();
+    board.slotItemClicked(QStringLiteral("OLD"));
+    poll.stop();
+    QVERIFY(clicked);
+    QTRY_COMPARE(asked, delays.size());
+    QTest::qWait(100);
+    QVERIFY(emitted.count() > 0);
+    QCOMPARE(emitted.readers.last()->symbol(), QStringLiteral("NEW"));
+    QCOMPARE(board.reader()->symbol(), QStringLiteral("NEW"));
 }
 
 void TestRunningBoard::pointerOverBoardStopsIt()
