@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace QVBexorBrowser {
@@ -18,8 +19,11 @@ IndexExpandDialog::IndexExpandDialog(QWidget *parent)
 {
 }
 
-void IndexExpandDialog::setQuery(const QString &symbol)
+bool IndexExpandDialog::setQuery(const QString &symbol)
 {
+    // Both downloads wait for the site, and the dialog may be deleted
+    // meanwhile (with its parent).
+    const QPointer<IndexExpandDialog> self(this);
     QString name;
     QString reason;
     // The symbol names the member file on the site: one the store could not
@@ -33,6 +37,8 @@ void IndexExpandDialog::setQuery(const QString &symbol)
                             + QStringLiteral(".csv");
         QVRequest::Downloader downloader;
         const QByteArray body = downloader.get(url, QEventLoop::AllEvents);
+        if (!self)
+            return false;
         if (!downloader.errorString().isEmpty())
             addError(tr("The members of %1 could not be fetched: %2")
                          .arg(symbol, downloader.errorString()));
@@ -47,11 +53,14 @@ void IndexExpandDialog::setQuery(const QString &symbol)
 
         QVBexorData::Informator informator;
         name = SymbolReplies::nameFromReply(informator.symbolToName(symbol));
+        if (!self)
+            return false;
     }
 
     setWindowTitle(tr("Expanding Of Index \"") + symbol + QLatin1Char('"'));
     heading()->setText(symbol + QStringLiteral(" (") + name + QStringLiteral("):")
                         + tr(" Expanded ") + QString::number(m_nMembers) + tr(" Stocks"));
+    return true;
 }
 
 } // namespace QVBexorBrowser

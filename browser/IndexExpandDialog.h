@@ -32,8 +32,10 @@ public:
     explicit IndexExpandDialog(QWidget *parent = nullptr);
 
     // Fetches and lists the members of the index `symbol`; sets the title
-    // and the heading. Meant to be called once.
-    void setQuery(const QString &symbol);
+    // and the heading. Meant to be called once. Its downloads wait, and the
+    // dialog may be deleted meanwhile (with its parent): false when it was,
+    // and nothing of it may be touched.
+    bool setQuery(const QString &symbol);
 
     // The number of members listed by setQuery().
     int memberCount() const { return m_nMembers; }

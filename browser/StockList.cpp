@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 namespace QVBexorBrowser {
@@ -118,8 +120,12 @@ void StockList::updateSelected()
     QStringList symbols;
     for (const QTreeWidgetItem *row : selectedItems())
         symbols.append(row->text(SymbolColumn));
-    for (const QString &symbol : symbols)
+    const QPointer<StockList> self(this);
+    for (const QString &symbol : symbols) {
         m_pListUpdater->updateChartData(symbol, -1);
+        if (!self)
+            return;
+    }
 }
 
 void StockList::editSymbol()
@@ -135,8 +141,9 @@ void StockList::expandIndex()
 {
     if (selectedItems().isEmpty())
         return;
+    const QPointer<StockList> self(this);
     QStringList chosen;
-    if (showIndexExpansion(firstSelectedSymbol(), &chosen))
+    if (showIndexExpansion(firstSelectedSymbol(), &chosen) && self)
         emit addIndexSymbols(chosen);
 }
 
@@ -148,12 +155,15 @@ void StockList::showInfo()
 
 bool StockList::showIndexExpansion(const QString &index, QStringList *chosen)
 {
-    IndexExpandDialog dialog(this);
-    dialog.setMinimumSize(300, 450);
-    dialog.setQuery(index);
-    if (dialog.exec() != QDialog::Accepted)
+    // The members' download waits, and the dialog runs a loop of its own:
+    // the list may be closed in either, and takes its child dialog with it.
+    const QPointer<StockList> self(this);
+    const QPointer<IndexExpandDialog> dialog = new IndexExpandDialog(this);
+    const auto done = qScopeGuard([&dialog] { delete dialog.data(); });
+    dialog->setMinimumSize(300, 450);
+    if (!dialog->setQuery(index) || !self || dialog->exec() != QDialog::Accepted || !self || !dialog)
         return false;
-    *chosen = dialog.selectedSymbols();
+    *chosen = dialog->selectedSymbols();
     return true;
 }
 

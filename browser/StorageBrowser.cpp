@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextDocument>
@@ -644,11 +645,24 @@ void StorageBrowser::slotNextDay()
 {
     if (currentDay() < 0)
         return;
+    // A step asked for while an opening waits for the quotes service comes
+    // after it: every day is stepped to and has its stop tested.
+    if (m_bBusy) {
+        ++m_nStepsAfterWait;
+        return;
+    }
     QTreeWidgetItem *row = simulatedRow();
     if (!row)
         return;
+    const QString symbol = row->text(StockList::SymbolColumn);
+    const QPointer<StorageBrowser> self(this);
     QVBexorData::Reader::setDaysLimit(QVBexorData::Reader::daysLimit() + 1);
     slotChartItemActivated(row, StockList::SymbolColumn);
+    if (!self)
+        return;
+    // Another row opened during the wait is on view now, not the stepped one.
+    if (m_currentReader.isNull() || m_currentReader->symbol().compare(symbol, Qt::CaseInsensitive) != 0)
+        return;
     QVBexorData::Quote day;
     if (!replayedDay(&day) || !day.datetime().isValid())
         return;
@@ -739,11 +753,21 @@ void StorageBrowser::slotFetchChartData()
     // The fetch waits for the quotes service (the fundamentals, then the
     // history): the progress row says for what, and its Stop ends the wait.
     beginWait(tr("Fetching %1 from the quotes service").arg(text));
+    // The updater's answer names what failed by this road's own text: the
+    // field may be rewritten during the wait (a list or an index added).
+    const QPointer<StorageBrowser> self(this);
+    const QString outerFetch = m_strFetching;
+    m_strFetching = text;
     m_pLoadingUpdater->fetchChartData(text);
+    if (!self)
+        return;
     // The updater answers before it returns; should it ever stay silent,
     // the row of controls must not stay disabled (a list load waits on it).
     if (!m_pAddButton->isEnabled())
         slotDone(QString());
+    if (!self)
+        return;
+    m_strFetching = outerFetch;
     const bool cancelled = m_bWaitCancelled && m_nListLoads == 0;
     endWait();
     if (cancelled && m_lstWaits.isEmpty())
@@ -774,17 +798,19 @@ void StorageBrowser::slotDone(const QString &symbol)
     } else if (m_bFindMode || m_nListLoads > 0) {
         // A list being added names its symbols without data together at the
         // end, never with one suggestion dialog per symbol.
-        m_lstMissingSymbols.append(m_pFindField->text());
+        m_lstMissingSymbols.append(m_strFetching);
     } else if (m_bWaitCancelled) {
         // The user ended the wait: no lookup follows a cancelled add.
-    } else if (!m_pFindField->text().trimmed().isEmpty()) {
+    } else if (!m_strFetching.trimmed().isEmpty()) {
         // The lookup's dialog names why the symbol itself could not be added.
-        const QString text = m_pFindField->text();
+        const QString text = m_strFetching;
         const QString why = m_pLoadingUpdater->errorString();
         m_strAddFailure = why.isEmpty() ? tr("%1 could not be added.").arg(text)
                                         : tr("%1 could not be added: %2").arg(text, why);
+        const QPointer<StorageBrowser> self(this);
         lookup(text);
-        m_strAddFailure.clear();
+        if (self)
+            m_strAddFailure.clear();
     }
 }
 
@@ -801,13 +827,18 @@ void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
         m_bWaitCancelled = false;
     }
     ++m_nListLoads;
+    // Every symbol waits for the quotes service, and the pane may be closed
+    // in any of those waits.
+    const QPointer<StorageBrowser> self(this);
     const QStringList list = symbols;
     const int n = list.size();
     for (int i = 0; i < n; ++i) {
         m_pFindField->setText(list.at(i));
         slotFetchChartData();
-        while (!m_pAddButton->isEnabled())
+        while (self && !m_pAddButton->isEnabled())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!self)
+            return;
         if (m_pProgress->isStopped() || m_bWaitCancelled)
             break;
         const int percent = int(float(i) * 100.0f / float(n));
@@ -831,21 +862,31 @@ void StorageBrowser::slotFind()
 
 void StorageBrowser::lookup(const QString &text)
 {
+    const QPointer<StorageBrowser> self(this);
     QStringList chosen;
-    if (!showSuggestions(text, &chosen))
+    if (!showSuggestions(text, &chosen) || !self)
         return;
-    m_bFindMode = true;
-    slotLoadSymbols(chosen);
-    m_bFindMode = false;
-    showMissingAndForget();
+    loadFound(chosen);
 }
 
 void StorageBrowser::slotLoadIndexSymbols(const QStringList &symbols)
 {
+    loadFound(symbols);
+}
+
+void StorageBrowser::loadFound(const QStringList &symbols)
+{
+    // A list added during the wait of another one (an index expanded while
+    // the suggestions load) leaves the outer one in the mode it was in.
+    const QPointer<StorageBrowser> self(this);
+    const bool outerMode = m_bFindMode;
     m_bFindMode = true;
     slotLoadSymbols(symbols);
-    m_bFindMode = false;
-    showMissingAndForget();
+    if (!self)
+        return;
+    m_bFindMode = outerMode;
+    if (!m_bFindMode)
+        showMissingAndForget();
 }
 
 void StorageBrowser::showMissingAndForget()
@@ -859,16 +900,23 @@ void StorageBrowser::showMissingAndForget()
 
 bool StorageBrowser::showSuggestions(const QString &text, QStringList *chosen)
 {
-    SuggestDialog dialog(this);
-    dialog.setMinimumSize(600, 450);
-    dialog.noteFailure(m_strAddFailure);
+    // The query waits for the quotes service, and the dialog runs a loop of
+    // its own: the pane may be closed in either, and takes its child dialog
+    // with it.
+    const QPointer<StorageBrowser> self(this);
+    const QPointer<SuggestDialog> dialog = new SuggestDialog(this);
+    const auto done = qScopeGuard([&dialog] { delete dialog.data(); });
+    dialog->setMinimumSize(600, 450);
+    dialog->noteFailure(m_strAddFailure);
     beginWait(tr("Asking the quotes service for symbols like \"%1\"").arg(text));
-    dialog.setSteppedQuery(text);
+    const bool listed = dialog->setSteppedQuery(text);
+    if (!self)
+        return false;
     const bool cancelled = m_bWaitCancelled;
     endWait();
-    if (cancelled || dialog.exec() != QDialog::Accepted)
+    if (cancelled || !listed || dialog->exec() != QDialog::Accepted || !self || !dialog)
         return false;
-    *chosen = dialog.selectedSymbols();
+    *chosen = dialog->selectedSymbols();
     return true;
 }
 
@@ -922,6 +970,16 @@ bool StorageBrowser::openRows(QString symbol)
     }
     m_strOpenAfterWait.clear();
     m_bBusy = false;
+    if (m_nStepsAfterWait > 0) {
+        --m_nStepsAfterWait;
+        QTimer::singleShot(0, this, [this] {
+            // Not once the replay has been left meanwhile.
+            if (QVBexorData::Reader::daysLimit() > 0)
+                slotNextDay();
+            else
+                m_nStepsAfterWait = 0;
+        });
+    }
     return true;
 }
 
@@ -1045,7 +1103,10 @@ void StorageBrowser::slotLoadSymbols()
     QString notice;
     const QStringList usable = takeListEntries(path, list, &notice);
     slotClear();
+    const QPointer<StorageBrowser> self(this);
     slotLoadSymbols(usable);
+    if (!self)
+        return;
     showMissingAndForget();
     if (!notice.isEmpty())
         warn(this, tr("Load Browser Symbols"), notice);
@@ -1137,7 +1198,10 @@ void StorageBrowser::showEvent(QShowEvent *event)
 void StorageBrowser::loadFirstStartSymbols()
 {
     m_bFirstStartLoad = true;
+    const QPointer<StorageBrowser> self(this);
     slotLoadSymbols(QVBexorData::Informator::defaultSymbols());
+    if (!self)
+        return;
     m_bFirstStartLoad = false;
     // Symbols without data are only noted, since no one has asked for them.
     if (!m_lstMissingSymbols.isEmpty())

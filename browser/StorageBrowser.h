@@ -216,6 +216,9 @@ protected:
     // user accepted, with the chosen symbols in `chosen`. Virtual, so tests
     // can answer in its place.
     virtual bool showSuggestions(const QString &text, QStringList *chosen);
+    // Adds the symbols found (chosen suggestions, an index's members), their
+    // missing ones named together at the end.
+    void loadFound(const QStringList &symbols);
     // The dialog that lists the symbols for which no data was found, run
     // modally.
     virtual void showMissingSymbols(const QStringList &symbols);
@@ -332,6 +335,8 @@ private:
     // The symbol of the row to open when the opening that waits now ends,
     // and its count among the openings; empty when there is none.
     QString m_strOpenAfterWait;
+    // Next Day presses that came during an opening's wait, stepped after it.
+    int m_nStepsAfterWait = 0;
     quint64 m_nOpenAfterWait = 0;
     // The row the press of a click opened: the click opens it no second time.
     PressedRow *m_pPressedRow = nullptr;
@@ -344,6 +349,9 @@ private:
     int m_nWaitBase = 0;
     bool m_bWaitCancelled = false;
     QString m_strAddFailure;
+    // The symbol the running fetch was asked for (the find field may be
+    // rewritten during its wait).
+    QString m_strFetching;
     // How many list loads run (nested ones count too); a refused symbol in
     // a list is passed over without a message box each.
     int m_nListLoads = 0;

@@ -7,6 +7,7 @@
 #include "data/Informator.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace QVBexorBrowser {
@@ -19,14 +20,17 @@ SuggestDialog::SuggestDialog(QWidget *parent)
     m_pList->setColumnWidth(3, 75);
 }
 
-void SuggestDialog::setSteppedQuery(const QString &text)
+bool SuggestDialog::setSteppedQuery(const QString &text)
 {
     const QStringList pieces = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-    for (const QString &piece : pieces)
-        setQuery(piece);
+    for (const QString &piece : pieces) {
+        if (!setQuery(piece))
+            return false;
+    }
+    return true;
 }
 
-void SuggestDialog::setQuery(const QString &text)
+bool SuggestDialog::setQuery(const QString &text)
 {
     setWindowTitle(tr("Suggestions for \"") + text + QLatin1Char('"'));
 
@@ -34,7 +38,10 @@ void SuggestDialog::setQuery(const QString &text)
                         + QVBexorData::Informator::encodeQueryValue(text)
                         + QStringLiteral("&callback=") + SymbolReplies::suggestionCallback();
     QVRequest::Downloader downloader;
+    const QPointer<SuggestDialog> self(this);
     const QByteArray body = downloader.get(url, QEventLoop::AllEvents);
+    if (!self)
+        return false;
     if (!downloader.errorString().isEmpty())
         addError(tr("No suggestions came for \"%1\": %2").arg(text, downloader.errorString()));
 
@@ -49,6 +56,7 @@ void SuggestDialog::setQuery(const QString &text)
                                               type});
     }
     m_pList->sortItems(m_pList->sortColumn(), m_pList->header()->sortIndicatorOrder());
+    return true;
 }
 
 void SuggestDialog::noteFailure(const QString &text)

@@ -30,10 +30,13 @@ public:
     explicit SuggestDialog(QWidget *parent = nullptr);
 
     // One query per piece of `text` between blanks, left to right; a
-    // leading, trailing or doubled blank gives an empty query.
-    void setSteppedQuery(const QString &text);
-    // One query for `text`; adds its suggestions and sets the title.
-    void setQuery(const QString &text);
+    // leading, trailing or doubled blank gives an empty query. Each waits
+    // for the quotes service, and the dialog may be deleted meanwhile (with
+    // its parent): false when it was, and nothing of it may be touched.
+    bool setSteppedQuery(const QString &text);
+    // One query for `text`; adds its suggestions and sets the title. False
+    // when the dialog was deleted during the wait.
+    bool setQuery(const QString &text);
     // Names, above any failure of the suggestions, why what the user asked
     // for could not be had (a symbol that could not be added), so the
     // dialog never shows only the lesser failure.

@@ -26,9 +26,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTcpSocket>
 #include <QUrlQuery>
 
@@ -307,23 +309,134 @@ private slots:
 
     // A symbol that cannot be added leads to the suggestions, whose dialog
     // names why the symbol itself failed, not only why the suggestions did.
+    // An index's members added during the wait rewrite the find field; the
+    // failure still names the symbol that failed.
+    void aFailedAddNamesWhatFailed_data()
+    {
+        QTest::addColumn<bool>("indexDuringTheWait");
+        QTest::newRow("alone") << false;
+        QTest::newRow("an index's members added during the wait") << true;
+    }
+
     void aFailedAddNamesWhatFailed()
     {
+        QFETCH(bool, indexDuringTheWait);
         setTimeoutSeconds(5);
         Service service;
         service.mode = Service::Error;
+        service.delayMs = indexDuringTheWait ? 200 : 0;
         QVERIFY(TestSupport::writeFile(StorageBrowser::lastKnownSymbolsPath(), "AAPL"));
         Browser browser;
         browser.show();
         QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        bool added = false;
+        if (indexDuringTheWait) {
+            QTimer::singleShot(100, &browser, [&] {
+                browser.slotLoadIndexSymbols({QStringLiteral("MSFT")});
+                added = true;
+            });
+        }
         browser.findField()->setText(QStringLiteral("TSLA"));
         QTest::keyClick(browser.findField(), Qt::Key_Return);
+        QCOMPARE(added, indexDuringTheWait);
+        QVERIFY(!browser.isFindMode());
         QCOMPARE(browser.suggestions, 1);
         QCOMPARE(browser.suggestionTexts.size(), 1);
         const QString text = browser.suggestionTexts.first();
         QVERIFY2(text.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("TSLA could not be added")),
                  qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("No suggestions came")), qPrintable(text));
+    }
+
+    // The pane may be closed while one of its roads waits for the quotes
+    // service: nothing of it is touched after the wait.
+    void paneClosedDuringAWait_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("closeAt");
+        QTest::newRow("typed symbol") << "typed" << int(Service::Answer) << "Fetching TSLA";
+        QTest::newRow("list, second symbol") << "list" << int(Service::Answer) << "Fetching MSFT";
+        QTest::newRow("suggestions after a failed add") << "typed" << int(Service::Error) << "Asking";
+        QTest::newRow("an index's symbols") << "index" << int(Service::Answer) << "Fetching MSFT";
+    }
+
+    void paneClosedDuringAWait()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, mode);
+        QFETCH(QString, closeAt);
+        setTimeoutSeconds(5);
+        Service service;
+        service.mode = Service::Mode(mode);
+        service.delayMs = 200;
+        QVERIFY(TestSupport::writeFile(StorageBrowser::lastKnownSymbolsPath(), "AAPL"));
+        QPointer<Browser> browser = new Browser;
+        browser->show();
+        QVERIFY(QTest::qWaitForWindowExposed(browser));
+        QTest::qWait(50);
+
+        QString closedAt;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!browser || !closedAt.isEmpty())
+                return;
+            const QString format = browser->progressRow()->bar()->format();
+            if (format.startsWith(closeAt)) {
+                closedAt = format;
+                delete browser.data();
+            }
+        });
+        poll.start();
+        if (road == QLatin1String("typed")) {
+            // What Return in the field asks for (a key press would leave the
+            // field's own key handling on a deleted field).
+            browser->findField()->setText(QStringLiteral("TSLA"));
+            browser->slotFetchChartData();
+        } else if (road == QLatin1String("list")) {
+            browser->slotLoadSymbols({QStringLiteral("TSLA"), QStringLiteral("MSFT"), QStringLiteral("IBM")});
+        } else {
+            browser->slotLoadIndexSymbols({QStringLiteral("TSLA"), QStringLiteral("MSFT"), QStringLiteral("IBM")});
+        }
+        poll.stop();
+        QVERIFY2(!closedAt.isEmpty(), qPrintable(road));
+        QVERIFY(!browser);
+        QTest::qWait(300);
+    }
+
+    // The stock list may be closed while its index expansion or its update
+    // of the selected rows waits: nothing of it is touched after the wait.
+    void listClosedDuringAWait_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("index expansion") << "expand";
+        QTest::newRow("update of the selected rows") << "update";
+    }
+
+    void listClosedDuringAWait()
+    {
+        QFETCH(QString, road);
+        setTimeoutSeconds(5);
+        Service service;
+        service.delayMs = 300;
+        QPointer<StockList> list = new StockList;
+        for (const char *symbol : {"^DJI", "MSFT"}) {
+            QTreeWidgetItem *row = list->createItem();
+            row->setText(StockList::SymbolColumn, QLatin1String(symbol));
+            row->setSelected(true);
+        }
+        list->setCurrentItem(list->topLevelItem(0));
+        QSignalSpy members(list.data(), &StockList::addIndexSymbols);
+        QTimer::singleShot(100, [&list] { delete list.data(); });
+        if (road == QLatin1String("expand"))
+            list->expandIndex();
+        else
+            list->updateSelected();
+        QVERIFY(!list);
+        QVERIFY(!service.requests.isEmpty());
+        QCOMPARE(members.count(), 0);
+        QTest::qWait(400);
     }
 };
 

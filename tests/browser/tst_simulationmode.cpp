@@ -5,6 +5,7 @@
 
 #include "SampleStore.h"
 #include "support/DialogAnswers.h"
+#include "support/LateService.h"
 #include "support/LoopbackService.h"
 #include "support/TestMain.h"
 
@@ -21,9 +22,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeWidget>
 
 using QVBexorBrowser::Benchmarking;
@@ -276,6 +279,60 @@ private slots:
         }
         DialogAnswers leave({QVWidgets::MessageBox::Yes});
         pane.simulatorButton()->click();
+    }
+
+    // Next Day pressed again while the step before waits for the quotes
+    // service: every day is stepped to and tested in turn, so the day whose
+    // low sets off the stop is not skipped; the pane closed during a step's
+    // wait ends it.
+    void stepsDuringAWaitAreEachTaken_data()
+    {
+        QTest::addColumn<bool>("closeThePane");
+        QTest::newRow("a second step") << false;
+        QTest::newRow("the pane closed") << true;
+    }
+
+    void stepsDuringAWaitAreEachTaken()
+    {
+        QFETCH(bool, closeThePane);
+        storeSeries("SIMB", flatThen({{89.99, 95}, {99, 100}}));
+        TestSupport::LateService late(300);
+        late.useAsService();
+        QPointer<StorageBrowser> pane = new StorageBrowser;
+        watch(*pane);
+        pane->slotSetSymbols({"SIMB"});
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        QTest::qWait(50);
+        row(*pane, "SIMB")->setSelected(true);
+        QTRY_COMPARE(m_chart.symbol(), QStringLiteral("SIMB"));
+        pane->simulatorButton()->click();
+        QTRY_COMPARE(m_chart.bars(), 70);
+        pane->simulator()->stopLossBox()->click();
+        pane->simulator()->buyButton()->click();
+
+        DialogAnswers answers({QVWidgets::MessageBox::Ok});
+        const int asked = late.historyRequests();
+        QTimer::singleShot(100, [&] {
+            if (closeThePane)
+                delete pane.data();
+            else
+                pane->simulator()->nextDayButton()->click();
+        });
+        pane->simulator()->nextDayButton()->click();
+        QVERIFY(late.historyRequests() > asked);
+        if (closeThePane) {
+            QVERIFY(!pane);
+            return;
+        }
+        QTRY_COMPARE(Reader::daysLimit(), 72);
+        QTRY_COMPARE(m_chart.bars(), 72);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(pane->simulator()->profit(), -10.0f);
+        QVERIFY(!pane->simulator()->buyButton()->isChecked());
+        DialogAnswers leave({QVWidgets::MessageBox::Yes});
+        pane->simulatorButton()->click();
+        delete pane.data();
     }
 
     // AAPL's real days in every frame: bought at Wed 2015-08-26's close
