@@ -1248,11 +1248,17 @@ QString StorageBrowser::importFailure(const QString &path) const
 QStringList StorageBrowser::importFiles(const QStringList &paths,
                                         const std::function<bool(DataUpdater *, const QString &)> &import)
 {
+    // Each import may wait for another instance's rewrite of its symbol,
+    // with events delivered: the pane may be closed in the wait.
+    const QPointer<StorageBrowser> self(this);
     QStringList failures;
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
-        if (import(m_pLoadingUpdater, path))
+        const bool stored = import(m_pLoadingUpdater, path);
+        if (!self)
+            return failures;
+        if (stored)
             slotDone(m_pLoadingUpdater->currentSymbol());
         else
             failures.append(importFailure(path));
@@ -1271,7 +1277,10 @@ void StorageBrowser::importWithChooser(const QString &caption,
 {
     const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
         this, caption, App::theApp()->openDirPath() + QStringLiteral("/ "), QStringLiteral("*.csv"));
-    warnImportFailures(importFiles(paths, import));
+    const QPointer<StorageBrowser> self(this);
+    const QStringList failures = importFiles(paths, import);
+    if (self)
+        warnImportFailures(failures);
 }
 
 void StorageBrowser::slotImportMetaTraderFilesOverwrite()
@@ -1294,7 +1303,10 @@ void StorageBrowser::slotImportOrvantaFilesMerge()
     const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
         this, tr("Import Files (Merge)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
         QStringLiteral("*.csv"));
-    warnImportFailures(importOrvantaFilesMerge(paths));
+    const QPointer<StorageBrowser> self(this);
+    const QStringList failures = importOrvantaFilesMerge(paths);
+    if (self)
+        warnImportFailures(failures);
 }
 
 QStringList StorageBrowser::importOrvantaFilesMerge(const QStringList &paths)
@@ -1309,11 +1321,15 @@ void StorageBrowser::slotImportRBKFilesMerge()
     const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
         this, tr("Import File (Merge)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
         QStringLiteral("*.csv"));
+    const QPointer<StorageBrowser> self(this);
     QStringList failures;
     for (const QString &path : paths) {
         if (path.isEmpty())
             continue;
-        if (!m_pLoadingUpdater->importRBKFile(path))
+        const bool stored = m_pLoadingUpdater->importRBKFile(path);
+        if (!self)
+            return;
+        if (!stored)
             failures.append(importFailure(path));
         for (const QString &symbol : m_pLoadingUpdater->importedSymbols())
             slotDone(symbol);
@@ -1360,22 +1376,33 @@ void StorageBrowser::slotImportMetaStockOverwrite()
         auto *row = new QTreeWidgetItem(tree, {master.symbol(i), master.name(i)});
         row->setFlags(Qt::ItemIsSelectable);
     }
-    if (runModal(&dialog) != QDialog::Accepted || count <= 0)
+    const QPointer<StorageBrowser> self(this);
+    if (runModal(&dialog) != QDialog::Accepted || count <= 0 || !self)
         return;
 
     // The folder import reads every entry before it stores one: a symbol
-    // listed twice is stored once, and the entries left out are named.
+    // listed twice is stored once, and the entries left out are named. Its
+    // saves may wait for another instance's rewrite, with events delivered,
+    // so it holds what it needs of the pane by value.
+    const QString storage = m_pLoadingUpdater->storagePath();
     QVBexorData::QuoteImporter importer(
-        [this](const QString &symbol) { return m_pLoadingUpdater->symbolToFilePathAndName(symbol); });
+        [storage](const QString &symbol) { return QVBexorData::SymbolCheck::storageFile(storage, symbol); });
     importer.importMetaStockFolder(path);
+    if (!self)
+        return;
     const QVector<int> stored = importer.storedEntries();
     const QStringList storedSymbols = importer.storedSymbols();
     for (int k = 0; k < stored.size() && k < storedSymbols.size(); ++k) {
         // Only an entry that became a series gets a fundamentals record: the
-        // service hears nothing of an entry left out or refused.
+        // service hears nothing of an entry left out or refused. The name is
+        // given again after the record's wait, in which another import may
+        // have named its own.
         const int i = stored.at(k);
         m_metaData.setKnownName(master.name(i));
         m_metaData.setSymbol(master.symbol(i));
+        if (!self)
+            return;
+        m_metaData.setKnownName(master.name(i));
         slotDone(storedSymbols.at(k));
     }
     const QString problems = importer.errorString();

@@ -15,6 +15,7 @@
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "data/Reader.h"
+#include "data/SymbolLock.h"
 #include "widgets/ComboProgress.h"
 
 #include "support/PriceWalk.h"
@@ -23,13 +24,16 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QUrlQuery>
@@ -437,6 +441,49 @@ private slots:
         QVERIFY(!service.requests.isEmpty());
         QCOMPARE(members.count(), 0);
         QTest::qWait(400);
+    }
+
+    // An import waits for another instance's rewrite of its symbol (here a
+    // flock(1) holding the symbol's lock file) with the window answering:
+    // the pane may be closed in that wait, and the import still ends whole.
+    void paneClosedDuringAnImportsLockWait()
+    {
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(QDir().mkpath(storage));
+        const QString stored = storage + QStringLiteral("XIMP.csv");
+        QFile::remove(stored);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString source = folder.filePath(QStringLiteral("XIMP.csv"));
+        QVERIFY(TestSupport::writeFile(source, "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                               "2020-01-03,2,3,1,2.5,100,2.5\n"
+                                               "2020-01-02,1,2,0.5,1.5,100,1.5\n"));
+        const QString lockFile = QVBexorData::SymbolLock::lockFilePath(stored);
+        QFile::remove(lockFile);
+        QProcess holder;
+        holder.start(QStringLiteral("flock"), {lockFile, QStringLiteral("sleep"), QStringLiteral("1.5")});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY(QFile::exists(lockFile));
+        QTest::qWait(100);
+
+        QPointer<Browser> browser = new Browser;
+        bool closed = false;
+        QTimer::singleShot(400, [&] {
+            closed = true;
+            delete browser.data();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        browser->importOrvantaFilesMerge({source});
+        QVERIFY2(waited.elapsed() >= 1000, qPrintable(QString::number(waited.elapsed())));
+        QVERIFY(closed);
+        QVERIFY(!browser);
+        holder.waitForFinished();
+        QCOMPARE(holder.exitCode(), 0);
+        QVBexorData::Reader imported;
+        QVERIFY(imported.load(QStringLiteral("XIMP")));
+        QCOMPARE(imported.numberOfQuotes(), 2);
+        QFile::remove(stored);
     }
 };
 
