@@ -33,20 +33,23 @@ void ObserverItem::setReader(QVBexorData::ReaderH reader)
 
 bool ObserverItem::fetchChartData(const QString &symbol)
 {
-    if (m_reader.isNull())
+    const QVBexorData::ReaderH series = m_reader;
+    if (series.isNull())
         return false;
-    m_reader->updateChartData(symbol);
+    series->updateChartData(symbol);
     return true;
 }
 
 bool ObserverItem::update()
 {
-    if (m_reader.isNull())
+    const QVBexorData::ReaderH series = m_reader;
+    if (series.isNull())
         return false;
-    const QVBexorData::Quote quote = m_informator.currentDayQuote(text());
+    QVBexorData::Informator informator;
+    const QVBexorData::Quote quote = informator.currentDayQuote(text());
     if (!quote.isValid())
         return false;
-    mergeQuote(*m_reader, quote);
+    mergeQuote(*series, quote);
     return true;
 }
 

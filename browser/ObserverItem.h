@@ -31,7 +31,9 @@ public:
     QVBexorData::ReaderH reader() const { return m_reader; }
 
     // Brings the stored series of `symbol` up to date and loads it; false
-    // when the row has no series.
+    // when the row has no series. Both this and update() wait for the quotes
+    // service, and the row may be deleted with its list meanwhile: the
+    // series is held for the wait, and nothing of the row is touched after.
     bool fetchChartData(const QString &symbol);
     // Merges the quote of the day (see above); false when the row has no
     // series or the service gave no quote.
@@ -41,7 +43,6 @@ public:
 
 private:
     QVBexorData::ReaderH m_reader;
-    QVBexorData::Informator m_informator;
 };
 
 } // namespace QVBexorBrowser

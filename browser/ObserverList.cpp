@@ -67,7 +67,8 @@ QIcon ObserverList::rowIcon() const
 
 QString ObserverList::companyName(const QString &symbol)
 {
-    return SymbolReplies::nameFromReply(m_informator.symbolToName(symbol));
+    QVBexorData::Informator informator;
+    return SymbolReplies::nameFromReply(informator.symbolToName(symbol));
 }
 
 void ObserverList::updateActions()
@@ -84,10 +85,14 @@ void ObserverList::slotUpdateItems()
     m_bUpdating = true;
     updateActions();
     // Rows cannot leave the list while this runs (see isUpdating()), so the
-    // row numbers stay good through the nested waits.
+    // row numbers stay good through the nested waits; the list itself may be
+    // closed in one of them.
+    const QPointer<ObserverList> self(this);
     for (int row = 0; row < count(); ++row) {
         if (auto *observed = dynamic_cast<ObserverItem *>(item(row)))
             observed->update();
+        if (!self)
+            return;
     }
     m_bUpdating = false;
     updateActions();
@@ -122,12 +127,19 @@ void ObserverList::importFromFiles(const QStringList &files)
             continue;
         const QString symbol = symbolOfFile(path);
         series->setSymbol(symbol);
+        // The name waits for the quotes service; the list may be closed then.
+        const QPointer<ObserverList> self(this);
+        const QString name = companyName(symbol);
+        if (!self)
+            return;
         auto *row = new ObserverItem(icon, symbol, this);
         row->setReader(series);
-        row->setToolTip(companyName(symbol));
+        row->setToolTip(name);
     }
+    const QPointer<ObserverList> self(this);
     slotUpdateItems();
-    emit contentChanged();
+    if (self)
+        emit contentChanged();
 }
 
 bool ObserverList::exportToFiles(const QString &folder)

@@ -72,7 +72,6 @@ private:
     QAction *m_pImport = nullptr;
     QAction *m_pExport = nullptr;
     QAction *m_pDelete = nullptr;
-    QVBexorData::Informator m_informator;
     bool m_bUpdating = false;
 };
 

@@ -6,6 +6,7 @@
 #include "browser/ObserverList.h"
 #include "browser/ObserverWindow.h"
 #include "support/DialogAnswers.h"
+#include "support/LateService.h"
 #include "support/TestMain.h"
 #include "support/TestSupport.h"
 #include "widgets/App.h"
@@ -60,6 +61,7 @@ private slots:
     void mergeQuote_data();
     void mergeQuote();
     void updatesThroughTheService();
+    void windowClosedDuringAnUpdate();
     void importTwiceAndExport();
     void rowsMoveBetweenLists();
     void menuEntriesFollowTheSelection();
@@ -128,6 +130,30 @@ void TestWatchList::updatesThroughTheService()
     window.slotChartItemActivated(bare);
     QCOMPARE(shown.size(), 1);
     QCOMPARE(&*shown.first(), &*watched->reader());
+}
+
+// The window may be closed while the list's update waits for a quote:
+// neither the list nor its rows are touched after the wait, and the series
+// the row had keeps the quote.
+void TestWatchList::windowClosedDuringAnUpdate()
+{
+    TestSupport::LateService late(300, "200 OK", "12.5,\"1/31/2014\",\"4:00pm\",10,13,9,700\n");
+    late.setLatePath("/d/quotes.csv");
+    late.useAsService();
+    QPointer<ObserverWindow> window = new ObserverWindow;
+    ObserverList *list = window->list();
+    const ReaderH series = seriesOf(kTwoDays, "AAPL");
+    for (const char *symbol : {"AAPL", "MSFT"}) {
+        auto *row = new ObserverItem(QLatin1String(symbol), list);
+        row->setReader(symbol == QByteArray("AAPL") ? series : seriesOf(kTwoDays, QLatin1String(symbol)));
+    }
+    QSignalSpy updated(window.data(), &ObserverWindow::itemsUpdated);
+    QTimer::singleShot(100, [&window] { delete window.data(); });
+    list->slotUpdateItems();
+    QVERIFY(!window);
+    QCOMPARE(late.historyRequests(), 1);
+    QCOMPARE(updated.count(), 0);
+    QCOMPARE(series->lastDate(), QDate(2014, 1, 31));
 }
 
 void TestWatchList::importTwiceAndExport()
