@@ -3,16 +3,41 @@
 #include "data/RequestPolicy.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QNetworkSession>
+#include <QSharedPointer>
 
 #include <limits>
 
 namespace QVRequest {
 
 Q_LOGGING_CATEGORY(lcHttp, "orvanta.http", QtWarningMsg)
+
+namespace {
+
+// The network library registers the types its requests pass between
+// threads when a thread makes its first access manager or sends its first
+// request, checking for a registration and then making it. Two threads
+// doing so at once (the background fundamentals and the chart's update, say)
+// both register some of them, and the library prints "Type conversion
+// already registered" for the second. They are registered once here, on the
+// main thread, while the application object is made.
+void registerNetworkTypes()
+{
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+    qRegisterMetaType<QSharedPointer<QNetworkSession>>();
+QT_WARNING_POP
+    const QNetworkAccessManager registering;
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(registerNetworkTypes)
 
 HttpRequest::HttpRequest(QObject *parent)
     : QObject(parent)

@@ -12,7 +12,10 @@
 
 #include "VTools/SettingsStore.h"
 
+#include <atomic>
+
 #include <QTcpServer>
+#include <QThread>
 #include <QTcpSocket>
 
 using QVRequest::DownloadManager;
@@ -90,6 +93,51 @@ private slots:
     }
 
     void init() { setTimeoutSeconds(15); }
+
+    // Threads that make their first requests at once (the background
+    // fundamentals beside the chart's update) find the network library's
+    // types registered already: none of them registers one a second time,
+    // which the library would print. First of the tests: nothing in this
+    // process has made a request yet.
+    void firstRequestsOfSeveralThreadsAtOnce()
+    {
+        const auto registered = [](const char *type, int to) {
+            const int id = QMetaType::type(type);
+            return id != QMetaType::UnknownType && QMetaType::hasRegisteredConverterFunction(id, to);
+        };
+        const int iterable = qMetaTypeId<QtMetaTypePrivate::QSequentialIterableImpl>();
+        QVERIFY(registered("QSharedPointer<QNetworkSession>", QMetaType::QObjectStar));
+        QVERIFY(registered("QList<QPair<QByteArray,QByteArray> >", iterable));
+        QVERIFY(registered("QList<QSslError>", iterable));
+
+        static QStringList messages;
+        static QtMessageHandler previous = nullptr;
+        messages.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+            if (text.contains(QLatin1String("already registered")))
+                messages << text;
+            previous(type, context, text);
+        });
+        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(m_nClosedPort);
+        std::atomic<bool> go{false};
+        QList<QThread *> threads;
+        for (int i = 0; i < 8; ++i) {
+            threads << QThread::create([&go, url] {
+                QVRequest::Downloader downloader;
+                while (!go.load())
+                    QThread::yieldCurrentThread();
+                downloader.get(url);
+            });
+            threads.last()->start();
+        }
+        go = true;
+        for (QThread *thread : qAsConst(threads)) {
+            QVERIFY(thread->wait(20000));
+            delete thread;
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(messages, QStringList());
+    }
 
     void fetch_data()
     {
