@@ -2,6 +2,7 @@
 
 #include "browser/PressedRow.h"
 #include "browser/StorageBrowser.h"
+#include "data/FundamentalsQueue.h"
 #include "data/MetaData.h"
 
 #include <QEvent>
@@ -39,8 +40,11 @@ StorageBrowser *Benchmarking::storageBrowser()
 {
     if (!m_pStorageBrowser) {
         m_pStorageBrowser = qobject_cast<StorageBrowser *>(parent());
-        if (m_pStorageBrowser)
+        if (m_pStorageBrowser) {
             connect(m_pStorageBrowser, &StorageBrowser::itemChanged, this, &Benchmarking::slotUnselectAll);
+            connect(m_pStorageBrowser->fundamentalsQueue(), &QVBexorData::FundamentalsQueue::fetched, this,
+                    &Benchmarking::slotFundamentalsFetched);
+        }
     }
     return m_pStorageBrowser;
 }
@@ -56,30 +60,44 @@ void Benchmarking::showEvent(QShowEvent *event)
     StorageBrowser *browser = storageBrowser();
     if (!browser)
         return;
-    const quint64 fill = ++m_nFills;
-    const QPointer<Benchmarking> self(this);
     {
         // A rebuild drops the selection; it is no choice of the user's.
         const QSignalBlocker quiet(m_pList);
         m_pList->clear();
     }
+    // Nothing waits inside the show: a symbol without a stored record is
+    // named when the browser's background fetch brings it.
+    QStringList missing;
     const QStringList symbols = browser->symbols();
     for (const QString &symbol : symbols) {
-        // A symbol without a stored record has its fundamentals fetched,
-        // which waits for the quotes service in a nested event loop: the
-        // record is this fill's own, and the fill ends when the panel went
-        // or was filled anew meanwhile.
-        QVBexorData::MetaData metaData;
-        metaData.setSymbol(symbol);
-        if (!self || fill != m_nFills)
-            return;
-        // The current record is shared by the whole program: one made
-        // current by another road during the wait names no row here.
-        const bool own = QVBexorData::MetaData::currentSymbol() == symbol.toUpper();
+        QString name;
+        QString exchange;
+        if (!QVBexorData::MetaData::known(symbol, &name, &exchange)
+            && QVBexorData::MetaData::needsDownload(symbol))
+            missing << symbol;
         auto *row = new QTreeWidgetItem(m_pList);
         row->setText(0, symbol);
-        row->setText(1, own ? metaData.name() : QString());
-        row->setText(2, own ? metaData.exchange() : QString());
+        row->setText(1, name);
+        row->setText(2, exchange);
+    }
+    if (!missing.isEmpty()) {
+        browser->fundamentalsQueue()->enqueue(missing);
+        browser->fundamentalsQueue()->start();
+    }
+}
+
+void Benchmarking::slotFundamentalsFetched(const QString &symbol)
+{
+    QString name;
+    QString exchange;
+    if (!QVBexorData::MetaData::known(symbol, &name, &exchange))
+        return;
+    for (int i = 0; i < m_pList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = m_pList->topLevelItem(i);
+        if (row->text(0).compare(symbol, Qt::CaseInsensitive) != 0)
+            continue;
+        row->setText(1, name);
+        row->setText(2, exchange);
     }
 }
 

@@ -11,9 +11,9 @@
 // nothing to compare with otherwise. One click on a row sends pair() once
 // (its press selects the row; the click that ends it sends nothing more).
 //
-// Filling the list may wait for the quotes service (a symbol without a
-// stored fundamentals record); a show or a deletion during that wait ends
-// the fill that waited.
+// Filling the list never waits: a symbol without a stored fundamentals
+// record is listed by its symbol alone and named when the browser's
+// background fetch brings its record.
 #pragma once
 
 #include <QWidget>
@@ -53,11 +53,10 @@ protected:
 
 private:
     void slotItemClicked(QTreeWidgetItem *item);
+    void slotFundamentalsFetched(const QString &symbol);
 
     StorageBrowser *m_pStorageBrowser = nullptr;
     QTreeWidget *m_pList = nullptr;
-    // Fills of the list begun; a fill that waited stops when another began.
-    quint64 m_nFills = 0;
     // The row the press of a click selected (and sent pair() for).
     PressedRow *m_pPressedRow = nullptr;
 };

@@ -1108,6 +1108,8 @@ void StorageBrowser::slotLoadSymbols()
     if (!self)
         return;
     showMissingAndForget();
+    if (!self)
+        return;
     if (!notice.isEmpty())
         warn(this, tr("Load Browser Symbols"), notice);
 }
@@ -1394,12 +1396,14 @@ void StorageBrowser::slotImportMetaStockOverwrite()
     const QStringList storedSymbols = importer.storedSymbols();
     for (int k = 0; k < stored.size() && k < storedSymbols.size(); ++k) {
         // Only an entry that became a series gets a fundamentals record: the
-        // service hears nothing of an entry left out or refused. The name is
-        // given again after the record's wait, in which another import may
-        // have named its own.
+        // service hears nothing of an entry left out or refused. The record
+        // is fetched by an accessor of this road's own: the pane may be
+        // closed during its wait. The imported series' own record, made as
+        // its row is added, takes the entry's name.
         const int i = stored.at(k);
-        m_metaData.setKnownName(master.name(i));
-        m_metaData.setSymbol(master.symbol(i));
+        QVBexorData::MetaData record;
+        record.setKnownName(master.name(i));
+        record.setSymbol(master.symbol(i));
         if (!self)
             return;
         m_metaData.setKnownName(master.name(i));

@@ -7,6 +7,7 @@
 
 #include "widgets/App.h"
 
+#include "browser/Benchmarking.h"
 #include "browser/StockList.h"
 #include "browser/StorageBrowser.h"
 #include "browser/SuggestDialog.h"
@@ -36,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTreeWidget>
 #include <QUrlQuery>
 
 #include <memory>
@@ -484,6 +486,35 @@ private slots:
         QVERIFY(imported.load(QStringLiteral("XIMP")));
         QCOMPARE(imported.numberOfQuotes(), 2);
         QFile::remove(stored);
+    }
+
+    // The benchmark panel lists the browser's rows as it is shown, without
+    // a wait for the fundamentals of rows that have no record; their names
+    // come in with the browser's background fetch.
+    void benchmarkPanelShowsWithoutWaiting()
+    {
+        setTimeoutSeconds(5);
+        Service service;
+        service.delayMs = 600;
+        const QStringList symbols{QStringLiteral("BM001"), QStringLiteral("BM002")};
+        QVERIFY(TestSupport::writeFile(StorageBrowser::lastKnownSymbolsPath(), "BM001;BM002"));
+        Browser browser;
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        browser.stockList()->topLevelItem(0)->setSelected(true);
+
+        // The panel as its button shows it (the button also opens the
+        // selected row again, which may wait for the service by itself).
+        QElapsedTimer clock;
+        clock.start();
+        browser.benchmarking()->setVisible(true);
+        const qint64 shown = clock.elapsed();
+        QTreeWidget *list = browser.benchmarking()->list();
+        QVERIFY(browser.benchmarking()->isVisible());
+        QVERIFY2(shown < 400, qPrintable(QStringLiteral("%1 ms").arg(shown)));
+        QCOMPARE(list->topLevelItemCount(), 2);
+        for (int i = 0; i < 2; ++i)
+            QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItem(i)->text(1), companyOf(list->topLevelItem(i)->text(0)), 5000);
     }
 };
 
