@@ -3,6 +3,7 @@
 #include "browser/StorageBrowser.h"
 #include "data/DataUpdater.h"
 #include "data/Informator.h"
+#include "data/MetaData.h"
 #include "widgets/Common.h"
 
 #include <QCoreApplication>
@@ -162,16 +163,11 @@ void BrowserUpdater::run(const QStringList &symbols)
             return;
         if (m_bHistoryStopped)
             break;
-        // A symbol without a record is fetched by setSymbol; when that
-        // fails there is nothing to refresh, and its reason is the one to
-        // tell.
-        m_metaData.setSymbol(symbol);
-        if (!m_metaData.errorString().isEmpty())
-            noteFailure(symbol, m_metaData.errorString());
-        else if (!m_metaData.updateData())
-            noteFailure(symbol, m_metaData.errorString());
+        const QString failure = refreshFundamentals(symbol);
         if (!self)
             return;
+        if (!failure.isEmpty())
+            noteFailure(symbol, failure);
         ++worked;
         if (!m_failed.contains(symbol))
             ++updated;
@@ -205,6 +201,40 @@ void BrowserUpdater::run(const QStringList &symbols)
     }
     m_pUpdate->setChecked(false);
     showIdle();
+}
+
+QString BrowserUpdater::refreshFundamentals(const QString &symbol)
+{
+    // Both steps may wait for the quotes service, and whatever runs
+    // meanwhile may close this window or make another symbol the current
+    // record (a row opened, a series shown). The accessor is this call's
+    // own, nothing more is asked for once the window is gone, and the
+    // refresh is of the record of `symbol` alone.
+    const QPointer<BrowserUpdater> self(this);
+    QVBexorData::MetaData metaData;
+    const QString upper = symbol.toUpper();
+    // A symbol without a record is fetched by setSymbol; when that fails
+    // there is nothing to refresh, and its reason is the one to tell.
+    metaData.setSymbol(symbol);
+    if (!self)
+        return QString();
+    if (!metaData.errorString().isEmpty())
+        return metaData.errorString();
+    if (QVBexorData::MetaData::currentSymbol() != upper) {
+        // Its record was stored when it came: made current again, it is
+        // read back without a wait.
+        metaData.setSymbol(symbol);
+        if (!self)
+            return QString();
+        if (!metaData.errorString().isEmpty())
+            return metaData.errorString();
+        if (QVBexorData::MetaData::currentSymbol() != upper)
+            return tr("The fundamentals of %1 were not updated: its record could not be read.")
+                .arg(symbol);
+    }
+    if (!metaData.updateData())
+        return metaData.errorString();
+    return QString();
 }
 
 void BrowserUpdater::noteFailure(const QString &symbol, const QString &reason)

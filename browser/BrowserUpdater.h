@@ -21,8 +21,6 @@
 // panel's tool tip and on the debug output).
 #pragma once
 
-#include "data/MetaData.h"
-
 #include <QDialog>
 #include <QStringList>
 
@@ -67,6 +65,10 @@ public slots:
 private:
     void run(const QStringList &symbols);
     void showIdle();
+    // Brings the fundamentals record of `symbol` up to date; why it could
+    // not, or empty. Touches nothing of the window after its waits, in
+    // which the window may be closed.
+    QString refreshFundamentals(const QString &symbol);
     void noteFailure(const QString &symbol, const QString &reason);
     void fitStatus();
 
@@ -77,7 +79,6 @@ private:
     QProgressBar *m_pProgress = nullptr;
     QVBexorData::DataUpdater *m_pDataUpdater = nullptr;
     bool m_bUpdateAll = false;
-    QVBexorData::MetaData m_metaData;
     bool m_bRunning = false;
     // Stop was pressed during the run, and ended a history update with it.
     bool m_bStopping = false;

@@ -135,9 +135,17 @@ bool DataUpdater::needsUpdate(const QString &symbol) const
 
 bool DataUpdater::runImport(const std::function<bool(QuoteImporter &)> &import)
 {
+    // A rewrite may wait for another instance's lock with the event loop
+    // running, and the series that owns this updater may be let go in that
+    // wait: the importer names files from a copy of the folder, and the
+    // outcome is kept only while this updater lives.
+    const QString folder = m_strStoragePath;
     QuoteImporter importer(
-        [this](const QString &symbol) { return symbolToFilePathAndName(symbol); });
+        [folder](const QString &symbol) { return SymbolCheck::storageFile(folder, symbol); });
+    const QPointer<DataUpdater> self(this);
     const bool stored = import(importer);
+    if (!self)
+        return stored;
     if (stored)
         m_strCurrentSymbol = importer.currentSymbol();
     m_strImportError = importer.errorString();

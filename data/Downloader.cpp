@@ -3,7 +3,10 @@
 #include "data/HttpRequest.h"
 #include "data/RequestPolicy.h"
 
+#include "VTools/WholeFile.h"
+
 #include <QBuffer>
+#include <QDir>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QSaveFile>
@@ -94,18 +97,27 @@ bool Downloader::getToFile(const QString &url, const QString &fileName,
 {
     if (m_bBusy)
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_strError = file.errorString();
-        m_nHttpStatus = 0;
-        return false;
+    {
+        // A file that cannot be written is known before anything is asked.
+        QSaveFile probe(fileName);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            m_strError = probe.errorString();
+            m_nHttpStatus = 0;
+            return false;
+        }
+        probe.cancelWriting();
     }
-    if (!fetch(url, &file, flags)) {
-        file.cancelWriting();
+    // The body is held in memory (the size cap bounds it) and written whole
+    // at the end: a buffered QSaveFile commits a file whose last write was
+    // taken only in part (a full disk, a file-size limit) as if whole.
+    QByteArray body;
+    QBuffer buffer(&body);
+    buffer.open(QIODevice::WriteOnly);
+    if (!fetch(url, &buffer, flags))
         return false;
-    }
-    if (!file.commit()) {
-        m_strError = file.errorString();
+    QString error;
+    if (!VTools::WholeFile::write(fileName, body, &error)) {
+        m_strError = tr("%1 could not be written: %2").arg(QDir::toNativeSeparators(fileName), error);
         return false;
     }
     return true;

@@ -40,8 +40,10 @@ public:
                    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
     // Fetches `url` into `fileName`, which is replaced only when the whole
-    // body arrived; a failed fetch leaves the file as it was. False when the
-    // fetch failed, the downloader was busy or the file could not be written.
+    // body arrived and every byte of it is on disk; a failed fetch or write
+    // leaves the file as it was. False when the fetch failed, the downloader
+    // was busy or the file could not be written (a full disk, a file-size
+    // limit: errorString() names it).
     bool getToFile(const QString &url, const QString &fileName,
                    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 

@@ -712,7 +712,9 @@ void Reader::slotDone(QString symbol)
 
 void Reader::setTimeFrameMode(TimeFrameMode mode)
 {
-    if (mode == m_timeFrameMode)
+    // A reload of the day bars for a conversion holds the day frame only
+    // for its wait: the day frame chosen then is a choice like any other.
+    if (mode == m_timeFrameMode && m_nDayReloads == 0)
         return;
     if (mode < Day || mode > Year) {
         emit dataChanged();
@@ -793,9 +795,10 @@ void Reader::convertTo(TimeFrameMode mode)
         return;
     }
     // Coarse bars are always built from the stored day bars; when those
-    // cannot be had, from whatever the reader holds.
-    if (m_timeFrameMode != Day)
-        reloadDays();
+    // cannot be had, from whatever the reader holds. A frame chosen while
+    // the reload waited is the last word: its bars stand.
+    if (m_timeFrameMode != Day && !reloadDays())
+        return;
     takeDaysIn(mode);
 }
 
@@ -807,12 +810,14 @@ void Reader::takeDaysIn(TimeFrameMode mode)
     noteNewestDays(days, mode);
 }
 
-void Reader::reloadDays()
+bool Reader::reloadDays()
 {
     // A reload brings the stored bars into the frame shown (slotDone); the
     // frame steps want the day bars themselves, so the reload runs in the
     // day frame, and the frame comes back even if it throws.
-    // A frame chosen during the wait is not overwritten.
+    // A frame chosen during the wait is not overwritten: the reload counts
+    // as a frame step's, so the bars come in that frame (slotDone), not
+    // from the coarse bars held while it waits.
     struct FrameBack
     {
         Reader *reader;
@@ -820,12 +825,23 @@ void Reader::reloadDays()
         quint64 choices;
         ~FrameBack()
         {
+            --reader->m_nDayReloads;
+            --reader->m_nFrameReloads;
             if (reader->m_nFrameChoices == choices)
                 reader->m_timeFrameMode = frame;
         }
     } back{this, m_timeFrameMode, m_nFrameChoices};
+    const quint64 deliveries = m_nDeliveries;
+    ++m_nDayReloads;
+    ++m_nFrameReloads;
     m_timeFrameMode = Day;
     fetchChartData(m_symbol);
+    if (m_nFrameChoices == back.choices)
+        return true;
+    // Without stored day bars, whatever the reader holds stands in for them.
+    if (m_nDeliveries == deliveries && m_timeFrameMode != Day)
+        takeDaysIn(m_timeFrameMode);
+    return false;
 }
 
 int Reader::quartalNumber(const QDate &date)

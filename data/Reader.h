@@ -228,7 +228,8 @@ private:
     void takeDaysIn(TimeFrameMode mode);
     // Reloads the stored day bars through the updater, as day bars whatever
     // the frame; the frame stays unless another was chosen during the wait.
-    void reloadDays();
+    // False when one was: the bars are then in that frame.
+    bool reloadDays();
     // The bars of `mode` after a step from the frame `held`; m_timeFrameMode
     // is `mode` already. A step that needs the stored day bars fetches them,
     // and a step chosen during that wait rides on this one.
@@ -262,6 +263,8 @@ private:
     // for the quotes service learns from these what happened meanwhile.
     quint64 m_nFrameChoices = 0;
     int m_nFrameReloads = 0;
+    // Of those, the reloads held in the day frame for a conversion.
+    int m_nDayReloads = 0;
     quint64 m_nDeliveries = 0;
     // The volume of each day that the newest bar of a coarse frame sums, so
     // that a live quote can stand in for its own day alone. Empty when the

@@ -25,6 +25,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QTreeWidget>
 
 using QVBexorBrowser::IndexExpandDialog;
@@ -91,6 +92,9 @@ private slots:
         m_data.addCompany(QStringLiteral("ABT"), QStringLiteral("Abbott Laboratories"), QStringLiteral("NYSE"));
         m_data.addCompany(QStringLiteral("MSFT"), QStringLiteral("Microsoft Corporation"),
                           QStringLiteral("NasdaqNM"));
+        for (const char *late : {"LATE1", "LATE2"})
+            m_data.addCompany(QLatin1String(late), QStringLiteral("Late Company ") + QLatin1String(late),
+                              QStringLiteral("AMEX"));
         m_data.addCompany(QStringLiteral("EVIL"), QStringLiteral("<i>Evil & Sons</i>"), QStringLiteral("NYSE"));
         m_data.addCompany(QStringLiteral("^DJI"), QStringLiteral("Dow Jones Industrial Average"),
                           QStringLiteral("DJI"));
@@ -373,6 +377,39 @@ private slots:
         QVERIFY(dialog.header()->text().contains(QStringLiteral("old.imp (OLD)")));
         QCOMPARE(dialog.table()->topLevelItem(0)->text(1), QStringLiteral("Imported"));
         QCOMPARE(dialog.table()->topLevelItem(1)->text(1), QString());
+    }
+
+    // A symbol without a row waits for its record, and rows opened in that
+    // wait make other symbols current: the dialog still shows its own
+    // symbol's record, fetched once.
+    void infoAfterOtherSymbolsBecameCurrent_data()
+    {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QStringList>("meanwhile");
+        QTest::newRow("one row opened") << "LATE1" << QStringList{"AAPL"};
+        QTest::newRow("two rows opened in turn") << "LATE2" << QStringList{"AAPL", "ABT"};
+    }
+    void infoAfterOtherSymbolsBecameCurrent()
+    {
+        QFETCH(QString, symbol);
+        QFETCH(QStringList, meanwhile);
+        for (const QString &other : qAsConst(meanwhile))
+            QVBexorData::MetaData().setSymbol(other);
+        m_service->clearRequests();
+        bool ran = false;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            for (const QString &other : qAsConst(meanwhile))
+                QVBexorData::MetaData().setSymbol(other);
+            ran = true;
+        });
+        InfoDialog dialog(symbol);
+        QVERIFY(ran);
+        QCOMPARE(sent(1).size(), 1);
+        QVERIFY2(dialog.errorString().isEmpty(), qPrintable(dialog.errorString()));
+        const QString header = dialog.header()->text();
+        QVERIFY2(header.contains(symbol + " (Late Company " + symbol + ")"), qPrintable(header));
+        QCOMPARE(rowsOf(dialog.table()).at(0), QStringLiteral("Stock exchange|AMEX"));
     }
 
     void infoWithoutRecordSaysWhy_data()

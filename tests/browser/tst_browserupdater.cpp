@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QTcpSocket>
+#include <QUrlQuery>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -73,6 +75,8 @@ private slots:
     void unknownSymbolsKeepTheirRecords();
     void summaryCountsOnlySymbolsBroughtUpToDate();
     void refusalsAreToldInTheWindowNotOnTheTerminal();
+    void refreshIsOfTheSymbolsOwnRecord_data();
+    void refreshIsOfTheSymbolsOwnRecord();
 
 private:
     bool startService();
@@ -422,6 +426,117 @@ void TestBrowserUpdater::refusalsAreToldInTheWindowNotOnTheTerminal()
         told = told || (message.category == QLatin1String("orvanta.browser.updater")
                         && message.text.contains("ZZZZ"));
     QVERIFY(told);
+}
+
+// The fundamentals of a symbol met for the first time are fetched before
+// they are refreshed, and that fetch waits with events delivered: another
+// row may be opened meanwhile, which makes another symbol the current
+// record, or the window may be closed. The refresh is still of the run's
+// own symbol, the records made current meanwhile are neither asked for nor
+// rewritten, and a closed window asks for nothing more.
+void TestBrowserUpdater::refreshIsOfTheSymbolsOwnRecord_data()
+{
+    QTest::addColumn<QStringList>("meanwhile"); // made current in the wait, in turn
+    QTest::addColumn<QByteArray>("refreshStatus"); // empty: the connection is cut
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("newcoRequests");
+    QTest::addColumn<QString>("newcoRatio");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("another row opened")
+        << QStringList{"OTHER"} << QByteArray("200 OK") << false << 2 << "22.00" << "Updated 1 of 1";
+    QTest::newRow("two rows opened in turn")
+        << QStringList{"OTHER", "SECOND"} << QByteArray("200 OK") << false << 2 << "22.00"
+        << "Updated 1 of 1";
+    QTest::newRow("another row opened, the refresh refused")
+        << QStringList{"OTHER"} << QByteArray("500 Internal Server Error") << false << 2 << "11.00"
+        << "Not brought up to date: NEWCO";
+    // A GET whose connection is cut is sent once more before it fails.
+    QTest::newRow("another row opened, the refresh cut off")
+        << QStringList{"OTHER"} << QByteArray() << false << 3 << "11.00"
+        << "Not brought up to date: NEWCO";
+    QTest::newRow("window closed") << QStringList{"OTHER"} << QByteArray("200 OK") << true << 1
+                                   << "11.00" << QString();
+}
+
+void TestBrowserUpdater::refreshIsOfTheSymbolsOwnRecord()
+{
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QByteArray, refreshStatus);
+    QFETCH(bool, closed);
+    QFETCH(int, newcoRequests);
+    QFETCH(QString, newcoRatio);
+    QFETCH(QString, summary);
+    // Each symbol's ratio tells whose answer a record holds: NEWCO's first
+    // answer 11.00, its second 22.00, OTHER's 33.00 and SECOND's 44.00.
+    const QHash<QString, QByteArray> ratios{{"OTHER", "33.00"}, {"SECOND", "44.00"}};
+    QHash<QString, int> asked;
+    QPointer<BrowserUpdater> updater = new BrowserUpdater;
+    TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &request) {
+        if (socket->property("seen").toBool() || !request.contains("\r\n\r\n"))
+            return;
+        socket->setProperty("seen", true);
+        const QString target = QString::fromLatin1(request.split(' ').value(1));
+        if (!target.startsWith("/d/quotes.csv")) {
+            TestSupport::ReplyServer::reply(socket, "404 Not Found", QByteArray());
+            return;
+        }
+        const QString symbol = QUrlQuery(QUrl(target).query()).queryItemValue("s");
+        const int count = ++asked[symbol];
+        if (symbol == "NEWCO" && count == 1) {
+            // The wait of the first fetch: rows opened, or the window closed.
+            for (const QString &other : qAsConst(meanwhile))
+                MetaData().setSymbol(other);
+            if (closed)
+                delete updater.data();
+        }
+        if (symbol == "NEWCO" && count > 1 && refreshStatus != "200 OK") {
+            if (refreshStatus.isEmpty())
+                socket->abort();
+            else
+                TestSupport::ReplyServer::reply(socket, refreshStatus, "busy");
+            return;
+        }
+        const QByteArray ratio =
+            symbol == "NEWCO" ? QByteArray(count == 1 ? "11.00" : "22.00") : ratios.value(symbol);
+        TestSupport::ReplyServer::reply(socket, "200 OK",
+                                        "\"" + symbol.toLatin1() + " Corp\",\"NYSE\",1,2,3,4B,5B," + ratio
+                                            + ",7,N/A,8,N/A,9,1,2,N/A,N/A,3,4,USD\r\n");
+    });
+    VTools::SettingsStore::setValue("QuotesServiceUrl", service.baseUrl());
+    {
+        MetaData stored;
+        for (const QString &symbol : {QStringLiteral("OTHER"), QStringLiteral("SECOND")}) {
+            stored.setSymbol(symbol);
+            QVERIFY2(stored.errorString().isEmpty(), qPrintable(stored.errorString()));
+        }
+    }
+    asked.clear();
+    // A series up to date on a Monday: the history update asks for nothing,
+    // and the fetch of the fundamentals is the run's own.
+    const TestSupport::FixedClock monday(QDateTime(QDate(2014, 2, 3), QTime(12, 0)));
+    store(QStringLiteral("NEWCO.csv"), "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                       "2014-01-31,10,11,9,10.2,100,10.2\n");
+
+    updater->setUpdateAll(true);
+    updater->doUpdate();
+
+    QCOMPARE(updater.isNull(), closed);
+    QCOMPARE(asked.value("NEWCO"), newcoRequests);
+    QCOMPARE(asked.value("OTHER"), 0);
+    QCOMPARE(asked.value("SECOND"), 0);
+    if (!closed) {
+        const QString text = updater->status()->text();
+        QVERIFY2(text.contains(summary), qPrintable(text));
+        delete updater.data();
+    }
+    MetaData meta;
+    meta.setSymbol("NEWCO");
+    QCOMPARE(meta.pe(), newcoRatio);
+    for (const QString &other : {QStringLiteral("OTHER"), QStringLiteral("SECOND")}) {
+        meta.setSymbol(other);
+        QCOMPARE(meta.pe(), QString::fromLatin1(ratios.value(other)));
+    }
+    QCOMPARE(asked.value("NEWCO"), newcoRequests);
 }
 
 ORVANTA_APP_TEST_MAIN(TestBrowserUpdater)

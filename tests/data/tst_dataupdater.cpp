@@ -19,6 +19,7 @@
 #include "data/MetaData.h"
 #include "data/Reader.h"
 #include "data/SymbolCheck.h"
+#include "data/SymbolLock.h"
 
 #include "VTools/Clock.h"
 #include "VTools/SettingsStore.h"
@@ -26,9 +27,16 @@
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
+#include <new>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using QVBexorData::DataManager;
 using QVBexorData::DataManagerThread;
@@ -125,6 +133,39 @@ QString checkWithPython(const QString &path)
         return QStringLiteral("python3 did not finish");
     return QString::fromLocal8Bit(python.readAllStandardOutput() + python.readAllStandardError()).trimmed();
 }
+
+// Another instance of the program rewriting a stored series: it holds the
+// series' lock file, as its rewrite does, until it is released.
+class HeldByAnotherInstance
+{
+public:
+    explicit HeldByAnotherInstance(const QString &storedFile)
+        : m_name(QFile::encodeName(QVBexorData::SymbolLock::lockFilePath(storedFile)))
+    {
+        // An open file of its own: the lock holds against this process too.
+        m_fd = ::open(m_name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) != 0)
+            release();
+    }
+    ~HeldByAnotherInstance() { release(); }
+    HeldByAnotherInstance(const HeldByAnotherInstance &) = delete;
+    HeldByAnotherInstance &operator=(const HeldByAnotherInstance &) = delete;
+
+    bool isHeld() const { return m_fd >= 0; }
+    // Removed while still locked, as the program's own holder does.
+    void release()
+    {
+        if (m_fd < 0)
+            return;
+        ::unlink(m_name.constData());
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -724,6 +765,64 @@ private slots:
         QCOMPARE(stored.numberOfQuotes(), 4);
         QCOMPARE(stored.quote(3).close(), 131.0f);
         QFile::remove(storedFile("LETGO"));
+    }
+
+    // An import may wait for another instance of the program to finish
+    // rewriting a series, and that wait runs the event loop: the series
+    // that owns the updater may be let go meanwhile. The import goes on and
+    // stores what it read, and nothing of the updater that went is touched
+    // any more. Its memory is spoilt as soon as it is gone, so that a late
+    // use of it crashes here every time instead of now and then.
+    void updaterLetGoWhileAnImportWaits_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("heldSymbol");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("one series")
+            << "WAITED.csv" << rows({storedBar(30), storedBar(29)}) << "WAITED" << QStringList{"WAITED"};
+        QTest::newRow("several series, the first one waited for")
+            << "export.txt"
+            << QByteArray("WAITA,20140130,1,2,0.5,1.5,10\nWAITB,20140130,3,4,2.5,3.5,20\n")
+            << "WAITA.IMP" << QStringList{"WAITA.IMP", "WAITB.IMP"};
+    }
+
+    void updaterLetGoWhileAnImportWaits()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, heldSymbol);
+        QFETCH(QStringList, stored);
+        QTemporaryDir sources;
+        const QString path = sources.filePath(fileName);
+        QVERIFY(TestSupport::writeFile(path, source));
+        QVERIFY(QDir().mkpath(Informator::storagePath()));
+        for (const QString &symbol : stored)
+            QFile::remove(storedFile(symbol));
+
+        HeldByAnotherInstance other(storedFile(heldSymbol));
+        QVERIFY(other.isHeld());
+        alignas(DataUpdater) unsigned char place[sizeof(DataUpdater)];
+        DataUpdater *updater = new (place) DataUpdater;
+        bool letGo = false;
+        // The timers go with this test, whatever becomes of the import.
+        QObject scope;
+        QTimer::singleShot(200, &scope, [&] {
+            updater->~DataUpdater();
+            std::memset(place, 0xA5, sizeof place);
+            letGo = true;
+        });
+        QTimer::singleShot(400, &scope, [&other] { other.release(); });
+        const bool imported = fileName.endsWith(".csv") ? updater->importOrvantaFile(path)
+                                                        : updater->importRBKFile(path);
+        QVERIFY(letGo);
+        QVERIFY(imported);
+        for (const QString &symbol : stored) {
+            Reader series;
+            QVERIFY2(series.load(symbol), qPrintable(symbol));
+            QVERIFY(series.numberOfQuotes() > 0);
+            QFile::remove(storedFile(symbol));
+        }
     }
 
     void doneOncePerRoad_data()

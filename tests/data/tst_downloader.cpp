@@ -17,6 +17,11 @@
 #include <QTcpServer>
 #include <QThread>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using QVRequest::DownloadManager;
 using QVRequest::Downloader;
@@ -286,6 +291,56 @@ private slots:
         Downloader downloader;
         QCOMPARE(downloader.getToFile(resolve(url), file), ok);
         QCOMPARE(TestSupport::readFile(file), content);
+    }
+
+    // Under a file-size limit the body cannot be written whole: the file
+    // keeps what it held, the fetch fails saying why, and no temporary is
+    // left beside the file.
+    void fetchToFileUnderAFileSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("bodySize");
+        QTest::newRow("one block") << qint64(1024) << 5000;
+        QTest::newRow("two blocks") << qint64(2048) << 5000;
+        QTest::newRow("two blocks, a body larger than a write buffer") << qint64(2048) << 40000;
+    }
+
+    void fetchToFileUnderAFileSizeLimit()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(int, bodySize);
+        QByteArray body;
+        while (body.size() < bodySize)
+            body += "Date,Open,High,Low,Close,Volume,Adj Close\n";
+        body.truncate(bodySize);
+        TestSupport::ReplyServer server([&body](QTcpSocket *socket, const QByteArray &request) {
+            if (socket->property("seen").toBool() || !request.contains("\r\n\r\n"))
+                return;
+            socket->setProperty("seen", true);
+            TestSupport::ReplyServer::reply(socket, "200 OK", body);
+        });
+        QTemporaryDir folder;
+        const QString file = folder.filePath("download.txt");
+        const QByteArray old = "the file as it was\n";
+        QVERIFY(TestSupport::writeFile(file, old));
+
+        // As in the program once a save under the limit has met it: the
+        // signal that would end the process is ignored.
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const rlimit limited{rlim_t(limit), before.rlim_max};
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limited) == 0);
+        Downloader downloader;
+        const bool fetched = downloader.getToFile(server.baseUrl() + "/big.csv", file);
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+
+        QVERIFY(!fetched);
+        QCOMPARE(TestSupport::readFile(file), old);
+        QVERIFY2(downloader.errorString().contains("File too large"), qPrintable(downloader.errorString()));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{"download.txt"});
     }
 
     void fetchToUnwritableFileSendsNothing()

@@ -2,11 +2,15 @@
 // frames on a reader, reloads in a coarse frame, and the live merge of
 // today's quote.
 
+#include "support/LateService.h"
 #include "support/TestMain.h"
 
 #include "data/Informator.h"
 #include "data/Reader.h"
 #include "data/TimeFrames.h"
+
+#include <QScopeGuard>
+#include <QTimer>
 
 using QVBexorData::Quote;
 using QVBexorData::Quotes;
@@ -165,6 +169,27 @@ Quote newestBar(const Quotes &days, const Quotes &allQuotes, Reader::TimeFrameMo
         volume += v;
     const float open = stored.isEmpty() ? arrived.first().open() : stored.first().open();
     return Quote(newest.datetime(), open, high, low, newest.close(), volume);
+}
+
+// The bars of `days` in `mode`: one for each calendar period of the days,
+// as the calendar groups them.
+Quotes calendarBars(const Quotes &days, Reader::TimeFrameMode mode)
+{
+    Quotes bars;
+    for (const Quote &day : days) {
+        if (bars.isEmpty()
+            || calendarPeriod(bars.last().datetime().date(), mode) != calendarPeriod(day.datetime().date(), mode)) {
+            bars << day;
+            continue;
+        }
+        Quote &run = bars.last();
+        run.setDateTime(day.datetime());
+        run.setHigh(std::max(run.high(), day.high()));
+        run.setLow(std::min(run.low(), day.low()));
+        run.setClose(day.close());
+        run.setVolume(run.volume() + day.volume());
+    }
+    return bars;
 }
 
 // The frames that sum days into coarser bars, as the tables name them.
@@ -397,24 +422,7 @@ private slots:
         QCOMPARE(done.last().at(0).toString(), QStringLiteral("TSLA"));
         QCOMPARE(reader.timeFrameMode(), mode);
 
-        // One bar for each calendar period of the days, as the calendar
-        // groups them.
-        Quotes expected;
-        for (const Quote &day : qAsConst(days)) {
-            if (expected.isEmpty()
-                || calendarPeriod(expected.last().datetime().date(), mode)
-                       != calendarPeriod(day.datetime().date(), mode)) {
-                expected << day;
-                continue;
-            }
-            Quote &run = expected.last();
-            run.setDateTime(day.datetime());
-            run.setHigh(std::max(run.high(), day.high()));
-            run.setLow(std::min(run.low(), day.low()));
-            run.setClose(day.close());
-            run.setVolume(run.volume() + day.volume());
-        }
-        QVERIFY2(same(barsOf(reader), expected), describe(barsOf(reader)));
+        QVERIFY2(same(barsOf(reader), calendarBars(days, mode)), describe(barsOf(reader)));
 
         const Quotes quotes{live("2017-12-29", 30, 32, 29, 31, 300000000)};
         reader.mergeQuote(quotes.first());
@@ -422,6 +430,62 @@ private slots:
         const Quote wanted = newestBar(days, quotes, mode);
         QVERIFY2(same(Quotes{newest}, Quotes{wanted}),
                  describe(Quotes{newest}) + " instead of " + describe(Quotes{wanted}));
+    }
+
+    // A conversion out of a coarse frame reloads the stored days first,
+    // which waits for the quotes service. A frame chosen during that wait
+    // is the last word: when the wait ends the series is in that frame and
+    // holds its bars, built from the stored days, and the conversion that
+    // waited changes nothing more.
+    void frameChosenDuringAConversionHolds_data()
+    {
+        QTest::addColumn<Reader::TimeFrameMode>("shown");
+        QTest::addColumn<Reader::TimeFrameMode>("converting");
+        QTest::addColumn<Reader::TimeFrameMode>("chosen");
+        QTest::newRow("week shown, year waits, month chosen") << Reader::Week << Reader::Year << Reader::Month;
+        QTest::newRow("month shown, year waits, week chosen") << Reader::Month << Reader::Year << Reader::Week;
+        QTest::newRow("week shown, month waits, day chosen") << Reader::Week << Reader::Month << Reader::Day;
+        QTest::newRow("month shown, days wait, day chosen") << Reader::Month << Reader::Day << Reader::Day;
+        QTest::newRow("month shown, days wait, year chosen") << Reader::Month << Reader::Day << Reader::Year;
+    }
+
+    void frameChosenDuringAConversionHolds()
+    {
+        QFETCH(Reader::TimeFrameMode, shown);
+        QFETCH(Reader::TimeFrameMode, converting);
+        QFETCH(Reader::TimeFrameMode, chosen);
+        store("TSLA", daysOf2017());
+        // The reload asks the quotes service for the days after the stored
+        // Thursday, and the service answers late (with nothing to add).
+        const TestSupport::FixedClock clock(QDateTime(QDate(2018, 1, 3), QTime(12, 0)));
+        QVERIFY(QFile::remove(QDir::current().filePath("noyahoo")));
+        const auto marker = qScopeGuard(
+            [] { TestSupport::writeFile(QDir::current().filePath("noyahoo"), QByteArray()); });
+        TestSupport::LateService late(300);
+        late.useAsService();
+
+        Reader reader;
+        QVERIFY(reader.load("TSLA"));
+        reader.setTimeFrameMode(shown);
+        QVERIFY2(same(barsOf(reader), calendarBars(daysOf2017(), shown)), describe(barsOf(reader)));
+        bool duringWait = false;
+        bool returned = false;
+        QTimer::singleShot(100, &reader, [&] {
+            duringWait = !returned;
+            reader.setTimeFrameMode(chosen);
+        });
+        switch (converting) {
+        case Reader::Day: reader.convertToDayFrameMode(); break;
+        case Reader::Week: reader.convertToWeekFrameMode(); break;
+        case Reader::Month: reader.convertToMonthFrameMode(); break;
+        case Reader::Quarter: reader.convertToQuartalFrameMode(); break;
+        case Reader::Year: reader.convertToYearFrameMode(); break;
+        }
+        returned = true;
+        QVERIFY(duringWait);
+        QCOMPARE(late.historyRequests(), 1);
+        QCOMPARE(reader.timeFrameMode(), chosen);
+        QVERIFY2(same(barsOf(reader), calendarBars(daysOf2017(), chosen)), describe(barsOf(reader)));
     }
 
     void mergeQuote_data()

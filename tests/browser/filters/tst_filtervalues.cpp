@@ -16,11 +16,15 @@
 
 #include "VTools/SettingsStore.h"
 #include "support/LoopbackService.h"
+#include "support/ReplyServer.h"
+#include "support/SiteSettings.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSpinBox>
+#include <QTcpSocket>
 
 #include <limits>
 
@@ -380,6 +384,56 @@ private slots:
         QVERIFY2(requests.first().contains(QStringLiteral("E00NOREC")), qPrintable(requests.first()));
         for (const char *key : {"QuotesServiceUrl", "MakerSiteUrl"})
             VTools::SettingsStore::setValue(QLatin1String(key), QStringLiteral("http://127.0.0.1:1"));
+    }
+
+    // A symbol without a record has it fetched during the scan, and that
+    // fetch waits with events delivered: another row opened meanwhile makes
+    // another symbol the current record. The symbol is judged by its own
+    // ratio, never by the other's.
+    void peOfARecordFetchedDuringTheScan_data()
+    {
+        QTest::addColumn<QByteArray>("ownRatio");
+        QTest::addColumn<QByteArray>("otherRatio");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("its own in range, the other's not") << QByteArray("17.5") << QByteArray("30")
+                                                           << QStringList{"PNEW|17.5"};
+        QTest::newRow("its own out of range, the other's in") << QByteArray("30") << QByteArray("17.5")
+                                                              << QStringList();
+    }
+
+    void peOfARecordFetchedDuringTheScan()
+    {
+        QFETCH(QByteArray, ownRatio);
+        QFETCH(QByteArray, otherRatio);
+        QFETCH(QStringList, rows);
+        if (!QSqlDatabase::contains(kConnection))
+            QVERIFY(openFundamentals(kConnection));
+        QVERIFY(execute(kConnection, QStringLiteral("DELETE FROM metadata WHERE symbol IN ('PNEW', 'POTHER')")));
+        QVERIFY(execute(kConnection, QStringLiteral("INSERT INTO metadata (symbol, name, pe) VALUES ('POTHER', 'Other', ?)"),
+                        {QString::fromLatin1(otherRatio)}));
+        QVBexorData::MetaData().setSymbol(QStringLiteral("POTHER"));
+        int asked = 0;
+        TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &request) {
+            if (socket->property("seen").toBool() || !request.contains("\r\n\r\n"))
+                return;
+            socket->setProperty("seen", true);
+            ++asked;
+            // The wait of the fetch: another row is opened.
+            QVBexorData::MetaData().setSymbol(QStringLiteral("POTHER"));
+            TestSupport::ReplyServer::reply(socket, "200 OK",
+                                            "\"New Corp\",\"NYSE\",1,2,3,4B,5B," + ownRatio
+                                                + ",7,N/A,8,N/A,9,1,2,N/A,N/A,3,4,USD\r\n");
+        });
+        // The browser meets the symbol while no service answers; the scan
+        // is the first to fetch its record.
+        Window<PE> window({QStringLiteral("PNEW")});
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), service.baseUrl());
+        const auto closed = qScopeGuard([] {
+            VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), TestSupport::closedPortUrl());
+        });
+        window.page->slotFind();
+        QCOMPARE(asked, 1);
+        QCOMPARE(window.rows(), rows);
     }
 };
 
