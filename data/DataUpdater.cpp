@@ -89,7 +89,12 @@ void DataUpdater::slotDone(QString symbol)
         m_strError = !path.isEmpty() && QFile::exists(path)
                          ? tr("The stored file of %1 holds no readable prices.").arg(symbol)
                          : tr("No prices are stored for %1.").arg(symbol);
+        // Whoever hears it may let this updater go right there (a list
+        // closed while its box is up).
+        const QPointer<DataUpdater> self(this);
         emit failed(symbol, m_strError);
+        if (!self)
+            return;
     }
     emit done(QString());
 }

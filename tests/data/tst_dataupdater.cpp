@@ -825,6 +825,24 @@ private slots:
         }
     }
 
+    // Whoever hears an update's failure may let the updater go right there
+    // (a list closed while its box is up): nothing of it is touched after.
+    void updaterLetGoByItsFailureReport()
+    {
+        QVERIFY(TestSupport::writeFile(storedFile("BROKE.IMP"), "not a price file\n"));
+        alignas(DataUpdater) unsigned char place[sizeof(DataUpdater)];
+        DataUpdater *updater = new (place) DataUpdater;
+        bool letGo = false;
+        QObject::connect(updater, &DataUpdater::failed, [&] {
+            updater->~DataUpdater();
+            std::memset(place, 0xA5, sizeof place);
+            letGo = true;
+        });
+        updater->updateChartData("BROKE.IMP", -1);
+        QVERIFY(letGo);
+        QFile::remove(storedFile("BROKE.IMP"));
+    }
+
     void doneOncePerRoad_data()
     {
         QTest::addColumn<QString>("symbol");
