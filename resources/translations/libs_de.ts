@@ -701,6 +701,10 @@
         <source>&lt;CENTER&gt;Stopped after %1 of %2&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Angehalten nach %1 von %2&lt;/CENTER&gt;</translation>
     </message>
+    <message>
+        <source>The fundamentals of %1 were not updated: its record could not be read.</source>
+        <translation>Die Fundamentaldaten von %1 wurden nicht aktualisiert: ihr Datensatz konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -3566,6 +3570,13 @@ Aufrufverlauf: </translation>
     <message>
         <source>Bio.</source>
         <translation>Mrd.</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::Downloader</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -701,6 +701,10 @@
         <source>&lt;CENTER&gt;Stopped after %1 of %2&lt;/CENTER&gt;</source>
         <translation>&lt;CENTER&gt;Остановлено после %1 из %2&lt;/CENTER&gt;</translation>
     </message>
+    <message>
+        <source>The fundamentals of %1 were not updated: its record could not be read.</source>
+        <translation>Фундаментальные данные %1 не обновлены: их запись не удалось прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -3566,6 +3570,13 @@ Backtrace: </source>
     <message>
         <source>Bio.</source>
         <translation>млрд</translation>
+    </message>
+</context>
+<context>
+    <name>QVRequest::Downloader</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
 </context>
 <context>
