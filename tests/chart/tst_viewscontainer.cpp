@@ -117,6 +117,26 @@ QList<QDate> pairSourceDays()
     return days;
 }
 
+// `symbol` stored with one and the same bar on every day of
+// pairSourceDays(); false when it could not be written.
+bool storeFlatSeries(const QString &symbol)
+{
+    QVBexorData::Quotes stored;
+    for (const QDate &day : pairSourceDays())
+        stored << bar(day, 10, 12, 9, 11, 1000);
+    const QString storage = QVBexorData::Informator::storagePath();
+    return QDir().mkpath(storage) && stored.exportToFile(storage + symbol + QStringLiteral(".csv"));
+}
+
+// Shows the stored series of `symbol` in `area`, as the browser hands one
+// over.
+void showStored(ViewsContainer &area, const QString &symbol)
+{
+    QVBexorData::ReaderH reader(new QVBexorData::Reader);
+    QVERIFY(reader->load(symbol));
+    area.setReader(reader);
+}
+
 // The stored GOOGL at twice the prices of the stored AAPL on every day:
 // their pair is 2 throughout.
 void storePairSources()
@@ -886,11 +906,9 @@ private slots:
 
         ViewsContainer area;
         area.livePriceTimer()->stop();
-        {
-            QVBexorData::ReaderH reader(new QVBexorData::Reader);
-            QVERIFY(reader->load(QStringLiteral("TSLA")));
-            area.setReader(reader);
-        }
+        showStored(area, QStringLiteral("TSLA"));
+        if (QTest::currentTestFailed())
+            return;
         const char *const names[] = {"OperationsPanelD", "OperationsPanelW", "OperationsPanelM",
                                      "OperationsPanelQ", "OperationsPanelY"};
         const auto button = [&area, &names](int frame) {
@@ -968,12 +986,8 @@ private slots:
     {
         QFETCH(QString, action);
         const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 24), QTime(12, 0)));
-        QVBexorData::Quotes stored;
-        for (const QDate &day : pairSourceDays())
-            stored << bar(day, 10, 12, 9, 11, 1000);
+        QVERIFY(storeFlatSeries(QStringLiteral("TSLA")));
         const QString storage = QVBexorData::Informator::storagePath();
-        QVERIFY(QDir().mkpath(storage));
-        QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
         const QByteArray before = TestSupport::readFile(storage + "TSLA.csv");
         TestSupport::LateService late(300);
         if (action == "live")
@@ -982,11 +996,9 @@ private slots:
 
         QPointer<ViewsContainer> area = new ViewsContainer;
         area->livePriceTimer()->stop();
-        {
-            QVBexorData::ReaderH reader(new QVBexorData::Reader);
-            QVERIFY(reader->load(QStringLiteral("TSLA")));
-            area->setReader(reader);
-        }
+        showStored(*area, QStringLiteral("TSLA"));
+        if (QTest::currentTestFailed())
+            return;
         // A template that steps back to the day frame and then sets up its panes.
         const QString dayTemplate = area->templateDocument().toString();
         // The weekly series comes to an area left in the day frame.
@@ -1024,12 +1036,8 @@ private slots:
     void liveQuoteGoesOnlyToItsSymbol()
     {
         const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 24), QTime(12, 0)));
-        QVBexorData::Quotes stored;
-        for (const QDate &day : pairSourceDays())
-            stored << bar(day, 10, 12, 9, 11, 1000);
+        QVERIFY(storeFlatSeries(QStringLiteral("TSLA")));
         const QString storage = QVBexorData::Informator::storagePath();
-        QVERIFY(QDir().mkpath(storage));
-        QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
         QFile::remove(storage + "MSFT.csv");
         TestSupport::LateService late(300, "200 OK", "113.0,\"1/24/2024\",\"4:00pm\",110.0,114.0,109.0,5000\r\n");
         late.setLatePath("/d/quotes.csv");
@@ -1041,11 +1049,9 @@ private slots:
 
         ViewsContainer area;
         area.livePriceTimer()->stop();
-        {
-            QVBexorData::ReaderH reader(new QVBexorData::Reader);
-            QVERIFY(reader->load(QStringLiteral("TSLA")));
-            area.setReader(reader);
-        }
+        showStored(area, QStringLiteral("TSLA"));
+        if (QTest::currentTestFailed())
+            return;
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
         QTimer::singleShot(100, &area, [&area] { area.slotFetchChartData(QStringLiteral("MSFT")); });
