@@ -212,26 +212,15 @@ QString BrowserUpdater::refreshFundamentals(const QString &symbol)
     // refresh is of the record of `symbol` alone.
     const QPointer<BrowserUpdater> self(this);
     QVBexorData::MetaData metaData;
-    const QString upper = symbol.toUpper();
-    // A symbol without a record is fetched by setSymbol; when that fails
-    // there is nothing to refresh, and its reason is the one to tell.
-    metaData.setSymbol(symbol);
+    // A symbol without a record is fetched first; when that fails there is
+    // nothing to refresh, and its reason is the one to tell.
+    const bool current = metaData.makeCurrent(symbol);
     if (!self)
         return QString();
     if (!metaData.errorString().isEmpty())
         return metaData.errorString();
-    if (QVBexorData::MetaData::currentSymbol() != upper) {
-        // Its record was stored when it came: made current again, it is
-        // read back without a wait.
-        metaData.setSymbol(symbol);
-        if (!self)
-            return QString();
-        if (!metaData.errorString().isEmpty())
-            return metaData.errorString();
-        if (QVBexorData::MetaData::currentSymbol() != upper)
-            return tr("The fundamentals of %1 were not updated: its record could not be read.")
-                .arg(symbol);
-    }
+    if (!current)
+        return tr("The fundamentals of %1 were not updated: its record could not be read.").arg(symbol);
     if (!metaData.updateData())
         return metaData.errorString();
     return QString();

@@ -81,17 +81,10 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
         m_strError = reason;
     } else {
         QVBexorData::MetaData::setStoragePath(QVBexorData::Informator::storagePath());
-        metaData.setSymbol(symbol);
-        // The fetch waits with events delivered, and whatever ran meanwhile
-        // may have made another symbol current. The record that came was
-        // stored under its own symbol, so making it current again reads it
-        // back without a wait.
-        if (metaData.errorString().isEmpty() && QVBexorData::MetaData::currentSymbol() != symbol.toUpper())
-            metaData.setSymbol(symbol);
         // A record that could be neither read nor fetched is forgotten by
         // MetaData: then no record is current, and the fields below are
         // empty.
-        if (QVBexorData::MetaData::currentSymbol() != symbol.toUpper())
+        if (!metaData.makeCurrent(symbol))
             m_strError = tr("No fundamentals of %1 are stored, and none could be fetched.").arg(symbol);
     }
     const bool hasRecord = m_strError.isEmpty();

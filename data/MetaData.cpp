@@ -216,6 +216,15 @@ void MetaData::setSymbol(const QString &symbol)
     }
 }
 
+bool MetaData::makeCurrent(const QString &symbol)
+{
+    setSymbol(symbol);
+    const QString upper = symbol.toUpper();
+    if (m_strError.isEmpty() && currentSymbol() != upper)
+        setSymbol(symbol);
+    return currentSymbol() == upper;
+}
+
 bool MetaData::stored(const QString &upper, Record *record, bool *failed)
 {
     QSqlQuery query(database());

@@ -44,6 +44,13 @@ public:
     // any letter case, costs nothing. A download that fails leaves no
     // current record, so the next call tries again.
     void setSymbol(const QString &symbol);
+    // setSymbol() for a caller that reads the current record after it: the
+    // download waits with events delivered, and another road may make its
+    // own symbol current meanwhile; the record that came is stored under
+    // `symbol`, so it is made current again from its row, without a second
+    // wait. True when the record of `symbol` is current on return; false
+    // when none could be had (errorString() says why a download failed).
+    bool makeCurrent(const QString &symbol);
     // The upper-case symbol of the current record; empty when there is none.
     static QString currentSymbol();
 

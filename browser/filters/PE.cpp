@@ -74,15 +74,9 @@ void PE::slotFind()
     const float from = float(m_pFrom->value());
     const float to = float(m_pTo->value());
     scan(m_pResult, [metaData, from, to](const QString &symbol, Row *row) {
-        // A symbol without a record has it fetched and stored here. The
-        // fetch waits with events delivered, in which another symbol may
-        // become current; the record stored meanwhile is read back, and a
-        // symbol whose own record is not current is not judged by another's.
-        metaData->setSymbol(symbol);
-        const QString upper = symbol.toUpper();
-        if (metaData->errorString().isEmpty() && QVBexorData::MetaData::currentSymbol() != upper)
-            metaData->setSymbol(symbol);
-        if (QVBexorData::MetaData::currentSymbol() != upper)
+        // A symbol without a record has it fetched and stored here; one
+        // whose own record cannot be had is not judged by another's.
+        if (!metaData->makeCurrent(symbol))
             return false;
         float ratio = 0.0f;
         if (!ratioInRange(metaData->pe(), from, to, &ratio))
