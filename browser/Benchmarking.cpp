@@ -92,10 +92,8 @@ void Benchmarking::slotFundamentalsFetched(const QString &symbol)
     QString exchange;
     if (!QVBexorData::MetaData::known(symbol, &name, &exchange))
         return;
-    for (int i = 0; i < m_pList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = m_pList->topLevelItem(i);
-        if (row->text(0).compare(symbol, Qt::CaseInsensitive) != 0)
-            continue;
+    const QList<QTreeWidgetItem *> rows = m_pList->findItems(symbol, Qt::MatchFixedString, 0);
+    for (QTreeWidgetItem *row : rows) {
         row->setText(1, name);
         row->setText(2, exchange);
     }

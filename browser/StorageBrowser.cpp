@@ -291,10 +291,10 @@ void StorageBrowser::slotFundamentalsFetched(const QString &symbol)
     QString exchange;
     if (!QVBexorData::MetaData::known(symbol, &name, &exchange))
         return;
-    for (int i = 0; i < m_pStockList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = m_pStockList->topLevelItem(i);
-        if (row->text(StockList::SymbolColumn).compare(symbol, Qt::CaseInsensitive) != 0)
-            continue;
+    // Any letter case: the record's symbol is upper case, a row's as listed.
+    const QList<QTreeWidgetItem *> rows =
+        m_pStockList->findItems(symbol, Qt::MatchFixedString, StockList::SymbolColumn);
+    for (QTreeWidgetItem *row : rows) {
         row->setText(StockList::NameColumn, name);
         row->setText(StockList::ExchangeColumn, exchange);
     }
@@ -781,14 +781,9 @@ void StorageBrowser::slotDone(const QString &symbol)
     m_pAddButton->setEnabled(true);
     m_pFindField->setEnabled(true);
     if (!upper.isEmpty()) {
-        QTreeWidgetItem *listed = nullptr;
-        if (m_bFirstStartLoad) {
-            // The first start listed its stored samples already.
-            for (int i = 0; i < m_pStockList->topLevelItemCount() && !listed; ++i) {
-                if (m_pStockList->topLevelItem(i)->text(StockList::SymbolColumn) == upper)
-                    listed = m_pStockList->topLevelItem(i);
-            }
-        }
+        // The first start listed its stored samples already.
+        const bool listed = m_bFirstStartLoad
+                            && !m_pStockList->findItems(upper, Qt::MatchExactly, StockList::SymbolColumn).isEmpty();
         if (listed)
             slotFundamentalsFetched(upper);
         else
