@@ -579,15 +579,7 @@ bool StorageBrowser::replayedDay(QVBexorData::Quote *day) const
     // close, so its day bars are read again, cut to the days limit as the
     // shown series was.
     if (shown.isPair()) {
-        const QString first = shown.pairFirstSymbol();
-        const QString joined = first + QStringLiteral(" vs. ");
-        if (!shown.symbol().startsWith(joined))
-            return false;
-        Reader dividend;
-        Reader divisor;
-        if (!dividend.load(first) || !divisor.load(shown.symbol().mid(joined.size())))
-            return false;
-        const QVBexorData::ReaderH divided = Reader::paar(dividend, divisor);
+        const QVBexorData::ReaderH divided = shown.storedPairDays();
         if (divided->isEmpty())
             return false;
         *day = divided->quote(divided->numberOfQuotes() - 1);

@@ -960,15 +960,22 @@ ReaderH Reader::paar(const Reader &first, const Reader &second)
     return pair;
 }
 
-void Reader::takePairBars(TimeFrameMode mode)
+ReaderH Reader::storedPairDays() const
 {
-    // The stored series as they are now: a step between frames downloads
-    // nothing, as the two were brought up to date when the pair was built.
+    if (!m_pair)
+        return ReaderH(new Reader);
     Reader first;
     Reader second;
     first.load(m_pair->first);
     second.load(m_pair->second);
-    const ReaderH divided = paar(first, second);
+    return paar(first, second);
+}
+
+void Reader::takePairBars(TimeFrameMode mode)
+{
+    // The stored series as they are now: a step between frames downloads
+    // nothing, as the two were brought up to date when the pair was built.
+    const ReaderH divided = storedPairDays();
     if (!divided->isEmpty())
         m_pair->days = divided->m_quotes;
     m_quotes = mode == Day ? m_pair->days : TimeFrames::aggregate(m_pair->days, mode);

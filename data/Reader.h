@@ -202,6 +202,10 @@ public:
     // The first symbol of a pair series, the one divided by the second;
     // empty for any other series.
     QString pairFirstSymbol() const;
+    // A pair series divided again, in days, from its two stored series as
+    // they are now (nothing is downloaded); without bars when this is no
+    // pair or the two give none.
+    ReaderH storedPairDays() const;
 
 signals:
     void done(QString symbol);
