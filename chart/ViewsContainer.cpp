@@ -277,10 +277,10 @@ QString webInfoSymbol(const QVBexorData::ReaderH &reader)
 
 } // namespace
 
-void ViewsContainer::setReader(QVBexorData::ReaderH reader)
+bool ViewsContainer::setReader(QVBexorData::ReaderH reader)
 {
     if (reader.isNull())
-        return;
+        return false;
     if (QVBexorData::Reader *old = readerObject(m_reader)) {
         disconnect(old, &QVBexorData::Reader::done, this, &ViewsContainer::slotUpdate);
         disconnect(old, &QVBexorData::Reader::dataChanged, this, &ViewsContainer::slotReaderDataChanged);
@@ -292,11 +292,12 @@ void ViewsContainer::setReader(QVBexorData::ReaderH reader)
     const QPointer<ViewsContainer> self(this);
     reader->setTimeFrameMode(m_timeFrame);
     if (!self || readerObject(m_reader) != readerObject(reader))
-        return;
+        return false;
     connect(&*m_reader, &QVBexorData::Reader::done, this, &ViewsContainer::slotUpdate);
     connect(&*m_reader, &QVBexorData::Reader::dataChanged, this, &ViewsContainer::slotReaderDataChanged);
     for (View *view : views())
         view->setReader(m_reader);
+    return true;
 }
 
 void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
@@ -304,21 +305,18 @@ void ViewsContainer::slotSetReader(QVBexorData::ReaderH reader)
     // The browser always sends a series; an empty handle keeps the shown one.
     if (reader.isNull())
         return;
-    const QPointer<ViewsContainer> self(this);
     bool superseded = false;
     guarded("showing a series", [&] {
         if (!m_reader.isNull() && m_reader->numberOfQuotes() != 0) {
             if (readerObject(reader) != readerObject(m_reader)) {
-                setReader(reader);
-                superseded = !self || readerObject(m_reader) != readerObject(reader);
+                superseded = !setReader(reader);
                 if (superseded)
                     return;
                 if (!m_commonData.dateLocked())
                     setToActualDataPosition();
             }
         } else {
-            setReader(reader);
-            superseded = !self || readerObject(m_reader) != readerObject(reader);
+            superseded = !setReader(reader);
             if (superseded)
                 return;
         }

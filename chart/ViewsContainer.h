@@ -78,7 +78,11 @@ public:
     ~ViewsContainer() override;
 
     // Shows `reader` without scrolling; an empty handle changes nothing.
-    void setReader(QVBexorData::ReaderH reader);
+    // False when it is not the series shown on return: the handle was
+    // empty, or bringing it to the area's frame waited for the quotes
+    // service and another series came, or the area was closed, meanwhile
+    // (then nothing of the area may be touched).
+    bool setReader(QVBexorData::ReaderH reader);
     QVBexorData::ReaderH reader() const { return m_reader; }
     // Hides the row of debugging buttons under the overview bar.
     void hideTestWidgets();
