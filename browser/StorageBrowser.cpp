@@ -300,12 +300,26 @@ void StorageBrowser::slotFundamentalsFetched(const QString &symbol)
     }
 }
 
-void StorageBrowser::beginWait(const QString &what)
+void StorageBrowser::openWaits()
 {
     if (m_lstWaits.isEmpty() && m_nListLoads == 0) {
         m_nWaitBase = QVRequest::Downloader::runningCount();
         m_bWaitCancelled = false;
     }
+}
+
+void StorageBrowser::closeWaits()
+{
+    if (m_lstWaits.isEmpty() && m_nListLoads == 0) {
+        if (m_bWaitCancelled)
+            QVRequest::Downloader::stopCancelling();
+        m_bWaitCancelled = false;
+    }
+}
+
+void StorageBrowser::beginWait(const QString &what)
+{
+    openWaits();
     m_lstWaits.append(what);
     // A list load has its bar up already; setting it to 0 would clear a Stop.
     if (m_nListLoads == 0)
@@ -327,9 +341,7 @@ void StorageBrowser::endWait()
     m_pProgress->bar()->setFormat(QStringLiteral("%p%"));
     if (m_nListLoads > 0)
         return;
-    if (m_bWaitCancelled)
-        QVRequest::Downloader::stopCancelling();
-    m_bWaitCancelled = false;
+    closeWaits();
     m_pProgress->stopButton()->setToolTip(tr("Stop"));
     m_pProgress->slotSetProgress(100);
 }
@@ -809,10 +821,7 @@ void StorageBrowser::slotFound(const QString &symbol)
 void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
 {
     m_pProgress->slotSetProgress(0);
-    if (m_nListLoads == 0 && m_lstWaits.isEmpty()) {
-        m_nWaitBase = QVRequest::Downloader::runningCount();
-        m_bWaitCancelled = false;
-    }
+    openWaits();
     ++m_nListLoads;
     // Every symbol waits for the quotes service, and the pane may be closed
     // in any of those waits.
@@ -833,11 +842,7 @@ void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
             m_pProgress->slotSetProgress(percent);
     }
     --m_nListLoads;
-    if (m_nListLoads == 0 && m_lstWaits.isEmpty()) {
-        if (m_bWaitCancelled)
-            QVRequest::Downloader::stopCancelling();
-        m_bWaitCancelled = false;
-    }
+    closeWaits();
     m_pProgress->slotSetProgress(100);
     setCountLabel();
 }

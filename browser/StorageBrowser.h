@@ -269,6 +269,11 @@ private:
     // the label after the last. A list load keeps its own progress.
     void beginWait(const QString &what);
     void endWait();
+    // The first of the nested waits and list loads notes which downloads
+    // run already (Stop leaves those alone); the last one ends the
+    // cancelling a Stop began.
+    void openWaits();
+    void closeWaits();
     void slotStopWaiting();
     // A row's fundamentals arrived from the background fetch.
     void slotFundamentalsFetched(const QString &symbol);
