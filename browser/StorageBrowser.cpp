@@ -1377,10 +1377,8 @@ void StorageBrowser::slotImportMetaStockOverwrite()
     // The folder import reads every entry before it stores one: a symbol
     // listed twice is stored once, and the entries left out are named. Its
     // saves may wait for another instance's rewrite, with events delivered,
-    // so it holds what it needs of the pane by value.
-    const QString storage = m_pLoadingUpdater->storagePath();
-    QVBexorData::QuoteImporter importer(
-        [storage](const QString &symbol) { return QVBexorData::SymbolCheck::storageFile(storage, symbol); });
+    // so it names files without the pane.
+    QVBexorData::QuoteImporter importer(m_pLoadingUpdater->storageFiles());
     importer.importMetaStockFolder(path);
     if (!self)
         return;

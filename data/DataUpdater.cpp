@@ -25,6 +25,12 @@ QString DataUpdater::symbolToFilePathAndName(const QString &symbol) const
     return SymbolCheck::storageFile(m_strStoragePath, symbol);
 }
 
+std::function<QString(const QString &)> DataUpdater::storageFiles() const
+{
+    const QString folder = m_strStoragePath;
+    return [folder](const QString &symbol) { return SymbolCheck::storageFile(folder, symbol); };
+}
+
 bool DataUpdater::fetchChartData(const QString &symbol)
 {
     return runUpdate(symbol);
@@ -142,11 +148,9 @@ bool DataUpdater::runImport(const std::function<bool(QuoteImporter &)> &import)
 {
     // A rewrite may wait for another instance's lock with the event loop
     // running, and the series that owns this updater may be let go in that
-    // wait: the importer names files from a copy of the folder, and the
-    // outcome is kept only while this updater lives.
-    const QString folder = m_strStoragePath;
-    QuoteImporter importer(
-        [folder](const QString &symbol) { return SymbolCheck::storageFile(folder, symbol); });
+    // wait: the importer names files without it, and the outcome is kept
+    // only while this updater lives.
+    QuoteImporter importer(storageFiles());
     const QPointer<DataUpdater> self(this);
     const bool stored = import(importer);
     if (!self)

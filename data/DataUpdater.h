@@ -63,6 +63,10 @@ public:
 
     // The stored file of `symbol`; empty when the symbol may not name a file.
     QString symbolToFilePathAndName(const QString &symbol) const;
+    // The same as a function that holds the storage folder itself: an
+    // import may wait for another instance's lock, and the updater may be
+    // gone by the time the import names its next file.
+    std::function<QString(const QString &symbol)> storageFiles() const;
     QString currentSymbol() const { return m_strCurrentSymbol; }
     QString storagePath() const { return m_strStoragePath; }
     // Why the last update failed; empty when it did its work or had none.

@@ -20,7 +20,7 @@
 // check before they name a stored file.
 //
 // Where a symbol's stored file lives is the caller's: the importer asks the
-// function it was given (the data updater's symbolToFilePathAndName).
+// function it was given (the data updater's storageFiles()).
 #pragma once
 
 #include <QCoreApplication>
