@@ -8,6 +8,7 @@
 
 #include "support/TestMain.h"
 
+#include "BarsFixture.h"
 #include "PlainBands.h"
 
 #include <QRandomGenerator>
@@ -35,18 +36,6 @@ public:
 private:
     int m_before;
 };
-
-// The first place where the two series differ in their bits, or -1.
-int firstDifference(const QVector<float> &a, const QVector<float> &b)
-{
-    if (a.size() != b.size())
-        return qMin(a.size(), b.size());
-    for (int i = 0; i < a.size(); ++i) {
-        if (std::memcmp(&a[i], &b[i], sizeof(float)) != 0)
-            return i;
-    }
-    return -1;
-}
 
 // A series of `size` values of the given kind: a stock's closes between 20
 // and 80, rough prices where now and then a value thousands of times the
@@ -319,7 +308,7 @@ private slots:
 
         for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
             const QVector<float> &result = actual[it.key()];
-            const int at = firstDifference(result, it.value());
+            const int at = IndicatorTest::firstDifference(result, it.value());
             if (at >= 0)
                 QFAIL(qPrintable(QStringLiteral("%1[%2] of %3: %4, plainly %5")
                                      .arg(it.key())
