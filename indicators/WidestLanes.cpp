@@ -11,6 +11,14 @@ namespace WidestLanes {
 
 namespace {
 
+// The plain forms of the conversions, extractions and square roots below
+// pass an undefined vector as their (unused) merge source, which GCC 12
+// reports as "may be used uninitialized" wherever they are inlined. The
+// zero-masking forms with every lane selected compute the same lanes from a
+// defined source, and compile to the same instructions.
+constexpr __mmask8 AllWide = 0xff;
+constexpr __mmask16 AllLanes = 0xffff;
+
 struct Avx512
 {
     using V = __m512;
@@ -22,27 +30,32 @@ struct Avx512
     static V sub(V a, V b) { return _mm512_sub_ps(a, b); }
     static V mul(V a, V b) { return _mm512_mul_ps(a, b); }
     static V div(V a, V b) { return _mm512_div_ps(a, b); }
-    static V sqrt(V a) { return _mm512_sqrt_ps(a); }
+    static V sqrt(V a) { return _mm512_maskz_sqrt_ps(AllLanes, a); }
     static V min(V x, V acc) { return _mm512_min_ps(x, acc); }
     static V max(V x, V acc) { return _mm512_max_ps(x, acc); }
     static V abs(V a) { return _mm512_abs_ps(a); }
 
     using D = __m512d;
     static D splatWide(double x) { return _mm512_set1_pd(x); }
-    static D lowWide(V a) { return _mm512_cvtps_pd(_mm512_castps512_ps256(a)); }
-    static D highWide(V a)
+    // The cast to the low half is an extraction in GCC's headers, so it
+    // takes the same care.
+    template <int Half>
+    static __m256 half(V a)
     {
-        return _mm512_cvtps_pd(_mm256_castpd_ps(_mm512_extractf64x4_pd(_mm512_castps_pd(a), 1)));
+        return _mm256_castpd_ps(_mm512_maskz_extractf64x4_pd(AllWide, _mm512_castps_pd(a), Half));
     }
+    static D lowWide(V a) { return _mm512_maskz_cvtps_pd(AllWide, half<0>(a)); }
+    static D highWide(V a) { return _mm512_maskz_cvtps_pd(AllWide, half<1>(a)); }
     static V narrow(D low, D high)
     {
-        const __m512d lowHalf = _mm512_castps_pd(_mm512_castps256_ps512(_mm512_cvtpd_ps(low)));
-        return _mm512_castpd_ps(_mm512_insertf64x4(lowHalf, _mm256_castps_pd(_mm512_cvtpd_ps(high)), 1));
+        const __m512d lowHalf = _mm512_castps_pd(_mm512_castps256_ps512(_mm512_maskz_cvtpd_ps(AllWide, low)));
+        const __m256d highHalf = _mm256_castps_pd(_mm512_maskz_cvtpd_ps(AllWide, high));
+        return _mm512_castpd_ps(_mm512_maskz_insertf64x4(AllWide, lowHalf, highHalf, 1));
     }
     static D addWide(D a, D b) { return _mm512_add_pd(a, b); }
     static D subWide(D a, D b) { return _mm512_sub_pd(a, b); }
     static D mulWide(D a, D b) { return _mm512_mul_pd(a, b); }
-    static D sqrtWide(D a) { return _mm512_sqrt_pd(a); }
+    static D sqrtWide(D a) { return _mm512_maskz_sqrt_pd(AllWide, a); }
 };
 
 } // namespace
