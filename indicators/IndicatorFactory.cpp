@@ -58,6 +58,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -205,6 +206,24 @@ QStringList IndicatorFactory::scriptEnvironmentNames()
 {
     const ScriptListings &state = listings();
     return state.support.environmentNames ? state.support.environmentNames() : QStringList();
+}
+
+bool IndicatorFactory::isScriptIdentifier(const QString &word)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
+    return identifier.match(word).hasMatch();
+}
+
+QString IndicatorFactory::scriptVariableProblem(const QString &variable)
+{
+    if (variable.isEmpty() || isScriptIdentifier(variable))
+        return QString();
+    return QCoreApplication::translate("QVBexorView::IndicatorFactory",
+                                       "The script's name \"%1\" cannot stand in its text: the name before the "
+                                       "first dot is the script's variable, and the script engine takes only Latin "
+                                       "letters (A to Z), digits, \"_\" and \"$\" in a name, no digit first. "
+                                       "Rename the file.")
+        .arg(variable);
 }
 
 IndicatorLayer *IndicatorFactory::create(const QString &name)

@@ -69,6 +69,14 @@ public:
     // The installed support's environmentNames(); empty without one.
     static QStringList scriptEnvironmentNames();
 
+    // Whether `word` can stand as a name in a script's text: the script
+    // engine's syntax check takes Latin letters, digits, "_" and "$" alone,
+    // and no digit first, so "café" or "Тренд" can be no script's variable.
+    static bool isScriptIdentifier(const QString &word);
+    // Empty, or why a script cannot name itself in its own text by
+    // `variable`, the name of its file before the first dot.
+    static QString scriptVariableProblem(const QString &variable);
+
     // A new indicator without parent for `name`; null for a name that is
     // neither built in nor held by the last listing of the script folders.
     static IndicatorLayer *create(const QString &name);

@@ -25,7 +25,7 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -94,10 +94,13 @@ bool isEnvironmentName(const QString &name)
     return known.contains(name) || IndicatorFactory::scriptEnvironmentNames().contains(name);
 }
 
-// The names the template gives its two functions and its locals.
+// The names of the functions the program calls in a script (the template
+// writes the first two; the sample scripts all four) and of the template's
+// locals: a script's variable of such a name would be replaced by the
+// function, or hide the layer inside it.
 bool isTemplateName(const QString &name)
 {
-    static const QStringList names = {"init", "start", "num", "i"};
+    static const QStringList names = {"init", "start", "draw", "deinit", "num", "i"};
     return names.contains(name);
 }
 
@@ -235,7 +238,16 @@ void IndicatorFactoryWidget::slotInsertIndicators()
     const QStringList names = m_bExperts ? IndicatorFactory::availableExperts() : IndicatorFactory::availableIndicators();
     for (const QString &name : names) {
         auto *item = new QTreeWidgetItem(QStringList{name, IndicatorFactory::fullName(name)});
-        if (isJsScript(name))
+        // A file put into the folder by hand may carry a name no script can
+        // write; it is listed, since it may not need to, but marked.
+        const QString problem = isJsScript(name) || isBinScript(name)
+                                    ? IndicatorFactory::scriptVariableProblem(scriptVariable(name))
+                                    : QString();
+        if (!problem.isEmpty()) {
+            item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            item->setToolTip(0, problem);
+            item->setToolTip(1, problem);
+        } else if (isJsScript(name))
             item->setIcon(0, QIcon(QStringLiteral(":/pix/indicator_js.png")));
         else if (isBinScript(name))
             item->setIcon(0, QIcon(QStringLiteral(":/pix/indicator_locked.png")));
@@ -326,12 +338,11 @@ QString IndicatorFactoryWidget::scriptNameProblem(const QString &fileName)
         return tr("A script name cannot contain \"/\", \"\\\", \"..\" or control characters: "
                   "scripts are kept in the library's own folder.");
     }
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_$][A-Za-z0-9_$]*$"));
     const QString base = scriptVariable(fileName);
-    if (!identifier.match(base).hasMatch() || isReservedWord(base)) {
+    if (!IndicatorFactory::isScriptIdentifier(base) || isReservedWord(base)) {
         return tr("\"%1\" cannot name a script. The name before the first dot is the script's variable: "
-                  "it starts with a letter, \"_\" or \"$\", holds only letters, digits, \"_\" and \"$\", "
-                  "and is no word of the script language.")
+                  "it starts with a Latin letter (A to Z), \"_\" or \"$\", holds only Latin letters, digits, "
+                  "\"_\" and \"$\", and is no word of the script language.")
             .arg(base);
     }
     if (isEnvironmentName(base)) {
@@ -341,7 +352,7 @@ QString IndicatorFactoryWidget::scriptNameProblem(const QString &fileName)
     }
     if (isTemplateName(base)) {
         return tr("\"%1\" cannot name a script: the new script's template uses the name for "
-                  "something else.")
+                  "something else (the program calls the script's functions init, start, draw and deinit).")
             .arg(base);
     }
     return QString();

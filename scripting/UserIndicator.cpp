@@ -380,8 +380,7 @@ void UserIndicator::setUpEngine()
     // statements, and a loop with none in it ("while (true) {}") would then
     // never handle an event again, neither the debugger's Interrupt nor a quit.
     m_pEngine->setProcessEventsInterval(ProcessEventsInterval);
-    QString own = name();
-    own.remove(m_bCompressed ? QStringLiteral(".bin") : QStringLiteral(".js"), Qt::CaseSensitive);
+    const QString own = ownName();
     if (!own.isEmpty())
         global.setProperty(own, wrap(this));
     // The indicator library names a new script's variable by the file name
@@ -392,6 +391,11 @@ void UserIndicator::setUpEngine()
         global.setProperty(variable, wrap(this));
     m_pPainter = new Painter(this);
     global.setProperty(QStringLiteral("Painter"), wrap(m_pPainter));
+}
+
+QString UserIndicator::ownName() const
+{
+    return QString(name()).remove(m_bCompressed ? QStringLiteral(".bin") : QStringLiteral(".js"), Qt::CaseSensitive);
 }
 
 void UserIndicator::setUpDebugger()
@@ -417,6 +421,15 @@ bool UserIndicator::checkSyntax(const QString &code)
     const QScriptSyntaxCheckResult check = QScriptEngine::checkSyntax(code);
     if (check.state() == QScriptSyntaxCheckResult::Valid)
         return true;
+    // A file named by hand ("Тренд.js") whose text uses its name fails on a
+    // character of that name: the engine's word for it says nothing of the
+    // file name, where the fault lies.
+    const QString variable = ownName().section(QLatin1Char('.'), 0, 0);
+    const QString misnamed = code.contains(variable) ? IndicatorFactory::scriptVariableProblem(variable) : QString();
+    if (!misnamed.isEmpty()) {
+        fail(tr("Syntax Error: ") + misnamed);
+        return false;
+    }
     // The checker names no reason for some mistakes; the engine calls them so.
     const QString reason = check.errorMessage().isEmpty() ? tr("Parse error") : check.errorMessage();
     fail(tr("Syntax Error: ") + reason + QLatin1Char('\n') + tr("Line: ")

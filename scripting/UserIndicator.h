@@ -197,6 +197,9 @@ private:
     // mode); the first step of setScriptCode.
     void setUpEngine();
     void setUpDebugger();
+    // The name without its extension ("Ab.c"), the global that stands for
+    // the layer.
+    QString ownName() const;
     // A wrapper of `object` for the engine: no deleteLater(), no children.
     QScriptValue wrap(QObject *object);
     // The count that the argument `index` of the call under way gives, named

@@ -2753,6 +2753,13 @@ Datum:	%5</translation>
     </message>
 </context>
 <context>
+    <name>QVBexorView::IndicatorFactory</name>
+    <message>
+        <source>The script&apos;s name &quot;%1&quot; cannot stand in its text: the name before the first dot is the script&apos;s variable, and the script engine takes only Latin letters (A to Z), digits, &quot;_&quot; and &quot;$&quot; in a name, no digit first. Rename the file.</source>
+        <translation>Der Name des Skripts „%1“ kann nicht in seinem Text stehen: Der Name vor dem ersten Punkt ist die Variable des Skripts, und die Skript-Engine nimmt in einem Namen nur lateinische Buchstaben (A bis Z), Ziffern, &quot;_&quot; und &quot;$&quot;, keine Ziffer am Anfang. Benennen Sie die Datei um.</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::IndicatorFactoryWidget</name>
     <message>
         <source>Indicator Editor</source>
@@ -2827,16 +2834,8 @@ Datum:	%5</translation>
         <translation>Ein Skriptname darf weder &quot;/&quot;, &quot;\&quot;, &quot;..&quot; noch Steuerzeichen enthalten: Skripte liegen im eigenen Ordner der Bibliothek.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot name a script. The name before the first dot is the script&apos;s variable: it starts with a letter, &quot;_&quot; or &quot;$&quot;, holds only letters, digits, &quot;_&quot; and &quot;$&quot;, and is no word of the script language.</source>
-        <translation>„%1“ kann kein Skript benennen. Der Name vor dem ersten Punkt ist die Variable des Skripts: Er beginnt mit einem Buchstaben, &quot;_&quot; oder &quot;$&quot;, enthält nur Buchstaben, Ziffern, &quot;_&quot; und &quot;$&quot; und ist kein Wort der Skriptsprache.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot name a script: the name is taken by the scripting environment, and the script&apos;s variable would hide what scripts reach by it.</source>
         <translation>„%1“ kann kein Skript benennen: Der Name ist von der Skriptumgebung belegt, und die Variable des Skripts würde verdecken, was Skripte unter ihm erreichen.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else.</source>
-        <translation>„%1“ kann kein Skript benennen: Die Vorlage des neuen Skripts verwendet den Namen für etwas anderes.</translation>
     </message>
     <message>
         <source>Indicator Name:</source>
@@ -2869,6 +2868,14 @@ Datum:	%5</translation>
     <message>
         <source>Can not remove the indicator</source>
         <translation>Der Indikator kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script. The name before the first dot is the script&apos;s variable: it starts with a Latin letter (A to Z), &quot;_&quot; or &quot;$&quot;, holds only Latin letters, digits, &quot;_&quot; and &quot;$&quot;, and is no word of the script language.</source>
+        <translation>„%1“ kann kein Skript benennen. Der Name vor dem ersten Punkt ist die Variable des Skripts: Er beginnt mit einem lateinischen Buchstaben (A bis Z), &quot;_&quot; oder &quot;$&quot;, enthält nur lateinische Buchstaben, Ziffern, &quot;_&quot; und &quot;$&quot; und ist kein Wort der Skriptsprache.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else (the program calls the script&apos;s functions init, start, draw and deinit).</source>
+        <translation>„%1“ kann kein Skript benennen: Die Vorlage des neuen Skripts verwendet den Namen für etwas anderes (das Programm ruft die Funktionen init, start, draw und deinit des Skripts auf).</translation>
     </message>
 </context>
 <context>

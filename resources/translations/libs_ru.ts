@@ -2753,6 +2753,13 @@ Date:	%5</source>
     </message>
 </context>
 <context>
+    <name>QVBexorView::IndicatorFactory</name>
+    <message>
+        <source>The script&apos;s name &quot;%1&quot; cannot stand in its text: the name before the first dot is the script&apos;s variable, and the script engine takes only Latin letters (A to Z), digits, &quot;_&quot; and &quot;$&quot; in a name, no digit first. Rename the file.</source>
+        <translation>Имя скрипта &quot;%1&quot; не может стоять в его тексте: имя до первой точки — это переменная скрипта, а движок скриптов принимает в имени только латинские буквы (от A до Z), цифры, &quot;_&quot; и &quot;$&quot;, причём цифра не может быть первой. Переименуйте файл.</translation>
+    </message>
+</context>
+<context>
     <name>QVBexorView::IndicatorFactoryWidget</name>
     <message>
         <source>Indicator Editor</source>
@@ -2827,16 +2834,8 @@ Date:	%5</source>
         <translation>Имя скрипта не может содержать &quot;/&quot;, &quot;\&quot;, &quot;..&quot; или управляющие символы: скрипты хранятся в собственной папке библиотеки.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot name a script. The name before the first dot is the script&apos;s variable: it starts with a letter, &quot;_&quot; or &quot;$&quot;, holds only letters, digits, &quot;_&quot; and &quot;$&quot;, and is no word of the script language.</source>
-        <translation>&quot;%1&quot; не может быть именем скрипта. Имя до первой точки — это переменная скрипта: оно начинается с буквы, &quot;_&quot; или &quot;$&quot;, содержит только буквы, цифры, &quot;_&quot; и &quot;$&quot; и не совпадает ни с одним словом языка скриптов.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot name a script: the name is taken by the scripting environment, and the script&apos;s variable would hide what scripts reach by it.</source>
         <translation>&quot;%1&quot; не может быть именем скрипта: это имя занято средой скриптов, и переменная скрипта скрыла бы то, к чему скрипты обращаются по нему.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else.</source>
-        <translation>&quot;%1&quot; не может быть именем скрипта: шаблон нового скрипта использует это имя для другого.</translation>
     </message>
     <message>
         <source>Indicator Name:</source>
@@ -2869,6 +2868,14 @@ Date:	%5</source>
     <message>
         <source>Can not remove the indicator</source>
         <translation>Не удаётся удалить индикатор</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script. The name before the first dot is the script&apos;s variable: it starts with a Latin letter (A to Z), &quot;_&quot; or &quot;$&quot;, holds only Latin letters, digits, &quot;_&quot; and &quot;$&quot;, and is no word of the script language.</source>
+        <translation>&quot;%1&quot; не может быть именем скрипта. Имя до первой точки — это переменная скрипта: оно начинается с латинской буквы (от A до Z), &quot;_&quot; или &quot;$&quot;, содержит только латинские буквы, цифры, &quot;_&quot; и &quot;$&quot; и не совпадает ни с одним словом языка скриптов.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else (the program calls the script&apos;s functions init, start, draw and deinit).</source>
+        <translation>&quot;%1&quot; не может быть именем скрипта: шаблон нового скрипта использует это имя для другого (программа вызывает функции скрипта init, start, draw и deinit).</translation>
     </message>
 </context>
 <context>

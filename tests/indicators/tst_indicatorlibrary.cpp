@@ -429,6 +429,25 @@ private slots:
             << "Shared" << "\"Shared\" cannot name a script: the name is taken by the scripting environment";
         QTest::newRow("template's function")
             << "init.js" << "\"init\" cannot name a script: the new script's template uses the name";
+        // The program calls these in every script that defines them, as the
+        // sample scripts do; a function of the script's name replaces its
+        // variable.
+        QTest::newRow("the drawing hook")
+            << "draw" << "\"draw\" cannot name a script: the new script's template uses the name";
+        QTest::newRow("the closing hook")
+            << "deinit.js" << "\"deinit\" cannot name a script: the new script's template uses the name";
+        QTest::newRow("the drawing hook before a dot")
+            << "draw.v2" << "\"draw\" cannot name a script: the new script's template uses the name";
+        // The engine's syntax check reads Latin letters alone in a name.
+        const QString latin = QStringLiteral("cannot name a script. The name before the first dot is the script's "
+                                             "variable: it starts with a Latin letter (A to Z)");
+        QTest::newRow("an accent") << QString::fromUtf8("café") << QString::fromUtf8("\"café\" ") + latin;
+        QTest::newRow("an umlaut first") << QString::fromUtf8("ärger.js") << QString::fromUtf8("\"ärger\" ") + latin;
+        QTest::newRow("a Greek letter") << QString::fromUtf8("Δ") << QString::fromUtf8("\"Δ\" ") + latin;
+        QTest::newRow("Cyrillic") << QString::fromUtf8("сила_тренда")
+                                  << QString::fromUtf8("\"сила_тренда\" ") + latin;
+        QTest::newRow("a Latin name with one Cyrillic letter")
+            << QString::fromUtf8("Trеnd") << QString::fromUtf8("\"Trеnd\" ") + latin;
         QTest::newRow("only an extension") << ".js" << "\"\" cannot name a script";
         QTest::newRow("parent folder") << "../Evil.js" << "cannot contain";
         QTest::newRow("sub-folder") << "sub/Evil.js" << "cannot contain";

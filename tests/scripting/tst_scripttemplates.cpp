@@ -173,6 +173,67 @@ private slots:
     // with the reason, and nothing is written; a name the scripting
     // environment holds already (the engine's globals, the layer's objects
     // and functions) would be hidden by the script's variable.
+    // A script file put into the folder by hand under a name the engine
+    // cannot read in a script's text is listed, marked with the reason; added
+    // to a chart, it fails with that reason where its text uses the name, and
+    // runs where it does not. The engine's own word stays for a fault that
+    // is not the name's.
+    void listedScriptWithAForeignName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QString>("failure"); // a part of the output; empty where it runs
+        const QString reason = QStringLiteral("only Latin letters (A to Z), digits");
+        const QString plain = QStringLiteral("function init() { Shared.createBuffer(\"B\"); }\n"
+                                             "function start() { Shared.setBufferData(\"B\", Shared.close()); }\n");
+        const QString trend = QString::fromUtf8("Тренд");
+        QTest::newRow("the template's text") << trend + ".js"
+                                             << IndicatorFactoryWidget::jsTemplate().replace("XXX", trend) << true
+                                             << reason;
+        QTest::newRow("after a dot") << trend + ".v2.js"
+                                     << IndicatorFactoryWidget::jsTemplate().replace("XXX", trend) << true
+                                     << reason;
+        QTest::newRow("a text without its name") << trend + ".js" << plain << true << "";
+        QTest::newRow("a Latin name") << "Trend.js" << IndicatorFactoryWidget::jsTemplate().replace("XXX", "Trend")
+                                      << false << "";
+        QTest::newRow("a Latin name, a foreign word inside")
+            << "Trend.js" << QString::fromUtf8("Δ = 1;\nfunction init() {}\nfunction start() {}\n") << false
+            << "Illegal character";
+    }
+    void listedScriptWithAForeignName()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, code);
+        QFETCH(bool, marked);
+        QFETCH(QString, failure);
+        writeScript(file, code.toUtf8());
+        const QDir folder(UserIndicator::indicatorsLocation());
+        IndicatorFactoryWidget library(folder.path());
+        const QList<QTreeWidgetItem *> rows = library.list()->findItems(file, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first()->toolTip(0).contains(QLatin1String("Latin letters")), marked);
+        QCOMPARE(rows.first()->toolTip(1), rows.first()->toolTip(0));
+
+        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+        auto *layer = qobject_cast<UserIndicator *>(made.get());
+        QVERIFY(layer);
+        layer->setReader(sawtoothBars(40));
+        if (!layer->isFailed()) {
+            layer->init();
+            layer->start();
+        }
+        QVERIFY(QFile::remove(folder.filePath(file)));
+        if (failure.isEmpty()) {
+            QVERIFY2(!layer->isFailed(), qPrintable(m_pane.shown()));
+            QCOMPARE(layer->buffers().first().data.size(), 40);
+            return;
+        }
+        QVERIFY(layer->isFailed());
+        QVERIFY2(m_pane.shown().contains(failure), qPrintable(m_pane.shown()));
+        QCOMPARE(m_pane.shown().contains(QLatin1String("Illegal character")), !marked);
+    }
+
     void newScriptRunsAsWritten_data()
     {
         QTest::addColumn<QString>("typed");
@@ -190,6 +251,11 @@ private slots:
         QTest::newRow("an engine global in small letters") << "math" << "math.js" << "";
         QTest::newRow("an engine global's name lengthened") << "Date_" << "Date_.js" << "";
         QTest::newRow("a name no global holds") << "input" << "input.js" << "";
+        QTest::newRow("the drawing hook in capitals") << "DRAW" << "DRAW.js" << "";
+        QTest::newRow("the drawing hook capitalised") << "Draw" << "Draw.js" << "";
+        QTest::newRow("the drawing hook after a \"_\"") << "_draw" << "_draw.js" << "";
+        QTest::newRow("the drawing hook and a digit") << "draw2" << "draw2.js" << "";
+        QTest::newRow("the closing hook lengthened") << "deinit_" << "deinit_.js" << "";
         QTest::newRow("the drawing object's name") << "Painter" << "" << taken;
         QTest::newRow("the drawing object's name before a dot") << "Painter.v2" << "" << taken;
         QTest::newRow("the layer's other name") << "Shared" << "" << taken;
@@ -209,6 +275,9 @@ private slots:
         QTest::newRow("a word of the language") << "class" << "" << word;
         QTest::newRow("this") << "this" << "" << word;
         QTest::newRow("a letter past ASCII") << QString(QChar(0xC4)) + QLatin1Char('b') << "" << word;
+        const QString hook = QStringLiteral("the new script's template uses the name");
+        QTest::newRow("the drawing hook") << "draw" << "" << hook;
+        QTest::newRow("the closing hook") << "deinit" << "" << hook;
     }
     void newScriptRunsAsWritten()
     {
@@ -230,6 +299,13 @@ private slots:
         }
         QCOMPARE(answers.asked(), QStringList{QStringLiteral("Indicator Name:")});
         QVERIFY(QFile::exists(folder.filePath(file)));
+        // The user adds the hooks the sample scripts define.
+        {
+            QFile script(folder.filePath(file));
+            QVERIFY(script.open(QIODevice::Append));
+            script.write("\nfunction draw()\n{\n}\n\nfunction deinit()\n{\n}\n");
+        }
+        IndicatorFactory::availableIndicators();
 
         std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
         auto *layer = qobject_cast<UserIndicator *>(made.get());
