@@ -37,6 +37,7 @@ public:
 
     void setStartValue(float value) { m_fStartValue = value; }
     void setStartDate(const QDate &date) { m_startDate = date; }
+    QDate startDate() const { return m_startDate; }
     float startValue() const { return m_fStartValue; }
     void setEndValue(float value);
     void setEndDate(const QDate &date) { m_endDate = date; }

@@ -671,9 +671,11 @@ void StorageBrowser::slotNextDay()
     if (!replayedDay(&day) || !day.datetime().isValid())
         return;
     // The stop is tested against the day stepped to alone: the panel knows
-    // nothing of frames.
+    // nothing of frames. Past the newest stored day a step shows that day
+    // again, and a purchase at its close came after its low.
     m_pSimulator->displayCurrentDate(day.datetime().date());
-    m_pSimulator->checkStopLos(day.low());
+    if (day.datetime().date() > m_pSimulator->startDate())
+        m_pSimulator->checkStopLos(day.low());
 }
 
 void StorageBrowser::slotGoShort() {}

@@ -63,6 +63,23 @@ void storeSeries(const QString &symbol, const QVector<QPair<double, double>> &ba
     QVERIFY(TestSupport::writeFile(storage() + symbol + ".csv", text));
 }
 
+// The store's TSLA: the `count` newest real bars of the fixture up to
+// `newest`, as the store keeps them.
+void storeTeslaUpTo(const QDate &newest, int count)
+{
+    const QByteArray fixture = TestSupport::readFile(TestSupport::sourcePath("tests/browser/fixtures/TSLA.csv"));
+    QList<QByteArray> lines = fixture.trimmed().split('\n');
+    QByteArray text = lines.takeFirst() + '\n';
+    for (const QByteArray &line : qAsConst(lines)) {
+        if (count > 0 && QDate::fromString(QString::fromLatin1(line.left(10)), Qt::ISODate) <= newest) {
+            text += line + '\n';
+            --count;
+        }
+    }
+    QCOMPARE(count, 0);
+    QVERIFY(TestSupport::writeFile(storage() + "TSLA.csv", text));
+}
+
 // 70 bars closing at 100, then the given (low, close) bars.
 QVector<QPair<double, double>> flatThen(const QVector<QPair<double, double>> &tail)
 {
@@ -276,6 +293,66 @@ private slots:
         } else {
             QCOMPARE(pane.simulator()->buyButton()->isChecked(), positionOpen);
             QVERIFY(pane.simulator()->report().isEmpty());
+        }
+        DialogAnswers leave({QVWidgets::MessageBox::Yes});
+        pane.simulatorButton()->click();
+    }
+
+    // Bought at the close of the newest stored day, the position meets no
+    // later day: Next shows that day again, and the stop is not tested
+    // against a low that came before the purchase. A day after it still
+    // fires the stop.
+    void stopWaitsForADayAfterThePurchase_data()
+    {
+        QTest::addColumn<QDate>("newest");
+        QTest::addColumn<int>("bars"); // the purchase is on the 70th
+        QTest::addColumn<int>("stop"); // per cent
+        QTest::addColumn<QDate>("fired"); // the day the stop fires; null where it holds
+        const QDate monday(2015, 8, 24);
+        const QDate friday(2015, 8, 21);
+        QTest::newRow("bought on the newest day, a Monday") << monday << 70 << 10 << QDate();
+        QTest::newRow("bought on the newest day, a Friday") << friday << 70 << 0 << QDate();
+        QTest::newRow("bought the Friday before it") << monday << 71 << 10 << monday;
+    }
+
+    void stopWaitsForADayAfterThePurchase()
+    {
+        QFETCH(QDate, newest);
+        QFETCH(int, bars);
+        QFETCH(int, stop);
+        QFETCH(QDate, fired);
+        storeTeslaUpTo(newest, bars);
+        StorageBrowser pane;
+        watch(pane);
+        pane.slotSetSymbols({"TSLA"});
+        row(pane, "TSLA")->setSelected(true);
+        pane.simulatorButton()->click();
+        pane.simulator()->stopLossBox()->click();
+        pane.simulator()->stopLossPercent()->setValue(stop);
+        pane.simulator()->buyButton()->click();
+        const float bought = pane.simulator()->startValue();
+
+        for (int step = 0; step < 2; ++step) {
+            DialogAnswers answers({QVWidgets::MessageBox::Ok});
+            pane.simulator()->nextDayButton()->click();
+            QCOMPARE(m_chart.readers.last()->quote(m_chart.bars() - 1).datetime().date(), newest);
+            if (fired.isValid() && step == 0) {
+                QCOMPARE(answers.asked().size(), 1);
+                QVERIFY(pane.simulator()->report().contains(
+                    "End Value  : 0 (Date: " + fired.toString(Qt::TextDate) + ")"));
+                QVERIFY(!pane.simulator()->buyButton()->isChecked());
+                break;
+            }
+            QVERIFY2(answers.asked().isEmpty(), qPrintable(pane.simulator()->report()));
+            QVERIFY(pane.simulator()->buyButton()->isChecked());
+            QVERIFY(pane.simulator()->report().isEmpty());
+        }
+        // Sold on that day, the trade is at its close.
+        if (!fired.isValid()) {
+            pane.simulator()->buyButton()->click();
+            QCOMPARE(pane.simulator()->profit(), 0.0f);
+            QVERIFY(pane.simulator()->report().contains(
+                "Start Value: " + QString::number(double(bought), 'g', 6) + " (Date: " + newest.toString(Qt::TextDate)));
         }
         DialogAnswers leave({QVWidgets::MessageBox::Yes});
         pane.simulatorButton()->click();
