@@ -26,22 +26,21 @@ constexpr int kBadgeBaseline = 11;
 constexpr int kTopBaseline = 12;
 
 // The top row of `value`'s badge in a view `height` rows high. The badge
-// lies wholly in the view, whose edges cut its text otherwise: at the top
-// the top number always stands, and a badge that would cover it (the newest
-// close at the top of the price scale) gives way, just below it; at the
-// bottom, where min maps to the row just below the last one (the newest
-// close of a falling series at its low), it gives way upward. A view too
-// short for both keeps the badge whole. A badge wholly outside the view (a
-// value far beyond the scale) stays there, unseen, rather than pretend to a
-// row.
-bool badgeTop(const ValueScale &mapping, int height, float value, const QFontMetrics &metrics, int *top)
+// stands beside its value's row, where the value's level is drawn, and lies
+// wholly in the view, whose edges cut its text otherwise: near the top
+// (the newest close at the top of the price scale) it reaches down from the
+// top edge, the top number giving way to it; at the bottom, where min maps
+// to the row just below the last one (the newest close of a falling series
+// at its low), it gives way upward. A value whose row lies beyond the view
+// (the newest close of a chart scrolled back, above or below the bars in
+// view) has no badge: pinned to the edge, it would name a row that is not
+// its value's.
+bool badgeTop(const ValueScale &mapping, int height, float value, int *top)
 {
-    if (!mapping.offsetRow(value, -5.0f, top))
+    int row = 0;
+    if (!mapping.row(value, &row) || row < 0 || row > height || !mapping.offsetRow(value, -5.0f, top))
         return false;
-    if (*top + kBadgeHeight > 0 && *top < height) {
-        *top = qMax(*top, kTopBaseline + metrics.descent());
-        *top = qMax(qMin(*top, height - kBadgeHeight), 0);
-    }
+    *top = qMax(qMin(*top, height - kBadgeHeight), 0);
     return true;
 }
 
@@ -578,18 +577,18 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const ValueScale mapping = scale(H);
     for (float value : qAsConst(m_marginBadges)) {
         int top = 0;
-        if (badgeTop(mapping, H, value, metrics, &top))
+        if (badgeTop(mapping, H, value, &top))
             badges.append({top, top + kBadgeHeight});
     }
-    // A number under a badge gives way to it, but for the top number, to
-    // which the badges give way.
-    const auto write = [&](int baseline, const QString &text, bool givesWay) {
+    // A number under a badge gives way to it, the top one too: the badge
+    // stays beside its level.
+    const auto write = [&](int baseline, const QString &text) {
         if (text.isEmpty())
             return;
         const int top = baseline - metrics.ascent();
         const int bottom = baseline + metrics.descent();
         for (const QPair<int, int> &badge : qAsConst(badges)) {
-            if (givesWay && top < badge.second && bottom > badge.first)
+            if (top < badge.second && bottom > badge.first)
                 return;
         }
         painter->drawText(QPoint(left + 3, baseline), text);
@@ -598,10 +597,10 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const QStringList texts = scaleNumbers(decimals, metrics);
     const int count = texts.size() - 1;
     for (int i = 0; i < count; ++i) {
-        write(H - 4 - 34 * i, texts.at(i), true);
+        write(H - 4 - 34 * i, texts.at(i));
         painter->drawLine(left, H - 1 - 34 * i, left + 4, H - 1 - 34 * i);
     }
-    write(kTopBaseline, texts.last(), false);
+    write(kTopBaseline, texts.last());
     painter->drawLine(left, 1, left + 4, 1);
 }
 
@@ -618,7 +617,7 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     const ValueScale mapping = scale(m_nHeight);
     const QFontMetrics metrics(m_pCommonData ? m_pCommonData->font() : painter->font());
     int top = 0;
-    if (!badgeTop(mapping, m_nHeight, value, metrics, &top))
+    if (!badgeTop(mapping, m_nHeight, value, &top))
         return;
     const int baseline = top + kBadgeBaseline;
     const int R = m_nRightMarginWidth;
