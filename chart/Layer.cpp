@@ -64,10 +64,15 @@ QString fixedText(double value, int places)
     return QString::number(shown, 'f', places);
 }
 
-// `value` in exponent form with `places` decimals; -0 shows as 0.
+// `value` in exponent form with `places` decimals. Nought reads alike in
+// every form and is written "0": as "0.00e+00" it would be the widest
+// number of a scale of millionths from 0, and the others would lose a place
+// to fit beside it.
 QString exponentText(float value, int places)
 {
-    return QString::number(value == 0.0f ? 0.0 : double(value), 'e', places);
+    if (value == 0.0f)
+        return QStringLiteral("0");
+    return QString::number(double(value), 'e', places);
 }
 
 // Whether no number of a scale reads as the one next to it.
@@ -108,17 +113,24 @@ bool readScaleText(const QString &text, double *value, double *place)
     return ok && std::isfinite(*value);
 }
 
-// The worth of the coarsest last place among `texts`.
+// The worth of the coarsest last place among `texts`. A number reading
+// nought is exact in any form, so its place counts only where all of them
+// read so: the "0" under "9.00e-08" is no coarser than its neighbours.
 double coarsestPlace(const QStringList &texts)
 {
     double coarsest = 0.0;
+    double nought = 0.0;
     for (const QString &text : texts) {
         double value = 0.0;
         double place = 0.0;
-        if (readScaleText(text, &value, &place))
+        if (!readScaleText(text, &value, &place))
+            continue;
+        if (value == 0.0)
+            nought = qMax(nought, place);
+        else
             coarsest = qMax(coarsest, place);
     }
-    return coarsest;
+    return coarsest > 0.0 ? coarsest : nought;
 }
 
 // Whether a last written place worth `unit` is fine enough for numbers
@@ -188,9 +200,18 @@ QString fittingText(float value, const QFontMetrics &metrics, int room)
 // value is written as it fits.
 QString badgeText(float value, const QStringList &scale, const QFontMetrics &metrics, int room)
 {
+    // The form of the topmost number that shows one: a "0" shows none.
     QString top;
-    for (int i = scale.size() - 1; i >= 0 && top.isEmpty(); --i)
-        top = scale.at(i);
+    for (int i = scale.size() - 1; i >= 0; --i) {
+        double read = 0.0;
+        double worth = 0.0;
+        if (scale.at(i).isEmpty())
+            continue;
+        if (top.isEmpty() || (readScaleText(top, &read, &worth) && read == 0.0))
+            top = scale.at(i);
+        if (readScaleText(top, &read, &worth) && read != 0.0)
+            break;
+    }
     if (top.isEmpty() || !std::isfinite(value))
         return fittingText(value, metrics, room);
     const QChar form = formOf(top);
@@ -462,19 +483,24 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         // pane's "0.00001" for 1.2e-05): exponent form, with the fewest
         // places that tell the numbers apart and lie near enough their
         // lines, or as many as the margin holds; the decimals stay where
-        // that form stands them no nearer.
+        // that form stands them no nearer. At least one place, as
+        // scaleTexts writes the form, where it fits: beside an exact "0" a
+        // pane's max of 0.0000052 would else read "5e-06".
         const QStringList decimal = kept;
         kept.clear();
-        for (int digits = 0; digits <= kMostDecimals; ++digits) {
+        const auto exponentKept = [&](int digits) {
             const QStringList texts = exponent(digits);
             if (!fineEnough(coarsestPlace(texts), spacing) || !readApart(texts))
-                continue;
+                return true;
             if (!fitAll(texts))
-                break; // more places are wider still
+                return false; // more places are wider still
             kept = texts;
-            if (nearEnough(texts))
-                break;
+            return !nearEnough(texts);
+        };
+        for (int digits = 1; digits <= kMostDecimals && exponentKept(digits); ++digits) {
         }
+        if (kept.isEmpty())
+            exponentKept(0);
         if (!kept.isEmpty() && (decimal.isEmpty() || offLine(kept) < offLine(decimal)))
             return kept;
         if (!decimal.isEmpty())

@@ -739,6 +739,12 @@ private slots:
             QTest::addRow("2.98e-05 among 0.000012 to 0.000030, %d high", height)
                 << 2.98e-05f << "2.98e-05" << true << 0.000012f << 0.000030f << height;
         }
+        // Beside a "0", the scale's other numbers still tell its form, also
+        // where the "0" is the top number.
+        QTest::newRow("1.2e-06 among 0 to 1.8e-06, 400 high")
+            << 1.2e-06f << "1.2e-06" << false << 0.0f << 1.8e-06f << 400;
+        QTest::newRow("-2.6e-06 among -5.2e-06 to 0, 115 high")
+            << -2.6e-06f << "-2.6e-06" << false << -5.2e-06f << 0.0f << 115;
     }
 
     void badgeTextFitsTheView()
@@ -785,6 +791,8 @@ private slots:
             double numberPlace = 0.0;
             QChar numberForm;
             QVERIFY(readNumber(number, &numberValue, &numberPlace, &numberForm));
+            if (numberValue == 0.0)
+                continue; // nought reads alike in every form
             QVERIFY2(numberForm == form,
                      qPrintable(QString("the badge %1 beside the scale's %2").arg(badge.text, number)));
             coarsest = qMax(coarsest, numberPlace);
@@ -975,13 +983,27 @@ private slots:
         }
         for (int height : {45, 60, 80})
             QTest::addRow("price, millionths, %d high", height) << true << 0.000012f << 0.000030f << height << -1;
+        // A pane of tiny values from 0 (the ATR or a deviation of a coin):
+        // its zero is no wider than the others' form lets it be, and a short
+        // pane reads in the exponent form of the price scale above it.
+        for (int height : {400, 680})
+            QTest::addRow("tiny from 0 to 1.8e-06, %d high", height) << false << 0.0f << 1.8e-06f << height << -1;
+        for (int height : {45, 60}) {
+            QTest::addRow("tiny from 0 to 5.2e-06, %d high", height) << false << 0.0f << 5.2e-06f << height << -1;
+            QTest::addRow("price, tiny from 0 to 5.2e-06, %d high", height)
+                << true << 0.0f << 5.2e-06f << height << -1;
+        }
+        QTest::newRow("tiny from 0 to 5.2e-06, 30 high") << false << 0.0f << 5.2e-06f << 30 << -1;
+        QTest::newRow("tiny across 0, 400 high") << false << -3e-07f << 1.2e-06f << 400 << -1;
+        QTest::newRow("0 to a billion, 400 high") << false << 0.0f << 1.0e9f << 400 << -1;
     }
 
     // Every scale number lies whole in the 45-pixel margin, its ink
-    // included, reads apart from its neighbours and reads back as the value
-    // it stands for: an indicator's within half a percent of the scale's
-    // largest size, a price as that value rounded to its decimals and, less
-    // than a cent apart, within a tenth of the spacing.
+    // included, reads apart from its neighbours, in the one form of all the
+    // scale's numbers (a zero reads alike in every form), and reads back as
+    // the value it stands for: an indicator's within half a percent of the
+    // scale's largest size, a price as that value rounded to its decimals
+    // and, less than a cent apart, either within a tenth of the spacing.
     void scaleNumbersFitTheMargin()
     {
         QFETCH(bool, price);
@@ -1003,9 +1025,22 @@ private slots:
         const double step = (double(max) - double(min)) / (height / 34.0);
         const double size = qMax(std::abs(double(min)), std::abs(double(max)));
         QString below;
+        QString formed; // the first number that shows the scale's form
         for (const RecordingDevice::Text &text : device.texts) {
             QVERIFY2(text.text != below, qPrintable(QString("%1 twice in a row").arg(text.text)));
             below = text.text;
+            double number = 0.0;
+            double place = 0.0;
+            QChar form;
+            QVERIFY2(readNumber(text.text, &number, &place, &form), qPrintable(text.text));
+            if (number != 0.0) {
+                QChar scaleForm = form;
+                if (!formed.isEmpty())
+                    readNumber(formed, &number, &place, &scaleForm);
+                else
+                    formed = text.text;
+                QVERIFY2(form == scaleForm, qPrintable(QString("%1 beside %2").arg(text.text, formed)));
+            }
             const int baseline = qRound(text.at.y());
             const double value =
                 baseline == 12 ? double(max) : double(min) + step * ((height - 4 - baseline) / 34);
@@ -1026,7 +1061,7 @@ private slots:
             if (decimals >= 0)
                 QVERIFY2(places == decimals, qPrintable(QString("%1 for %2 decimals").arg(text.text).arg(decimals)));
             double tolerance = price ? 0.5 * std::pow(10.0, -places) + 1e-6 * size : 0.005 * size;
-            if (price && step < 0.01)
+            if (step < 0.01)
                 tolerance = qMin(tolerance, 0.1 * step * (1.0 + 1e-6));
             QVERIFY2(std::abs(read - value) <= tolerance,
                      qPrintable(QString("%1 for %2").arg(text.text).arg(value, 0, 'g', 10)));
