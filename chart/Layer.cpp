@@ -26,22 +26,21 @@ constexpr int kBadgeBaseline = 11;
 constexpr int kTopBaseline = 12;
 
 // The top row of `value`'s badge in a view `height` rows high. The badge
-// lies wholly in the view, whose edges cut its text otherwise: at the top
-// the top number always stands, and a badge that would cover it (the newest
-// close at the top of the price scale) gives way, just below it; at the
-// bottom, where min maps to the row just below the last one (the newest
-// close of a falling series at its low), it gives way upward. A view too
-// short for both keeps the badge whole. A badge wholly outside the view (a
-// value far beyond the scale) stays there, unseen, rather than pretend to a
-// row.
-bool badgeTop(const ValueScale &mapping, int height, float value, const QFontMetrics &metrics, int *top)
+// stands beside its value's row, where the value's level is drawn, and lies
+// wholly in the view, whose edges cut its text otherwise: near the top
+// (the newest close at the top of the price scale) it reaches down from the
+// top edge, the top number giving way to it; at the bottom, where min maps
+// to the row just below the last one (the newest close of a falling series
+// at its low), it gives way upward. A value whose row lies beyond the view
+// (the newest close of a chart scrolled back, above or below the bars in
+// view) has no badge: pinned to the edge, it would name a row that is not
+// its value's.
+bool badgeTop(const ValueScale &mapping, int height, float value, int *top)
 {
-    if (!mapping.offsetRow(value, -5.0f, top))
+    int row = 0;
+    if (!mapping.row(value, &row) || row < 0 || row > height || !mapping.offsetRow(value, -5.0f, top))
         return false;
-    if (*top + kBadgeHeight > 0 && *top < height) {
-        *top = qMax(*top, kTopBaseline + metrics.descent());
-        *top = qMax(qMin(*top, height - kBadgeHeight), 0);
-    }
+    *top = qMax(qMin(*top, height - kBadgeHeight), 0);
     return true;
 }
 
@@ -65,10 +64,15 @@ QString fixedText(double value, int places)
     return QString::number(shown, 'f', places);
 }
 
-// `value` in exponent form with `places` decimals; -0 shows as 0.
+// `value` in exponent form with `places` decimals. Nought reads alike in
+// every form and is written "0": as "0.00e+00" it would be the widest
+// number of a scale of millionths from 0, and the others would lose a place
+// to fit beside it.
 QString exponentText(float value, int places)
 {
-    return QString::number(value == 0.0f ? 0.0 : double(value), 'e', places);
+    if (value == 0.0f)
+        return QStringLiteral("0");
+    return QString::number(double(value), 'e', places);
 }
 
 // Whether no number of a scale reads as the one next to it.
@@ -109,17 +113,24 @@ bool readScaleText(const QString &text, double *value, double *place)
     return ok && std::isfinite(*value);
 }
 
-// The worth of the coarsest last place among `texts`.
+// The worth of the coarsest last place among `texts`. A number reading
+// nought is exact in any form, so its place counts only where all of them
+// read so: the "0" under "9.00e-08" is no coarser than its neighbours.
 double coarsestPlace(const QStringList &texts)
 {
     double coarsest = 0.0;
+    double nought = 0.0;
     for (const QString &text : texts) {
         double value = 0.0;
         double place = 0.0;
-        if (readScaleText(text, &value, &place))
+        if (!readScaleText(text, &value, &place))
+            continue;
+        if (value == 0.0)
+            nought = qMax(nought, place);
+        else
             coarsest = qMax(coarsest, place);
     }
-    return coarsest;
+    return coarsest > 0.0 ? coarsest : nought;
 }
 
 // Whether a last written place worth `unit` is fine enough for numbers
@@ -189,9 +200,18 @@ QString fittingText(float value, const QFontMetrics &metrics, int room)
 // value is written as it fits.
 QString badgeText(float value, const QStringList &scale, const QFontMetrics &metrics, int room)
 {
+    // The form of the topmost number that shows one: a "0" shows none.
     QString top;
-    for (int i = scale.size() - 1; i >= 0 && top.isEmpty(); --i)
-        top = scale.at(i);
+    for (int i = scale.size() - 1; i >= 0; --i) {
+        double read = 0.0;
+        double worth = 0.0;
+        if (scale.at(i).isEmpty())
+            continue;
+        if (top.isEmpty() || (readScaleText(top, &read, &worth) && read == 0.0))
+            top = scale.at(i);
+        if (readScaleText(top, &read, &worth) && read != 0.0)
+            break;
+    }
     if (top.isEmpty() || !std::isfinite(value))
         return fittingText(value, metrics, room);
     const QChar form = formOf(top);
@@ -463,19 +483,24 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         // pane's "0.00001" for 1.2e-05): exponent form, with the fewest
         // places that tell the numbers apart and lie near enough their
         // lines, or as many as the margin holds; the decimals stay where
-        // that form stands them no nearer.
+        // that form stands them no nearer. At least one place, as
+        // scaleTexts writes the form, where it fits: beside an exact "0" a
+        // pane's max of 0.0000052 would else read "5e-06".
         const QStringList decimal = kept;
         kept.clear();
-        for (int digits = 0; digits <= kMostDecimals; ++digits) {
+        const auto exponentKept = [&](int digits) {
             const QStringList texts = exponent(digits);
             if (!fineEnough(coarsestPlace(texts), spacing) || !readApart(texts))
-                continue;
+                return true;
             if (!fitAll(texts))
-                break; // more places are wider still
+                return false; // more places are wider still
             kept = texts;
-            if (nearEnough(texts))
-                break;
+            return !nearEnough(texts);
+        };
+        for (int digits = 1; digits <= kMostDecimals && exponentKept(digits); ++digits) {
         }
+        if (kept.isEmpty())
+            exponentKept(0);
         if (!kept.isEmpty() && (decimal.isEmpty() || offLine(kept) < offLine(decimal)))
             return kept;
         if (!decimal.isEmpty())
@@ -578,18 +603,18 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const ValueScale mapping = scale(H);
     for (float value : qAsConst(m_marginBadges)) {
         int top = 0;
-        if (badgeTop(mapping, H, value, metrics, &top))
+        if (badgeTop(mapping, H, value, &top))
             badges.append({top, top + kBadgeHeight});
     }
-    // A number under a badge gives way to it, but for the top number, to
-    // which the badges give way.
-    const auto write = [&](int baseline, const QString &text, bool givesWay) {
+    // A number under a badge gives way to it, the top one too: the badge
+    // stays beside its level.
+    const auto write = [&](int baseline, const QString &text) {
         if (text.isEmpty())
             return;
         const int top = baseline - metrics.ascent();
         const int bottom = baseline + metrics.descent();
         for (const QPair<int, int> &badge : qAsConst(badges)) {
-            if (givesWay && top < badge.second && bottom > badge.first)
+            if (top < badge.second && bottom > badge.first)
                 return;
         }
         painter->drawText(QPoint(left + 3, baseline), text);
@@ -598,10 +623,10 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const QStringList texts = scaleNumbers(decimals, metrics);
     const int count = texts.size() - 1;
     for (int i = 0; i < count; ++i) {
-        write(H - 4 - 34 * i, texts.at(i), true);
+        write(H - 4 - 34 * i, texts.at(i));
         painter->drawLine(left, H - 1 - 34 * i, left + 4, H - 1 - 34 * i);
     }
-    write(kTopBaseline, texts.last(), false);
+    write(kTopBaseline, texts.last());
     painter->drawLine(left, 1, left + 4, 1);
 }
 
@@ -618,7 +643,7 @@ void Layer::drawHighlightedMarginValue(QPainter *painter, float value, const QCo
     const ValueScale mapping = scale(m_nHeight);
     const QFontMetrics metrics(m_pCommonData ? m_pCommonData->font() : painter->font());
     int top = 0;
-    if (!badgeTop(mapping, m_nHeight, value, metrics, &top))
+    if (!badgeTop(mapping, m_nHeight, value, &top))
         return;
     const int baseline = top + kBadgeBaseline;
     const int R = m_nRightMarginWidth;

@@ -83,11 +83,12 @@ public:
     // The values the layer marks in its margin with a badge (drawLevel) in
     // this paint, told before its scale numbers are drawn: a number that
     // would lie under a badge is left out, the badge showing the value
-    // there, so that neither covers the other. The top number (max) always
-    // stands: a badge that would cover it is drawn just below it. A badge
-    // reaching past the view's bottom edge (the newest close at min) is
-    // drawn just above it, whole. A badge reads in the form of the scale's
-    // numbers, at least as finely as they.
+    // there, so that neither covers the other; the top number too, since a
+    // badge stands beside its level. A badge reaching past the view's top
+    // or bottom edge (the newest close at max or min) is drawn just inside
+    // it, whole; a value whose level lies beyond the view gets no badge. A
+    // badge reads in the form of the scale's numbers, at least as finely as
+    // they.
     void setMarginBadges(const QVector<float> &values) { m_marginBadges = values; }
 
     // The text of a scale number: `value` with `decimals` decimals, or with

@@ -170,8 +170,9 @@ private slots:
     }
 
     // Every number of the price view's scale lies whole inside the view,
-    // and the top one (max) stands, though the newest close's badge is at
-    // the top of these rising prices.
+    // and the top row names max: these rising prices close at their high,
+    // and the newest close's badge stands there beside its level, in place
+    // of the top number.
     void priceLabelsFitTheMargin()
     {
         QFETCH(float, low);
@@ -192,7 +193,7 @@ private slots:
             if (text.at.x() < view.width() - view.rightMargin())
                 continue;
             ++numbers;
-            top = top || qRound(text.at.y()) == 12;
+            top = top || (qRound(text.at.y()) <= 12 && qAbs(text.text.toDouble() - double(high)) < 0.005);
             const int right = inkRight(common.font(), text);
             QVERIFY2(right <= view.width(), qPrintable(QString("%1 ends at %2 of %3")
                                                            .arg(text.text)
@@ -200,7 +201,7 @@ private slots:
                                                            .arg(view.width())));
         }
         QVERIFY(numbers > 2);
-        QVERIFY2(top, "the top number is missing");
+        QVERIFY2(top, "nothing names max at the top");
     }
 
     void largePaneNumbersFit_data()

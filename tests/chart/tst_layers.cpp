@@ -143,6 +143,63 @@ bool levelColoured(const QColor &pixel)
     return pixel.blue() > 110 && pixel.red() < 60 && pixel.green() > 70 && pixel.green() < 130;
 }
 
+// Draws the bars of `reader` as candles, `shown` of them in view from the
+// first, on black, in a view `height` high with the usual 45-pixel margin.
+QImage drawCandles(CandleChartLayer &layer, CommonData &common, const QVBexorData::ReaderH &reader, int shown,
+                   int height)
+{
+    common.setZoom(8);
+    common.setThreeD(false);
+    common.setUpCandleColor(Qt::green);
+    common.setUpCandleBorderColor(Qt::green);
+    common.setDownCandleColor(Qt::red);
+    common.setDownCandleBorderColor(Qt::red);
+    common.setMarginNumbersColor(Qt::white);
+    layer.setCommonData(&common);
+    layer.setReader(reader);
+    const int width = 45 + 8 * shown;
+    layer.setWidth(width);
+    layer.setHeight(height);
+    layer.setRightMargin(45);
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    layer.draw(&painter, QSize(width - 45, height));
+    return image;
+}
+
+// The newest close's badge and level as a picture of the price chart shows
+// them: the rows of the badge's left edge in the margin, the light pixels
+// of its text, and the row in its colour across the chart area (-1: none).
+struct LevelAndBadge
+{
+    QList<int> badge;
+    int white = 0;
+    int level = -1;
+};
+
+LevelAndBadge levelAndBadge(const QImage &image)
+{
+    LevelAndBadge found;
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        if (levelColoured(image.pixelColor(width - 44, y)))
+            found.badge << y;
+    }
+    for (int y : qAsConst(found.badge)) {
+        for (int x = width - 42; x < width; ++x)
+            found.white += image.pixelColor(x, y).lightness() > 200;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        int coloured = 0;
+        for (int x = 0; x < width - 45; ++x)
+            coloured += levelColoured(image.pixelColor(x, y));
+        if (coloured == width - 45)
+            found.level = y;
+    }
+    return found;
+}
+
 // Reads a scale number or badge as `value`, with the worth of its last
 // written place as `place` and its form as `form`: 'e' for exponent form,
 // its unit letter (K, M, B, T), or '.' for plain decimals.
@@ -595,48 +652,51 @@ private slots:
         QCOMPARE(device.lines.size(), 3);
     }
 
-    // The top number (max) always stands; a badge that would cover it (the
-    // newest close at the top of the price scale) is drawn just below it,
-    // while a badge elsewhere stays on its value's row.
-    void topNumberStandsOverABadge_data()
+    // A badge stands beside its value's row, its level: one that would
+    // cover the top number (the newest close at the top of the price scale)
+    // reaches down from the top edge and the top number gives way to it, as
+    // the others do. A value beyond the scale has no badge; the top number
+    // stands then.
+    void topNumberGivesWayToABadge_data()
     {
         QTest::addColumn<float>("badge");
-        QTest::addColumn<int>("baseline"); // of the badge's text; 0: below the top number
-        QTest::newRow("at the top") << 68.0f << 0;
-        QTest::newRow("near the top") << 66.0f << 0;
-        QTest::newRow("in the middle") << 30.0f << 61;
-        QTest::newRow("above the scale, out of sight") << 90.0f << -26;
+        QTest::addColumn<int>("baseline"); // of the badge's text; 0: no badge
+        QTest::addColumn<bool>("topStands");
+        QTest::newRow("at the top") << 68.0f << 11 << false;
+        QTest::newRow("near the top") << 66.0f << 11 << false;
+        QTest::newRow("in the middle") << 30.0f << 61 << true;
+        QTest::newRow("above the scale, out of sight") << 90.0f << 0 << true;
     }
 
-    void topNumberStandsOverABadge()
+    void topNumberGivesWayToABadge()
     {
         QFETCH(float, badge);
         QFETCH(int, baseline);
+        QFETCH(bool, topStands);
         CommonData common;
         IndicatorLayer layer;
         setUpScale(layer, common, 0.0f, 68.0f);
         layer.setMarginBadges({badge});
+        RecordingDevice numbers(QSize(145, 100));
+        drawMarginOn(layer, numbers);
+        bool top = false;
+        for (const RecordingDevice::Text &text : numbers.texts) {
+            if (text.text == "68" && qRound(text.at.y()) == 12)
+                top = true;
+        }
+        QCOMPARE(top, topStands);
         RecordingDevice device(QSize(145, 100));
         {
             QPainter painter(&device);
-            layer.drawMarginValues(&painter);
             layer.drawHighlightedMarginValue(&painter, badge, Qt::blue, Qt::white);
         }
-        const QFontMetrics metrics(common.font());
-        QCOMPARE(device.texts.size() >= 2, true);
-        const RecordingDevice::Text badgeText = device.texts.last();
-        QCOMPARE(badgeText.text, QString::number(badge));
-        bool top = false;
-        for (const RecordingDevice::Text &text : device.texts) {
-            if (text.text == "68" && qRound(text.at.y()) == 12 && &text != &device.texts.last())
-                top = true;
+        if (baseline == 0) {
+            QVERIFY(device.texts.isEmpty());
+            return;
         }
-        QVERIFY2(top, "the top number stands");
-        const int badgeTop = qRound(badgeText.at.y()) - 11;
-        if (baseline == 0)
-            QCOMPARE(badgeTop, 12 + metrics.descent());
-        else
-            QCOMPARE(qRound(badgeText.at.y()), baseline);
+        QCOMPARE(device.texts.size(), 1);
+        QCOMPARE(device.texts.first().text, QString::number(badge));
+        QCOMPARE(qRound(device.texts.first().at.y()), baseline);
     }
 
     // A badge's text stands whole inside the view: as the value reads with
@@ -679,6 +739,12 @@ private slots:
             QTest::addRow("2.98e-05 among 0.000012 to 0.000030, %d high", height)
                 << 2.98e-05f << "2.98e-05" << true << 0.000012f << 0.000030f << height;
         }
+        // Beside a "0", the scale's other numbers still tell its form, also
+        // where the "0" is the top number.
+        QTest::newRow("1.2e-06 among 0 to 1.8e-06, 400 high")
+            << 1.2e-06f << "1.2e-06" << false << 0.0f << 1.8e-06f << 400;
+        QTest::newRow("-2.6e-06 among -5.2e-06 to 0, 115 high")
+            << -2.6e-06f << "-2.6e-06" << false << -5.2e-06f << 0.0f << 115;
     }
 
     void badgeTextFitsTheView()
@@ -725,6 +791,8 @@ private slots:
             double numberPlace = 0.0;
             QChar numberForm;
             QVERIFY(readNumber(number, &numberValue, &numberPlace, &numberForm));
+            if (numberValue == 0.0)
+                continue; // nought reads alike in every form
             QVERIFY2(numberForm == form,
                      qPrintable(QString("the badge %1 beside the scale's %2").arg(badge.text, number)));
             coarsest = qMax(coarsest, numberPlace);
@@ -753,58 +821,122 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, flat);
         CommonData common;
-        common.setZoom(8);
-        common.setThreeD(false);
-        common.setUpCandleColor(Qt::green);
-        common.setUpCandleBorderColor(Qt::green);
-        common.setDownCandleColor(Qt::red);
-        common.setDownCandleBorderColor(Qt::red);
-        common.setMarginNumbersColor(Qt::white);
         CandleChartLayer layer;
-        layer.setCommonData(&common);
-        layer.setReader(fallingReader(40, flat));
-        const int width = 45 + 8 * 40;
-        layer.setWidth(width);
-        layer.setHeight(height);
-        layer.setRightMargin(45);
-        QImage image(width, height, QImage::Format_ARGB32);
-        image.fill(Qt::black);
-        {
-            QPainter painter(&image);
-            layer.draw(&painter, QSize(width - 45, height));
-        }
+        const QImage image = drawCandles(layer, common, fallingReader(40, flat), 40, height);
         QCOMPARE(layer.min(), 28.0f);
         QCOMPARE(layer.max(), 60.1f);
-        // The badge's rows: its left edge in the margin, left of its text.
-        QList<int> badge;
-        for (int y = 0; y < height; ++y) {
-            if (levelColoured(image.pixelColor(width - 44, y)))
-                badge << y;
+        const LevelAndBadge found = levelAndBadge(image);
+        const QList<int> &badge = found.badge;
+        QVERIFY2(badge.size() == 14 && badge.last() - badge.first() == 13,
+                 qPrintable(QString("%1 rows of the badge in sight, from %2")
+                                .arg(badge.size())
+                                .arg(badge.isEmpty() ? -1 : badge.first())));
+        QVERIFY2(found.white >= 10, "the badge shows its text");
+        QVERIFY2(found.level >= badge.first() && found.level <= badge.last(),
+                 qPrintable(QString("the level on row %1, the badge on rows %2 to %3")
+                                .arg(found.level)
+                                .arg(badge.first())
+                                .arg(badge.last())));
+    }
+
+    // The newest close's badge stands where its level does, or not at all:
+    // never at a row of the scale that is not its price. Near the top it
+    // stays beside its level and the top number gives way to it, as the
+    // bottom number does at the low; scrolled back so that the close lies
+    // beyond the shown range, neither its level nor its badge is in sight.
+    // No scale number lies under the badge.
+    void theNewestClosesBadgeMeetsItsLevel_data()
+    {
+        QTest::addColumn<float>("low"); // of the shown bars
+        QTest::addColumn<float>("high");
+        QTest::addColumn<float>("newest"); // close
+        QTest::addColumn<bool>("scrolledBack"); // the newest bar beyond the view
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("inSight"); // the level and its badge
+        QTest::newRow("near the top, 45 high") << 19.0f << 21.0f << 20.5f << false << 45 << true;
+        QTest::newRow("millionths near the top, 45 high") << 1.2e-05f << 3.0e-05f << 2.98e-05f << false << 45 << true;
+        QTest::newRow("millionths near the top, 463 high")
+            << 1.2e-05f << 3.0e-05f << 2.98e-05f << false << 463 << true;
+        QTest::newRow("on the top number, 45 high") << 19.0f << 21.0f << 21.0f << false << 45 << true;
+        QTest::newRow("on the bottom number, 45 high") << 19.0f << 21.0f << 19.0f << false << 45 << true;
+        QTest::newRow("in the middle, 115 high") << 55.0f << 61.0f << 58.0f << false << 115 << true;
+        QTest::newRow("near the top, 30 high") << 19.0f << 21.0f << 20.5f << false << 30 << true;
+        QTest::newRow("scrolled back, the close above the view")
+            << 55.0f << 61.0f << 61.25f << true << 115 << false;
+        QTest::newRow("scrolled back, the close below the view")
+            << 55.0f << 61.0f << 54.8f << true << 115 << false;
+        QTest::newRow("scrolled back, the close just above a 45-high view")
+            << 19.0f << 21.0f << 21.2f << true << 45 << false;
+        QTest::newRow("scrolled back, the close within the view")
+            << 55.0f << 61.0f << 58.0f << true << 115 << true;
+    }
+
+    void theNewestClosesBadgeMeetsItsLevel()
+    {
+        QFETCH(float, low);
+        QFETCH(float, high);
+        QFETCH(float, newest);
+        QFETCH(bool, scrolledBack);
+        QFETCH(int, height);
+        QFETCH(bool, inSight);
+        // 20 bars in view, swinging between the low and the high, then the
+        // newest bar: in view, or after four more beyond it.
+        auto *reader = new QVBexorData::Reader;
+        const int swinging = scrolledBack ? 20 : 19;
+        const int count = swinging + (scrolledBack ? 5 : 1);
+        for (int i = 0; i < count; ++i) {
+            const QDateTime day(QDate(2024, 1, 1).addDays(i), QTime(0, 0));
+            const float open = i >= swinging ? newest : i % 2 ? high : low;
+            const float close = i >= swinging ? newest : i % 2 ? low : high;
+            reader->appendQuote(QVBexorData::Quote(day, open, qMax(open, close), qMin(open, close), close, 1000));
+        }
+        CommonData common;
+        CandleChartLayer layer;
+        const QVBexorData::ReaderH bars(reader);
+        const QImage image = drawCandles(layer, common, bars, 20, height);
+        QCOMPARE(layer.min(), low);
+        QCOMPARE(layer.max(), high);
+        const LevelAndBadge found = levelAndBadge(image);
+        const QList<int> &badge = found.badge;
+        if (!inSight) {
+            QVERIFY2(found.level < 0 && badge.isEmpty(),
+                     qPrintable(QString("a badge on %1 rows from %2 for %3 beyond the view, its level on row %4")
+                                    .arg(badge.size())
+                                    .arg(badge.isEmpty() ? -1 : badge.first())
+                                    .arg(newest)
+                                    .arg(found.level)));
+            return;
         }
         QVERIFY2(badge.size() == 14 && badge.last() - badge.first() == 13,
                  qPrintable(QString("%1 rows of the badge in sight, from %2")
                                 .arg(badge.size())
                                 .arg(badge.isEmpty() ? -1 : badge.first())));
-        int white = 0;
-        for (int y = badge.first(); y <= badge.last(); ++y) {
-            for (int x = width - 42; x < width; ++x)
-                white += image.pixelColor(x, y).lightness() > 200;
-        }
-        QVERIFY2(white >= 10, "the badge shows its text");
-        // The level: a row of the chart area in its colour from edge to edge.
-        int level = -1;
-        for (int y = 0; y < height; ++y) {
-            int coloured = 0;
-            for (int x = 0; x < width - 45; ++x)
-                coloured += levelColoured(image.pixelColor(x, y));
-            if (coloured == width - 45)
-                level = y;
-        }
-        QVERIFY2(level >= badge.first() && level <= badge.last(),
+        QVERIFY2(found.white >= 10, "the badge shows its text");
+        QVERIFY2(found.level >= badge.first() && found.level <= badge.last(),
                  qPrintable(QString("the level on row %1, the badge on rows %2 to %3")
-                                .arg(level)
+                                .arg(found.level)
                                 .arg(badge.first())
                                 .arg(badge.last())));
+
+        // The same paint, its texts recorded: the scale numbers, then the
+        // badge's.
+        RecordingDevice device(image.size());
+        {
+            QPainter painter(&device);
+            layer.draw(&painter, QSize(image.width() - 45, height));
+        }
+        QVERIFY(!device.texts.isEmpty());
+        const QFontMetrics metrics(common.font());
+        for (int i = 0; i + 1 < device.texts.size(); ++i) {
+            const RecordingDevice::Text &number = device.texts.at(i);
+            const int baseline = qRound(number.at.y());
+            QVERIFY2(baseline + metrics.descent() < badge.first() || baseline - metrics.ascent() > badge.last(),
+                     qPrintable(QString("the number %1 on baseline %2 under the badge on rows %3 to %4")
+                                    .arg(number.text)
+                                    .arg(baseline)
+                                    .arg(badge.first())
+                                    .arg(badge.last())));
+        }
     }
 
     void scaleNumbersFitTheMargin_data()
@@ -851,13 +983,27 @@ private slots:
         }
         for (int height : {45, 60, 80})
             QTest::addRow("price, millionths, %d high", height) << true << 0.000012f << 0.000030f << height << -1;
+        // A pane of tiny values from 0 (the ATR or a deviation of a coin):
+        // its zero is no wider than the others' form lets it be, and a short
+        // pane reads in the exponent form of the price scale above it.
+        for (int height : {400, 680})
+            QTest::addRow("tiny from 0 to 1.8e-06, %d high", height) << false << 0.0f << 1.8e-06f << height << -1;
+        for (int height : {45, 60}) {
+            QTest::addRow("tiny from 0 to 5.2e-06, %d high", height) << false << 0.0f << 5.2e-06f << height << -1;
+            QTest::addRow("price, tiny from 0 to 5.2e-06, %d high", height)
+                << true << 0.0f << 5.2e-06f << height << -1;
+        }
+        QTest::newRow("tiny from 0 to 5.2e-06, 30 high") << false << 0.0f << 5.2e-06f << 30 << -1;
+        QTest::newRow("tiny across 0, 400 high") << false << -3e-07f << 1.2e-06f << 400 << -1;
+        QTest::newRow("0 to a billion, 400 high") << false << 0.0f << 1.0e9f << 400 << -1;
     }
 
     // Every scale number lies whole in the 45-pixel margin, its ink
-    // included, reads apart from its neighbours and reads back as the value
-    // it stands for: an indicator's within half a percent of the scale's
-    // largest size, a price as that value rounded to its decimals and, less
-    // than a cent apart, within a tenth of the spacing.
+    // included, reads apart from its neighbours, in the one form of all the
+    // scale's numbers (a zero reads alike in every form), and reads back as
+    // the value it stands for: an indicator's within half a percent of the
+    // scale's largest size, a price as that value rounded to its decimals
+    // and, less than a cent apart, either within a tenth of the spacing.
     void scaleNumbersFitTheMargin()
     {
         QFETCH(bool, price);
@@ -879,9 +1025,22 @@ private slots:
         const double step = (double(max) - double(min)) / (height / 34.0);
         const double size = qMax(std::abs(double(min)), std::abs(double(max)));
         QString below;
+        QString formed; // the first number that shows the scale's form
         for (const RecordingDevice::Text &text : device.texts) {
             QVERIFY2(text.text != below, qPrintable(QString("%1 twice in a row").arg(text.text)));
             below = text.text;
+            double number = 0.0;
+            double place = 0.0;
+            QChar form;
+            QVERIFY2(readNumber(text.text, &number, &place, &form), qPrintable(text.text));
+            if (number != 0.0) {
+                QChar scaleForm = form;
+                if (!formed.isEmpty())
+                    readNumber(formed, &number, &place, &scaleForm);
+                else
+                    formed = text.text;
+                QVERIFY2(form == scaleForm, qPrintable(QString("%1 beside %2").arg(text.text, formed)));
+            }
             const int baseline = qRound(text.at.y());
             const double value =
                 baseline == 12 ? double(max) : double(min) + step * ((height - 4 - baseline) / 34);
@@ -902,7 +1061,7 @@ private slots:
             if (decimals >= 0)
                 QVERIFY2(places == decimals, qPrintable(QString("%1 for %2 decimals").arg(text.text).arg(decimals)));
             double tolerance = price ? 0.5 * std::pow(10.0, -places) + 1e-6 * size : 0.005 * size;
-            if (price && step < 0.01)
+            if (step < 0.01)
                 tolerance = qMin(tolerance, 0.1 * step * (1.0 + 1e-6));
             QVERIFY2(std::abs(read - value) <= tolerance,
                      qPrintable(QString("%1 for %2").arg(text.text).arg(value, 0, 'g', 10)));

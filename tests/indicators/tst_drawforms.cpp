@@ -82,6 +82,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, before);
         QFETCH(QStringList, after);
+        const QStringList levelsBefore = before;
+        const QStringList levelsAfter = after;
         for (bool master : {true, false}) {
             // Not the master, a layer draws in its pane's scale.
             CommonData common;
@@ -98,6 +100,18 @@ private slots:
             QStringList texts;
             for (const auto &text : device.texts)
                 texts << text.text;
+            // A level beyond the scale the layer draws in shows no value,
+            // its line being out of sight too.
+            const auto inSight = [&](const QStringList &levels) {
+                QStringList shown;
+                for (const QString &level : levels) {
+                    if (level.toFloat() >= layer->min() && level.toFloat() <= layer->max())
+                        shown << level;
+                }
+                return shown;
+            };
+            const QStringList before = inSight(levelsBefore);
+            const QStringList after = inSight(levelsAfter);
             // The level values come first or last, the margin values between.
             QCOMPARE(texts.mid(0, before.size()), before);
             QCOMPARE(texts.mid(texts.size() - after.size()), after);
