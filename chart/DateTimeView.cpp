@@ -8,7 +8,7 @@
 #include "chart/ViewDrawTools.h"
 #include "chart/WorkArea.h"
 
-#include "widgets/App.h"
+#include "widgets/DateForms.h"
 
 #include <QDebug>
 #include <QFontMetrics>
@@ -83,8 +83,7 @@ float DateTimeView::masterMin() const
 
 QString DateTimeView::dateLabel(const QDate &date)
 {
-    const QVWidgets::App *app = QVWidgets::App::theApp();
-    const QLocale locale = app ? QLocale(app->currentLanguage()) : QLocale();
+    const QLocale locale = QVWidgets::DateForms::locale();
     // Languages such as German and Russian end their abbreviated months
     // with a dot of their own ("Okt.", "дек."): that dot is the separator,
     // so the label never shows two in a row. A month the language does not
