@@ -1,6 +1,7 @@
 #include "browser/Simulator.h"
 
 #include "widgets/Common.h"
+#include "widgets/DateForms.h"
 #include "widgets/MessageBox.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ QString valueText(float value)
 
 QString dateText(const QDate &date)
 {
-    return date.isNull() ? QStringLiteral("?") : date.toString(Qt::TextDate);
+    return date.isNull() ? QStringLiteral("?") : QVWidgets::DateForms::shortDate(date);
 }
 
 } // namespace

@@ -8,13 +8,16 @@
 #include "chart/ViewDrawTools.h"
 #include "chart/WorkArea.h"
 
-#include "widgets/App.h"
+#include "widgets/DateForms.h"
 
 #include <QDebug>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPair>
+#include <QVector>
 
 #include <exception>
 
@@ -43,6 +46,20 @@ void guarded(const char *where, Step step)
     }
 }
 
+// The least room between two labels: a figure's width.
+int labelSpacing(const QFontMetrics &metrics)
+{
+    return metrics.horizontalAdvance(QLatin1Char('0'));
+}
+
+// The columns a label takes. The upright fonts of the chart ink within
+// their advance; the bounding rectangles the metrics give are wider than
+// what is drawn, and would leave out labels that fit.
+int labelExtent(const QFontMetrics &metrics, const QString &label)
+{
+    return metrics.horizontalAdvance(label);
+}
+
 } // namespace
 
 DateTimeView::DateTimeView(CommonData *commonData, QWidget *parent)
@@ -66,13 +83,16 @@ float DateTimeView::masterMin() const
 
 QString DateTimeView::dateLabel(const QDate &date)
 {
-    const QVWidgets::App *app = QVWidgets::App::theApp();
-    const QLocale locale = app ? QLocale(app->currentLanguage()) : QLocale();
+    const QLocale locale = QVWidgets::DateForms::locale();
     // Languages such as German and Russian end their abbreviated months
     // with a dot of their own ("Okt.", "дек."): that dot is the separator,
-    // so the label never shows two in a row.
+    // so the label never shows two in a row. A month the language does not
+    // shorten ("Mai", "мая") is a whole word, and a dot after it would read
+    // as an abbreviation: a space parts it from the year instead.
     QString month = locale.toString(date, QStringLiteral("MMM"));
-    if (!month.endsWith(QLatin1Char('.')))
+    if (month == locale.monthName(date.month(), QLocale::LongFormat))
+        month += QLatin1Char(' ');
+    else if (!month.endsWith(QLatin1Char('.')))
         month += QLatin1Char('.');
     return locale.toString(date, QStringLiteral("dd.")) + month + locale.toString(date, QStringLiteral("yyyy"));
 }
@@ -109,12 +129,33 @@ void DateTimeView::paintEvent(QPaintEvent *event)
 
         const int zoom = common->zoom();
         const int position = common->position();
-        // No text is measured: a long label may run into the next one.
+        // The ticks keep their pitch; the labels keep a figure's width
+        // between them. Where the language's longest label does not fit
+        // that in one pitch, only every second (or third...) tick is
+        // labelled, the same ones wherever the chart is scrolled; the
+        // labels on screen are measured too, so a font wider than the
+        // month names suggest still leaves the gap.
+        const QFontMetrics metrics(common->font());
+        const int spacing = labelSpacing(metrics);
+        int widest = 0;
+        for (int month = 1; month <= 12; ++month)
+            widest = qMax(widest, labelExtent(metrics, dateLabel(QDate(2000, month, 28))));
+        QVector<QPair<int, QString>> labels;
         for (int x = 0; x < W - kRightMargin; x += kLabelPitch) {
             painter.drawLine(x, 0, x, 6);
             const int index = x / zoom + position;
-            if (index < count)
-                painter.drawText(QPoint(x + 2, 10), dateLabel(series.quoteRef(index).datetime().date()));
+            if (index >= count)
+                continue;
+            const QString label = dateLabel(series.quoteRef(index).datetime().date());
+            widest = qMax(widest, labelExtent(metrics, label));
+            labels.append({x, label});
+        }
+        const int every = (widest + spacing + kLabelPitch - 1) / kLabelPitch;
+        for (const QPair<int, QString> &label : qAsConst(labels)) {
+            const int x = label.first;
+            // A label the right edge would cut is left out.
+            if ((x / kLabelPitch) % every == 0 && x + 2 + labelExtent(metrics, label.second) <= W)
+                painter.drawText(QPoint(x + 2, 10), label.second);
         }
 
         showTimeSeparators(&painter);

@@ -1,5 +1,6 @@
 #include "widgets/App.h"
 
+#include "widgets/DateForms.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpDialog.h"
 #include "widgets/TranslationsManager.h"
@@ -9,6 +10,7 @@
 #include "VTools/SettingsStore.h"
 #include "VTools/UserFolders.h"
 
+#include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -113,6 +115,11 @@ bool App::notify(QObject *receiver, QEvent *event)
     } else if (event->type() == QEvent::ApplicationActivate) {
         m_bDeactivated = false;
         emit applicationActivated();
+    } else if (event->type() == QEvent::Polish || event->type() == QEvent::LanguageChange) {
+        // Every date field takes the form of the language shown before it
+        // is first seen, and again when the language changes.
+        if (auto *field = qobject_cast<QDateTimeEdit *>(receiver))
+            DateForms::fitField(field);
     }
     return QApplication::notify(receiver, event);
 }

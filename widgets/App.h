@@ -66,7 +66,9 @@ public:
     // otherwise the code and a slash ("de/").
     QString currentLanguageOptimized() const;
 
-    // Activation: follows the application activate/deactivate events.
+    // Activation: follows the application activate/deactivate events. Also
+    // gives every date field the form of the language shown (DateForms) as
+    // it is polished and when the language changes.
     bool notify(QObject *receiver, QEvent *event) override;
     bool isDeactivated() const;
 

@@ -2,6 +2,8 @@
 
 #include "browser/filters/PageLayout.h"
 
+#include "widgets/DateForms.h"
+
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -80,7 +82,7 @@ void VolumeBreakOut::slotFind()
         qint64 ratio = 0;
         if (!breakOut(bars, period, qint64(m_pFactor->value()), &index, &ratio))
             return false;
-        *row << QString::number(ratio) << bars.quote(index).datetime().date().toString(Qt::TextDate);
+        *row << QString::number(ratio) << QVWidgets::DateForms::shortDate(bars.quote(index).datetime().date());
         return true;
     });
 }

@@ -287,7 +287,7 @@ private slots:
             QCOMPARE(pane.simulator()->profit(), -10.0f);
             QCOMPARE(pane.simulator()->totalProfit(), -10.0f);
             QVERIFY(pane.simulator()->report().contains("End Value  : 0 (Date: "
-                                                        + QDate(2020, 3, 11).toString(Qt::TextDate) + ")"));
+                                                        + QStringLiteral("3/11/2020") + ")"));
             QVERIFY(!pane.simulator()->buyButton()->isChecked());
             QVERIFY(pane.stockList()->isEnabled());
         } else {
@@ -456,9 +456,9 @@ private slots:
         const float end = 110.37f;
         QCOMPARE(pane.simulator()->profit(), ((end - start) * 100.0f) / start);
         const QString report = pane.simulator()->report();
-        QVERIFY2(report.contains("Start Value: 109.69 (Date: " + QDate(2015, 8, 26).toString(Qt::TextDate) + ")"),
+        QVERIFY2(report.contains("Start Value: 109.69 (Date: " + QStringLiteral("8/26/2015") + ")"),
                  qPrintable(report));
-        QVERIFY2(report.contains("End Value  : 110.37 (Date: " + QDate(2015, 9, 3).toString(Qt::TextDate) + ")"),
+        QVERIFY2(report.contains("End Value  : 110.37 (Date: " + QStringLiteral("9/3/2015") + ")"),
                  qPrintable(report));
         DialogAnswers leave({QVWidgets::MessageBox::Yes});
         pane.simulatorButton()->click();

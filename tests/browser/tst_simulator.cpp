@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QtTest>
@@ -59,6 +60,8 @@ private slots:
     void stopLoss_data();
     void stopLoss();
     void stopLossFieldsFollowTheirBox();
+    void datesInTheLanguageShown_data();
+    void datesInTheLanguageShown();
 };
 
 void TestSimulator::newPanel()
@@ -80,22 +83,24 @@ void TestSimulator::tradesAddUpAndEnterTheReport()
     QSignalSpy closes(&panel, &Simulator::closePosition);
     const QDate monday(2014, 1, 27);
     const QDate friday(2014, 1, 31);
+    const QString mondayText = QStringLiteral("1/27/2014"); // as English writes it
+    const QString fridayText = QStringLiteral("1/31/2014");
 
     open(panel, 100, monday);
     QCOMPARE(panel.buyButton()->text(), QStringLiteral("&Sale"));
     QCOMPARE(panel.report(), QString());
     close(panel, 110, friday);
     QCOMPARE(panel.profit(), 10.0f);
-    const QString first = infoText("AAPL", "100", monday.toString(Qt::TextDate), "110",
-                                   friday.toString(Qt::TextDate), "10", "10");
+    const QString first = infoText("AAPL", "100", mondayText, "110",
+                                   fridayText, "10", "10");
     QCOMPARE(panel.report(), first);
 
     open(panel, 10, monday);
     close(panel, 9.5f, friday);
     QCOMPARE(panel.profit(), -5.0f);
     QCOMPARE(panel.totalProfit(), 5.0f);
-    QCOMPARE(panel.report(), first + infoText("AAPL", "10", monday.toString(Qt::TextDate), "9.5",
-                                              friday.toString(Qt::TextDate), "-5", "5"));
+    QCOMPARE(panel.report(), first + infoText("AAPL", "10", mondayText, "9.5",
+                                              fridayText, "-5", "5"));
     QCOMPARE(longs.count(), 2);
     QCOMPARE(closes.count(), 2);
 
@@ -109,7 +114,7 @@ void TestSimulator::tradesAddUpAndEnterTheReport()
     panel.reset();
     QCOMPARE(panel.report(), QString());
     QVERIFY(panel.information()->toPlainText().startsWith("=========Symbol:AAPL========\nStart Value: ? (Date: "
-                                                          + monday.toString(Qt::TextDate)));
+                                                          + mondayText));
 }
 
 void TestSimulator::valueTexts()
@@ -179,6 +184,40 @@ void TestSimulator::stopLossFieldsFollowTheirBox()
     QVERIFY(panel.stopLossPercent()->isEnabled());
     panel.stopLossBox()->click();
     QVERIFY(!panel.stopLossPercent()->isEnabled());
+}
+
+void TestSimulator::datesInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("system"); // the process locale, as LANG sets it
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("German") << "de_DE" << "de" << "14.04.2015" << "26.12.2017";
+    QTest::newRow("Russian") << "ru_RU" << "ru" << "14.04.2015" << "26.12.2017";
+    QTest::newRow("Russian under a C locale") << "C" << "ru" << "14.04.2015" << "26.12.2017";
+    QTest::newRow("English under a German locale") << "de_DE" << "en" << "4/14/2015" << "12/26/2017";
+}
+
+// The report writes its dates as the language of the window does, whatever
+// the process locale.
+void TestSimulator::datesInTheLanguageShown()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, language);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QLocale::setDefault(QLocale(system));
+    QVWidgets::App::theApp()->setCurrentLanguage(language);
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale::c());
+        QVWidgets::App::theApp()->setCurrentLanguage(QStringLiteral("en"));
+    });
+    Simulator panel;
+    open(panel, 126.3f, QDate(2015, 4, 14));
+    close(panel, 130, QDate(2017, 12, 26));
+    const QString report = panel.report();
+    QVERIFY2(report.contains("Start Value: 126.3 (Date: " + start + ")\n"), qPrintable(report));
+    QVERIFY2(report.contains("End Value  : 130 (Date: " + end + ")\n"), qPrintable(report));
 }
 
 ORVANTA_APP_TEST_MAIN(TestSimulator)

@@ -12,7 +12,10 @@
 #include "support/TestMain.h"
 
 #include <QImage>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QMouseEvent>
+#include <QScopeGuard>
 
 using namespace QVBexorView;
 using namespace ChartTest;
@@ -78,9 +81,36 @@ struct Axis
     DateTimeView view;
 };
 
+// The English label of `date`; "May" is the one month English writes whole.
 QString english(const QDate &date)
 {
-    return QLocale(QLocale::English).toString(date, "dd.MMM.yyyy");
+    return QLocale(QLocale::English).toString(date, date.month() == 5 ? "dd.MMM yyyy" : "dd.MMM.yyyy");
+}
+
+// The first column `text` inks in `font`, and the column after its last,
+// counted from the text's origin: drawn white on black and searched.
+QPair<int, int> inkColumns(const QFont &font, const QString &text)
+{
+    const int origin = 20;
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 2 * origin, 3 * font.pixelSize(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QPoint(origin, 2 * font.pixelSize()), text);
+    painter.end();
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 0) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+            }
+        }
+    }
+    return {first - origin, last + 1 - origin};
 }
 
 // True when the marker's square at pointer column `p` shows something that
@@ -115,7 +145,7 @@ private slots:
         // The bars are daily from 1 January 2024 (a leap year).
         QTest::newRow("zoom 1: labels 64 bars apart")
             << 300 << 400 << 1 << 0 << QList<int>{0, 64, 128, 192}
-            << QStringList{"2 01.Jan.2024", "66 05.Mar.2024", "130 08.May.2024", "194 11.Jul.2024"};
+            << QStringList{"2 01.Jan.2024", "66 05.Mar.2024", "130 08.May 2024", "194 11.Jul.2024"};
         QTest::newRow("zoom 1, scrolled") << 200 << 400 << 1 << 90 << QList<int>{0, 64, 128}
                                           << QStringList{"2 31.Mar.2024", "66 03.Jun.2024", "130 06.Aug.2024"};
         QTest::newRow("zoom 64: consecutive bars") << 300 << 400 << 64 << 0 << QList<int>{0, 64, 128, 192}
@@ -149,9 +179,9 @@ private slots:
     {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("german");
-        QTest::newRow("June") << QDate(2024, 6, 3) << "03.Juni.2024";
-        QTest::newRow("March") << QDate(2024, 3, 5) << "05.M\u00e4rz.2024";
-        QTest::newRow("May") << QDate(2024, 5, 8) << "08.Mai.2024";
+        QTest::newRow("June") << QDate(2024, 6, 3) << "03.Juni 2024";
+        QTest::newRow("March") << QDate(2024, 3, 5) << "05.M\u00e4rz 2024";
+        QTest::newRow("May") << QDate(2024, 5, 8) << "08.Mai 2024";
         QTest::newRow("October") << QDate(2024, 10, 14) << "14.Okt.2024";
         QTest::newRow("December") << QDate(2024, 12, 30) << "30.Dez.2024";
     }
@@ -175,20 +205,21 @@ private slots:
     }
 
     // Where the language's abbreviation ends in a dot, that dot is the
-    // separator: one dot between month and year, in every month.
+    // separator: one dot between month and year, in every month; a month
+    // the language writes whole takes a space instead.
     void oneDotBetweenMonthAndYear_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("month");
         QTest::addColumn<QString>("label");
-        // The part between the day and the year, separating dots included.
-        const char *const english[12] = {"Jan.", "Feb.", "Mar.", "Apr.", "May.", "Jun.",
+        // The part between the day and the year, separators included.
+        const char *const english[12] = {"Jan.", "Feb.", "Mar.", "Apr.", "May ", "Jun.",
                                          "Jul.", "Aug.", "Sep.", "Oct.", "Nov.", "Dec."};
-        const char *const german[12] = {"Jan.",  "Feb.",  "M\u00e4rz.", "Apr.", "Mai.", "Juni.",
-                                        "Juli.", "Aug.",  "Sept.",      "Okt.", "Nov.", "Dez."};
+        const char *const german[12] = {"Jan.",  "Feb.", "M\u00e4rz ", "Apr.", "Mai ", "Juni ",
+                                        "Juli ", "Aug.", "Sept.",      "Okt.", "Nov.", "Dez."};
         const char *const russian[12] = {"\u044f\u043d\u0432.",       "\u0444\u0435\u0432\u0440.",
                                          "\u043c\u0430\u0440.",       "\u0430\u043f\u0440.",
-                                         "\u043c\u0430\u044f.",       "\u0438\u044e\u043d.",
+                                         "\u043c\u0430\u044f ",       "\u0438\u044e\u043d.",
                                          "\u0438\u044e\u043b.",       "\u0430\u0432\u0433.",
                                          "\u0441\u0435\u043d\u0442.", "\u043e\u043a\u0442.",
                                          "\u043d\u043e\u044f\u0431.", "\u0434\u0435\u043a."};
@@ -216,6 +247,74 @@ private slots:
         QVWidgets::App::theApp()->setCurrentLanguage("en");
         QCOMPARE(text, label);
         QVERIFY(!text.contains(".."));
+    }
+
+    // Whatever the language, the zoom and the scroll, two labels never come
+    // closer than a figure's width, each stands on a tick and whole inside
+    // the strip, at most one tick in two goes without one, and a month the
+    // language writes whole ("Mai", "мая") is not followed by a dot.
+    void labelsNeverTouch_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<int>("width");
+        for (const char *language : {"en", "de", "ru", "fr", "fr_CH", "ja"}) {
+            for (int zoom : {1, 2, 4, 8, 16, 32, 64, 128}) {
+                for (int width : {110, 300, 1900})
+                    QTest::addRow("%s zoom %d, %d wide", language, zoom, width) << QString(language) << zoom << width;
+            }
+        }
+    }
+
+    void labelsNeverTouch()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, zoom);
+        QFETCH(int, width);
+        const int bars = 800; // from January 2024 into March 2026
+        Axis axis(width, bars, zoom);
+        const QFontMetrics metrics(axis.common.font());
+        const int gap = metrics.horizontalAdvance(QLatin1Char('0'));
+        const QLocale locale(language);
+        QStringList wholeMonths;
+        for (int month = 1; month <= 12; ++month) {
+            const QString name = locale.monthName(month, QLocale::LongFormat);
+            if (locale.monthName(month, QLocale::ShortFormat) == name)
+                wholeMonths << name;
+        }
+
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const auto restore = qScopeGuard([] { QVWidgets::App::theApp()->setCurrentLanguage("en"); });
+        int labelled = 0;
+        for (int position = 0; position < bars; position += 11) {
+            axis.common.setPosition(position);
+            RecordingDevice device(axis.view.size());
+            axis.view.render(&device);
+            int previousX = -1;
+            int previousRight = 0;
+            for (const RecordingDevice::Text &text : device.texts) {
+                const int x = qRound(text.at.x());
+                const QPair<int, int> ink = inkColumns(axis.common.font(), text.text);
+                const int left = x + qMin(0, ink.first);
+                const int right = x + qMax(metrics.horizontalAdvance(text.text), ink.second);
+                const QString where = QString("at %1: %2").arg(position).arg(text.text);
+                QVERIFY2((x - 2) % 64 == 0, qPrintable(where));
+                QVERIFY2(right <= width, qPrintable(where));
+                if (previousX >= 0) {
+                    QVERIFY2(left - previousRight >= gap,
+                             qPrintable(QString("%1 is %2 pixels after the label before it")
+                                            .arg(where)
+                                            .arg(left - previousRight)));
+                    QVERIFY2(x - previousX <= 128, qPrintable(where));
+                }
+                for (const QString &month : qAsConst(wholeMonths))
+                    QVERIFY2(!text.text.contains(month + '.'), qPrintable(where));
+                previousX = x;
+                previousRight = right;
+                ++labelled;
+            }
+        }
+        QVERIFY(labelled > 0);
     }
 
     void anEmptySeriesIsAPlainStrip()

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QScopeGuard>
 #include <QSpinBox>
 
 #include <cmath>
@@ -174,6 +175,27 @@ private slots:
         window.page->periodBox()->setValue(1);
         window.page->slotFind();
         QCOMPARE(window.rows(), QStringList());
+    }
+
+    // Under German the start shows all four figures of its year, and the
+    // user types a year before 2000.
+    void timeMachineReachesTheNineties()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QVWidgets::App::theApp()->setCurrentLanguage(QStringLiteral("de"));
+        const auto restore = qScopeGuard([] {
+            QLocale::setDefault(QLocale::c());
+            QVWidgets::App::theApp()->setCurrentLanguage(QStringLiteral("en"));
+        });
+        Window<TimeMachine> window;
+        QDateEdit *start = window.page->startDateEdit();
+        window.page->ensurePolished();
+        start->setDate(QDate(2015, 3, 2));
+        QCOMPARE(start->text(), QStringLiteral("02.03.2015"));
+        start->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(start, QStringLiteral("1999"));
+        QCOMPARE(start->date(), QDate(1999, 3, 2));
+        QCOMPARE(start->text(), QStringLiteral("02.03.1999"));
     }
 
     void consolidation_data()

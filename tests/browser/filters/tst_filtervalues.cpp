@@ -335,17 +335,38 @@ private slots:
             return;
         }
         const QDate date = weekdays(QDate(2024, 1, 1), list.size()).at(index);
-        QCOMPARE(window.rows(), QStringList(QStringLiteral("B|%1|%2").arg(ratio).arg(date.toString(Qt::TextDate))));
+        QCOMPARE(window.rows(), QStringList(QStringLiteral("B|%1|%2").arg(ratio).arg(date.toString("M/d/yyyy"))));
     }
 
+    void breakOutDateText_data()
+    {
+        QTest::addColumn<QString>("system"); // the process locale, as LANG sets it
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("English") << "C" << "en" << "B|2|1/3/2024";
+        QTest::newRow("German") << "de_DE" << "de" << "B|2|03.01.2024";
+        QTest::newRow("Russian") << "ru_RU" << "ru" << "B|2|03.01.2024";
+        QTest::newRow("Russian under a C locale") << "C" << "ru" << "B|2|03.01.2024";
+    }
+
+    // The date is written as the language of the window writes it, whatever
+    // the process locale.
     void breakOutDateText()
     {
-        // Under LC_ALL=C the names are the English short ones.
+        QFETCH(QString, system);
+        QFETCH(QString, language);
+        QFETCH(QString, row);
+        QLocale::setDefault(QLocale(system));
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const auto restore = qScopeGuard([] {
+            QLocale::setDefault(QLocale::c());
+            QVWidgets::App::theApp()->setCurrentLanguage(QStringLiteral("en"));
+        });
         storeBars(QStringLiteral("B"), volumes({100, 100, 250}));
         Window<VolumeBreakOut> window({QStringLiteral("B")});
         window.page->periodBox()->setValue(2);
         window.page->slotFind();
-        QCOMPARE(window.rows(), QStringList("B|2|Wed Jan 3 2024"));
+        QCOMPARE(window.rows(), QStringList(row));
     }
 
     // ---- P/E ----
