@@ -8,6 +8,8 @@
 #include "chart/CommonData.h"
 #include "chart/PixelPainting.h"
 
+#include "widgets/DateForms.h"
+
 #include <QDebug>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -181,12 +183,15 @@ void View::showWeekTimeSeparators(QPainter *painter)
     });
 }
 
+// A month's name is the language's shown, as on the date axis, whatever
+// the process locale is.
 void View::showMonthTimeSeparators(QPainter *painter)
 {
+    const QLocale shown = QVWidgets::DateForms::locale();
     QDate previous;
     scanSeparators(painter, QVBexorData::Reader::Week, [&](QPainter *p, int x, const QDate &date) {
         if (date.month() != previous.month())
-            drawSeparator(p, x, date.toString(QStringLiteral("MMMyy")), date.year() != previous.year());
+            drawSeparator(p, x, shown.toString(date, QStringLiteral("MMMyy")), date.year() != previous.year());
         previous = date;
     });
 }

@@ -758,38 +758,45 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<int>("width");
         QTest::addColumn<QStringList>("expected"); // "x label" and "+" for a year mark
+        QTest::addColumn<QString>("language");
 
         const int day = QVBexorData::Reader::Day;
         QTest::newRow("weeks across the new year: ISO week, the date's year")
             << int(View::WeekSeparator) << day << QDate(2024, 12, 23) << 20 << 1 << 0 << 200
-            << QStringList{"0 52.24+", "7 1.24", "14 2.25"};
+            << QStringList{"0 52.24+", "7 1.24", "14 2.25"} << QString("en");
         QTest::newRow("zoom 4 puts them on multiples of 4")
             << int(View::WeekSeparator) << day << QDate(2024, 12, 23) << 20 << 4 << 0 << 200
-            << QStringList{"0 52.24+", "28 1.24", "56 2.25"};
+            << QStringList{"0 52.24+", "28 1.24", "56 2.25"} << QString("en");
         QTest::newRow("week 7 of 2024") << int(View::WeekSeparator) << day << QDate(2024, 2, 11) << 3 << 1 << 0
-                                        << 100 << QStringList{"0 6.24+", "1 7.24"};
+                                        << 100 << QStringList{"0 6.24+", "1 7.24"} << QString("en");
         QTest::newRow("no weeks on a weekly chart")
             << int(View::WeekSeparator) << int(QVBexorData::Reader::Week) << QDate(2024, 12, 23) << 40 << 1 << 0
-            << 200 << QStringList{};
+            << 200 << QStringList{} << QString("en");
         QTest::newRow("months") << int(View::MonthSeparator) << day << QDate(2024, 1, 30) << 5 << 2 << 0 << 200
-                                << QStringList{"0 Jan24+", "4 Feb24"};
+                                << QStringList{"0 Jan24+", "4 Feb24"} << QString("en");
+        // Under a C locale, the language shown names the months.
+        QTest::newRow("months in Russian") << int(View::MonthSeparator) << day << QDate(2024, 1, 30) << 5 << 2 << 0
+                                           << 200 << QStringList{"0 янв.24+", "4 февр.24"} << QString("ru");
+        QTest::newRow("months in German") << int(View::MonthSeparator) << day << QDate(2024, 2, 28) << 5 << 2 << 0
+                                          << 200 << QStringList{"0 Feb.24+", "4 März24"} << QString("de");
         QTest::newRow("years on a quarterly chart")
             << int(View::YearSeparator) << int(QVBexorData::Reader::Quarter) << QDate(2023, 11, 1) << 200 << 1 << 0
-            << 100 << QStringList{"0 2023+", "1 2024+"};
+            << 100 << QStringList{"0 2023+", "1 2024+"} << QString("en");
         QTest::newRow("quarters: none at the first bar, Q3 at July")
             << int(View::QuarterSeparator) << day << QDate(2024, 4, 1) << 100 << 1 << 0 << 300
-            << QStringList{"91 Q3"};
+            << QStringList{"91 Q3"} << QString("en");
         QTest::newRow("Q1 has the year mark") << int(View::QuarterSeparator) << day << QDate(2024, 12, 30) << 5 << 1
-                                              << 0 << 100 << QStringList{"2 Q1+"};
+                                              << 0 << 100 << QStringList{"2 Q1+"} << QString("en");
         QTest::newRow("scrolled into the series")
             << int(View::WeekSeparator) << day << QDate(2024, 12, 23) << 20 << 1 << 5 << 200
-            << QStringList{"0 52.24+", "2 1.24", "9 2.25"};
+            << QStringList{"0 52.24+", "2 1.24", "9 2.25"} << QString("en");
         QTest::newRow("no separator without bars") << int(View::WeekSeparator) << day << QDate(2024, 1, 1) << 0 << 1
-                                                   << 0 << 200 << QStringList{};
+                                                   << 0 << 200 << QStringList{} << QString("en");
         QTest::newRow("none in a view 45 pixels wide")
-            << int(View::WeekSeparator) << day << QDate(2024, 12, 23) << 20 << 1 << 0 << 45 << QStringList{};
+            << int(View::WeekSeparator) << day << QDate(2024, 12, 23) << 20 << 1 << 0 << 45 << QStringList{}
+            << QString("en");
         QTest::newRow("none chosen") << int(View::NoSeparator) << day << QDate(2024, 12, 23) << 20 << 1 << 0 << 200
-                                     << QStringList{};
+                                     << QStringList{} << QString("en");
     }
 
     void separators()
@@ -802,6 +809,9 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, width);
         QFETCH(QStringList, expected);
+        QFETCH(QString, language);
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const auto restore = qScopeGuard([] { QVWidgets::App::theApp()->setCurrentLanguage("en"); });
         CommonData common;
         common.setZoom(zoom);
         common.setPosition(position);
