@@ -1,6 +1,7 @@
 #include "chart/DataEditor.h"
 
 #include "widgets/Common.h"
+#include "widgets/DateForms.h"
 #include "widgets/ModalAnswers.h"
 
 #include <QDoubleSpinBox>
@@ -245,7 +246,7 @@ void DataEditor::setSymbol(const QString &symbol)
     for (int i = 0; i < m_reader->numberOfQuotes(); ++i) {
         const QVBexorData::Quote &bar = m_reader->quoteRef(i);
         auto *row = new QTreeWidgetItem(m_pTable);
-        row->setText(DateColumn, bar.datetime().date().toString());
+        row->setText(DateColumn, QVWidgets::DateForms::shortDate(bar.datetime().date()));
         row->setText(OpenColumn, priceText(bar.open()));
         row->setText(HighColumn, priceText(bar.high()));
         row->setText(LowColumn, priceText(bar.low()));

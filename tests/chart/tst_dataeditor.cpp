@@ -2,12 +2,15 @@
 // a row through the edit dialog, which writes back only what the user
 // changed and keeps every digit of a volume.
 
+#include "widgets/App.h"
+
 #include "support/TestMain.h"
 
 #include "chart/DataEditor.h"
 
 #include "data/Informator.h"
 
+#include "widgets/DateForms.h"
 #include "widgets/ModalAnswers.h"
 
 #include <QTreeWidget>
@@ -41,6 +44,8 @@ private slots:
 
     void rowsOfAStoredSeries();
     void missingSeriesAddsNoRows();
+    void datesInTheLanguageShown_data();
+    void datesInTheLanguageShown();
     void edit_data();
     void edit();
 
@@ -72,9 +77,9 @@ void TestDataEditor::rowsOfAStoredSeries()
     QTreeWidget *table = m_pEditor->table();
     QCOMPARE(table->topLevelItemCount(), 3);
     QCOMPARE(rowTexts(table->topLevelItem(0)),
-             QStringList({QDate(2012, 9, 21).toString(), "10", "11", "9", "10.5", "1200"}));
+             QStringList({QVWidgets::DateForms::shortDate(QDate(2012, 9, 21)), "10", "11", "9", "10.5", "1200"}));
     QCOMPARE(rowTexts(table->topLevelItem(1)),
-             QStringList({QDate(2012, 9, 24).toString(), "123.456", "130", "120", "12.5", "123456789"}));
+             QStringList({QVWidgets::DateForms::shortDate(QDate(2012, 9, 24)), "123.456", "130", "120", "12.5", "123456789"}));
     QCOMPARE(table->topLevelItem(2)->text(1), QStringLiteral("1.23457e+06"));
 
     // Another symbol replaces the rows rather than adding to them.
@@ -89,13 +94,34 @@ void TestDataEditor::missingSeriesAddsNoRows()
     QCOMPARE(editor.table()->topLevelItemCount(), 0);
 }
 
+void TestDataEditor::datesInTheLanguageShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("date");
+    // The tests run under a C locale: the language shown writes the date.
+    QTest::newRow("English") << "en" << "9/21/2012";
+    QTest::newRow("German") << "de" << "21.09.2012";
+    QTest::newRow("Russian") << "ru" << "21.09.2012";
+}
+
+void TestDataEditor::datesInTheLanguageShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, date);
+    QVWidgets::App::theApp()->setCurrentLanguage(language);
+    const auto restore = qScopeGuard([] { QVWidgets::App::theApp()->setCurrentLanguage("en"); });
+    DataEditor editor;
+    editor.setSymbol(QStringLiteral("EDIT"));
+    QCOMPARE(editor.table()->topLevelItem(0)->text(0), date);
+}
+
 void TestDataEditor::edit_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<QStringList>("row");
 
-    const QString date = QDate(2012, 9, 24).toString();
+    const QString date = QVWidgets::DateForms::shortDate(QDate(2012, 9, 24));
     const QStringList stored = {date, "123.456", "130", "120", "12.5", "123456789"};
     QTest::newRow("accepted untouched") << 3 << QVariant(QVariantMap()) << stored;
     QTest::newRow("date cell, untouched") << 0 << QVariant(QVariantMap()) << stored;
@@ -134,5 +160,5 @@ void TestDataEditor::edit()
     QCOMPARE(m_pEditor->table()->topLevelItem(0)->text(5), QStringLiteral("1200"));
 }
 
-ORVANTA_GUI_TEST_MAIN(TestDataEditor)
+ORVANTA_APP_TEST_MAIN(TestDataEditor)
 #include "tst_dataeditor.moc"
