@@ -2,6 +2,7 @@
 
 #include "widgets/Fonts.h"
 #include "widgets/HelpDialog.h"
+#include "widgets/NumberEntry.h"
 #include "widgets/TranslationsManager.h"
 #include "widgets/platform/App_linux.h"
 
@@ -9,6 +10,7 @@
 #include "VTools/SettingsStore.h"
 #include "VTools/UserFolders.h"
 
+#include <QAbstractSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -113,6 +115,10 @@ bool App::notify(QObject *receiver, QEvent *event)
     } else if (event->type() == QEvent::ApplicationActivate) {
         m_bDeactivated = false;
         emit applicationActivated();
+    } else if (event->type() == QEvent::Polish) {
+        // Every spin box of the program reads typed numbers by one rule.
+        if (auto *box = qobject_cast<QAbstractSpinBox *>(receiver))
+            NumberEntry::install(box);
     }
     return QApplication::notify(receiver, event);
 }
