@@ -181,6 +181,8 @@ private slots:
         addRow("fr_CH", "en", "lower bound", QString("1") + QChar(0x202F) + "000", 1000, "1000");
         addRow("fr_CH", "en", "lower bound", QString("1") + QChar(0x2019) + "000", 1000, "1000");
         addRow("de_CH", "en", "period", "1'000.5", 1000.5, "1000.50");
+        addRow("de_CH", "en", "period", QString("1") + QChar(0x2019) + "000,5", 1000.5, "1000.50", "Tab");
+        addRow("de_CH", "en", "lower bound", "12,75", 13, "13");
         addRow("fr_CH", "en", "period", "5.5", 5.5, "5,50");
 
         // Pasted numbers go through the same reading.
