@@ -248,6 +248,11 @@ bool NumberEntry::body(const QString &input, QString *text) const
     return true;
 }
 
+bool NumberEntry::alive() const
+{
+    return qobject_cast<const QSpinBox *>(m_pBox) || qobject_cast<const QDoubleSpinBox *>(m_pBox);
+}
+
 NumberEntry::Reading NumberEntry::readField(const QString &input) const
 {
     QString text;
@@ -270,6 +275,8 @@ QString NumberEntry::wrapped(const QString &text) const
 QValidator::State NumberEntry::validate(QString &input, int &pos) const
 {
     m_strRefusal.clear();
+    if (!alive())
+        return Acceptable;
     const QString special = m_pBox->specialValueText();
     if (!special.isEmpty() && input == special)
         return Acceptable;
@@ -312,6 +319,8 @@ void NumberEntry::fixup(QString &) const
 
 void NumberEntry::slotTextChanged(const QString &text)
 {
+    if (!alive())
+        return;
     QString seen = text;
     const Reading reading = readField(text);
     if (reading.kind == Reading::Number)
@@ -344,7 +353,8 @@ void NumberEntry::settle()
 
 bool NumberEntry::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_pBox)
+    // A spin box being destroyed loses its focus as a plain widget.
+    if (watched != m_pBox || !alive())
         return false;
     // Every road on which the spin box reads its text itself: editing
     // finishes, or a step starts from the number typed.

@@ -69,6 +69,8 @@ protected:
 private:
     explicit NumberEntry(QAbstractSpinBox *box, QLineEdit *edit);
 
+    // False once the spin box is being destroyed: its parts are gone.
+    bool alive() const;
     // The field's text without prefix and suffix, and false when it lacks them.
     bool body(const QString &input, QString *text) const;
     Reading readField(const QString &input) const;

@@ -295,6 +295,18 @@ private slots:
         QCOMPARE(form.value(), value);
     }
 
+    // A field that goes while it has the focus and a number half typed
+    // is let go quietly: its rule no longer reads it.
+    void aFieldGoesWithTextTyped()
+    {
+        for (const char *kind : {"period", "stop loss"}) {
+            Form form(kind);
+            enter(form.field, "5,5", QString());
+            QVERIFY(form.field->hasFocus());
+            delete form.field;
+        }
+    }
+
     // What callers set up keeps its meaning: special-value text, prefix and
     // suffix, another base.
     void otherFormsStillRead()
