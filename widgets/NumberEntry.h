@@ -56,8 +56,8 @@ public:
     // when `thousands` (the field's range reaches a thousand).
     static Reading read(const QString &text, const QLocale &locale, int decimals, bool thousands);
 
-    // Makes `box` read by the rule; does nothing for spin boxes of other
-    // kinds or bases, and nothing the second time.
+    // Makes `box` read by the rule; does nothing for other kinds of spin
+    // box (dates and times) and nothing the second time.
     static void install(QAbstractSpinBox *box);
 
     State validate(QString &input, int &pos) const override;
