@@ -3,6 +3,7 @@
 #include "widgets/DateForms.h"
 #include "widgets/Fonts.h"
 #include "widgets/HelpDialog.h"
+#include "widgets/NumberEntry.h"
 #include "widgets/TranslationsManager.h"
 #include "widgets/platform/App_linux.h"
 
@@ -10,6 +11,7 @@
 #include "VTools/SettingsStore.h"
 #include "VTools/UserFolders.h"
 
+#include <QAbstractSpinBox>
 #include <QDateTimeEdit>
 #include <QFile>
 #include <QFileInfo>
@@ -117,9 +119,12 @@ bool App::notify(QObject *receiver, QEvent *event)
         emit applicationActivated();
     } else if (event->type() == QEvent::Polish || event->type() == QEvent::LanguageChange) {
         // Every date field takes the form of the language shown before it
-        // is first seen, and again when the language changes.
+        // is first seen, and again when the language changes; every spin
+        // box of the program reads typed numbers by one rule.
         if (auto *field = qobject_cast<QDateTimeEdit *>(receiver))
             DateForms::fitField(field);
+        else if (auto *box = qobject_cast<QAbstractSpinBox *>(receiver); box && event->type() == QEvent::Polish)
+            NumberEntry::install(box);
     }
     return QApplication::notify(receiver, event);
 }

@@ -7,7 +7,9 @@
 // which the user last opened and saved a file, and carries the current
 // language code. It also tracks whether the application is active, knows
 // its build date, tells the program's flavour and offers small tools for the
-// widget library (finding widgets, posting synthetic clicks).
+// widget library (finding widgets, posting synthetic clicks). As each spin
+// box is polished it gives it the program's rule for typed numbers
+// (NumberEntry).
 //
 // Beyond the charts it carries the program's contact with its users
 // (AppContact.cpp): a reminder that every so many runs asks the user to tell

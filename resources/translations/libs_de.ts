@@ -4091,6 +4091,17 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
+    <name>QVWidgets::NumberEntry</name>
+    <message>
+        <source>The number has its decimal point (%1) already.</source>
+        <translation>Die Zahl hat ihr Dezimalzeichen (%1) schon.</translation>
+    </message>
+    <message>
+        <source>Digits are grouped in threes, and only before the decimal point.</source>
+        <translation>Ziffern werden in Dreiergruppen gegliedert, und nur vor dem Dezimalzeichen.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::NoScreenShotWidget</name>
     <message>
         <source>No!</source>

@@ -4091,6 +4091,17 @@ Continue?</source>
     </message>
 </context>
 <context>
+    <name>QVWidgets::NumberEntry</name>
+    <message>
+        <source>The number has its decimal point (%1) already.</source>
+        <translation>В числе уже есть десятичный разделитель (%1).</translation>
+    </message>
+    <message>
+        <source>Digits are grouped in threes, and only before the decimal point.</source>
+        <translation>Цифры разделяются на группы по три, и только до десятичного разделителя.</translation>
+    </message>
+</context>
+<context>
     <name>QVWidgets::NoScreenShotWidget</name>
     <message>
         <source>No!</source>

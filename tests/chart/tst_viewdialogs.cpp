@@ -164,6 +164,42 @@ private slots:
         QCOMPARE(layer.buffers().value("MA").color, picked);
     }
 
+    // A period typed in the user's locale reaches the indicator as typed,
+    // and while it is typed the indicator never computes with digits joined
+    // across the separator (Enter computes once more).
+    void aTypedPeriodReachesTheIndicator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<float>>("periods");
+        QTest::newRow("C, a comma") << "C" << "5,5" << QList<float>{5.0f, 5.5f, 5.5f};
+        QTest::newRow("de_DE, a point") << "de_DE" << "12.5" << QList<float>{1.0f, 12.0f, 12.5f, 12.5f};
+        QTest::newRow("ru_RU, a point") << "ru_RU" << "-0.5" << QList<float>{0.0f, -0.5f, -0.5f};
+    }
+
+    void aTypedPeriodReachesTheIndicator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        QFETCH(QList<float>, periods);
+        QLocale::setDefault(QLocale(locale));
+        StubMA layer;
+        layer.setReader(dailyReader(10));
+        IndicatorDialog dialog(&layer, nullptr);
+        QList<float> computed;
+        connect(&dialog, &IndicatorDialog::refresh, [&] { computed << layer.parameters().value("Period"); });
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QDoubleSpinBox *field = dialog.parameterFields().first();
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Enter);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(computed, periods);
+        QCOMPARE(field->value(), double(periods.last()));
+    }
+
     void aColourChangeKeepsTheParameters_data()
     {
         QTest::addColumn<QString>("name");
