@@ -8,6 +8,7 @@
 #include "widgets/ModalAnswers.h"
 #include "widgets/Resources.h"
 #include "widgets/SystemBrowser.h"
+#include "widgets/UpdatesPage.h"
 
 #include "data/Downloader.h"
 #include "data/Informator.h"
@@ -159,24 +160,19 @@ Updater::Outcome Updater::lastOutcome() const
 Updater::Outcome Updater::evaluate(const QByteArray &reply, const QString &magic, const QDate &built,
                                    bool silent)
 {
-    // The page is text up to its first NUL byte.
-    const QString page = QString::fromLatin1(reply.constData(), qstrnlen(reply.constData(), reply.size()));
-    if (page.isEmpty())
+    const UpdatesPage page = UpdatesPage::read(reply, magic);
+    switch (page.kind) {
+    case UpdatesPage::Empty:
         return silent ? NoDialog : NoConnection;
-
-    const QString tag = magic + QStringLiteral(":1.1.");
-    const int at = page.indexOf(tag);
-    if (at < 0)
+    case UpdatesPage::NoTag:
+    case UpdatesPage::NoDate:
+        // The page said nothing readable of versions: telling the user the
+        // build is the latest would be a guess.
         return silent ? NoDialog : CheckFailed;
-    const int start = at + tag.size();
-    const int end = page.indexOf(QLatin1Char('\n'), start);
-    if (end < 0)
-        return NoDialog;
-
-    // A carriage return before the line break makes the date unreadable:
-    // such a page never announces a newer version.
-    const QDate released = QDate::fromString(page.mid(start, end - start), QStringLiteral("dd.MM.yyyy"));
-    if (released.isValid() && released > built)
+    case UpdatesPage::Dated:
+        break;
+    }
+    if (page.released > built)
         return NewerVersion;
     return silent ? NoDialog : LatestVersion;
 }

@@ -116,11 +116,24 @@ private slots:
             {"same day", head + line(built) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
             {"next day", head + line(built.addDays(1)) + "\n", true, Updater::NewerVersion, Updater::NewerVersion},
             {"day before", head + line(built.addDays(-1)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
-            {"CRLF never newer", head + line(built.addDays(1)) + "\r\n", true, Updater::LatestVersion, Updater::NoDialog},
-            {"no line break after the tag", head + line(built.addDays(1)), true, Updater::NoDialog, Updater::NoDialog},
+            // Whatever ends the line ends the date: LF, CR LF, CR alone, the
+            // end of the page; blanks after the date are no part of it.
+            {"CR LF ends the date", head + line(built.addDays(1)) + "\r\n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"CR LF, same day", head + line(built) + "\r\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"CR alone ends the date", head + line(built.addDays(1)) + "\rOVLITE:1.1.01.01.2000\r", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"CR CR LF", head + line(built.addDays(1)) + "\r\r\n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"trailing blanks", head + line(built.addDays(1)) + " \t \n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"byte order mark first", "\xEF\xBB\xBF" + line(built.addDays(1)) + "\r\n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"last line without a break", head + line(built.addDays(1)), true, Updater::NewerVersion, Updater::NewerVersion},
+            {"one line without a break, same day", line(built), true, Updater::LatestVersion, Updater::NoDialog},
+            {"a tag that ends the page", head + "OV:1.1.", true, Updater::CheckFailed, Updater::NoDialog},
             {"first tag counts", line(built) + "\n" + line(built.addDays(30)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
             {"text ends at a NUL", QByteArray("notes\0", 6) + line(built.addDays(1)) + "\n", true, Updater::CheckFailed, Updater::NoDialog},
-            {"date not readable", "OV:1.1.31.02.2099\n", true, Updater::LatestVersion, Updater::NoDialog},
+            // A date that does not read names no version: the check failed.
+            {"date not readable", "OV:1.1.31.02.2099\n", true, Updater::CheckFailed, Updater::NoDialog},
+            {"date not readable, CR LF", "OV:1.1.31.02.2027\r\n", true, Updater::CheckFailed, Updater::NoDialog},
+            {"text after the date", "OV:1.1.01.01.2099 beta\n", true, Updater::CheckFailed, Updater::NoDialog},
+            {"a sign for a digit", "OV:1.1.+1.01.2099\n", true, Updater::CheckFailed, Updater::NoDialog},
         };
         for (const Row &row : rows) {
             QTest::newRow(qPrintable(QString("%1, not silent").arg(row.name))) << row.page << row.exists << false << row.loud;
