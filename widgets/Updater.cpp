@@ -181,10 +181,19 @@ bool Updater::doUpdate(QLabel *waitLabel)
 {
     qCDebug(lcUpdater, "!!!doUpdate()");
     QVRequest::Downloader downloader;
+    m_pFetch = &downloader;
     const QByteArray reply = downloader.get(m_strLink);
-    m_eLastOutcome = evaluate(reply, m_strMagic, buildDate(), m_bSilent);
+    m_pFetch = nullptr;
+    // The user ended the wait: nothing came that could be told.
+    m_eLastOutcome = downloader.wasCancelled() ? NoDialog : evaluate(reply, m_strMagic, buildDate(), m_bSilent);
     showDialog(m_eLastOutcome, waitLabel);
     return !reply.isEmpty() && reply.at(0) != '\0';
+}
+
+void Updater::slotCancel()
+{
+    if (m_pFetch)
+        m_pFetch->cancel();
 }
 
 void Updater::showDialog(Outcome outcome, QLabel *waitLabel)
@@ -223,6 +232,15 @@ void Updater::slotUpdate()
 {
     auto waitLabel = std::make_unique<WaitLabel>(
         tr("<H1><CENTER>Searching for the updates<BR>Please, wait ...</CENTER></H1>"));
+    // The label lies over the window for as long as the site takes, up to
+    // the time-out: the user may end the wait instead.
+    auto *cancel = new QPushButton(tr("Cancel"));
+    Common::applyPushButtonDetails(cancel);
+    connect(cancel, &QPushButton::clicked, this, &Updater::slotCancel);
+    if (auto *column = qobject_cast<QBoxLayout *>(waitLabel->layout())) {
+        column->addStretch(1);
+        column->addWidget(cancel, 0, Qt::AlignHCenter);
+    }
     waitLabel->show();
     doUpdate(waitLabel.get());
     waitLabel->hide();

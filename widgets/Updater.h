@@ -10,7 +10,8 @@
 // names no version: the check failed and says so, as it does when nothing
 // came. A silent updater speaks only when a newer build exists.
 // The fetch goes through the downloader, whose time-out bounds the check,
-// so a silent check at start-up cannot keep the window from appearing.
+// so a silent check at start-up cannot keep the window from appearing; the
+// wait label's Cancel ends it sooner.
 #pragma once
 
 #include <QDate>
@@ -19,6 +20,10 @@
 
 class QCheckBox;
 class QLabel;
+
+namespace QVRequest {
+class Downloader;
+}
 
 namespace QVWidgets {
 
@@ -80,6 +85,9 @@ public slots:
     void slotUpdate();
     void setMagicString(const QString &magic);
     void setUpdatesCheckLink(const QString &link);
+    // Ends the wait for the page (the wait label's Cancel): the check then
+    // ends without a dialog.
+    void slotCancel();
 
 private:
     void showDialog(Outcome outcome, QLabel *waitLabel);
@@ -88,6 +96,8 @@ private:
     QString m_strMagic;
     QString m_strLink;
     Outcome m_eLastOutcome = NoDialog;
+    // The fetch that runs now; null while none runs.
+    QVRequest::Downloader *m_pFetch = nullptr;
 };
 
 } // namespace QVWidgets

@@ -1,7 +1,7 @@
 // The update check against the loopback maker's site: every outcome of the
 // updates page in silent and in non-silent mode, the updates web page, the
 // check box of "checkupdates", and a silent check at start-up that a server
-// which never answers cannot hold up.
+// which never answers cannot hold up, and whose wait the user can cancel.
 
 #include "widgets/App.h"
 #include "widgets/BusyIndicators.h"
@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -242,6 +243,52 @@ private slots:
         QCOMPARE(answers.asked(), asked);
         QVERIFY(!held.isEmpty());
         App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds");
+    }
+
+    // The wait label of a check that waits for a site that never answers
+    // lies over the window for as long as the time-out allows: its Cancel
+    // ends the check at once, with no dialog, silent or not.
+    void theWaitCanBeCancelled_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("not silent") << false;
+    }
+
+    void theWaitCanBeCancelled()
+    {
+        QFETCH(bool, silent);
+        QTcpServer mute;
+        QVERIFY(mute.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&mute, &QTcpServer::newConnection, [&]() { held << mute.nextPendingConnection(); });
+
+        bool clicked = false;
+        QTimer::singleShot(300, [&clicked]() {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (!qobject_cast<QVWidgets::WaitLabel *>(widget) || !widget->isVisible())
+                    continue;
+                for (QPushButton *button : widget->findChildren<QPushButton *>()) {
+                    if (button->text() == QLatin1String("Cancel") && button->isVisible()) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        clicked = true;
+                    }
+                }
+            }
+        });
+
+        TestSupport::DialogAnswers answers({MessageBox::No});
+        Updater updater(silent);
+        updater.setUpdatesCheckLink(QString("http://127.0.0.1:%1/updates.htm").arg(mute.serverPort()));
+        QElapsedTimer clock;
+        clock.start();
+        updater.slotUpdate();
+        QVERIFY(clicked);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(updater.lastOutcome(), Updater::NoDialog);
+        QCOMPARE(answers.asked(), QStringList());
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QVWidgets::WaitLabel *>(widget) && widget->isVisible()));
     }
 
 private:
