@@ -692,6 +692,7 @@ void ViewsContainer::slotCpr(bool checked)
     // go with the series.
     const QVBexorData::ReaderH reader = m_reader;
     const QPointer<ViewsContainer> self(this);
+    const int before = reader.isNull() ? 0 : reader->numberOfQuotes();
     guarded("updating the series", [&] {
         // A pair series divides its two stored series anew (Reader::isPair):
         // no file of its name is looked for or made.
@@ -699,8 +700,20 @@ void ViewsContainer::slotCpr(bool checked)
         if (!symbol.isEmpty())
             reader->updateChartData(symbol);
     });
-    if (self)
-        update();
+    if (!self)
+        return;
+    update();
+    if (reader.isNull() || readerObject(m_reader) != readerObject(reader))
+        return;
+    // The series' done() reaches no drawing (slotUpdate): the views are
+    // brought to the bars the update left, the newest in view when it
+    // brought new ones, as when a series is shown.
+    guarded("showing the updated series", [&] {
+        if (reader->numberOfQuotes() != before && !m_commonData.dateLocked())
+            setToActualDataPosition();
+    });
+    startIndicators();
+    repaintViews();
 }
 
 // ---------------------------------------------------------------------------

@@ -85,7 +85,13 @@ WaitLabel::WaitLabel(const QString &text, QWidget *parent)
     : QLabel(parent)
 {
     Resources::init();
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    // The label lies over the window the user goes on working in while it
+    // waits: neither its showing nor a click on it takes the keyboard from
+    // that window, whose typing and shortcuts (Quit's Ctrl+Q) still answer.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                   | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setWindowOpacity(0.5);
     setText(text);
     // The width a new widget starts with; the text never widens the label.

@@ -8,6 +8,7 @@
 //
 // WaitLabel is a translucent label with a text and the animation, shown
 // while blocking work runs; it has no timer, its user hides or deletes it.
+// It never takes the keyboard from the window it lies over.
 #pragma once
 
 #include <QDialog>

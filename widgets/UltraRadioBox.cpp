@@ -119,9 +119,16 @@ void UltraRadioBox::slotButtonClicked()
     emit buttonClicked();
 }
 
-void UltraRadioBox::slotFocusChanged(QWidget *, QWidget *now)
+void UltraRadioBox::slotFocusChanged(QWidget *old, QWidget *now)
 {
-    if (now != m_pPopup && now != m_pCurrentButton && now != this)
+    if (now == m_pPopup || now == m_pCurrentButton || now == this)
+        return;
+    // A press on the box of a window that is not active comes before the
+    // window system activates that window, which hands the focus to the
+    // window's own field: the column the press opened stays open. Only a
+    // focus step inside the window, or away from it, closes the column.
+    const bool activated = now && now->window() == window() && (!old || old->window() != window());
+    if (!activated)
         m_pPopup->hide();
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/ModalAnswers.h"
 #include "widgets/Resources.h"
 #include "widgets/SystemBrowser.h"
+#include "widgets/UpdatesPage.h"
 
 #include "data/Downloader.h"
 #include "data/Informator.h"
@@ -159,24 +160,19 @@ Updater::Outcome Updater::lastOutcome() const
 Updater::Outcome Updater::evaluate(const QByteArray &reply, const QString &magic, const QDate &built,
                                    bool silent)
 {
-    // The page is text up to its first NUL byte.
-    const QString page = QString::fromLatin1(reply.constData(), qstrnlen(reply.constData(), reply.size()));
-    if (page.isEmpty())
+    const UpdatesPage page = UpdatesPage::read(reply, magic);
+    switch (page.kind) {
+    case UpdatesPage::Empty:
         return silent ? NoDialog : NoConnection;
-
-    const QString tag = magic + QStringLiteral(":1.1.");
-    const int at = page.indexOf(tag);
-    if (at < 0)
+    case UpdatesPage::NoTag:
+    case UpdatesPage::NoDate:
+        // The page said nothing readable of versions: telling the user the
+        // build is the latest would be a guess.
         return silent ? NoDialog : CheckFailed;
-    const int start = at + tag.size();
-    const int end = page.indexOf(QLatin1Char('\n'), start);
-    if (end < 0)
-        return NoDialog;
-
-    // A carriage return before the line break makes the date unreadable:
-    // such a page never announces a newer version.
-    const QDate released = QDate::fromString(page.mid(start, end - start), QStringLiteral("dd.MM.yyyy"));
-    if (released.isValid() && released > built)
+    case UpdatesPage::Dated:
+        break;
+    }
+    if (page.released > built)
         return NewerVersion;
     return silent ? NoDialog : LatestVersion;
 }
@@ -185,10 +181,19 @@ bool Updater::doUpdate(QLabel *waitLabel)
 {
     qCDebug(lcUpdater, "!!!doUpdate()");
     QVRequest::Downloader downloader;
+    m_pFetch = &downloader;
     const QByteArray reply = downloader.get(m_strLink);
-    m_eLastOutcome = evaluate(reply, m_strMagic, buildDate(), m_bSilent);
+    m_pFetch = nullptr;
+    // The user ended the wait: nothing came that could be told.
+    m_eLastOutcome = downloader.wasCancelled() ? NoDialog : evaluate(reply, m_strMagic, buildDate(), m_bSilent);
     showDialog(m_eLastOutcome, waitLabel);
     return !reply.isEmpty() && reply.at(0) != '\0';
+}
+
+void Updater::slotCancel()
+{
+    if (m_pFetch)
+        m_pFetch->cancel();
 }
 
 void Updater::showDialog(Outcome outcome, QLabel *waitLabel)
@@ -227,6 +232,15 @@ void Updater::slotUpdate()
 {
     auto waitLabel = std::make_unique<WaitLabel>(
         tr("<H1><CENTER>Searching for the updates<BR>Please, wait ...</CENTER></H1>"));
+    // The label lies over the window for as long as the site takes, up to
+    // the time-out: the user may end the wait instead.
+    auto *cancel = new QPushButton(tr("Cancel"));
+    Common::applyPushButtonDetails(cancel);
+    connect(cancel, &QPushButton::clicked, this, &Updater::slotCancel);
+    if (auto *column = qobject_cast<QBoxLayout *>(waitLabel->layout())) {
+        column->addStretch(1);
+        column->addWidget(cancel, 0, Qt::AlignHCenter);
+    }
     waitLabel->show();
     doUpdate(waitLabel.get());
     waitLabel->hide();

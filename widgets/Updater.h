@@ -1,15 +1,17 @@
 // The update check.
 //
 // Updater fetches the maker's updates page ("/updates.htm" of the setting
-// MakerSiteUrl), looks for the product's tag ("OV:1.1.") and the release
-// date "dd.MM.yyyy" that follows it up to the line break, and compares that
-// date with the build date. UpdaterDialog then tells the user, offers the
+// MakerSiteUrl), reads the release date that follows the product's tag
+// ("OV:1.1.") through UpdatesPage, and compares that date with the build
+// date. UpdaterDialog then tells the user, offers the
 // updates web page ("/updates/") and holds the check box of the setting
 // "checkupdates". A page without the tag is no updates page (an error page
-// the site sent as a success, say): the check failed and says so, as it does
-// when nothing came. A silent updater speaks only when a newer build exists.
+// the site sent as a success, say), and a tag followed by no readable date
+// names no version: the check failed and says so, as it does when nothing
+// came. A silent updater speaks only when a newer build exists.
 // The fetch goes through the downloader, whose time-out bounds the check,
-// so a silent check at start-up cannot keep the window from appearing.
+// so a silent check at start-up cannot keep the window from appearing; the
+// wait label's Cancel ends it sooner.
 #pragma once
 
 #include <QDate>
@@ -18,6 +20,10 @@
 
 class QCheckBox;
 class QLabel;
+
+namespace QVRequest {
+class Downloader;
+}
 
 namespace QVWidgets {
 
@@ -58,7 +64,8 @@ class Updater : public QObject
 public:
     // What a check ends in.
     // CheckFailed: a page came, but not the updates page (no product tag),
-    // such as a site's error page sent as 200; it says nothing of versions.
+    // such as a site's error page sent as 200, or one whose tag is followed
+    // by no readable date; it says nothing of versions.
     enum Outcome { NoDialog, NewerVersion, NoConnection, LatestVersion, CheckFailed };
     Q_ENUM(Outcome)
 
@@ -78,6 +85,9 @@ public slots:
     void slotUpdate();
     void setMagicString(const QString &magic);
     void setUpdatesCheckLink(const QString &link);
+    // Ends the wait for the page (the wait label's Cancel): the check then
+    // ends without a dialog.
+    void slotCancel();
 
 private:
     void showDialog(Outcome outcome, QLabel *waitLabel);
@@ -86,6 +96,8 @@ private:
     QString m_strMagic;
     QString m_strLink;
     Outcome m_eLastOutcome = NoDialog;
+    // The fetch that runs now; null while none runs.
+    QVRequest::Downloader *m_pFetch = nullptr;
 };
 
 } // namespace QVWidgets

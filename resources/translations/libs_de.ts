@@ -4454,6 +4454,10 @@ Trotzdem die Webseite mit den Aktualisierungen öffnen?</translation>
         <source>&lt;H1&gt;&lt;CENTER&gt;Searching for the updates&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
         <translation>&lt;H1&gt;&lt;CENTER&gt;Suche nach Aktualisierungen&lt;BR&gt;Bitte warten ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>QVWidgets::UpdaterDialog</name>

@@ -4454,6 +4454,10 @@ Try to go to the update web page?</source>
         <source>&lt;H1&gt;&lt;CENTER&gt;Searching for the updates&lt;BR&gt;Please, wait ...&lt;/CENTER&gt;&lt;/H1&gt;</source>
         <translation>&lt;H1&gt;&lt;CENTER&gt;Поиск обновлений&lt;BR&gt;Пожалуйста, подождите ...&lt;/CENTER&gt;&lt;/H1&gt;</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>QVWidgets::UpdaterDialog</name>

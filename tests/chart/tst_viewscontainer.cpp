@@ -868,6 +868,87 @@ private slots:
         QFile::remove(storage + "TSLA.csv");
     }
 
+    // The clock button brings a series stored up to 2017 to today: the
+    // chart then shows the bars the series holds, its newest ones in view,
+    // in every frame, also after the user had scrolled back.
+    void refreshShowsTheNewBars_data()
+    {
+        QTest::addColumn<int>("frame");
+        QTest::addColumn<bool>("scrolledBack");
+        QTest::newRow("day") << 0 << false;
+        QTest::newRow("week") << 1 << false;
+        QTest::newRow("month") << 2 << false;
+        QTest::newRow("month, scrolled back") << 2 << true;
+        QTest::newRow("day, scrolled back") << 0 << true;
+    }
+
+    void refreshShowsTheNewBars()
+    {
+        QFETCH(int, frame);
+        QFETCH(bool, scrolledBack);
+        const TestSupport::FixedClock clock(QDateTime(QDate(2024, 1, 24), QTime(12, 0)));
+        QVBexorData::Quotes stored;
+        for (QDate day(2015, 1, 1); day <= QDate(2017, 12, 29); day = day.addDays(1))
+            if (day.dayOfWeek() <= 5)
+                stored << bar(day, 10, 12, 9, 11, 1000);
+        const QString storage = QVBexorData::Informator::storagePath();
+        QVERIFY(QDir().mkpath(storage));
+        QVERIFY(stored.exportToFile(storage + "TSLA.csv"));
+        QByteArray history = "Date,Open,High,Low,Close,Volume,Adj Close\n";
+        for (QDate day(2024, 1, 23); day >= QDate(2018, 1, 1); day = day.addDays(-1))
+            if (day.dayOfWeek() <= 5)
+                history += day.toString(Qt::ISODate).toLatin1() + ",20,22,19,21,2000,21\n";
+        TestSupport::LateService service(50, "200 OK", history);
+        service.useAsService();
+
+        ViewsContainer area;
+        area.livePriceTimer()->stop();
+        area.resize(800, 500);
+        showStored(area, QStringLiteral("TSLA"));
+        if (QTest::currentTestFailed())
+            return;
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const QMap<int, void (ViewsContainer::*)()> frames{{0, &ViewsContainer::slotSetDayFrameMode},
+                                                           {1, &ViewsContainer::slotSetWeekFrameMode},
+                                                           {2, &ViewsContainer::slotSetMonthFrameMode}};
+        (area.*frames.value(frame))();
+        // 94 bars in view: the stored months all fit, those of today do not.
+        area.commonData()->setZoom(8);
+        area.setToActualDataPosition();
+        if (scrolledBack)
+            area.slotSetPosition(0);
+        const int before = area.reader()->numberOfQuotes();
+
+        area.slotCpr(true);
+        QVERIFY(service.historyAnswers() >= 1);
+        const int count = area.reader()->numberOfQuotes();
+        QVERIFY2(count > before, qPrintable(QStringLiteral("%1 bars, %2 before").arg(count).arg(before)));
+        QCOMPARE(area.reader()->quote(count - 1).datetime().date().year(), 2024);
+        // The newest bar is among those the chart draws.
+        const int first = area.commonData()->position();
+        const int visible = area.chartView()->numberOfVisibleQuotes();
+        QVERIFY2(first <= count - 1 && count - 1 < first + visible,
+                 qPrintable(QStringLiteral("bars %1 to %2 drawn of %3").arg(first).arg(first + visible - 1).arg(count)));
+        // And it draws them as it draws the stored series shown afresh.
+        ViewsContainer fresh;
+        fresh.livePriceTimer()->stop();
+        fresh.resize(area.size());
+        showStored(fresh, QStringLiteral("TSLA"));
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        (fresh.*frames.value(frame))();
+        fresh.commonData()->setZoom(8);
+        fresh.setToActualDataPosition();
+        QCOMPARE(fresh.commonData()->position(), first);
+        QCoreApplication::processEvents();
+        const QImage drawn = area.chartView()->grab().toImage();
+        const QImage expected = fresh.chartView()->grab().toImage();
+        QCOMPARE(drawn.size(), expected.size());
+        QVERIFY(drawn == expected);
+        QFile::remove(storage + "TSLA.csv");
+    }
+
     // A step to a finer frame reloads the stored days, which waits for the
     // quotes service. A frame chosen during that wait is the one that holds:
     // the chooser, the area, the series' frame and its bars agree when the

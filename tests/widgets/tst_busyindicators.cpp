@@ -1,5 +1,6 @@
 // Busy indicators: the self-accepting update dialog, the wait label, and
-// the notice of a wait for another instance's rewrite of a series.
+// the notice of a wait for another instance's rewrite of a series, which
+// leaves the keyboard to the window the user works in.
 
 #include "widgets/App.h"
 #include "widgets/BusyIndicators.h"
@@ -13,6 +14,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QWindow>
 #include <QMovie>
 #include <QTimer>
 
@@ -152,6 +156,71 @@ private slots:
         QVERIFY(shown);
         QVERIFY2(shownText.contains("MSFT") && shownText.contains("another instance"), qPrintable(shownText));
         QVERIFY(!QVWidgets::LockWaitNotice::current());
+    }
+
+    // The notice sits over the window the user works in; a click on it, or
+    // its showing, leaves the keyboard with that window: typing goes on in
+    // its field, and its window shortcuts (Quit's Ctrl+Q) still answer.
+    void theNoticeLeavesTheKeyboardAlone()
+    {
+        // That platform hands every window it shows the focus; the test runs
+        // under X (tst_busyindicators_x11).
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("the offscreen platform activates each window it shows");
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        auto *quit = new QAction(&window);
+        quit->setShortcut(QKeySequence(QStringLiteral("CTRL+Q")));
+        window.addAction(quit);
+        QSignalSpy quits(quit, &QAction::triggered);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+
+        QVWidgets::LockWaitNotice::install();
+        const QString stored = QVBexorData::Informator::storagePath() + QStringLiteral("MSFT.csv");
+        QVERIFY(QDir().mkpath(QVBexorData::Informator::storagePath()));
+        const QByteArray lockFile = QFile::encodeName(QVBexorData::SymbolLock::lockFilePath(stored));
+        const int other = ::open(lockFile.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        QVERIFY(other >= 0);
+        QCOMPARE(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+        bool shown = false;
+        QWidget *activeAfterShow = nullptr;
+        QWidget *activeAfterClick = nullptr;
+        QTimer::singleShot(1000, this, [&] {
+            QLabel *label = QVWidgets::LockWaitNotice::current();
+            shown = label && label->isVisible();
+            if (!shown)
+                return;
+            activeAfterShow = QApplication::activeWindow();
+            // A click: the mouse press, and the window system handing the
+            // window that took it the focus, if it is a window that takes it.
+            QTest::mouseClick(label, Qt::LeftButton);
+            if (!(label->windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus))
+                label->activateWindow();
+            QCoreApplication::processEvents();
+            activeAfterClick = QApplication::activeWindow();
+            QWindow *keyboard = QGuiApplication::focusWindow();
+            for (const char key : {'a', 'b', 'c'})
+                QTest::keyClick(keyboard, key);
+            QTest::keyClick(keyboard, Qt::Key_Escape);
+            QTest::keyClick(keyboard, Qt::Key_Q, Qt::ControlModifier);
+        });
+        {
+            QVBexorData::SymbolLock lock(QStringLiteral("msft"), stored, 2000);
+            QVERIFY(!lock.isLocked());
+        }
+        ::close(other);
+        QFile::remove(QFile::decodeName(lockFile));
+        QVBexorData::SymbolLock::setWaitNotice(nullptr);
+
+        QVERIFY(shown);
+        QCOMPARE(activeAfterShow, &window);
+        QCOMPARE(activeAfterClick, &window);
+        QCOMPARE(field->text(), QStringLiteral("abc"));
+        QCOMPARE(quits.count(), 1);
     }
 };
 

@@ -15,12 +15,14 @@
 #include "UrlRecorder.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace QVWidgets;
 
@@ -231,6 +233,63 @@ private slots:
         QTest::mouseClick(box, Qt::LeftButton);
         QVERIFY(!box->popup()->isVisible());
         QCOMPARE(box->popup()->windowOpacity(), 1.0);
+    }
+
+    // A press on the box of a window that is not active opens the column,
+    // and the window system then makes that window active: the focus that
+    // activation brings to the window's field is no step away from the box,
+    // and the column stays open. A focus step inside the window closes it.
+    void radioFirstPressInAnInactiveWindowOpens_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("another window had the focus") << "window";
+        QTest::newRow("the window that had the focus closed") << "closed";
+        QTest::newRow("a dialog had just closed") << "dialog";
+    }
+
+    void radioFirstPressInAnInactiveWindowOpens()
+    {
+        QFETCH(QString, before);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 40);
+        auto *box = new UltraRadioBox(&window);
+        box->addButton(colouredButton(Qt::red), QStringLiteral("Red"));
+        box->addButton(colouredButton(Qt::green), QStringLiteral("Green"));
+        box->move(120, 0);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus();
+
+        QWidget elsewhere;
+        auto *elsewhereField = new QLineEdit(&elsewhere);
+        if (before != QLatin1String("dialog")) {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            elsewhereField->setFocus();
+            if (before == QLatin1String("closed"))
+                elsewhere.close();
+        } else {
+            QDialog dialog(&window);
+            new QLineEdit(&dialog);
+            QTimer::singleShot(100, &dialog, &QDialog::accept);
+            dialog.exec();
+        }
+        QCoreApplication::processEvents();
+        QVERIFY(QApplication::activeWindow() != &window);
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QVERIFY(box->popup()->isVisible());
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(box->popup()->isVisible());
+
+        other->setFocus();
+        QVERIFY(!box->popup()->isVisible());
     }
 
     void progressRowFollowsTheJob()

@@ -1,7 +1,7 @@
 // The update check against the loopback maker's site: every outcome of the
 // updates page in silent and in non-silent mode, the updates web page, the
 // check box of "checkupdates", and a silent check at start-up that a server
-// which never answers cannot hold up.
+// which never answers cannot hold up, and whose wait the user can cancel.
 
 #include "widgets/App.h"
 #include "widgets/BusyIndicators.h"
@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -116,11 +117,24 @@ private slots:
             {"same day", head + line(built) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
             {"next day", head + line(built.addDays(1)) + "\n", true, Updater::NewerVersion, Updater::NewerVersion},
             {"day before", head + line(built.addDays(-1)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
-            {"CRLF never newer", head + line(built.addDays(1)) + "\r\n", true, Updater::LatestVersion, Updater::NoDialog},
-            {"no line break after the tag", head + line(built.addDays(1)), true, Updater::NoDialog, Updater::NoDialog},
+            // Whatever ends the line ends the date: LF, CR LF, CR alone, the
+            // end of the page; blanks after the date are no part of it.
+            {"CR LF ends the date", head + line(built.addDays(1)) + "\r\n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"CR LF, same day", head + line(built) + "\r\n", true, Updater::LatestVersion, Updater::NoDialog},
+            {"CR alone ends the date", head + line(built.addDays(1)) + "\rOVLITE:1.1.01.01.2000\r", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"CR CR LF", head + line(built.addDays(1)) + "\r\r\n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"trailing blanks", head + line(built.addDays(1)) + " \t \n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"byte order mark first", "\xEF\xBB\xBF" + line(built.addDays(1)) + "\r\n", true, Updater::NewerVersion, Updater::NewerVersion},
+            {"last line without a break", head + line(built.addDays(1)), true, Updater::NewerVersion, Updater::NewerVersion},
+            {"one line without a break, same day", line(built), true, Updater::LatestVersion, Updater::NoDialog},
+            {"a tag that ends the page", head + "OV:1.1.", true, Updater::CheckFailed, Updater::NoDialog},
             {"first tag counts", line(built) + "\n" + line(built.addDays(30)) + "\n", true, Updater::LatestVersion, Updater::NoDialog},
             {"text ends at a NUL", QByteArray("notes\0", 6) + line(built.addDays(1)) + "\n", true, Updater::CheckFailed, Updater::NoDialog},
-            {"date not readable", "OV:1.1.31.02.2099\n", true, Updater::LatestVersion, Updater::NoDialog},
+            // A date that does not read names no version: the check failed.
+            {"date not readable", "OV:1.1.31.02.2099\n", true, Updater::CheckFailed, Updater::NoDialog},
+            {"date not readable, CR LF", "OV:1.1.31.02.2027\r\n", true, Updater::CheckFailed, Updater::NoDialog},
+            {"text after the date", "OV:1.1.01.01.2099 beta\n", true, Updater::CheckFailed, Updater::NoDialog},
+            {"a sign for a digit", "OV:1.1.+1.01.2099\n", true, Updater::CheckFailed, Updater::NoDialog},
         };
         for (const Row &row : rows) {
             QTest::newRow(qPrintable(QString("%1, not silent").arg(row.name))) << row.page << row.exists << false << row.loud;
@@ -229,6 +243,52 @@ private slots:
         QCOMPARE(answers.asked(), asked);
         QVERIFY(!held.isEmpty());
         App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds");
+    }
+
+    // The wait label of a check that waits for a site that never answers
+    // lies over the window for as long as the time-out allows: its Cancel
+    // ends the check at once, with no dialog, silent or not.
+    void theWaitCanBeCancelled_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("silent") << true;
+        QTest::newRow("not silent") << false;
+    }
+
+    void theWaitCanBeCancelled()
+    {
+        QFETCH(bool, silent);
+        QTcpServer mute;
+        QVERIFY(mute.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&mute, &QTcpServer::newConnection, [&]() { held << mute.nextPendingConnection(); });
+
+        bool clicked = false;
+        QTimer::singleShot(300, [&clicked]() {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (!qobject_cast<QVWidgets::WaitLabel *>(widget) || !widget->isVisible())
+                    continue;
+                for (QPushButton *button : widget->findChildren<QPushButton *>()) {
+                    if (button->text() == QLatin1String("Cancel") && button->isVisible()) {
+                        QTest::mouseClick(button, Qt::LeftButton);
+                        clicked = true;
+                    }
+                }
+            }
+        });
+
+        TestSupport::DialogAnswers answers({MessageBox::No});
+        Updater updater(silent);
+        updater.setUpdatesCheckLink(QString("http://127.0.0.1:%1/updates.htm").arg(mute.serverPort()));
+        QElapsedTimer clock;
+        clock.start();
+        updater.slotUpdate();
+        QVERIFY(clicked);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(updater.lastOutcome(), Updater::NoDialog);
+        QCOMPARE(answers.asked(), QStringList());
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QVWidgets::WaitLabel *>(widget) && widget->isVisible()));
     }
 
 private:
