@@ -43,6 +43,10 @@ StockList::StockList(QWidget *parent)
     // The columns first: sorting by a column the list does not have yet
     // would be ignored.
     setHeaderLabels({QString(), QString(), tr("Symbol"), tr("Name"), tr("Stock exchange")});
+    // The columns keep the narrow widths the pane was drawn with, and the
+    // sort arrow takes part of one: a header they cut is whole in its tooltip.
+    for (int column = 0; column < columnCount(); ++column)
+        headerItem()->setToolTip(column, headerItem()->text(column));
     setSortingEnabled(true);
     sortByColumn(SymbolColumn, Qt::AscendingOrder);
     const int widths[] = {18, 22, 60, 120, 50};
