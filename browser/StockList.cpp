@@ -27,7 +27,10 @@ StockList::StockList(QWidget *parent)
     // the user is told why (the stored bars stay as they were).
     connect(m_pListUpdater, &QVBexorData::DataUpdater::failed, this,
             [this](const QString &, const QString &reason) {
-                QVWidgets::MessageBox::warning(this, tr("Update"), Qt::convertFromPlainText(reason));
+                // Rich text that shows the reason's characters as they
+                // are, with blanks at which the box can wrap it.
+                QVWidgets::MessageBox::warning(this, tr("Update"),
+                                               Qt::convertFromPlainText(reason, Qt::WhiteSpaceNormal));
             });
     m_pContextMenu = new QMenu(this);
     m_pEditAction = m_pContextMenu->addAction(tr("&Edit"));
