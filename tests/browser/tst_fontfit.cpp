@@ -4,10 +4,12 @@
 // scale numbers against its margin, its level badges and its close button, the quote board
 // item's two rows, the delay box of the chart's tool bar, and the column
 // headers of the stock browser and of the consolidation page, and, in
-// English, German and Russian, those headers sorted either way and the row
-// names of the company information. Each window was laid out for these
-// fonts at one pixel a point; a text that does not fit runs into its
-// neighbour or is cut, and then has to be readable some other way.
+// English, German and Russian and under the program's style sheet (which
+// gives a header the application's larger font), those headers sorted
+// either way and the row names of the company information. Each window
+// was laid out for these fonts at one pixel a point; a text that does not
+// fit runs into its neighbour or is cut, and then has to be readable some
+// other way.
 
 #include "widgets/App.h"
 #include "widgets/Fonts.h"
@@ -112,21 +114,6 @@ QStringList cutHeaders(QTreeWidget *tree)
     return cut;
 }
 
-// The width within which the header view shows the text of `section`
-// whole: the style's label room, and the width the view elides the text to
-// before it draws it (the section less two header margins and, when the
-// style puts the sort arrow beside the text, the arrow's size).
-int shownLabelWidth(QHeaderView *header, int section)
-{
-    QStyle *style = header->style();
-    int elided = header->sectionSize(section) - 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const auto arrowAlignment = Qt::Alignment(style->styleHint(QStyle::SH_Header_ArrowAlignment, nullptr, header));
-    if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section
-        && (arrowAlignment & Qt::AlignVCenter))
-        elided -= style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
-    return qMin(headerLabelWidth(header, section), elided);
-}
-
 // "name: text needs n, has m" for every labelled column whose text is cut
 // while the list is sorted by it in `order` and that has no tooltip holding
 // the whole text. The tree is shown as wide as it is in its window.
@@ -141,7 +128,7 @@ QStringList unreadableHeaders(QTreeWidget *tree, Qt::SortOrder order)
             continue;
         header->setSortIndicator(section, order);
         const int needed = advance(header->font(), text);
-        const int room = shownLabelWidth(header, section);
+        const int room = headerLabelWidth(header, section);
         const QString tip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
         if (needed > room && tip != text)
             cut << QString("%1 needs %2, has %3, tooltip \"%4\"").arg(text).arg(needed).arg(room).arg(tip);
@@ -478,6 +465,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(Qt::SortOrder, order);
         const Language installed(language);
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
         QPushButton stop;
         QVBexorBrowser::StockList list;
         QVBexorBrowser::ConsolidationFilter page(&stop, nullptr);
@@ -510,6 +499,8 @@ private slots:
     {
         QFETCH(QString, language);
         const Language installed(language);
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
         // A symbol that names no file is not looked up: the rows show alone.
         QVBexorBrowser::InfoDialog dialog(QString(), nullptr);
         dialog.show();

@@ -193,6 +193,8 @@ private slots:
         const QLocale before;
         QLocale::setDefault(QLocale(locale));
         const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
         StubMA layer;
         layer.setReader(dailyReader(10));
         layer.parameters()["Period"] = value;

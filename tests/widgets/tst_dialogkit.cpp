@@ -462,6 +462,8 @@ private slots:
                 text = text.arg(QCoreApplication::translate(qPrintable(parts.at(0)), qPrintable(parts.at(i))));
             QVERIFY(language == "en" || text != parts.at(1));
         }
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
         MessageBox box(MessageBox::Critical, "Error", text, MessageBox::Ok);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
