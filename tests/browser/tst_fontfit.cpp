@@ -18,6 +18,8 @@
 #include "browser/InfoDialog.h"
 #include "browser/StockList.h"
 #include "browser/filters/ConsolidationFilter.h"
+#include "browser/filters/FilterDialog.h"
+#include "browser/filters/FiltersContainer.h"
 #include "chart/ChartView.h"
 #include "chart/CommonData.h"
 #include "chart/DateTimeView.h"
@@ -467,16 +469,20 @@ private slots:
         const Language installed(language);
         const TestSupport::ProgramStyleSheet styleSheet;
         QVERIFY(styleSheet.isSet());
-        QPushButton stop;
         QVBexorBrowser::StockList list;
-        QVBexorBrowser::ConsolidationFilter page(&stop, nullptr);
+        QVBexorBrowser::FilterDialog filters(nullptr);
         QTreeWidget *tree = &list;
         if (window == "consolidation") {
-            // The filter window's narrowest page.
-            page.resize(200, 400);
-            page.show();
-            tree = page.resultTree();
+            // The page as the filter window shows it at its narrowest.
+            filters.filterList()->setCurrentRow(filters.container()->names().indexOf("ConsolidationFilter"));
+            filters.resize(1, 1);
+            filters.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&filters));
+            auto *page = filters.findChild<QVBexorBrowser::ConsolidationFilter *>();
+            QVERIFY(page && page->isVisible());
+            tree = page->resultTree();
         } else {
+            // As narrow as the stock browser becomes.
             tree->resize(200, 300);
         }
         const QStringList cut = unreadableHeaders(tree, order);
