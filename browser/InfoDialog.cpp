@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -52,6 +54,39 @@ const InfoRow infoRows[] = {
     {QT_TRANSLATE_NOOP("QVBexorBrowser::InfoDialog", "Short Ratio"), &QVBexorData::MetaData::shortRatio},
 };
 
+// Sizes a row for its texts wrapped within their cells. The tree view asks
+// its delegate for a row's height without saying how wide the cells are, and
+// the style then measures the text as one line; the cell of the tree's own
+// column is narrower by the indentation of the row's depth.
+class WrappedRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappedRowDelegate(QTreeView *view)
+        : QStyledItemDelegate(view)
+        , m_pView(view)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        int width = m_pView->columnWidth(index.column());
+        const int treeColumn =
+            m_pView->treePosition() < 0 ? m_pView->header()->logicalIndex(0) : m_pView->treePosition();
+        if (index.column() == treeColumn) {
+            int depth = m_pView->rootIsDecorated() ? 1 : 0;
+            for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+                ++depth;
+            width -= depth * m_pView->indentation();
+        }
+        QStyleOptionViewItem cell(option);
+        cell.rect.setSize(QSize(qMax(width, 1), qMax(cell.rect.height(), 1)));
+        return QStyledItemDelegate::sizeHint(cell, index);
+    }
+
+private:
+    QTreeView *m_pView;
+};
+
 } // namespace
 
 InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
@@ -71,6 +106,12 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
     m_pTable->setSelectionMode(QAbstractItemView::NoSelection);
     m_pTable->setColumnWidth(0, 250);
     m_pTable->setColumnWidth(1, 100);
+    // Some translated names are longer than their column, and those of the
+    // three estimates differ only at their end: they wrap, and their row
+    // grows, rather than being cut.
+    m_pTable->setWordWrap(true);
+    m_pTable->setItemDelegate(new WrappedRowDelegate(m_pTable));
+    connect(m_pTable->header(), &QHeaderView::sectionResized, m_pTable, &QTreeView::doItemsLayout);
 
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
 

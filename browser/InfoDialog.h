@@ -12,7 +12,8 @@
 // service first and stored, which blocks in a nested event loop while the
 // dialog is still hidden. The header shows the symbol, the company name
 // and the date of the last download, escaped, since they are service text
-// shown as rich text; the table shows 19 values as stored. A symbol that
+// shown as rich text; the table shows 19 values as stored, under names that
+// wrap over more lines where their column is too narrow. A symbol that
 // may not name a file is not looked up, and when no record could be had
 // the dialog says so under its table (errorString()). The dialog only
 // shows; it writes nothing. The modal run takes a queued number as its

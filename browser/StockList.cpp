@@ -27,7 +27,10 @@ StockList::StockList(QWidget *parent)
     // the user is told why (the stored bars stay as they were).
     connect(m_pListUpdater, &QVBexorData::DataUpdater::failed, this,
             [this](const QString &, const QString &reason) {
-                QVWidgets::MessageBox::warning(this, tr("Update"), Qt::convertFromPlainText(reason));
+                // Rich text that shows the reason's characters as they
+                // are, with blanks at which the box can wrap it.
+                QVWidgets::MessageBox::warning(this, tr("Update"),
+                                               Qt::convertFromPlainText(reason, Qt::WhiteSpaceNormal));
             });
     m_pContextMenu = new QMenu(this);
     m_pEditAction = m_pContextMenu->addAction(tr("&Edit"));
@@ -43,6 +46,10 @@ StockList::StockList(QWidget *parent)
     // The columns first: sorting by a column the list does not have yet
     // would be ignored.
     setHeaderLabels({QString(), QString(), tr("Symbol"), tr("Name"), tr("Stock exchange")});
+    // The columns keep the narrow widths the pane was drawn with, and the
+    // sort arrow takes part of one: a header they cut is whole in its tooltip.
+    for (int column = 0; column < columnCount(); ++column)
+        headerItem()->setToolTip(column, headerItem()->text(column));
     setSortingEnabled(true);
     sortByColumn(SymbolColumn, Qt::AscendingOrder);
     const int widths[] = {18, 22, 60, 120, 50};

@@ -63,10 +63,16 @@ constexpr Qt::ItemFlags plainRowFlags = Qt::ItemIsSelectable | Qt::ItemIsDragEna
 
 // Messages name files and symbols that came from outside; the message box
 // would take text with tags in it for rich text, so it gets the text as
-// rich text that shows exactly these characters.
+// rich text that shows exactly these characters. Its blanks stay blanks,
+// where the line may break: the box wraps a long message.
+QString asRichText(const QString &text)
+{
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
 void warn(QWidget *parent, const QString &title, const QString &text)
 {
-    QVWidgets::MessageBox::warning(parent, title, Qt::convertFromPlainText(text));
+    QVWidgets::MessageBox::warning(parent, title, asRichText(text));
 }
 
 } // namespace
@@ -992,7 +998,7 @@ void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reas
     const QString text =
         tr("The prices of %1 could not be brought up to date.").arg(symbol) + QLatin1Char('\n') + reason;
     auto *box = new QVWidgets::MessageBox(QVWidgets::MessageBox::Warning, tr("Update"),
-                                          Qt::convertFromPlainText(text), QVWidgets::MessageBox::Ok,
+                                          asRichText(text), QVWidgets::MessageBox::Ok,
                                           this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setModal(false);

@@ -42,6 +42,11 @@ QDoubleSpinBox *parameterField(const QString &name, float value)
     field->setValue(double(value));
     field->setMaximumWidth(60);
     field->setObjectName(name);
+    // Sixty pixels beside the step arrows hold five figures or so: a level
+    // of -100 or a 7-digit volume shows only in part, so the tooltip always
+    // holds the whole number the field has.
+    field->setToolTip(field->text());
+    QObject::connect(field, &QDoubleSpinBox::textChanged, field, &QWidget::setToolTip);
     return field;
 }
 

@@ -8,7 +8,8 @@
 // nothing. Each field takes any value a parameter may hold, negative levels
 // and fractions included, and shows as many decimals (two to six) as its
 // starting value needs to read back unchanged, so a change elsewhere in the
-// dialog never alters a parameter the user left alone.
+// dialog never alters a parameter the user left alone. A field's tooltip
+// holds its whole number, which its narrow box may show only in part.
 //
 // The dialog does not own its indicator; when the indicator goes while the
 // dialog is open, the dialog closes (and, like always, deletes itself).

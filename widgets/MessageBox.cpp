@@ -17,6 +17,20 @@
 
 namespace QVWidgets {
 
+namespace {
+
+// The width of the longest line a box's text keeps: seventy characters of
+// running text. A character is taken as wide as the average of the small
+// letters and the blank, of which a sentence is mostly made; the font's own
+// average counts capitals and wide signs alike and comes out a third wider.
+int readableMeasure(const QFontMetrics &metrics)
+{
+    const QString sample = QStringLiteral("abcdefghijklmnopqrstuvwxyz ");
+    return 70 * metrics.horizontalAdvance(sample) / sample.size();
+}
+
+} // namespace
+
 MessageBox::MessageBox(Icon iconValue, const QString &title, const QString &text, int buttons,
                        QWidget *parent)
     : QDialog(parent)
@@ -88,17 +102,22 @@ void MessageBox::fitTextToScreen(QLayout *row)
     // What the icon, the buttons and the margins take beside the text.
     const QSize around = layout()->sizeHint() - natural;
     const QSize limit(std::max(room.width() - around.width(), 1), std::max(room.height() - around.height(), 1));
-    if (natural.width() <= limit.width() && natural.height() <= limit.height())
+    // A line of more than seventy characters or so is hard to follow back to
+    // the start of the next one, and a box across a wide screen is read
+    // with the head turning: a longer text wraps at that measure, or at the
+    // screen's width where that is less.
+    const int measure = std::min(limit.width(), readableMeasure(m_pText->fontMetrics()));
+    if (natural.width() <= measure && natural.height() <= limit.height())
         return;
 
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     QSize text = natural;
-    if (natural.width() > limit.width()) {
-        // Wrapped within the width left, and again within the width left
-        // beside a vertical scroll bar when the lines are too many. A word
-        // wider than that keeps the label as wide as the word.
+    if (natural.width() > measure) {
+        // Wrapped within the measure, and again within the width left
+        // beside a vertical scroll bar when the lines are too many for the
+        // screen. A word wider than that keeps the label as wide as the word.
         m_pText->setWordWrap(true);
-        for (const int width : {limit.width(), limit.width() - bar}) {
+        for (const int width : {measure, std::min(measure, limit.width() - bar)}) {
             text.setWidth(std::max(width, m_pText->minimumSizeHint().width()));
             text.setHeight(m_pText->heightForWidth(text.width()));
             if (text.height() <= limit.height())

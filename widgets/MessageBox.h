@@ -6,11 +6,12 @@
 // one, with Escape for instance. Before showing itself a box asks
 // ModalAnswers (the question is its text; the answer a button value).
 //
-// A box never grows past the screen it shows on (its parent's, else the
-// primary screen): a text too wide for it wraps, and a text that still does
-// not fit (too many lines, or a word longer than the screen is wide) sits
-// in an area that scrolls, so that every character stays within reach and
-// the buttons stay on the screen. A text that fits is laid out as it is.
+// A text wider than a line read at a glance (some seventy characters of its
+// font) wraps at that width, and a box never grows past the screen it shows
+// on (its parent's, else the primary screen): a text that still does not
+// fit (too many lines, or a word longer than the screen is wide) sits in an
+// area that scrolls, so that every character stays within reach and the
+// buttons stay on the screen. A shorter text is laid out as it is.
 #pragma once
 
 #include <QDialog>
@@ -70,8 +71,9 @@ public slots:
     void slotNoAll();
 
 private:
-    // Moves the text, an item of `row`, into a scrolling area no larger
-    // than the screen leaves room for, when it does not fit as it is.
+    // Wraps the text, an item of `row`, when it is wider than a readable
+    // line, and moves it into a scrolling area no larger than the screen
+    // leaves room for, when it does not fit as it is.
     void fitTextToScreen(QLayout *row);
 
     static int run(Icon icon, QWidget *parent, const QString &title, const QString &text,

@@ -52,12 +52,15 @@ inline QPushButton *button(const QString &text)
 }
 
 // A result tree sorted by its second column, descending, with extended
-// selection.
+// selection. Each header is whole in its tooltip, as the pages' fixed column
+// widths and the sort arrow cut the longer ones, translated ones most.
 inline QTreeWidget *resultTree(const QStringList &headers)
 {
     auto *tree = new QTreeWidget;
     tree->setColumnCount(headers.size());
     tree->setHeaderLabels(headers);
+    for (int column = 0; column < headers.size(); ++column)
+        tree->headerItem()->setToolTip(column, headers.at(column));
     tree->setSortingEnabled(true);
     tree->sortByColumn(1, Qt::DescendingOrder);
     tree->setSelectionMode(QAbstractItemView::ExtendedSelection);

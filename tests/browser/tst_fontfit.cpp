@@ -3,15 +3,23 @@
 // the price view's scale numbers against the right margin, an RSI pane's
 // scale numbers against its margin, its level badges and its close button, the quote board
 // item's two rows, the delay box of the chart's tool bar, and the column
-// headers of the stock browser and of the consolidation page. Each window
+// headers of the stock browser and of the consolidation page, and, in
+// English, German and Russian and under the program's style sheet (which
+// gives a header the application's larger font), those headers sorted
+// either way and the row names of the company information. Each window
 // was laid out for these fonts at one pixel a point; a text that does not
-// fit runs into its neighbour or is cut.
+// fit runs into its neighbour or is cut, and then has to be readable some
+// other way.
 
 #include "widgets/App.h"
 #include "widgets/Fonts.h"
+#include "widgets/TranslationsManager.h"
 
+#include "browser/InfoDialog.h"
 #include "browser/StockList.h"
 #include "browser/filters/ConsolidationFilter.h"
+#include "browser/filters/FilterDialog.h"
+#include "browser/filters/FiltersContainer.h"
 #include "chart/ChartView.h"
 #include "chart/CommonData.h"
 #include "chart/DateTimeView.h"
@@ -79,7 +87,9 @@ int headerLabelWidth(QHeaderView *header, int section)
     const QRect label = style->subElementRect(QStyle::SE_HeaderLabel, &option, header);
     int right = label.right();
     if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section) {
-        option.sortIndicator = QStyleOptionHeader::SortDown;
+        // The header view draws an ascending order with the downward arrow.
+        option.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                                  : QStyleOptionHeader::SortUp;
         const QRect arrow = style->subElementRect(QStyle::SE_HeaderArrow, &option, header);
         if (arrow.isValid())
             right = qMin(right, arrow.left() - 1);
@@ -105,6 +115,39 @@ QStringList cutHeaders(QTreeWidget *tree)
     }
     return cut;
 }
+
+// "name: text needs n, has m" for every labelled column whose text is cut
+// while the list is sorted by it in `order` and that has no tooltip holding
+// the whole text. The tree is shown as wide as it is in its window.
+QStringList unreadableHeaders(QTreeWidget *tree, Qt::SortOrder order)
+{
+    tree->show();
+    QHeaderView *header = tree->header();
+    QStringList cut;
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
+        if (text.isEmpty())
+            continue;
+        header->setSortIndicator(section, order);
+        const int needed = advance(header->font(), text);
+        const int room = headerLabelWidth(header, section);
+        const QString tip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+        if (needed > room && tip != text)
+            cut << QString("%1 needs %2, has %3, tooltip \"%4\"").arg(text).arg(needed).arg(room).arg(tip);
+    }
+    return cut;
+}
+
+// The program's catalogues of one language, installed as the program does
+// it, until the guard goes.
+class Language
+{
+public:
+    explicit Language(const QString &code) { QVWidgets::TranslationsManager::instance()->setTranslation(code); }
+    ~Language() { QVWidgets::TranslationsManager::instance()->setTranslation(QStringLiteral("en")); }
+    Language(const Language &) = delete;
+    Language &operator=(const Language &) = delete;
+};
 
 } // namespace
 
@@ -398,6 +441,104 @@ private slots:
         QPushButton stop;
         QVBexorBrowser::ConsolidationFilter page(&stop, nullptr);
         const QStringList cut = cutHeaders(page.resultTree());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // In each language and with the list sorted by any column, either way,
+    // every header can be read: whole beside the sort arrow, or from its
+    // tooltip where the column's fixed width cuts it.
+    void headersAreReadable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Qt::SortOrder>("order");
+        for (const char *language : {"en", "de", "ru"}) {
+            for (const char *window : {"stock list", "consolidation"}) {
+                QTest::newRow(qPrintable(QString("%1 %2 ascending").arg(language, window)))
+                    << language << window << Qt::AscendingOrder;
+                QTest::newRow(qPrintable(QString("%1 %2 descending").arg(language, window)))
+                    << language << window << Qt::DescendingOrder;
+            }
+        }
+    }
+
+    void headersAreReadable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, window);
+        QFETCH(Qt::SortOrder, order);
+        const Language installed(language);
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
+        QVBexorBrowser::StockList list;
+        QVBexorBrowser::FilterDialog filters(nullptr);
+        QTreeWidget *tree = &list;
+        if (window == "consolidation") {
+            // The page as the filter window shows it at its narrowest.
+            filters.filterList()->setCurrentRow(filters.container()->names().indexOf("ConsolidationFilter"));
+            filters.resize(1, 1);
+            filters.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&filters));
+            auto *page = filters.findChild<QVBexorBrowser::ConsolidationFilter *>();
+            QVERIFY(page && page->isVisible());
+            tree = page->resultTree();
+        } else {
+            // As narrow as the stock browser becomes.
+            tree->resize(200, 300);
+        }
+        const QStringList cut = unreadableHeaders(tree, order);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+    }
+
+    // The company information's row names in each language: each can be
+    // read whole in its column of 250 pixels, over as many lines as it
+    // needs, or from its tooltip; the three estimates of earnings per share
+    // can be told apart.
+    void infoRowsAreReadable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("de") << "de";
+        QTest::newRow("ru") << "ru";
+    }
+
+    void infoRowsAreReadable()
+    {
+        QFETCH(QString, language);
+        const Language installed(language);
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
+        // A symbol that names no file is not looked up: the rows show alone.
+        QVBexorBrowser::InfoDialog dialog(QString(), nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTreeWidget *table = dialog.table();
+        QCOMPARE(table->columnWidth(0), 250);
+        QCOMPARE(table->topLevelItemCount(), 19);
+        // The item view keeps this margin on either side of a cell's text.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        const QFontMetrics metrics(table->font());
+        QStringList cut;
+        // As built, and with the column narrowed by the user as far as its
+        // longest word allows.
+        for (const int width : {250, 160}) {
+            table->setColumnWidth(0, width);
+            for (int row = 0; row < table->topLevelItemCount(); ++row) {
+                QTreeWidgetItem *item = table->topLevelItem(row);
+                const QString text = item->text(0);
+                const QRect cell = table->visualRect(table->model()->index(row, 0));
+                const int room = cell.width() - 2 * margin;
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, room, 10000), table->wordWrap() ? Qt::TextWordWrap : 0, text);
+                if ((needed.width() > room || needed.height() > cell.height()) && item->toolTip(0) != text)
+                    cut << QString("%1 needs %2x%3, has %4x%5")
+                               .arg(text)
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(room)
+                               .arg(cell.height());
+            }
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
     }
 };

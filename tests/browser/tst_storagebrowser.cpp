@@ -5,6 +5,7 @@
 // loopback quotes service with the sample storage.
 
 #include "SampleStore.h"
+#include "support/DialogAnswers.h"
 #include "support/LateService.h"
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
@@ -436,7 +437,7 @@ private slots:
                 QString text;
                 for (const QLabel *label : box->findChildren<QLabel *>())
                     text += label->text();
-                // The box keeps the text's spaces as non-breaking ones.
+                // Blanks compared as blanks, breaking or not.
                 texts << text.replace(QChar::Nbsp, QLatin1Char(' '));
             }
             return texts;
@@ -747,7 +748,7 @@ private slots:
         QCOMPARE(pane.symbols(), QStringList({"ACME.IMP"}));
         QCOMPARE(storedDates("ACME.IMP").size(), 4);
         QCOMPARE(ModalAnswers::pending(), 0);
-        // Rich text keeps its blanks as non-breaking ones.
+        // Blanks compared as blanks, breaking or not.
         const QString shown = ModalAnswers::asked().last().replace(QChar::Nbsp, QLatin1Char(' '));
         QVERIFY2(shown.contains("listed more than once") && shown.contains("Left out: entry 2 (F3.DAT)"),
                  qPrintable(shown));
@@ -755,6 +756,30 @@ private slots:
         const QStringList requests = m_service->newRequests();
         QVERIFY2(requests.filter("GLBX").isEmpty(), qPrintable(requests.join('\n')));
         QVERIFY(!QFile::exists(storage() + "GLBX.IMP.csv"));
+    }
+
+    // A failure message that names a file with a long name wraps at its
+    // blanks like any message, instead of running across the screen.
+    void aMessageNamingALongFileWraps()
+    {
+        seedLastList("");
+        Pane pane;
+        const QString file = m_files.filePath("prices of a company whose name goes on and on, exported from "
+                                              "the old program at the end of the year.csv");
+        QVERIFY(TestSupport::writeFile(file, "no prices\n"));
+        ModalAnswers::push(QStringList{file});
+        int width = 0;
+        QString shown;
+        TestSupport::whenModalShows("QVWidgets::MessageBox", [&](QWidget *box) {
+            width = box->width();
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                shown += label->text();
+            box->close();
+        });
+        pane.slotImportOrvantaFilesOverwrite();
+        shown.replace(QChar::Nbsp, QLatin1Char(' '));
+        QVERIFY2(shown.contains("the end of the year.csv"), qPrintable(shown));
+        QVERIFY2(width > 0 && width <= 600, qPrintable(QString("%1 wide").arg(width)));
     }
 
     // Failure messages show names from outside as they are, never as markup.

@@ -18,8 +18,10 @@
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace QVBexorView;
@@ -198,6 +200,66 @@ private slots:
         QLocale::setDefault(QLocale::c());
         QCOMPARE(computed, periods);
         QCOMPARE(field->value(), double(periods.last()));
+    }
+
+    // A field is at most 60 pixels wide, so a long number shows only in
+    // part; the whole number is then in its tooltip, in the user's locale,
+    // also after a change. The room is measured as the field's line edit
+    // lays it out once the dialog is shown.
+    void wholeNumbersReachTheReader_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<float>("value");
+        QTest::addColumn<double>("changed");
+        for (const char *locale : {"en_US", "de_DE", "ru_RU"}) {
+            QTest::newRow(qPrintable(QString("%1 -100").arg(locale))) << locale << -100.0f << 1000.5;
+            QTest::newRow(qPrintable(QString("%1 1000.5").arg(locale))) << locale << 1000.5f << -100.0;
+            QTest::newRow(qPrintable(QString("%1 -1000000").arg(locale))) << locale << -1000000.0f << 14.0;
+            QTest::newRow(qPrintable(QString("%1 7 digits and decimals").arg(locale)))
+                << locale << 9876543.0f << -9876543.0;
+            QTest::newRow(qPrintable(QString("%1 short").arg(locale))) << locale << 14.0f << -0.125;
+        }
+    }
+
+    void wholeNumbersReachTheReader()
+    {
+        QFETCH(QString, locale);
+        QFETCH(float, value);
+        QFETCH(double, changed);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
+        StubMA layer;
+        layer.setReader(dailyReader(10));
+        layer.parameters()["Period"] = value;
+        IndicatorDialog dialog(&layer, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QDoubleSpinBox *field = dialog.parameterFields().first();
+        QVERIFY(field->width() <= 60);
+        QLocale shown(locale);
+        shown.setNumberOptions(QLocale::OmitGroupSeparator);
+        const QString whole = shown.toString(double(value), 'f', field->decimals());
+        QCOMPARE(field->text(), whole);
+        auto readable = [field](const QString &text) {
+            QLineEdit *edit = field->findChild<QLineEdit *>();
+            const QMargins margins = edit->textMargins();
+            // QLineEdit keeps two pixels on either side of its text.
+            const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * 2;
+            const int needed = QFontMetrics(edit->font()).horizontalAdvance(text);
+            if (needed <= room || field->toolTip() == text)
+                return QString();
+            return QString("\"%1\" needs %2 pixels, has %3, tooltip \"%4\"")
+                .arg(text).arg(needed).arg(room).arg(field->toolTip());
+        };
+        QString cut = readable(whole);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+
+        field->setValue(changed);
+        cut = readable(field->text());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     void aColourChangeKeepsTheParameters_data()

@@ -2,6 +2,7 @@
 
 #include "VTools/Clock.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,6 +117,24 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+ProgramStyleSheet::ProgramStyleSheet()
+{
+    const QByteArray bytes = readFile(sourcePath(QStringLiteral("resources/shell/OVStyle/simple.qss")));
+    if (bytes.isEmpty())
+        return;
+    // As start-up reads it: Latin-1, pictures named from the resources.
+    QString text = QString::fromLatin1(bytes);
+    text.replace(QLatin1String("../OVStyle/"), QLatin1String(":/OVStyle/"));
+    qApp->setStyleSheet(text);
+    m_bSet = true;
+}
+
+ProgramStyleSheet::~ProgramStyleSheet()
+{
+    if (m_bSet)
+        qApp->setStyleSheet(QString());
 }
 
 QString sourcePath(const QString &relative)

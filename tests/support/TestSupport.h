@@ -76,6 +76,25 @@ public:
     void set(const QDateTime &moment);
 };
 
+// The program's style sheet (resources/shell/OVStyle/simple.qss), set on
+// the application as start-up sets it until the guard goes, for tests that
+// measure texts as the user sees them: under a style sheet a widget takes
+// the application's font instead of a font given to its class.
+class ProgramStyleSheet
+{
+public:
+    ProgramStyleSheet();
+    ~ProgramStyleSheet();
+    ProgramStyleSheet(const ProgramStyleSheet &) = delete;
+    ProgramStyleSheet &operator=(const ProgramStyleSheet &) = delete;
+
+    // False when the file could not be read (nothing was set).
+    bool isSet() const { return m_bSet; }
+
+private:
+    bool m_bSet = false;
+};
+
 // Reads a whole file; empty when it cannot be read.
 QByteArray readFile(const QString &path);
 // Writes a whole file, creating its folder; false on failure.

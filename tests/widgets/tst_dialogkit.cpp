@@ -5,11 +5,14 @@
 #include "widgets/InputDialog.h"
 #include "widgets/MessageBox.h"
 #include "widgets/TopWidget.h"
+#include "widgets/TranslationsManager.h"
 
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -18,6 +21,7 @@
 using QVWidgets::InputDialog;
 using QVWidgets::MessageBox;
 using QVWidgets::TopWidget;
+using QVWidgets::TranslationsManager;
 using TestSupport::whenModalShows;
 
 namespace {
@@ -411,6 +415,72 @@ private slots:
         } else {
             QVERIFY(box.rect().contains(QRect(label->mapTo(&box, QPoint()), label->size())));
         }
+    }
+
+    // A long message wraps to a measure read at a glance instead of running
+    // across the screen on one line, in each language, and keeps all of its
+    // text. 600 pixels hold the 70 characters or so of a comfortable line
+    // in the program's fonts, with the icon and the margins beside them.
+    void messageBoxKeepsAReadableWidth_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wraps");
+        const QString path = QStringLiteral("/home/user/.local/share/Orvanta2/Storage/")
+                             + QStringLiteral("VeryLongFolderName/").repeated(8) + QStringLiteral("AAPL.csv");
+        for (const char *language : {"en", "de", "ru"}) {
+            // What the data editor says when it refuses to save, and what
+            // "New Indicator" says to a name that cannot be a script's.
+            QTest::newRow(qPrintable(QString("%1 refused save").arg(language)))
+                << language << "QVBexorData::EditCsvDialog|The data for %1 could not be saved: %2|AAPL|"
+                                "the prices are being updated. Save again when the update has ended."
+                << true;
+            QTest::newRow(qPrintable(QString("%1 refused script name").arg(language)))
+                << language << "QVBexorView::IndicatorFactoryWidget|\"%1\" cannot name a script. The name before "
+                               "the first dot is the script's variable: it starts with a letter, \"_\" or \"$\", "
+                               "holds only letters, digits, \"_\" and \"$\", and is no word of the script "
+                               "language.|1st"
+                << true;
+        }
+        QTest::newRow("rich text") << "en" << "<b>" + QStringLiteral("word ").repeated(60) + "</b>" << true;
+        QTest::newRow("a path with its sentence") << "en" << "The file " + path + " could not be read." << true;
+        QTest::newRow("a short text") << "en" << "Save the changes?" << false;
+    }
+
+    void messageBoxKeepsAReadableWidth()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(bool, wraps);
+        TranslationsManager::instance()->setTranslation(language);
+        const auto english = qScopeGuard([] { TranslationsManager::instance()->setTranslation("en"); });
+        // context|source|arguments...: the program's text in the language.
+        const QStringList parts = text.split('|');
+        if (parts.size() > 1) {
+            text = QCoreApplication::translate(qPrintable(parts.at(0)), qPrintable(parts.at(1)));
+            for (int i = 2; i < parts.size(); ++i)
+                text = text.arg(QCoreApplication::translate(qPrintable(parts.at(0)), qPrintable(parts.at(i))));
+            QVERIFY(language == "en" || text != parts.at(1));
+        }
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
+        MessageBox box(MessageBox::Critical, "Error", text, MessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY2(box.width() <= 600, qPrintable(QString("box %1 wide").arg(box.width())));
+
+        QLabel *label = nullptr;
+        for (QLabel *candidate : box.findChildren<QLabel *>())
+            label = candidate->text().isEmpty() ? label : candidate;
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->wordWrap(), wraps);
+        // All of it in view, without scrolling.
+        QVERIFY(label->width() >= label->minimumSizeHint().width());
+        QVERIFY(label->height() >= (wraps ? label->heightForWidth(label->width()) : label->sizeHint().height()));
+        QWidget *frame = label->parentWidget();
+        QVERIFY(QRect(QPoint(), frame->size()).contains(label->geometry()));
+        QVERIFY(box.rect().contains(QRect(frame->mapTo(&box, QPoint()), frame->size())));
     }
 
     void getTextCancelledKeepsTheText()
