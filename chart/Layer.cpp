@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -64,15 +65,45 @@ QString fixedText(double value, int places)
     return QString::number(shown, 'f', places);
 }
 
-// `value` in exponent form with `places` decimals. Nought reads alike in
-// every form and is written "0": as "0.00e+00" it would be the widest
-// number of a scale of millionths from 0, and the others would lose a place
-// to fit beside it.
-QString exponentText(float value, int places)
+// `text` with its exponent written short: no "+" and no leading zero
+// ("-1.65e-6" for "-1.65e-06", "2.55e19" for "2.55e+19"). The margin holds
+// a negative millionth's third significant digit only so.
+QString shortExponent(QString text)
+{
+    const int e = text.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return text;
+    int digit = e + 1;
+    if (digit < text.size() && text.at(digit) == QLatin1Char('+'))
+        text.remove(digit, 1);
+    else if (digit < text.size() && text.at(digit) == QLatin1Char('-'))
+        ++digit;
+    while (digit + 1 < text.size() && text.at(digit) == QLatin1Char('0'))
+        text.remove(digit, 1);
+    return text;
+}
+
+// Whether `text` has its exponent written short: the usual form always
+// gives it a sign and two digits.
+bool hasShortExponent(const QString &text)
+{
+    const int e = text.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return false;
+    const QString exponent = text.mid(e + 1);
+    return exponent.size() < 3 || (exponent.at(0) != QLatin1Char('+') && exponent.at(0) != QLatin1Char('-'));
+}
+
+// `value` in exponent form with `places` decimals, its exponent written
+// short where `brief`. Nought reads alike in every form and is written "0":
+// as "0.00e+00" it would be the widest number of a scale of millionths from
+// 0, and the others would lose a place to fit beside it.
+QString exponentText(float value, int places, bool brief = false)
 {
     if (value == 0.0f)
         return QStringLiteral("0");
-    return QString::number(double(value), 'e', places);
+    const QString text = QString::number(double(value), 'e', places);
+    return brief ? shortExponent(text) : text;
 }
 
 // Whether no number of a scale reads as the one next to it.
@@ -217,13 +248,16 @@ QString badgeText(float value, const QStringList &scale, const QFontMetrics &met
     const QChar form = formOf(top);
     const int places = placesOf(top);
     const double place = coarsestPlace(scale);
+    // A scale whose exponents are written short has its badge written so.
+    const bool brief = std::any_of(scale.cbegin(), scale.cend(), hasShortExponent);
     const auto fits = [&](const QString &text) { return inkWidth(metrics, text) <= room; };
     const auto fineAsTheScale = [&](const QString &text) {
         double read = 0.0;
         double worth = 0.0;
         return readScaleText(text, &read, &worth) && std::abs(read - double(value)) <= 0.5 * place * (1.0 + 1e-6);
     };
-    const QString text = QString::number(value, 'g', 6);
+    const QString general = QString::number(value, 'g', 6);
+    const QString text = brief ? shortExponent(general) : general;
     // Nought reads alike in every form.
     if (fits(text) && (value == 0.0f || formOf(text) == form) && fineAsTheScale(text))
         return text;
@@ -232,7 +266,7 @@ QString badgeText(float value, const QStringList &scale, const QFontMetrics &met
     std::function<QString(int)> written = [&](int decimals) { return fixedText(double(value), decimals); };
     if (form == QLatin1Char('e')) {
         most = 4;
-        written = [&](int decimals) { return exponentText(value, decimals); };
+        written = [&](int decimals) { return exponentText(value, decimals, brief); };
     } else if (form != QLatin1Char('.')) {
         most = 2;
         const double size = std::pow(1000.0, QStringLiteral("KMBT").indexOf(form) + 1);
@@ -424,10 +458,10 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         }
         return true;
     };
-    const auto exponent = [&](int digits) {
+    const auto exponent = [&](int digits, bool brief = false) {
         QStringList texts;
         for (float value : values)
-            texts << exponentText(value, digits);
+            texts << exponentText(value, digits, brief);
         return texts;
     };
 
@@ -449,8 +483,26 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         }
         return farthest;
     };
+    // Whether each number reads within half a percent of the largest of
+    // its value.
+    const auto keeps = [&](const QStringList &texts) {
+        for (int i = 0; i < texts.size(); ++i) {
+            double read = 0.0;
+            double place = 0.0;
+            if (readScaleText(texts.at(i), &read, &place) && std::abs(read - double(values.at(i))) > 0.005 * largest)
+                return false;
+        }
+        return true;
+    };
+    // Numbers a cent or more apart read within half a percent of the
+    // largest: decimals and units keep them so by themselves, a mantissa of
+    // one place need not (1.02e20 of 0 to 3e20 would read "1.0e+20").
     const auto nearEnough = [&](const QStringList &texts) {
-        return !fine || offLine(texts) <= 0.1 * spacing * (1.0 + 1e-6);
+        if (fine)
+            return offLine(texts) <= 0.1 * spacing * (1.0 + 1e-6);
+        return std::none_of(texts.cbegin(), texts.cend(),
+                            [](const QString &text) { return formOf(text) == QLatin1Char('e'); })
+               || keeps(texts);
     };
 
     int places = decimals;
@@ -485,13 +537,21 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         // lines, or as many as the margin holds; the decimals stay where
         // that form stands them no nearer. At least one place, as
         // scaleTexts writes the form, where it fits: beside an exact "0" a
-        // pane's max of 0.0000052 would else read "5e-06".
+        // pane's max of 0.0000052 would else read "5e-06". Where a place
+        // more is wider than the margin, the whole scale takes it with its
+        // exponents written short ("-1.65e-6" for -1.647e-06, whose
+        // "-1.6e-06" stands a third of a step off its line).
         const QStringList decimal = kept;
         kept.clear();
+        bool brief = false;
         const auto exponentKept = [&](int digits) {
-            const QStringList texts = exponent(digits);
+            QStringList texts = exponent(digits, brief);
             if (!fineEnough(coarsestPlace(texts), spacing) || !readApart(texts))
                 return true;
+            if (!fitAll(texts) && !brief) {
+                brief = true;
+                texts = exponent(digits, brief);
+            }
             if (!fitAll(texts))
                 return false; // more places are wider still
             kept = texts;
@@ -513,15 +573,6 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
     // row. The numbers are then written as far as the margin holds them, a
     // flat scale's with the fewest decimals that keep its value; where that
     // loses them (millionths rounded to 0.00000), in exponent form.
-    const auto keeps = [&](const QStringList &texts) {
-        for (int i = 0; i < texts.size(); ++i) {
-            double read = 0.0;
-            double place = 0.0;
-            if (readScaleText(texts.at(i), &read, &place) && std::abs(read - double(values.at(i))) > 0.005 * largest)
-                return false;
-        }
-        return true;
-    };
     QStringList texts;
     if (flat) {
         for (; places <= kMostDecimals; ++places) {

@@ -110,12 +110,14 @@ public:
     // form. Numbers less than 0.01 apart take more places still, as far as
     // the margin holds them, until each reads within a tenth of the spacing
     // of its value, or in exponent form where that stands them nearer than
-    // the decimals the margin holds. Where nothing the margin holds tells them
-    // apart, they are written as far as it holds them and of numbers that
-    // read the same only the lowest stands, the others left out (an empty
-    // text), but the last (top) number always stands. A flat scale reads
-    // as its one value on every number, with the fewest decimals that keep
-    // it.
+    // the decimals the margin holds; a place the margin holds only with the
+    // exponents written short ("-1.65e-6", "2.55e19") is taken so, by every
+    // number alike. In exponent form, numbers a cent or more apart read within
+    // half a percent of the largest. Where nothing the margin holds tells them
+    // apart, they are written as far as it holds them and of numbers that read
+    // the same only the lowest stands, the others left out (an empty text), but
+    // the last (top) number always stands. A flat scale reads as its one value
+    // on every number, with the fewest decimals that keep it.
     static QStringList scaleTextsApart(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
                                        int room);
     // The scale numbers drawScaleNumbers writes, from min upward and max

@@ -573,10 +573,12 @@ private slots:
         QTest::newRow("an indicator in millionths, 230 high")
             << -0.0000026f << 0.0000031f << -1 << 230
             << QStringList({"-2.6e-06", "-1.8e-06", "-9.1e-07", "-7.2e-08", "7.7e-07", "1.6e-06", "3.1e-06"});
+        // Taller, one place more stands each number within a tenth of the
+        // spacing of its line; the margin holds it with the exponents short.
         QTest::newRow("an indicator in millionths, 460 high")
             << -0.0000026f << 0.0000031f << -1 << 460
-            << QStringList({"-2.6e-06", "-2.2e-06", "-1.8e-06", "-1.3e-06", "-9.1e-07", "-4.9e-07", "-7.2e-08",
-                            "3.5e-07", "7.7e-07", "1.2e-06", "1.6e-06", "2.0e-06", "2.5e-06", "3.1e-06"});
+            << QStringList({"-2.60e-6", "-2.18e-6", "-1.76e-6", "-1.34e-6", "-9.15e-7", "-4.93e-7", "-7.22e-8",
+                            "3.49e-7", "7.70e-7", "1.19e-6", "1.61e-6", "2.03e-6", "2.46e-6", "3.10e-6"});
         QTest::newRow("a script's -1e-30 to 1e-30")
             << -1e-30f << 1e-30f << -1 << 460
             << QStringList({"-1.0e-30", "-8.5e-31", "-7.0e-31", "-5.6e-31", "-4.1e-31", "-2.6e-31", "-1.1e-31",
@@ -726,14 +728,14 @@ private slots:
             << -8.4615e-05f << "-8.5e-05" << false << -1.2e-04f << -2.0e-05f << 100;
         QTest::newRow("ten-thousandths") << 0.000123456f << "0.00012" << false << middle << middle << 100;
         QTest::newRow("a negative accumulated volume") << -3589776.0f << "-3.59M" << false << middle << middle << 100;
-        QTest::newRow("beyond trillions") << 3.0e18f << "3e+18" << false << middle << middle << 100;
+        QTest::newRow("beyond trillions") << 3.0e18f << "3e18" << false << middle << middle << 100;
         QTest::newRow("negative billions") << -1.2345679e9f << "-1.23B" << false << middle << middle << 100;
         // A coin in ten-thousandths, whose scale the margin holds only in
         // exponent form: "0.00052" would lie above its top number.
         QTest::newRow("0.000515 among 0.000512 to 0.000519, 230 high")
-            << 0.000515f << "5.15e-04" << true << 0.000512f << 0.000519f << 230;
+            << 0.000515f << "5.150e-4" << true << 0.000512f << 0.000519f << 230;
         QTest::newRow("0.000515 among 0.000512 to 0.000519, 460 high")
-            << 0.000515f << "5.15e-04" << true << 0.000512f << 0.000519f << 460;
+            << 0.000515f << "5.150e-4" << true << 0.000512f << 0.000519f << 460;
         // A short pane of millionths reads in exponent form with its badge.
         for (int height : {45, 60, 80}) {
             QTest::addRow("2.98e-05 among 0.000012 to 0.000030, %d high", height)
@@ -745,6 +747,10 @@ private slots:
             << 1.2e-06f << "1.2e-06" << false << 0.0f << 1.8e-06f << 400;
         QTest::newRow("-2.6e-06 among -5.2e-06 to 0, 115 high")
             << -2.6e-06f << "-2.6e-06" << false << -5.2e-06f << 0.0f << 115;
+        // Beside a scale whose exponents are written short, so is the badge.
+        QTest::newRow("-1.647e-06 among -1.8e-06 to 0, 400 high")
+            << -1.647e-06f << "-1.65e-6" << false << -1.8e-06f << 0.0f << 400;
+        QTest::newRow("1.02e20 among 0 to 3e20, 400 high") << 1.02e20f << "1.02e20" << false << 0.0f << 3e20f << 400;
     }
 
     void badgeTextFitsTheView()
@@ -996,6 +1002,17 @@ private slots:
         QTest::newRow("tiny from 0 to 5.2e-06, 30 high") << false << 0.0f << 5.2e-06f << 30 << -1;
         QTest::newRow("tiny across 0, 400 high") << false << -3e-07f << 1.2e-06f << 400 << -1;
         QTest::newRow("0 to a billion, 400 high") << false << 0.0f << 1.0e9f << 400 << -1;
+        // Tiny values on a tall pane, or negative ones, need a place more
+        // than the margin holds with the exponent's sign and leading zero:
+        // the whole scale is written with the exponent short ("-1.65e-6").
+        for (int height : {460, 680})
+            QTest::addRow("tiny across 0, %d high", height) << false << -3e-07f << 1.2e-06f << height << -1;
+        QTest::newRow("price, tiny across 0, 680 high") << true << -3e-07f << 1.2e-06f << 680 << -1;
+        QTest::newRow("tiny to 0, 400 high") << false << -1.8e-06f << 0.0f << 400 << -1;
+        QTest::newRow("tiny around 0, 800 high") << false << -5e-08f << 5e-08f << 800 << -1;
+        QTest::newRow("tiny, all negative, 400 high") << false << -2e-05f << -1e-05f << 400 << -1;
+        QTest::newRow("price, tiny, all negative, 400 high") << true << -2e-05f << -1e-05f << 400 << -1;
+        QTest::newRow("0 to 3e20, 400 high") << false << 0.0f << 3e20f << 400 << -1;
     }
 
     // Every scale number lies whole in the 45-pixel margin, its ink
