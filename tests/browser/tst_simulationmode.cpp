@@ -339,7 +339,7 @@ private slots:
             if (fired.isValid() && step == 0) {
                 QCOMPARE(answers.asked().size(), 1);
                 QVERIFY(pane.simulator()->report().contains(
-                    "End Value  : 0 (Date: " + fired.toString(Qt::TextDate) + ")"));
+                    "End Value  : 0 (Date: " + fired.toString("M/d/yyyy") + ")"));
                 QVERIFY(!pane.simulator()->buyButton()->isChecked());
                 break;
             }
@@ -352,7 +352,7 @@ private slots:
             pane.simulator()->buyButton()->click();
             QCOMPARE(pane.simulator()->profit(), 0.0f);
             QVERIFY(pane.simulator()->report().contains(
-                "Start Value: " + QString::number(double(bought), 'g', 6) + " (Date: " + newest.toString(Qt::TextDate)));
+                "Start Value: " + QString::number(double(bought), 'g', 6) + " (Date: " + newest.toString("M/d/yyyy")));
         }
         DialogAnswers leave({QVWidgets::MessageBox::Yes});
         pane.simulatorButton()->click();
