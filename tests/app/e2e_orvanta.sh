@@ -22,7 +22,11 @@
 # level on a row in sight. A third run shows a coin moving
 # in millionths over a MACD pane whose neighbouring numbers read apart, and,
 # scrolled to its newest bars, which all stand at one price, those bars on
-# the price view's middle rows.
+# the price view's middle rows. A fourth run in Russian and a fifth in
+# German show date axes whose labels stand apart, also one zoom step in; the
+# Russian stock list's header cut by its sort arrow gives its whole text in a
+# tooltip, and the German company information tells its long row names
+# apart.
 # Both runs must print nothing of ours: no debug trace, no warning. Every
 # site setting names the run's own loopback service, which must see the
 # start's requests: nothing goes to the default port.
@@ -211,6 +215,56 @@ numbers_apart() {
     differing=$(compare -metric AE upper.png lower.png null: 2>&1 || true)
     if (( ${differing%.*} == 0 )); then alike="rows ${numbers[k - 1]} and ${numbers[k]}"; return 1; fi
   done
+}
+
+# Finds in a picture the lines of dark text on a light field: runs of
+# pixel rows holding dark ink; prints the first row and the height of each.
+dark_lines() {
+  convert "$1" -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4/p' \
+    | awk '{ if ($2 < 110 && $3 < 110 && $4 < 110) ink[$1] = 1; if ($1 > h) h = $1 }
+           END { top = -1
+                 for (y = 0; y <= h + 1; y++) {
+                   if (ink[y] && top < 0) top = y
+                   if (!ink[y] && top >= 0) { print top, y - top; top = -1 }
+                 } }'
+}
+
+# Whether no two neighbouring lines of dark text in a picture show the same
+# pixels; sets $alike to the first pair that is the same and $lines to how
+# many lines there are.
+lines_apart() {
+  local tops=() heights=() top height k
+  while read -r top height; do tops+=("$top"); heights+=("$height"); done < <(dark_lines "$1")
+  lines=${#tops[@]}
+  alike=""
+  for ((k = 1; k < lines; k++)); do
+    convert "$1" -crop "x12+0+${tops[k - 1]}" +repage upper.png
+    convert "$1" -crop "x12+0+${tops[k]}" +repage lower.png
+    differing=$(compare -metric AE upper.png lower.png null: 2>&1 || true)
+    if (( ${differing%.*} == 0 )); then alike="rows ${tops[k - 1]} and ${tops[k]}"; return 1; fi
+  done
+}
+
+# Counts in a part of the screenshot (geometry WxH+X+Y) the pixels of a
+# tooltip's pale yellow field.
+tooltip_census() {
+  convert screenshot.png -crop "$1" +repage -depth 8 txt:- \
+    | sed -n 's/^[0-9]*,[0-9]*: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' \
+    | awk '$1 >= 240 && $2 >= 240 && $3 >= 170 && $3 <= 235 { n++ } END { print n + 0 }'
+}
+
+# Checks the date axis of the window at $x,$y: its labels stand apart, as
+# one long run of text would not; $1 names the run. A language whose dates
+# are long labels every second tick, so a label may take the whole pitch:
+# two labels that touch make a run of more than a hundred pixels.
+axis_apart() {
+  local labels widest
+  import -window root screenshot.png
+  keep "date-axis-$1"
+  read -r labels widest < <(axis_labels "365x12+$((x + 390))+$((y + 533))")
+  (( labels >= 2 && widest <= 80 )) \
+    || { echo "the $1 date axis labels run together ($labels labels apart, the widest $widest pixels)"; exit 1; }
 }
 
 # Takes screenshots, for up to ten seconds, until the value margin in a part
@@ -571,6 +625,63 @@ done
 keep flat
 (( rows >= 2 && last - first <= 6 && first >= 160 && last <= 200 )) \
   || { echo "the coin's flat bars do not show on the middle rows ($rows rows of bars, from $first to $last)"; exit 1; }
+quit
+
+# Fourth start, in Russian (the language setting, under the C locale): the
+# samples again, with candles over an RSI pane.
+printf 'ADS.DE;MAN.DE;AAPL;MSFT;UTX' > "$support/lastknown.sym"
+sed -i 's/^selecteditem=.*/selecteditem=0/' "$settings"
+sed -i 's/<Indicator name="MACD">/<Indicator name="RSI">/; s/<Zoom>.*<\/Zoom>/<Zoom>1<\/Zoom>/' "$support/lasttemplate.tt"
+sed -i '/^Language=/d; s/^Width=.*/Width=800/; s/^Height=.*/Height=600/' "$settings"
+echo 'Language=ru' >> "$settings"
+start
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }')"
+axis_apart "Russian"
+# A zoom step by the first of the two zoom buttons.
+xdotool mousemove $((x + 704)) $((y + 49)) click 1
+sleep 1
+axis_apart "Russian, a zoom step"
+# The list's header "Символ" is cut by its sort arrow: the pointer resting
+# on it brings the whole text in a tooltip.
+xdotool mousemove $((x + 60)) $((y + 151))
+sleep 0.3
+xdotool mousemove $((x + 62)) $((y + 151))
+for _ in $(seq 1 10); do
+  sleep 0.5
+  import -window root screenshot.png
+  tip=$(tooltip_census "200x60+$((x + 40))+$((y + 151))")
+  if (( tip >= 300 )); then break; fi
+done
+keep header-tooltip-ru
+(( tip >= 300 )) || { echo "no tooltip with the whole header text under the pointer ($tip pixels of its field)"; exit 1; }
+xdotool mousemove $((x + 600)) $((y + 300))
+quit
+
+# Fifth start, in German: the date axis, and the company information of the
+# selected row, whose three long rows of estimated earnings read apart.
+sed -i 's/^Language=.*/Language=de/' "$settings"
+start
+eval "$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print "x=" $4 } /Absolute upper-left Y/ { print "y=" $4 }')"
+axis_apart "German"
+# Zoom steps by the second button, three of them.
+for _ in 1 2 3; do xdotool mousemove $((x + 728)) $((y + 49)) click 1; sleep 0.5; done
+sleep 0.5
+axis_apart "German, three zoom steps"
+# The selected row's menu (its triangle), third entry: Info.
+xdotool mousemove $((x + 12)) $((y + 168)) click 1
+sleep 1
+xdotool mousemove $((x + 42)) $((y + 258)) click 1
+info=$(window_titled "Orvanta2 Info") || { echo "no company information"; exit 1; }
+sleep 1
+eval "$(xwininfo -id "$info" | awk '/Absolute upper-left X/ { print "ix=" $4 } /Absolute upper-left Y/ { print "iy=" $4 }')"
+import -window root screenshot.png
+keep info-de
+# The names column, from the row below the header to the table's foot.
+convert screenshot.png -crop "220x270+$((ix + 33))+$((iy + 86))" +repage names.png
+lines_apart names.png
+(( lines >= 10 )) || { echo "the company information shows $lines lines of row names"; exit 1; }
+[[ -z "$alike" ]] || { echo "the company information shows one row name twice ($alike)"; exit 1; }
+# The program quits with the dialog open, as at a logout.
 quit
 echo "orvanta showed its window, kept its state and quit cleanly"
 INNER
