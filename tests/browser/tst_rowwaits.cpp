@@ -396,6 +396,106 @@ private slots:
         QCOMPARE(pane.currentReader()->lastDate(), QDate(2018, 1, 3));
         QCOMPARE(pane.progressRow()->label()->text(), QStringLiteral("5 Items"));
     }
+
+    // Info on a symbol without a record, whose record comes late: the wait
+    // shows with a Stop; letters typed meanwhile do not reach the list
+    // behind it. Stop or Escape end the wait at once, and no dialog follows.
+    void infoShowsItsWaitAndKeepsKeysFromTheList_data()
+    {
+        QTest::addColumn<QString>("during");
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("letters typed") << "msft" << "COKE";
+        QTest::newRow("Stop") << "stop" << "COKF";
+        QTest::newRow("Escape") << "escape" << "COKG";
+    }
+
+    void infoShowsItsWaitAndKeepsKeysFromTheList()
+    {
+        QFETCH(QString, during);
+        QFETCH(QString, symbol);
+        setTimeoutSeconds(10);
+        Service service;
+        service.fundamentalsMs = 1500;
+        Pane pane;
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        StockList *list = pane.stockList();
+        QTRY_COMPARE(list->selectedItems().size(), 1);
+        QTest::qWait(100);
+        pane.opened.clear();
+        QTreeWidgetItem *row = list->createItem();
+        row->setText(StockList::SymbolColumn, symbol);
+        pane.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pane));
+        list->setFocus();
+        {
+            // Selected without opening it: an opening would fetch its record.
+            const QSignalBlocker quiet(list);
+            list->setCurrentItem(row);
+            list->clearSelection();
+            row->setSelected(true);
+        }
+        QVERIFY(QVBexorData::MetaData::needsDownload(symbol));
+        const int openings = pane.opened.size();
+
+        bool waitShown = false;
+        bool stopShown = false;
+        QString infoHeader;
+        QTimer::singleShot(300, &pane, [&] {
+            QWidget *wait = QApplication::activeModalWidget();
+            waitShown = wait && wait->isVisible() && !qobject_cast<QVBexorBrowser::InfoDialog *>(wait);
+            QPushButton *stop = nullptr;
+            if (wait) {
+                for (QPushButton *button : wait->findChildren<QPushButton *>())
+                    if (button->isVisible() && button->text().contains("Stop"))
+                        stop = button;
+            }
+            stopShown = stop != nullptr;
+            if (during == QLatin1String("stop") && stop) {
+                QTest::mouseClick(stop, Qt::LeftButton);
+            } else if (during == QLatin1String("escape")) {
+                if (QWindow *window = QGuiApplication::focusWindow())
+                    QTest::keyClick(window, Qt::Key_Escape);
+            } else {
+                // Typed as a user types: into the window that has the focus,
+                // and into the list's window, whatever that is.
+                for (QWindow *window : {QGuiApplication::focusWindow(), pane.windowHandle()}) {
+                    for (const QChar letter : during) {
+                        if (window)
+                            QTest::keyClick(window, letter.toLatin1());
+                    }
+                }
+            }
+        });
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, &pane, [&] {
+            if (auto *info = qobject_cast<QVBexorBrowser::InfoDialog *>(QApplication::activeModalWidget())) {
+                infoHeader = info->header()->text();
+                info->reject();
+            }
+        });
+        poll.start();
+        QElapsedTimer clock;
+        clock.start();
+        list->showInfo();
+        const qint64 waited = clock.elapsed();
+        QTest::qWait(100);
+        poll.stop();
+
+        QVERIFY(waitShown);
+        QVERIFY(stopShown);
+        if (during == QLatin1String("msft")) {
+            QVERIFY2(infoHeader.contains(symbol), qPrintable(infoHeader));
+        } else {
+            QVERIFY2(waited < 1000, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+            QCOMPARE(infoHeader, QString());
+        }
+        QCOMPARE(list->selectedItems().size(), 1);
+        QCOMPARE(list->selectedItems().first(), row);
+        QCOMPARE(pane.opened.size(), openings);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
 };
 
 ORVANTA_APP_TEST_MAIN(TestRowWaits)
