@@ -136,6 +136,9 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     m_pProgress->label()->setFrameShape(QFrame::WinPanel);
     m_pProgress->label()->setFrameShadow(QFrame::Sunken);
     m_pProgress->label()->setLineWidth(1);
+    // A failed update is said in the label: a long reason is cut at the
+    // pane's width (the tool tip holds it whole) instead of widening it.
+    m_pProgress->label()->setSizePolicy(QSizePolicy::Ignored, m_pProgress->label()->sizePolicy().verticalPolicy());
 
     connect(m_pLoadingUpdater, &DataUpdater::done, this, &StorageBrowser::slotDone);
     connect(m_pOnDemandUpdater, &DataUpdater::done, this, &StorageBrowser::slotUpdateOnDemandDone);
@@ -357,6 +360,7 @@ void StorageBrowser::slotStopWaiting()
 
 void StorageBrowser::setCountLabel()
 {
+    m_pProgress->label()->setToolTip(QString());
     m_pProgress->label()->setText(tr("%1 Items").arg(m_pStockList->topLevelItemCount()));
 }
 
@@ -1036,10 +1040,8 @@ void StorageBrowser::noteUpdate(const QString &symbol, const QString &failure)
 {
     QLabel *label = m_pProgress->label();
     if (failure.isEmpty()) {
-        if (!label->toolTip().isEmpty()) {
-            label->setToolTip(QString());
+        if (!label->toolTip().isEmpty())
             setCountLabel();
-        }
         return;
     }
     const QString text = tr("%1 not brought up to date: %2").arg(symbol, failure);

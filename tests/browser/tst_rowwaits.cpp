@@ -37,6 +37,8 @@
 #include <QUrlQuery>
 #include <QWindow>
 
+#include <memory>
+
 using QVBexorBrowser::StockList;
 using QVBexorBrowser::StorageBrowser;
 using QVWidgets::ModalAnswers;
@@ -59,6 +61,10 @@ class Service
 public:
     int historyMs = 0;
     bool silent = false;
+    // The history's connection is reset; or its reply comes a byte at a
+    // time, `dripMs` apart.
+    bool reset = false;
+    int dripMs = 0;
     QByteArray historyBody = kNewDays;
     int fundamentalsMs = 0;
     QStringList requests;
@@ -81,6 +87,23 @@ public:
     }
 
 private:
+    static void drip(QPointer<QTcpSocket> socket, const QByteArray &body, int ms)
+    {
+        const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                                 + "\r\nConnection: close\r\n\r\n" + body;
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<int>(0);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, reply, sent, timer] {
+            if (*sent >= reply.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(reply.mid((*sent)++, 1));
+        });
+        timer->start(ms);
+    }
+
     void handle(QTcpSocket *socket, const QByteArray &request)
     {
         if (socket->property("answered").toBool() || !request.contains("\r\n"))
@@ -93,6 +116,17 @@ private:
         if (target.startsWith(QLatin1String("/table.csv"))) {
             if (silent)
                 return;
+            if (reset) {
+                QTimer::singleShot(historyMs, socket, [late] {
+                    if (late)
+                        late->abort();
+                });
+                return;
+            }
+            if (dripMs > 0) {
+                drip(late, historyBody, dripMs);
+                return;
+            }
             QTimer::singleShot(historyMs, socket, [late, body = historyBody] {
                 if (late)
                     TestSupport::ReplyServer::reply(late, "200 OK", body);
@@ -208,14 +242,18 @@ private slots:
     void rowMenuActsOnItsOwnRow_data()
     {
         QTest::addColumn<QString>("entry");
-        QTest::newRow("Hide") << "&Hide";
-        QTest::newRow("Update") << "&Update";
-        QTest::newRow("Info") << "&Info";
+        QTest::addColumn<bool>("duringOpening");
+        QTest::newRow("Hide") << "&Hide" << false;
+        QTest::newRow("Update") << "&Update" << false;
+        QTest::newRow("Info") << "&Info" << false;
+        QTest::newRow("Hide, while another row's opening waits") << "&Hide" << true;
+        QTest::newRow("Update, while another row's opening waits") << "&Update" << true;
     }
 
     void rowMenuActsOnItsOwnRow()
     {
         QFETCH(QString, entry);
+        QFETCH(bool, duringOpening);
         setTimeoutSeconds(10);
         Service service;
         service.historyMs = 1500;
@@ -269,20 +307,28 @@ private slots:
             }
         });
         // Where the menu comes late, the other row is clicked in the wait.
-        QTimer::singleShot(300, &pane, [&] {
+        QTimer::singleShot(duringOpening ? 500 : 300, &pane, [&] {
             if (!clickedOther) {
                 clickedOther = true;
                 list->setCurrentItem(rowOf(list, "MSFT"));
             }
         });
         poll.start();
-        clock.start();
-        // Through the window, as a user's right button: the press, then the
-        // menu event that follows it.
-        QWindow *window = pane.windowHandle();
-        const QPoint at = windowPointOf(list, rowOf(list, "ADS.DE"));
-        QTest::mousePress(window, Qt::RightButton, {}, at);
-        QTest::mouseRelease(window, Qt::RightButton, {}, at);
+        const auto rightClick = [&] {
+            clock.start();
+            // Through the window, as a user's right button: the press, then
+            // the menu event that follows it.
+            QWindow *window = pane.windowHandle();
+            const QPoint at = windowPointOf(list, rowOf(list, "ADS.DE"));
+            QTest::mousePress(window, Qt::RightButton, {}, at);
+            QTest::mouseRelease(window, Qt::RightButton, {}, at);
+        };
+        if (duringOpening) {
+            QTimer::singleShot(200, &pane, rightClick);
+            pane.slotChartItemActivated(rowOf(list, "UTX"), StockList::SymbolColumn);
+        } else {
+            rightClick();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(menuAfter >= 0 && !list->contextMenu()->isVisible(), 8000);
         poll.stop();
 
@@ -306,6 +352,7 @@ private slots:
         QCOMPARE(list->selectedItems().first()->text(StockList::SymbolColumn), QStringLiteral("MSFT"));
         // ADS.DE was never opened: only the menu's own update asked for it.
         QCOMPARE(service.historySymbols().count("ADS.DE"), entry == QLatin1String("&Update") ? 1 : 0);
+        QCOMPARE(service.historySymbols().count("UTX"), duringOpening ? 1 : 0);
     }
 
     // Against a silent service a clicked row shows what the store holds at
@@ -315,16 +362,25 @@ private slots:
     void storedBarsShowWhileTheUpdateWaits_data()
     {
         QTest::addColumn<QStringList>("clicks");
-        QTest::newRow("one row") << QStringList{"ADS.DE"};
-        QTest::newRow("a second row during the wait") << QStringList{"ADS.DE", "MSFT"};
+        QTest::addColumn<QString>("service");
+        QTest::newRow("one row") << QStringList{"ADS.DE"} << "silent";
+        QTest::newRow("a second row during the wait") << QStringList{"ADS.DE", "MSFT"} << "silent";
+        QTest::newRow("a second row, the connection reset") << QStringList{"ADS.DE", "MSFT"} << "reset";
+        QTest::newRow("a second row, the reply dripping") << QStringList{"ADS.DE", "MSFT"} << "drip";
     }
 
     void storedBarsShowWhileTheUpdateWaits()
     {
         QFETCH(QStringList, clicks);
+        QFETCH(QString, service);
         setTimeoutSeconds(2);
-        Service service;
-        service.silent = true;
+        Service late;
+        late.silent = service == QLatin1String("silent");
+        late.reset = service == QLatin1String("reset");
+        late.historyMs = 600;
+        // A byte every 50 ms: the whole reply would take far longer than
+        // the time-out.
+        late.dripMs = service == QLatin1String("drip") ? 50 : 0;
         QMap<QString, QByteArray> stored;
         for (const QString &symbol : clicks)
             stored.insert(symbol, TestSupport::readFile(SampleStore::storage() + symbol + ".csv"));
