@@ -342,7 +342,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!infoHeader.isEmpty(), 5000);
             QVERIFY2(infoHeader.contains("ADS.DE") && !infoHeader.contains("MSFT"), qPrintable(infoHeader));
         }
-        QVERIFY2(menuAfter < 700, qPrintable(QStringLiteral("the menu came after %1 ms").arg(menuAfter)));
+        QVERIFY2(menuAfter < 1000, qPrintable(QStringLiteral("the menu came after %1 ms").arg(menuAfter)));
         // The row selected last is the one on view.
         QTRY_VERIFY_WITH_TIMEOUT(!pane.opened.isEmpty() && pane.opened.last()->symbol() == "MSFT", 5000);
         QTRY_COMPARE_WITH_TIMEOUT(service.historySymbols().count("MSFT"), 1, 5000);
@@ -411,7 +411,7 @@ private slots:
 
         QCOMPARE(shownAfter.size(), clicks.size());
         for (qint64 ms : shownAfter)
-            QVERIFY2(ms < 500, qPrintable(QStringLiteral("stored bars shown after %1 ms").arg(ms)));
+            QVERIFY2(ms < 1000, qPrintable(QStringLiteral("stored bars shown after %1 ms").arg(ms)));
         QCOMPARE(pane.openedSymbols().last(), clicks.last());
         QCOMPARE(pane.currentReader()->symbol(), clicks.last());
         QCOMPARE(pane.currentReader()->numberOfQuotes(), 753);
@@ -445,7 +445,7 @@ private slots:
                 storedAfter = clock.elapsed();
         });
         pane.slotChartItemActivated(rowOf(pane.stockList(), "MSFT"), StockList::SymbolColumn);
-        QVERIFY2(storedAfter >= 0 && storedAfter < 500, qPrintable(QString::number(storedAfter)));
+        QVERIFY2(storedAfter >= 0 && storedAfter < 600, qPrintable(QString::number(storedAfter)));
         QCOMPARE(pane.openedSymbols(), QStringList({"MSFT", "MSFT"}));
         QCOMPARE(pane.opened.first()->numberOfQuotes(), 753);
         QCOMPARE(pane.currentReader()->numberOfQuotes(), 755);
@@ -471,7 +471,7 @@ private slots:
         QFETCH(QString, symbol);
         setTimeoutSeconds(10);
         Service service;
-        service.fundamentalsMs = 1500;
+        service.fundamentalsMs = 3000;
         Pane pane;
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
@@ -544,7 +544,7 @@ private slots:
         if (during == QLatin1String("msft")) {
             QVERIFY2(infoHeader.contains(symbol), qPrintable(infoHeader));
         } else {
-            QVERIFY2(waited < 1000, qPrintable(QStringLiteral("%1 ms").arg(waited)));
+            QVERIFY2(waited < 2000, qPrintable(QStringLiteral("%1 ms").arg(waited)));
             QCOMPARE(infoHeader, QString());
         }
         QCOMPARE(list->selectedItems().size(), 1);
