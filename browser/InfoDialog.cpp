@@ -2,6 +2,7 @@
 
 #include "browser/DialogSupport.h"
 
+#include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "data/SymbolCheck.h"
@@ -10,11 +11,14 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace QVBexorBrowser {
 
@@ -87,6 +91,63 @@ private:
     QTreeView *m_pView;
 };
 
+// The wait for a record that the quotes service is asked for. Application
+// modal, so that clicks and keys meant for the windows behind it (the stock
+// list would take typed letters as a search and open the rows found) do
+// not reach them; it keeps every key itself, Escape being its Stop.
+class RecordWait : public QDialog
+{
+public:
+    explicit RecordWait(const QString &symbol)
+        : m_nOuterFetches(QVRequest::Downloader::runningCount())
+    {
+        setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Info"));
+        setWindowModality(Qt::ApplicationModal);
+        auto *text = new QLabel(
+            QVBexorBrowser::InfoDialog::tr("Fetching the fundamentals of %1 from the quotes service...").arg(symbol));
+        text->setTextFormat(Qt::PlainText);
+        m_pStop = new QPushButton(QVBexorBrowser::InfoDialog::tr("&Stop"));
+        // Return or a blank typed during the wait would press a button that
+        // has the focus: the button is only for the mouse.
+        m_pStop->setFocusPolicy(Qt::NoFocus);
+        m_pStop->setAutoDefault(false);
+        QVWidgets::Common::applyPushButtonDetails(m_pStop);
+        connect(m_pStop, &QPushButton::clicked, this, &RecordWait::stop);
+        auto *layout = new QHBoxLayout(this);
+        layout->addWidget(text, 1);
+        layout->addWidget(m_pStop);
+    }
+
+    bool isStopped() const { return m_bStopped; }
+    QPushButton *stopButton() const { return m_pStop; }
+
+    // Closing the window ends the wait as Stop does.
+    void reject() override { stop(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            stop();
+        event->accept();
+    }
+    void keyReleaseEvent(QKeyEvent *event) override { event->accept(); }
+
+private:
+    void stop()
+    {
+        if (m_bStopped)
+            return;
+        m_bStopped = true;
+        // Only the fetch this wait started; a wait it runs inside goes on.
+        QVRequest::Downloader::cancelRunning(m_nOuterFetches);
+    }
+
+    QPushButton *m_pStop = nullptr;
+    int m_nOuterFetches = 0;
+    bool m_bStopped = false;
+};
+
 } // namespace
 
 InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
@@ -125,7 +186,22 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
         // A record that could be neither read nor fetched is forgotten by
         // MetaData: then no record is current, and the fields below are
         // empty.
-        if (!metaData.makeCurrent(symbol))
+        std::unique_ptr<RecordWait> wait;
+        if (QVBexorData::MetaData::needsDownload(symbol)) {
+            wait.reset(new RecordWait(symbol));
+            wait->setObjectName(QStringLiteral("InfoDialogWait"));
+            wait->show();
+            wait->activateWindow();
+        }
+        const bool current = metaData.makeCurrent(symbol);
+        if (wait && wait->isStopped()) {
+            m_bStopped = true;
+            QVRequest::Downloader::stopCancelling();
+        }
+        wait.reset();
+        if (m_bStopped)
+            m_strError = tr("The fetch of the fundamentals of %1 was stopped.").arg(symbol);
+        else if (!current)
             m_strError = tr("No fundamentals of %1 are stored, and none could be fetched.").arg(symbol);
     }
     const bool hasRecord = m_strError.isEmpty();
@@ -168,6 +244,9 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
 
 int InfoDialog::exec()
 {
+    // The user stopped the wait: nothing to show.
+    if (m_bStopped)
+        return QDialog::Rejected;
     return DialogSupport::exec(this, nullptr, [this]() { return QDialog::exec(); });
 }
 

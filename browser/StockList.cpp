@@ -12,9 +12,11 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTextDocument>
+#include <QTimer>
 
 namespace QVBexorBrowser {
 
@@ -89,10 +91,62 @@ void StockList::contextMenuEvent(QContextMenuEvent *event)
     showContextMenu(event->globalPos());
 }
 
+void StockList::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The menu event follows the press at once; should none come, the
+        // row the press selected is opened on the next turn.
+        m_bMenuPress = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_nMenus == 0)
+                releaseOpening();
+        });
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
+void StockList::releaseOpening()
+{
+    if (!m_bMenuPress)
+        return;
+    m_bMenuPress = false;
+    emit openingReleased();
+}
+
 void StockList::showContextMenu(const QPoint &globalPos)
 {
+    // The entries act on the rows selected now: a row clicked while an
+    // entry's dialog or download waits is not what the menu was opened on.
+    const bool afterPress = m_bMenuPress;
+    const QList<QPersistentModelIndex> outerRows = m_menuRows;
+    const bool outerOpen = m_bMenuOpen;
+    m_menuRows.clear();
+    for (QTreeWidgetItem *row : selectedItems())
+        m_menuRows.append(QPersistentModelIndex(indexFromItem(row)));
+    m_bMenuOpen = true;
+    ++m_nMenus;
+    const QPointer<StockList> self(this);
     QVWidgets::Common::setMenuOpacity(m_pContextMenu);
     m_pContextMenu->exec(globalPos);
+    if (!self)
+        return;
+    --m_nMenus;
+    m_menuRows = outerRows;
+    m_bMenuOpen = outerOpen;
+    if (afterPress)
+        releaseOpening();
+}
+
+QList<QTreeWidgetItem *> StockList::actedRows() const
+{
+    if (!m_bMenuOpen)
+        return selectedItems();
+    QList<QTreeWidgetItem *> rows;
+    for (const QPersistentModelIndex &index : m_menuRows) {
+        if (QTreeWidgetItem *row = index.isValid() ? itemFromIndex(index) : nullptr)
+            rows.append(row);
+    }
+    return rows;
 }
 
 void StockList::slotContextMenuActivated(QAction *action)
@@ -111,13 +165,13 @@ void StockList::slotContextMenuActivated(QAction *action)
 
 QString StockList::firstSelectedSymbol() const
 {
-    const QList<QTreeWidgetItem *> rows = selectedItems();
+    const QList<QTreeWidgetItem *> rows = actedRows();
     return rows.isEmpty() ? QString() : rows.first()->text(SymbolColumn);
 }
 
 void StockList::deleteSelected()
 {
-    qDeleteAll(selectedItems());
+    qDeleteAll(actedRows());
 }
 
 void StockList::updateSelected()
@@ -125,7 +179,7 @@ void StockList::updateSelected()
     // The symbols first: an update runs a nested event loop, in which rows
     // can go away.
     QStringList symbols;
-    for (const QTreeWidgetItem *row : selectedItems())
+    for (const QTreeWidgetItem *row : actedRows())
         symbols.append(row->text(SymbolColumn));
     const QPointer<StockList> self(this);
     for (const QString &symbol : symbols) {
@@ -137,7 +191,7 @@ void StockList::updateSelected()
 
 void StockList::editSymbol()
 {
-    if (selectedItems().isEmpty())
+    if (actedRows().isEmpty())
         return;
     QVBexorData::EditCsvDialog dialog;
     dialog.setSymbol(firstSelectedSymbol());
@@ -146,7 +200,7 @@ void StockList::editSymbol()
 
 void StockList::expandIndex()
 {
-    if (selectedItems().isEmpty())
+    if (actedRows().isEmpty())
         return;
     const QPointer<StockList> self(this);
     QStringList chosen;
@@ -156,7 +210,7 @@ void StockList::expandIndex()
 
 void StockList::showInfo()
 {
-    if (!selectedItems().isEmpty())
+    if (!actedRows().isEmpty())
         showCompanyInfo(firstSelectedSymbol());
 }
 

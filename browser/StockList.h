@@ -9,14 +9,22 @@
 // list keeps itself sorted by the Symbol column until the user sorts by
 // another header.
 //
-// The context menu acts on the selected rows: "&Edit" opens the stored file
+// The context menu acts on the rows selected when it opened, whatever the
+// selection is by the time an entry is chosen: "&Edit" opens the stored file
 // of the first one in the data editor, "&Expand Index" asks which members of
 // an index symbol to add and sends them with addIndexSymbols(), "&Info"
 // shows a symbol's fundamentals, "&Hide" takes rows out of the list (the
 // stored data stay) and "&Update" brings each selected symbol's stored
 // series up to date, one after the other, and says why when it could not.
+//
+// A right-click selects the row under it and opens the menu at once: the
+// pane holds back opening the newly selected row (holdsOpening()) until
+// that menu has closed (openingReleased()), so the menu never waits for the
+// opening's download.
 #pragma once
 
+#include <QList>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QTreeWidget>
 
@@ -51,6 +59,10 @@ public:
     void keepSorted();
 
     void showContextMenu(const QPoint &globalPos);
+    // From a right-button press until the menu it brings has closed (or,
+    // when none came, the next turn of the event loop): a row selected
+    // meanwhile is opened only once openingReleased() has come.
+    bool holdsOpening() const { return m_bMenuPress; }
     QMenu *contextMenu() const { return m_pContextMenu; }
     QVBexorData::DataUpdater *listUpdater() const { return m_pListUpdater; }
 
@@ -66,6 +78,7 @@ signals:
     void addSymbolToCalibrator(QString symbol);
     void addIndexSymbols(QStringList symbols);
     void itemChecked(bool checked);
+    void openingReleased();
 
 public slots:
     void slotContextMenuActivated(QAction *action);
@@ -73,6 +86,7 @@ public slots:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
     // The index expansion dialog for `index`, run modally: true when the
     // user accepted, with the chosen members in `chosen`. Virtual, so tests
@@ -82,7 +96,11 @@ protected:
     virtual void showCompanyInfo(const QString &symbol);
 
 private:
+    // The rows the entries act on: those of the menu that runs its entry,
+    // as far as they are still listed; else the selected ones.
+    QList<QTreeWidgetItem *> actedRows() const;
     QString firstSelectedSymbol() const;
+    void releaseOpening();
 
     QMenu *m_pContextMenu = nullptr;
     QVBexorData::DataUpdater *m_pListUpdater = nullptr;
@@ -91,6 +109,12 @@ private:
     QAction *m_pUpdateAction = nullptr;
     QAction *m_pExpandIndexAction = nullptr;
     QAction *m_pInfoAction = nullptr;
+    // The rows selected when the menu that runs now opened; persistent
+    // indexes, since an entry's wait may take rows out of the list.
+    QList<QPersistentModelIndex> m_menuRows;
+    bool m_bMenuOpen = false;
+    int m_nMenus = 0;
+    bool m_bMenuPress = false;
 };
 
 } // namespace QVBexorBrowser

@@ -142,12 +142,16 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     m_pProgress->label()->setFrameShape(QFrame::WinPanel);
     m_pProgress->label()->setFrameShadow(QFrame::Sunken);
     m_pProgress->label()->setLineWidth(1);
+    // A failed update is said in the label: a long reason is cut at the
+    // pane's width (the tool tip holds it whole) instead of widening it.
+    m_pProgress->label()->setSizePolicy(QSizePolicy::Ignored, m_pProgress->label()->sizePolicy().verticalPolicy());
 
     connect(m_pLoadingUpdater, &DataUpdater::done, this, &StorageBrowser::slotDone);
     connect(m_pOnDemandUpdater, &DataUpdater::done, this, &StorageBrowser::slotUpdateOnDemandDone);
     connect(m_pOnDemandUpdater, &DataUpdater::done, m_pUpdateIndication, &QDialog::accept);
     connect(m_pStockList, &QTreeWidget::itemClicked, this, &StorageBrowser::slotChartItemActivated);
     connect(m_pStockList, &QTreeWidget::itemSelectionChanged, this, &StorageBrowser::slotChartItemChanged);
+    connect(m_pStockList, &StockList::openingReleased, this, &StorageBrowser::slotOpenAfterMenu);
     m_pPressedRow = new PressedRow(m_pStockList->viewport());
     connect(m_pStockList, &StockList::addIndexSymbols, this, &StorageBrowser::slotLoadIndexSymbols);
     connect(m_pAddButton, &QPushButton::clicked, this, &StorageBrowser::slotFetchChartData);
@@ -362,6 +366,7 @@ void StorageBrowser::slotStopWaiting()
 
 void StorageBrowser::setCountLabel()
 {
+    m_pProgress->label()->setToolTip(QString());
     m_pProgress->label()->setText(tr("%1 Items").arg(m_pStockList->topLevelItemCount()));
 }
 
@@ -931,26 +936,65 @@ void StorageBrowser::showMissingSymbols(const QStringList &symbols)
 // ---------------------------------------------------------------------------
 // Opening symbols.
 
-bool StorageBrowser::openSymbol(const QString &symbol)
+bool StorageBrowser::openSymbol(const QString &symbol, bool storedShown)
 {
     const quint64 opening = ++m_nOpenings;
     const QPointer<StorageBrowser> self(this);
-    // The update waits for the quotes service in a nested event loop; the
-    // series is this road's own until it is shown, so nothing done during
-    // the wait can delete it.
+    // What the store holds is on view at once (unless a click during the
+    // wait before this one showed it already); the update that may wait for
+    // the quotes service follows, and merges into the chart when it is in.
+    QVBexorData::ReaderH stored(new QVBexorData::Reader);
+    const bool hasStored = stored->load(symbol);
+    if (!m_bShown) {
+        m_currentReader = stored;
+        emit chartItemSeletected(m_currentReader);
+        return !self.isNull();
+    }
+    const int storedBars = stored->numberOfQuotes();
+    const QVBexorData::Quote storedNewest = stored->quote(storedBars - 1);
+    if (hasStored && !storedShown) {
+        m_currentReader = stored;
+        emit chartItemSeletected(m_currentReader);
+        if (!self)
+            return false;
+        if (opening != m_nOpenings)
+            return true;
+    }
+    // The update waits in a nested event loop; the series is this road's
+    // own until it is shown, so nothing done during the wait can delete it.
     QVBexorData::ReaderH reader(new QVBexorData::Reader);
-    // The failure comes inside the update's wait; the box opens after it.
-    connect(&*reader, &QVBexorData::Reader::updateFailed, this, &StorageBrowser::tellUpdateFailed,
-            Qt::QueuedConnection);
-    if (m_bShown)
-        reader->updateChartData(symbol);
-    else
-        reader->load(symbol);
+    QString failure;
+    const QMetaObject::Connection failed = connect(
+        &*reader, &QVBexorData::Reader::updateFailed, this,
+        [&failure](const QString &, const QString &reason) { failure = reason; });
+    reader->updateChartData(symbol);
+    // The series may be shown and updated again later, by other roads.
+    disconnect(failed);
     if (!self)
         return false;
     // Another row or pair asked for during the wait is the user's choice.
     if (opening != m_nOpenings)
         return true;
+    if (hasStored || storedShown) {
+        // The stored bars are on view: a failure is said on the progress
+        // row, not in a box for every row clicked while offline.
+        noteUpdate(symbol, failure);
+        if (!failure.isEmpty() || reader->isEmpty())
+            return true;
+        // An update that brought nothing leaves the chart as it is (bars
+        // shown before the wait ahead of this one are compared with nothing:
+        // that wait may have updated the store since).
+        const QVBexorData::Quote &newest = reader->quote(storedBars - 1);
+        const bool changed = storedShown || reader->numberOfQuotes() != storedBars
+                             || newest.datetime() != storedNewest.datetime()
+                             || newest.close() != storedNewest.close() || newest.volume() != storedNewest.volume();
+        if (!changed)
+            return true;
+    } else if (!failure.isEmpty()) {
+        // Nothing stored, nothing fetched: the chart stays empty, and a box
+        // says why (a newer failure replaces one still open).
+        tellUpdateFailed(symbol, failure);
+    }
     m_currentReader = reader;
     emit chartItemSeletected(m_currentReader);
     return true;
@@ -959,14 +1003,16 @@ bool StorageBrowser::openSymbol(const QString &symbol)
 bool StorageBrowser::openRows(QString symbol)
 {
     m_bBusy = true;
+    bool storedShown = false;
     for (;;) {
         m_strOpenAfterWait.clear();
-        if (!openSymbol(symbol))
+        if (!openSymbol(symbol, storedShown))
             return false;
         // A pair asked for after the row leaves the row unopened.
         if (m_strOpenAfterWait.isEmpty() || m_nOpenAfterWait != m_nOpenings)
             break;
         symbol = m_strOpenAfterWait;
+        storedShown = m_bStoredAfterWait;
     }
     m_strOpenAfterWait.clear();
     m_bBusy = false;
@@ -987,6 +1033,28 @@ void StorageBrowser::openAfterWait(const QString &symbol)
 {
     m_strOpenAfterWait = symbol;
     m_nOpenAfterWait = ++m_nOpenings;
+    // Its stored bars need no wait: they are on view now, and only its
+    // update waits for the one running.
+    m_bStoredAfterWait = false;
+    QVBexorData::ReaderH stored(new QVBexorData::Reader);
+    if (m_bShown && stored->load(symbol)) {
+        m_currentReader = stored;
+        m_bStoredAfterWait = true;
+        emit chartItemSeletected(m_currentReader);
+    }
+}
+
+void StorageBrowser::noteUpdate(const QString &symbol, const QString &failure)
+{
+    QLabel *label = m_pProgress->label();
+    if (failure.isEmpty()) {
+        if (!label->toolTip().isEmpty())
+            setCountLabel();
+        return;
+    }
+    const QString text = tr("%1 not brought up to date: %2").arg(symbol, failure);
+    label->setText(text);
+    label->setToolTip(text);
 }
 
 void StorageBrowser::tellUpdateFailed(const QString &symbol, const QString &reason)
@@ -1040,18 +1108,35 @@ void StorageBrowser::slotChartItemChanged()
     m_pSimulator->setEnableGUI(any);
     m_pBenchmarking->setEnableGUI(any);
     if (!any) {
-        // Nothing selected opens nothing, also after a wait.
+        // Nothing selected opens nothing, also after a wait or a menu.
         if (m_bBusy)
             m_strOpenAfterWait.clear();
+        m_strOpenAfterMenu.clear();
         return;
     }
     QTreeWidgetItem *row = selected.first();
     m_pPressedRow->noteSelected(row);
     emit itemChanged();
-    if (m_bBusy)
+    // A right-click's menu comes first: an opening that waited here would
+    // hold it back, and the user would choose its entries for another row.
+    if (m_pStockList->holdsOpening())
+        m_strOpenAfterMenu = row->text(StockList::SymbolColumn);
+    else if (m_bBusy)
         openAfterWait(row->text(StockList::SymbolColumn));
     else
         openRows(row->text(StockList::SymbolColumn));
+}
+
+void StorageBrowser::slotOpenAfterMenu()
+{
+    const QString symbol = m_strOpenAfterMenu;
+    m_strOpenAfterMenu.clear();
+    if (symbol.isEmpty())
+        return;
+    if (m_bBusy)
+        openAfterWait(symbol);
+    else
+        openRows(symbol);
 }
 
 void StorageBrowser::slotUpdateOnDemandDone(const QString &symbol)

@@ -6,18 +6,22 @@
 // label shows the number of rows, and a disclaimer that hides itself after
 // 30 seconds.
 //
-// Opening a row: a click on a row, or a new selection, makes a new Reader
-// for its symbol, brings the stored series up to date and loads it (before
-// the pane has first been shown it only loads the stored file, so start-up
-// sends nothing), and hands it on with chartItemSeletected(). A reader that
-// found no bars is handed on all the same. One click opens its row once
+// Opening a row: a click on a row, or a new selection, hands the bars the
+// store holds for its symbol on with chartItemSeletected() at once, then
+// brings the stored series up to date and, when that brought anything,
+// hands on the series updated (before the pane has first been shown it only
+// loads the stored file, so start-up sends nothing). A row without stored
+// bars is handed on after its update, with or without bars. A failed update
+// of a row with stored bars is said on the progress row; one of a row
+// without any, in a box that waits for nothing. One click opens its row once
 // (the press selects and opens it; the click that ends it opens nothing
 // more). An opening, or a pair, that waits for the quotes service holds
 // its own series; an action of the user's during the wait (another row,
 // another pair) takes over, and the waiting one is then dropped without a
-// word. A row clicked or selected while an opening waits is opened when
-// that wait ends (the last one when there were several), so the selection
-// and the chart agree.
+// word. A row clicked or selected while an opening waits shows its stored
+// bars at once and is brought up to date when that wait ends (the last one
+// when there were several), so the selection and the chart agree. A row a
+// right-click selects is opened only once the row menu has closed.
 //
 // Rows: a row shows the name and exchange the fundamentals database holds
 // and never waits for the quotes service; the rows without a record get
@@ -228,9 +232,9 @@ protected:
 
 private:
     void buildLayout();
-    // Tells the user that the update of an opened row failed; the chart
-    // keeps its stored bars. The box is not modal, and a newer failure
-    // replaces one still open.
+    // Tells the user that an opened row that has no stored bars could not
+    // be fetched either. The box is not modal, and a newer failure replaces
+    // one still open.
     void tellUpdateFailed(const QString &symbol, const QString &reason);
     // The rest of a show, run after it: the first show with rows selects the
     // row remembered at quit (which opens it), every show marks the pane as
@@ -255,13 +259,21 @@ private:
     // Opens `symbol` as the current series unless another opening, or a
     // pair, was asked for during its wait; false when the pane was deleted
     // meanwhile (its caller must then leave at once).
-    bool openSymbol(const QString &symbol);
+    // The stored bars are shown first, then the update is merged in when it
+    // brought anything; `storedShown` when they are on view already.
+    bool openSymbol(const QString &symbol, bool storedShown = false);
+    // Says on the progress row that the update of an opened row failed
+    // (the chart keeps its stored bars), or, after one that did its work,
+    // takes such a note back.
+    void noteUpdate(const QString &symbol, const QString &failure);
     // Opens `symbol` while busy, then the rows asked for during its wait,
     // the last of them, until none is left; false as openSymbol.
     bool openRows(QString symbol);
     // Keeps `symbol` to be opened when the opening that waits now ends, and
     // drops that opening's result.
     void openAfterWait(const QString &symbol);
+    // Opens the row a right-click selected, once its menu has closed.
+    void slotOpenAfterMenu();
     void lookup(const QString &text);
     // A fetch of this pane waits: `what` is shown in the progress row, whose
     // Stop ends the fetches started since (never a wait this one runs
@@ -340,9 +352,14 @@ private:
     // The symbol of the row to open when the opening that waits now ends,
     // and its count among the openings; empty when there is none.
     QString m_strOpenAfterWait;
+    // The row selected while the list held back openings for a row menu:
+    // opened when that menu has closed.
+    QString m_strOpenAfterMenu;
     // Next Day presses that came during an opening's wait, stepped after it.
     int m_nStepsAfterWait = 0;
     quint64 m_nOpenAfterWait = 0;
+    // Whether the stored bars of that row were shown at once.
+    bool m_bStoredAfterWait = false;
     // The row the press of a click opened: the click opens it no second time.
     PressedRow *m_pPressedRow = nullptr;
     bool m_bFirstStart = false;

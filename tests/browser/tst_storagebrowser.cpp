@@ -397,20 +397,26 @@ private slots:
         QCOMPARE(pane.opened.size(), openings);
     }
 
-    // The update of a row the user opens fails: the chart still gets the
-    // stored bars, and once the update's wait is over a box that waits for
-    // nothing names the series that was not brought up to date and why. A
-    // second failure replaces the box.
+    // The update of a row the user opens fails. A row with stored bars keeps
+    // them on the chart, and the progress row names the series that was not
+    // brought up to date and why, with no box for every such row opened
+    // while offline. A row without any stored bars gets a box that waits for
+    // nothing; a second failure replaces the box.
     void failedUpdateOfAnOpenedRowIsTold_data()
     {
         QTest::addColumn<QByteArray>("status");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("service unreachable") << QByteArray() << QByteArray() << "could not be reached";
+        QTest::addColumn<QString>("symbol");
+        QTest::newRow("service unreachable") << QByteArray() << QByteArray() << "could not be reached" << "AAPL";
         QTest::newRow("error status") << QByteArray("500 Internal Server Error") << QByteArray("Sorry")
-                                      << "error status 500";
+                                      << "error status 500" << "AAPL";
         QTest::newRow("web page") << QByteArray("200 OK") << QByteArray("<html><body>Sorry</body></html>")
-                                  << "web page";
+                                  << "web page" << "AAPL";
+        QTest::newRow("nothing stored, service unreachable")
+            << QByteArray() << QByteArray() << "could not be reached" << "NEWCO";
+        QTest::newRow("nothing stored, error status") << QByteArray("500 Internal Server Error")
+                                                      << QByteArray("Sorry") << "error status 500" << "NEWCO";
     }
 
     void failedUpdateOfAnOpenedRowIsTold()
@@ -418,13 +424,15 @@ private slots:
         QFETCH(QByteArray, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, reason);
+        QFETCH(QString, symbol);
         TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &) {
             TestSupport::ReplyServer::reply(socket, status, body);
         });
         VTools::SettingsStore::setValue("QuotesServiceUrl",
                                         status.isEmpty() ? TestSupport::closedPortUrl() : service.baseUrl());
+        const bool hasStored = symbol == QLatin1String("AAPL");
         const QByteArray stored = TestSupport::readFile(storage() + "AAPL.csv");
-        seedLastList("MSFT;AAPL");
+        seedLastList("MSFT;" + symbol.toLatin1());
         Pane pane;
         pane.show();
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
@@ -444,18 +452,25 @@ private slots:
         };
         QCOMPARE(shownBoxes(), QStringList());
 
-        QTreeWidgetItem *row = pane.stockList()->topLevelItem(pane.symbols().indexOf("AAPL"));
+        QTreeWidgetItem *row = pane.stockList()->topLevelItem(pane.symbols().indexOf(symbol));
         pane.slotChartItemActivated(row, StockList::SymbolColumn);
-        QCOMPARE(pane.opened.last(), QStringLiteral("AAPL"));
-        QVERIFY(pane.currentReader()->numberOfQuotes() > 0);
+        QCOMPARE(pane.opened.last(), symbol);
+        QCOMPARE(pane.currentReader()->numberOfQuotes() > 0, hasStored);
         QCOMPARE(TestSupport::readFile(storage() + "AAPL.csv"), stored);
-        QTRY_COMPARE(shownBoxes().size(), 1);
-        const QString told = shownBoxes().first();
-        QVERIFY2(told.contains("AAPL") && told.contains(reason), qPrintable(told));
+        QString told;
+        if (hasStored) {
+            QTest::qWait(100);
+            QCOMPARE(shownBoxes(), QStringList());
+            told = pane.progressRow()->label()->text();
+        } else {
+            QTRY_COMPARE(shownBoxes().size(), 1);
+            told = shownBoxes().first();
+        }
+        QVERIFY2(told.contains(symbol) && told.contains(reason), qPrintable(told));
 
         pane.slotChartItemActivated(row, StockList::SymbolColumn);
         QTest::qWait(100);
-        QCOMPARE(shownBoxes().size(), 1);
+        QCOMPARE(shownBoxes().size(), hasStored ? 0 : 1);
         QCOMPARE(ModalAnswers::asked(), QStringList());
     }
 
