@@ -2,6 +2,7 @@
 
 #include "browser/StorageBrowser.h"
 #include "data/DataUpdater.h"
+#include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "widgets/Common.h"
@@ -36,7 +37,7 @@ BrowserUpdater::BrowserUpdater(QWidget *parent)
             [this](const QString &symbol, const QString &reason) {
                 // A history update that Stop ended failed for that reason
                 // alone; the summary says the run was stopped.
-                if (m_bRunning && !m_bHistoryStopped)
+                if (m_bRunning && !m_bHistoryStopped && !m_bStopping)
                     noteFailure(symbol, reason);
             });
 
@@ -126,6 +127,9 @@ void BrowserUpdater::slotUpdate()
             m_pStatus->setText(tr("<CENTER>Stopping ...</CENTER>"));
             if (m_pDataUpdater->cancel())
                 m_bHistoryStopped = true;
+            // A record fetch of the run waits as long as a history would.
+            if (m_pWork && m_pWork->runningFetches() > 0)
+                m_pWork->cancel();
         } else if (m_bRunning) {
             m_pUpdate->setEnabled(false);
         }
@@ -144,6 +148,8 @@ void BrowserUpdater::slotUpdate()
 void BrowserUpdater::run(const QStringList &symbols)
 {
     QPointer<BrowserUpdater> self(this);
+    QVRequest::FetchWork work;
+    m_pWork = &work;
     m_bRunning = true;
     m_bStopping = false;
     m_bHistoryStopped = false;
@@ -166,6 +172,9 @@ void BrowserUpdater::run(const QStringList &symbols)
         const QString failure = refreshFundamentals(symbol);
         if (!self)
             return;
+        // Stop ended the record's download: the symbol is not finished.
+        if (work.isCancelled())
+            break;
         if (!failure.isEmpty())
             noteFailure(symbol, failure);
         ++worked;
@@ -178,6 +187,7 @@ void BrowserUpdater::run(const QStringList &symbols)
         m_pProgress->setValue(worked * 100 / total);
     }
     m_bRunning = false;
+    m_pWork = nullptr;
     const bool stopped = m_bStopping;
     m_bStopping = false;
     m_bHistoryStopped = false;
