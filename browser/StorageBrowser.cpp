@@ -927,6 +927,8 @@ void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
 
 void StorageBrowser::slotFind()
 {
+    if (!startsNow(tr("Find"), &StorageBrowser::slotFind))
+        return;
     lookup(m_pFindField->text());
 }
 

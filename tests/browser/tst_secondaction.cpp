@@ -17,6 +17,7 @@
 #include "widgets/ComboProgress.h"
 #include "widgets/MessageBox.h"
 
+#include "support/DialogAnswers.h"
 #include "support/LateService.h"
 #include "support/PriceWalk.h"
 #include "support/ReplyServer.h"
@@ -94,6 +95,9 @@ class Browser : public StorageBrowser
 {
 public:
     int suggestions = 0;
+    // What a click on a row asks for (the view's own handling of a click
+    // would go on in a view deleted during the wait).
+    using StorageBrowser::slotChartItemActivated;
 
 protected:
     bool showSuggestions(const QString &, QStringList *) override
@@ -273,6 +277,82 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!rowText(browser).contains("Queued"), 5000);
     }
 
+    // Odd turns of a queued action: the pane closed before it starts, the
+    // same update asked for twice, an import, a service that drops every
+    // history request. The opening is shown when its wait ends, and what
+    // was queued runs once or, with its pane gone, not at all.
+    void queuedActionsInOddTurns_data()
+    {
+        QTest::addColumn<QString>("turn");
+        QTest::newRow("pane closed") << "closed";
+        QTest::newRow("Update All twice") << "twice";
+        QTest::newRow("an import") << "import";
+        QTest::newRow("connections reset") << "reset";
+    }
+
+    void queuedActionsInOddTurns()
+    {
+        QFETCH(QString, turn);
+        const bool reset = turn == QLatin1String("reset");
+        // A dropped history request is asked for once more: twice as long.
+        LateService service(reset ? 700 : 1500, reset ? QByteArray() : QByteArray("200 OK"), kNewSeries);
+        service.useAsService();
+        TestSupport::DialogAnswers answers;
+        QTemporaryDir files;
+        const QString source = files.filePath(QStringLiteral("ZZZ.csv"));
+        QVERIFY(TestSupport::writeFile(source, kNewSeries));
+        answers.push(QStringList{source});
+        QPointer<Browser> browser = new Browser;
+        const auto gone = qScopeGuard([&browser] { delete browser.data(); });
+        browser->show();
+        QVERIFY(QTest::qWaitForWindowExposed(browser));
+        QTest::qWait(50);
+
+        QElapsedTimer clock;
+        qint64 shownAt = -1;
+        connect(browser.data(), &StorageBrowser::chartItemSeletected, this, [&](QVBexorData::ReaderH reader) {
+            if (shownAt < 0 && reader->symbol() == QLatin1String("ADS.DE"))
+                shownAt = clock.elapsed();
+        });
+        QTimer::singleShot(300, browser.data(), [&] {
+            if (turn == QLatin1String("import")) {
+                menuEntry(*browser, QStringLiteral("Import %1 Files").arg(QCoreApplication::applicationName()))
+                    ->trigger();
+            } else {
+                menuEntry(*browser, QStringLiteral("Update All Data"))->trigger();
+            }
+            if (turn == QLatin1String("twice"))
+                menuEntry(*browser, QStringLiteral("Update All Data"))->trigger();
+        });
+        if (turn == QLatin1String("closed"))
+            QTimer::singleShot(600, [&browser] { delete browser.data(); });
+        clock.start();
+        if (turn == QLatin1String("closed"))
+            browser->slotChartItemActivated(rowOf(*browser, QStringLiteral("ADS.DE")), StockList::SymbolColumn);
+        else
+            open(*browser, QStringLiteral("ADS.DE"));
+        if (turn == QLatin1String("closed")) {
+            QVERIFY(!browser);
+            QTest::qWait(1000);
+            QCOMPARE(service.historyRequests(), 1);
+            return;
+        }
+        QVERIFY2(shownAt >= 0 && shownAt < 2100, qPrintable(QString::number(shownAt)));
+        if (turn == QLatin1String("import")) {
+            QTRY_VERIFY_WITH_TIMEOUT(rowOf(*browser, QStringLiteral("ZZZ")), 5000);
+            QCOMPARE(answers.pending(), 0);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(browser->findChild<BrowserUpdater *>(), 5000);
+        BrowserUpdater *updater = browser->findChild<BrowserUpdater *>();
+        QTRY_VERIFY_WITH_TIMEOUT(updater->isDone() && statusText(updater).contains("of 5"), 20000);
+        QTest::qWait(300);
+        // One opening and one run of five, however often it was asked for.
+        QCOMPARE(service.historyRequests(), reset ? 12 : 6);
+        for (const QString &symbol : storedSymbols())
+            QCOMPARE(updated(symbol), !reset);
+    }
+
     // Stop pressed while a typed symbol waits ends that add, and nothing
     // that another action started inside its wait: a row opened meanwhile
     // is brought up to date, and Update All asked for meanwhile runs whole.
@@ -357,8 +437,19 @@ private slots:
     }
 
     // A second symbol typed while an add waits is added after the first.
+    // Stop, pressed (once or twice) while the second one waits its turn,
+    // ends the first add alone.
+    void aSymbolTypedDuringAnAddIsAddedAfterIt_data()
+    {
+        QTest::addColumn<int>("stops");
+        QTest::newRow("no Stop") << 0;
+        QTest::newRow("Stop") << 1;
+        QTest::newRow("Stop twice") << 2;
+    }
+
     void aSymbolTypedDuringAnAddIsAddedAfterIt()
     {
+        QFETCH(int, stops);
         LateService service(800, "200 OK", kNewSeries);
         service.useAsService();
         Browser browser;
@@ -369,14 +460,21 @@ private slots:
         QTimer::singleShot(300, &browser, [&] {
             typeAndReturn(browser, QStringLiteral("IBM"));
             queued = rowText(browser);
+            for (int i = 0; i < stops; ++i)
+                QTest::mouseClick(browser.progressRow()->stopButton(), Qt::LeftButton);
         });
         QSignalSpy added(&browser, &StorageBrowser::done);
         typeAndReturn(browser, QStringLiteral("TSLA"));
         QVERIFY2(queued.contains("Adding IBM"), qPrintable(queued));
-        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 5000);
-        QCOMPARE(added.at(0).at(0).toString(), QStringLiteral("TSLA"));
-        QCOMPARE(added.at(1).at(0).toString(), QStringLiteral("IBM"));
-        QVERIFY(rowOf(browser, QStringLiteral("IBM")));
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(browser, QStringLiteral("IBM")), 5000);
+        QTest::qWait(100);
+        QStringList symbols;
+        for (const QList<QVariant> &signal : qAsConst(added))
+            symbols << signal.at(0).toString();
+        const QStringList expected = stops > 0 ? QStringList{QStringLiteral("IBM")}
+                                               : QStringList{QStringLiteral("TSLA"), QStringLiteral("IBM")};
+        QCOMPARE(symbols, expected);
+        QCOMPARE(browser.suggestions, 0);
     }
 
     // Stop of Update All against a service that takes every connection
