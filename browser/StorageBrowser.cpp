@@ -310,6 +310,10 @@ void StorageBrowser::openWaits()
     // and the road that made it never comes back to it.
     auto *work = new QVRequest::FetchWork(this);
     connect(work, &QVRequest::FetchWork::heldBack, this, &StorageBrowser::slotWaitHeldBack);
+    connect(work, &QVRequest::FetchWork::resumed, this, [this, work] {
+        if (!m_lstWaits.isEmpty() && !m_works.isEmpty() && m_works.last() == work)
+            m_pProgress->bar()->setFormat(barText(m_lstWaits.last()));
+    });
     m_works.append(work);
 }
 

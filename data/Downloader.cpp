@@ -72,6 +72,17 @@ bool sRunningPosted = false;
 
 void scheduleAfterWaits();
 
+// Tells the works begun at `depth` (a slot may end one: the list is a copy,
+// and each is looked for again before it is told).
+void emitToWorks(int depth, void (FetchWork::*signal)())
+{
+    const QList<FetchWork *> works = tWorks;
+    for (FetchWork *work : works) {
+        if (work->depth() == depth && tWorks.contains(work))
+            (work->*signal)();
+    }
+}
+
 class RunningScope
 {
 public:
@@ -158,6 +169,7 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
     const int depth = tRunning.size();
     bool workCancelled = false;
     m_nWorkDepth = -1;
+    m_bHeldBack = false;
     for (const FetchWork *work : qAsConst(tWorks)) {
         if (work->m_nDepth == depth) {
             m_nWorkDepth = depth;
@@ -185,6 +197,8 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
     if (m_pRequest->fetchInto(url, sink))
         m_loop.exec(flags);
     disconnect(outcome);
+    if (m_bHeldBack)
+        emitToWorks(m_nWorkDepth, &FetchWork::resumed);
 
     m_strError = m_pRequest->errorString();
     m_nHttpStatus = m_pRequest->httpStatus();
@@ -230,11 +244,8 @@ void Downloader::slotFinished()
     // The reply is in, but a wait started inside this one runs: this
     // work's road goes on only once that one has returned.
     if (m_nWorkDepth >= 0 && !tRunning.isEmpty() && tRunning.last() != this) {
-        const QList<FetchWork *> works = tWorks;
-        for (FetchWork *work : works) {
-            if (work->m_nDepth == m_nWorkDepth)
-                emit work->heldBack();
-        }
+        m_bHeldBack = true;
+        emitToWorks(m_nWorkDepth, &FetchWork::heldBack);
     }
 }
 

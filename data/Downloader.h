@@ -100,6 +100,8 @@ private:
     HttpRequest *m_pRequest;
     // The depth of the work this fetch belongs to (FetchWork); -1 for none.
     int m_nWorkDepth = -1;
+    // Its reply came while a wait started inside it still ran.
+    bool m_bHeldBack = false;
     bool m_bFinished = false;
     bool m_bBusy = false;
     bool m_bRefusedAsCancelled = false;
@@ -133,11 +135,15 @@ public:
     bool isCancelled() const;
     // How many fetches of this work run now.
     int runningFetches() const;
+    // How many fetches ran on this thread when it began.
+    int depth() const { return m_nDepth; }
 
 signals:
     // A fetch of this work has its reply, but the wait of another action
     // runs inside its own: the road goes on when that one has ended.
     void heldBack();
+    // The held-back fetch has returned: the road goes on.
+    void resumed();
 
 private:
     friend class Downloader;
