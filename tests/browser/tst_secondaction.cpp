@@ -277,6 +277,33 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!rowText(browser).contains("Queued"), 5000);
     }
 
+    // A pair brings both its series up to date, a second each; Update All
+    // asked for in the first wait does not hold the pair back.
+    void aPairIsShownBeforeAnUpdateAskedForInItsWait()
+    {
+        LateService service(1000, "200 OK", kNewSeries);
+        service.useAsService();
+        Browser browser;
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        QTRY_VERIFY(!browser.stockList()->selectedItems().isEmpty());
+        QTest::qWait(50);
+        QElapsedTimer clock;
+        qint64 shownAt = -1;
+        connect(&browser, &StorageBrowser::chartItemSeletected, this, [&](QVBexorData::ReaderH reader) {
+            if (shownAt < 0 && reader->isPair())
+                shownAt = clock.elapsed();
+        });
+        QTimer::singleShot(500, &browser, [&] { menuEntry(browser, QStringLiteral("Update All Data"))->trigger(); });
+        clock.start();
+        browser.slotPair(QStringLiteral("MSFT"));
+        QVERIFY2(shownAt >= 0 && shownAt < 2600, qPrintable(QString::number(shownAt)));
+        QTRY_VERIFY_WITH_TIMEOUT(browser.findChild<BrowserUpdater *>(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(browser.findChild<BrowserUpdater *>()->isDone()
+                                     && statusText(browser.findChild<BrowserUpdater *>()).contains("of 5"),
+                                 20000);
+    }
+
     // Odd turns of a queued action: the pane closed before it starts, the
     // same update asked for twice, an import, a service that drops every
     // history request. The opening is shown when its wait ends, and what
