@@ -411,7 +411,8 @@ void StorageBrowser::showQueued()
             m_pProgress->bar()->setFormat(barText(m_lstWaits.last()));
         return;
     }
-    const QString text = tr("Queued until the running wait has ended: %1").arg(queued.join(QStringLiteral(", ")));
+    const QString text =
+        tr("Queued until the running wait has ended: %1").arg(queued.join(QStringLiteral(", ")));
     m_pProgress->label()->setText(text);
     m_pProgress->label()->setToolTip(text);
     m_bQueueShown = true;
