@@ -139,6 +139,20 @@ void BrowserUpdater::slotUpdate()
         m_pUpdate->setChecked(false);
         return;
     }
+    // Pressed during another action's wait, the run would hold that one's
+    // result back until it was over: it starts once the wait has returned.
+    if (QVRequest::Downloader::runningCount() > 0) {
+        m_pUpdate->setChecked(false);
+        m_pStatus->setText(tr("<CENTER>Starts once the running wait has ended</CENTER>"));
+        // Not again when a run was started some other way meanwhile.
+        const int runs = m_nRuns;
+        const QString what = m_bUpdateAll ? tr("Update All Data") : tr("Update Visible Items Only");
+        QVRequest::AfterWaits::runOrPost(this, what, [this, runs] {
+            if (isDone() && m_nRuns == runs)
+                doUpdate();
+        });
+        return;
+    }
     enableGUI(false);
     m_pUpdate->setEnabled(true);
     m_pUpdate->setText(tr("&Stop"));
@@ -150,6 +164,7 @@ void BrowserUpdater::run(const QStringList &symbols)
     QPointer<BrowserUpdater> self(this);
     QVRequest::FetchWork work;
     m_pWork = &work;
+    ++m_nRuns;
     m_bRunning = true;
     m_bStopping = false;
     m_bHistoryStopped = false;

@@ -89,6 +89,9 @@ private:
     QPointer<QVRequest::FetchWork> m_pWork;
     bool m_bUpdateAll = false;
     bool m_bRunning = false;
+    // Runs started so far: a start queued behind a wait is dropped when
+    // another run began meanwhile.
+    int m_nRuns = 0;
     // Stop was pressed during the run, and ended a history update with it.
     bool m_bStopping = false;
     bool m_bHistoryStopped = false;

@@ -705,6 +705,18 @@
         <source>The fundamentals of %1 were not updated: its record could not be read.</source>
         <translation>Die Fundamentaldaten von %1 wurden nicht aktualisiert: ihr Datensatz konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Starts once the running wait has ended&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Beginnt, sobald das laufende Warten beendet ist&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Update All Data</source>
+        <translation>Alle Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Visible Items Only</source>
+        <translation>Nur sichtbare Einträge aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>

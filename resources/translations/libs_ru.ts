@@ -705,6 +705,18 @@
         <source>The fundamentals of %1 were not updated: its record could not be read.</source>
         <translation>Фундаментальные данные %1 не обновлены: их запись не удалось прочитать.</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Starts once the running wait has ended&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Начнётся, когда завершится текущее ожидание&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Update All Data</source>
+        <translation>Обновить все данные</translation>
+    </message>
+    <message>
+        <source>Update Visible Items Only</source>
+        <translation>Обновить только видимые элементы</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>

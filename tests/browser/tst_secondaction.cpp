@@ -187,6 +187,7 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::newRow("Update All") << QStringList{QStringLiteral("Update All Data")};
         QTest::newRow("Update Visible Items") << QStringList{QStringLiteral("Update Visible Items Only")};
+        QTest::newRow("the updater window's own button") << QStringList{QStringLiteral("updater")};
         QTest::newRow("a typed symbol") << QStringList{QStringLiteral("IBM")};
         QTest::newRow("the Info dialog") << QStringList{QStringLiteral("Info")};
         QTest::newRow("Update All, then a typed symbol")
@@ -234,6 +235,8 @@ private slots:
             for (const QString &action : actions) {
                 if (action == QLatin1String("IBM")) {
                     typeAndReturn(browser, action);
+                } else if (action == QLatin1String("updater")) {
+                    browser.findChild<BrowserUpdater *>()->updateButton()->click();
                 } else if (action == QLatin1String("Info")) {
                     QAction *info = menuEntry(*browser.stockList(), QStringLiteral("&Info"));
                     QVERIFY(info);
@@ -246,14 +249,19 @@ private slots:
             }
             queued = rowText(browser);
         });
+        if (actions.contains(QStringLiteral("updater"))) {
+            browser.slotCreateUpdater();
+            browser.findChild<BrowserUpdater *>()->setUpdateAll(true);
+        }
         clock.start();
         open(browser, QStringLiteral("ADS.DE"));
         QTRY_VERIFY_WITH_TIMEOUT(shownAt >= 0, 20000);
         QVERIFY2(shownAt < 2100, qPrintable(QStringLiteral("ADS.DE shown after %1 ms").arg(shownAt)));
         for (const QString &action : actions) {
             const QString name = action == QLatin1String("IBM") ? QStringLiteral("Adding IBM")
-                                 : action == QLatin1String("Info") ? QStringLiteral("Info on ADS.DE")
-                                                                   : action;
+                                 : action == QLatin1String("Info")    ? QStringLiteral("Info on ADS.DE")
+                                 : action == QLatin1String("updater") ? QStringLiteral("Update All Data")
+                                                                      : action;
             QVERIFY2(queued.contains(name), qPrintable(queued));
         }
 
@@ -263,7 +271,7 @@ private slots:
             QVERIFY(infoAt >= shownAt);
             QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
         }
-        if (actions.first().startsWith(QLatin1String("Update"))) {
+        if (actions.first().startsWith(QLatin1String("Update")) || actions.first() == QLatin1String("updater")) {
             QTRY_VERIFY_WITH_TIMEOUT(statusText(browser.findChild<BrowserUpdater *>()).contains("of 5"), 20000);
             QTRY_VERIFY_WITH_TIMEOUT(browser.findChild<BrowserUpdater *>()->isDone(), 20000);
             for (const QString &symbol : storedSymbols())
