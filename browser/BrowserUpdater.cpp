@@ -2,6 +2,7 @@
 
 #include "browser/StorageBrowser.h"
 #include "data/DataUpdater.h"
+#include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "widgets/Common.h"
@@ -36,7 +37,7 @@ BrowserUpdater::BrowserUpdater(QWidget *parent)
             [this](const QString &symbol, const QString &reason) {
                 // A history update that Stop ended failed for that reason
                 // alone; the summary says the run was stopped.
-                if (m_bRunning && !m_bHistoryStopped)
+                if (m_bRunning && !m_bHistoryStopped && !m_bStopping)
                     noteFailure(symbol, reason);
             });
 
@@ -126,6 +127,9 @@ void BrowserUpdater::slotUpdate()
             m_pStatus->setText(tr("<CENTER>Stopping ...</CENTER>"));
             if (m_pDataUpdater->cancel())
                 m_bHistoryStopped = true;
+            // A record fetch of the run waits as long as a history would.
+            if (m_pWork && m_pWork->runningFetches() > 0)
+                m_pWork->cancel();
         } else if (m_bRunning) {
             m_pUpdate->setEnabled(false);
         }
@@ -133,6 +137,20 @@ void BrowserUpdater::slotUpdate()
     }
     if (m_bRunning) {
         m_pUpdate->setChecked(false);
+        return;
+    }
+    // Pressed during another action's wait, the run would hold that one's
+    // result back until it was over: it starts once the wait has returned.
+    if (QVRequest::Downloader::runningCount() > 0) {
+        m_pUpdate->setChecked(false);
+        m_pStatus->setText(tr("<CENTER>Starts once the running wait has ended</CENTER>"));
+        // Not again when a run was started some other way meanwhile.
+        const int runs = m_nRuns;
+        const QString what = m_bUpdateAll ? tr("Update All Data") : tr("Update Visible Items Only");
+        QVRequest::AfterWaits::runOrPost(this, what, [this, runs] {
+            if (isDone() && m_nRuns == runs)
+                doUpdate();
+        });
         return;
     }
     enableGUI(false);
@@ -144,6 +162,9 @@ void BrowserUpdater::slotUpdate()
 void BrowserUpdater::run(const QStringList &symbols)
 {
     QPointer<BrowserUpdater> self(this);
+    QVRequest::FetchWork work;
+    m_pWork = &work;
+    ++m_nRuns;
     m_bRunning = true;
     m_bStopping = false;
     m_bHistoryStopped = false;
@@ -166,6 +187,9 @@ void BrowserUpdater::run(const QStringList &symbols)
         const QString failure = refreshFundamentals(symbol);
         if (!self)
             return;
+        // Stop ended the record's download: the symbol is not finished.
+        if (work.isCancelled())
+            break;
         if (!failure.isEmpty())
             noteFailure(symbol, failure);
         ++worked;
@@ -178,6 +202,7 @@ void BrowserUpdater::run(const QStringList &symbols)
         m_pProgress->setValue(worked * 100 / total);
     }
     m_bRunning = false;
+    m_pWork = nullptr;
     const bool stopped = m_bStopping;
     m_bStopping = false;
     m_bHistoryStopped = false;

@@ -7,10 +7,12 @@
 // left out. The update button is checkable: checked while a run is under
 // way, it reads "&Stop", and unchecking it stops the run. Downloads wait in
 // nested event loops, so the window and the program stay responsive and the
-// stop click arrives during them: a history download under way ends at once
-// and its symbol is left as it was; past its history, a symbol is finished
-// first (its fundamentals). The panel says that the run is stopping, and
-// its summary that it was stopped and after how many of its symbols.
+// stop click arrives during them: a download of the run under way (the
+// history, or a fundamentals record) ends at once and its symbol is left as
+// it was; a symbol whose history is in when no download runs is finished
+// first (its fundamentals). What other actions fetch inside the run's waits
+// is theirs and goes on. The panel says that the run is stopping, and its
+// summary that it was stopped and after how many of its symbols.
 //
 // Every way out of a run leaves the button unchecked, reading "&Update". A
 // stopped run still finishing its symbol keeps the button disabled until it
@@ -22,6 +24,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 
 class QLabel;
@@ -30,6 +33,10 @@ class QPushButton;
 
 namespace QVBexorData {
 class DataUpdater;
+}
+
+namespace QVRequest {
+class FetchWork;
 }
 
 namespace QVBexorBrowser {
@@ -78,8 +85,13 @@ private:
     QPushButton *m_pClose = nullptr;
     QProgressBar *m_pProgress = nullptr;
     QVBexorData::DataUpdater *m_pDataUpdater = nullptr;
+    // The downloads of the run under way, which Stop ends.
+    QPointer<QVRequest::FetchWork> m_pWork;
     bool m_bUpdateAll = false;
     bool m_bRunning = false;
+    // Runs started so far: a start queued behind a wait is dropped when
+    // another run began meanwhile.
+    int m_nRuns = 0;
     // Stop was pressed during the run, and ended a history update with it.
     bool m_bStopping = false;
     bool m_bHistoryStopped = false;

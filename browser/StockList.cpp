@@ -4,6 +4,7 @@
 #include "browser/InfoDialog.h"
 #include "browser/ModalRun.h"
 #include "data/DataUpdater.h"
+#include "data/Downloader.h"
 #include "widgets/Common.h"
 #include "widgets/EditCsvDialog.h"
 #include "widgets/MessageBox.h"
@@ -210,8 +211,13 @@ void StockList::expandIndex()
 
 void StockList::showInfo()
 {
-    if (!actedRows().isEmpty())
-        showCompanyInfo(firstSelectedSymbol());
+    if (actedRows().isEmpty())
+        return;
+    // The dialog is modal and may fetch the record: opened inside another
+    // wait, it would hold that wait's result back until it is closed.
+    const QString symbol = firstSelectedSymbol();
+    QVRequest::AfterWaits::runOrPost(this, tr("Info on %1").arg(symbol),
+                                     [this, symbol] { showCompanyInfo(symbol); });
 }
 
 bool StockList::showIndexExpansion(const QString &index, QStringList *chosen)

@@ -154,10 +154,12 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     connect(m_pStockList, &StockList::openingReleased, this, &StorageBrowser::slotOpenAfterMenu);
     m_pPressedRow = new PressedRow(m_pStockList->viewport());
     connect(m_pStockList, &StockList::addIndexSymbols, this, &StorageBrowser::slotLoadIndexSymbols);
-    connect(m_pAddButton, &QPushButton::clicked, this, &StorageBrowser::slotFetchChartData);
+    connect(m_pAddButton, &QPushButton::clicked, this, &StorageBrowser::slotAddTyped);
     connect(m_pFindButton, &QPushButton::clicked, this, &StorageBrowser::slotFind);
-    connect(m_pFindField, &QLineEdit::returnPressed, this, &StorageBrowser::slotFetchChartData);
+    connect(m_pFindField, &QLineEdit::returnPressed, this, &StorageBrowser::slotAddTyped);
     connect(m_pProgress->stopButton(), &QPushButton::clicked, this, &StorageBrowser::slotStopWaiting);
+    if (QVRequest::AfterWaits *queue = QVRequest::AfterWaits::instance())
+        connect(queue, &QVRequest::AfterWaits::changed, this, &StorageBrowser::showQueued);
     if (qApp)
         connect(qApp, &QCoreApplication::aboutToQuit, this, &StorageBrowser::slotSaveLastKnownSymbols);
 
@@ -312,19 +314,25 @@ void StorageBrowser::slotFundamentalsFetched(const QString &symbol)
 
 void StorageBrowser::openWaits()
 {
-    if (m_lstWaits.isEmpty() && m_nListLoads == 0) {
-        m_nWaitBase = QVRequest::Downloader::runningCount();
+    if (m_works.isEmpty())
         m_bWaitCancelled = false;
-    }
+    // A child of the pane: closed during the wait, the pane takes it along,
+    // and the road that made it never comes back to it.
+    auto *work = new QVRequest::FetchWork(this);
+    connect(work, &QVRequest::FetchWork::heldBack, this, &StorageBrowser::slotWaitHeldBack);
+    connect(work, &QVRequest::FetchWork::resumed, this, [this, work] {
+        if (!m_lstWaits.isEmpty() && !m_works.isEmpty() && m_works.last() == work)
+            m_pProgress->bar()->setFormat(barText(m_lstWaits.last()));
+    });
+    m_works.append(work);
 }
 
 void StorageBrowser::closeWaits()
 {
-    if (m_lstWaits.isEmpty() && m_nListLoads == 0) {
-        if (m_bWaitCancelled)
-            QVRequest::Downloader::stopCancelling();
+    if (!m_works.isEmpty())
+        delete m_works.takeLast();
+    if (m_works.isEmpty())
         m_bWaitCancelled = false;
-    }
 }
 
 void StorageBrowser::beginWait(const QString &what)
@@ -334,7 +342,7 @@ void StorageBrowser::beginWait(const QString &what)
     // A list load has its bar up already; setting it to 0 would clear a Stop.
     if (m_nListLoads == 0)
         m_pProgress->slotSetProgress(0);
-    m_pProgress->bar()->setFormat(m_nListLoads > 0 ? what + QStringLiteral(" (%p%)") : what);
+    m_pProgress->bar()->setFormat(barText(what));
     m_pProgress->bar()->setTextVisible(true);
     m_pProgress->stopButton()->setToolTip(tr("Cancel: %1").arg(what));
 }
@@ -344,24 +352,82 @@ void StorageBrowser::endWait()
     if (m_lstWaits.isEmpty())
         return;
     m_lstWaits.removeLast();
+    closeWaits();
     if (!m_lstWaits.isEmpty()) {
-        m_pProgress->bar()->setFormat(m_lstWaits.last());
+        m_pProgress->bar()->setFormat(barText(m_lstWaits.last()));
         return;
     }
     m_pProgress->bar()->setFormat(QStringLiteral("%p%"));
     if (m_nListLoads > 0)
         return;
-    closeWaits();
     m_pProgress->stopButton()->setToolTip(tr("Stop"));
     m_pProgress->slotSetProgress(100);
 }
 
 void StorageBrowser::slotStopWaiting()
 {
-    if (m_lstWaits.isEmpty() && m_nListLoads == 0)
+    if (m_works.isEmpty())
         return;
     m_bWaitCancelled = true;
-    QVRequest::Downloader::cancelRunning(m_nWaitBase);
+    // The work the row shows: a wait nested in another one's fetch is its
+    // own, and the outer one goes on.
+    m_works.last()->cancel();
+}
+
+void StorageBrowser::slotWaitHeldBack()
+{
+    if (m_lstWaits.isEmpty() || m_works.isEmpty() || sender() != m_works.last()
+        || m_works.last()->runningFetches() > 1)
+        return;
+    const QString held = tr("%1: the reply is in; it goes on once what was started during the wait has "
+                            "ended")
+                             .arg(m_lstWaits.last());
+    m_pProgress->bar()->setFormat(barText(held));
+}
+
+QString StorageBrowser::barText(const QString &what) const
+{
+    QString text = what;
+    const QStringList queued = QVRequest::AfterWaits::pending();
+    if (!queued.isEmpty())
+        text += tr(" - then: %1").arg(queued.join(QStringLiteral(", ")));
+    // A list load shows how far it got.
+    return m_nListLoads > 0 ? text + QStringLiteral(" (%p%)") : text;
+}
+
+bool StorageBrowser::startsNow(const QString &what, void (StorageBrowser::*slot)())
+{
+    if (m_bStartingQueued) {
+        m_bStartingQueued = false;
+        return true;
+    }
+    QVRequest::AfterWaits::runOrPost(this, what, [this, slot] {
+        m_bStartingQueued = true;
+        (this->*slot)();
+        m_bStartingQueued = false;
+    });
+    return false;
+}
+
+void StorageBrowser::showQueued()
+{
+    const QStringList queued = QVRequest::AfterWaits::pending();
+    if (queued.isEmpty()) {
+        m_pProgress->label()->setToolTip(QString());
+        if (m_bQueueShown)
+            setCountLabel();
+        m_bQueueShown = false;
+        if (!m_lstWaits.isEmpty())
+            m_pProgress->bar()->setFormat(barText(m_lstWaits.last()));
+        return;
+    }
+    const QString text =
+        tr("Queued until the running wait has ended: %1").arg(queued.join(QStringLiteral(", ")));
+    m_pProgress->label()->setText(text);
+    m_pProgress->label()->setToolTip(text);
+    m_bQueueShown = true;
+    if (!m_lstWaits.isEmpty())
+        m_pProgress->bar()->setFormat(barText(m_lstWaits.last()));
 }
 
 void StorageBrowser::setCountLabel()
@@ -494,12 +560,17 @@ void StorageBrowser::startUpdater(bool all)
 
 void StorageBrowser::slotUpdaterAll()
 {
-    startUpdater(true);
+    // A run under way is only brought forward.
+    const bool running = m_pUpdater && !m_pUpdater->isDone();
+    if (running || startsNow(tr("Update All Data"), &StorageBrowser::slotUpdaterAll))
+        startUpdater(true);
 }
 
 void StorageBrowser::slotUpdaterBrowserItems()
 {
-    startUpdater(false);
+    const bool running = m_pUpdater && !m_pUpdater->isDone();
+    if (running || startsNow(tr("Update Visible Items Only"), &StorageBrowser::slotUpdaterBrowserItems))
+        startUpdater(false);
 }
 
 void StorageBrowser::slotCreateFilter()
@@ -746,11 +817,23 @@ void StorageBrowser::slotPaarCheckedWithSelected()
 // ---------------------------------------------------------------------------
 // Adding and finding symbols.
 
+void StorageBrowser::slotAddTyped()
+{
+    const QString text = m_pFindField->text();
+    QVRequest::AfterWaits::runOrPost(this, tr("Adding %1").arg(text), [this, text] {
+        m_pFindField->setText(text);
+        slotFetchChartData();
+    });
+}
+
 void StorageBrowser::slotFetchChartData()
 {
     const QString text = m_pFindField->text();
     m_pAddButton->setEnabled(false);
-    m_pFindField->setEnabled(false);
+    // A symbol typed during the wait of one add is added after it; a list
+    // load writes the field itself.
+    if (m_nListLoads > 0)
+        m_pFindField->setEnabled(false);
 
     QString reason;
     if (!QVBexorData::SymbolCheck::isValid(text, &reason)) {
@@ -862,6 +945,8 @@ void StorageBrowser::slotLoadSymbols(const QStringList &symbols)
 
 void StorageBrowser::slotFind()
 {
+    if (!startsNow(tr("Find"), &StorageBrowser::slotFind))
+        return;
     lookup(m_pFindField->text());
 }
 
@@ -1172,6 +1257,8 @@ void StorageBrowser::slotSaveSymbols()
 
 void StorageBrowser::slotLoadSymbols()
 {
+    if (!startsNow(tr("Load the Symbols"), qOverload<>(&StorageBrowser::slotLoadSymbols)))
+        return;
     App *app = App::theApp();
     const QString path = QVWidgets::FileDialog::getOpenFileName(
         this, tr("Load Browser Symbols"), app->openDirPath() + QStringLiteral("/ "), SymbolListFile::filter());
@@ -1372,21 +1459,31 @@ void StorageBrowser::importWithChooser(const QString &caption,
 
 void StorageBrowser::slotImportMetaTraderFilesOverwrite()
 {
+    if (!startsNow(tr("Import MetaTrader Files"), &StorageBrowser::slotImportMetaTraderFilesOverwrite))
+        return;
     importWithChooser(tr("Import Files (Overwrite)"), &DataUpdater::importMetaTraderFile);
 }
 
 void StorageBrowser::slotImportMetaTraderFilesMerge()
 {
+    if (!startsNow(tr("Import MetaTrader Files (Merge)"), &StorageBrowser::slotImportMetaTraderFilesMerge))
+        return;
     importWithChooser(tr("Import Files (Merge)"), &DataUpdater::mergeMetaTraderFile);
 }
 
 void StorageBrowser::slotImportOrvantaFilesOverwrite()
 {
+    if (!startsNow(tr("Import %1 Files").arg(QCoreApplication::applicationName()),
+                   &StorageBrowser::slotImportOrvantaFilesOverwrite))
+        return;
     importWithChooser(tr("Import Files (Overwrite)"), &DataUpdater::importOrvantaFile);
 }
 
 void StorageBrowser::slotImportOrvantaFilesMerge()
 {
+    if (!startsNow(tr("Import %1 Files (Merge)").arg(QCoreApplication::applicationName()),
+                   &StorageBrowser::slotImportOrvantaFilesMerge))
+        return;
     const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
         this, tr("Import Files (Merge)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
         QStringLiteral("*.csv"));
@@ -1403,6 +1500,8 @@ QStringList StorageBrowser::importOrvantaFilesMerge(const QStringList &paths)
 
 void StorageBrowser::slotImportRBKFilesMerge()
 {
+    if (!startsNow(tr("Import RBK File (Merge)"), &StorageBrowser::slotImportRBKFilesMerge))
+        return;
     // The multi-symbol import merges by itself; it adds a row for every
     // series it stored, not only the last one.
     const QStringList paths = QVWidgets::FileDialog::getOpenFileNames(
@@ -1427,6 +1526,8 @@ void StorageBrowser::slotImportRBKFilesMerge()
 
 void StorageBrowser::slotImportMetaStockOverwrite()
 {
+    if (!startsNow(tr("Import MetaStock MASTER File"), &StorageBrowser::slotImportMetaStockOverwrite))
+        return;
     const QString path = QVWidgets::FileDialog::getOpenFileName(
         this, tr("Import Files (Overwrite)"), App::theApp()->openDirPath() + QStringLiteral("/ "),
         QStringLiteral("master"));

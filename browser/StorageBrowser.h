@@ -34,8 +34,17 @@
 // (from a list file, a lookup, an index) are fetched one by one with the
 // progress row and its Stop button. While a fetch of the pane waits, the
 // progress row says what for, and Stop ends that wait and what its road
-// would fetch next. Every symbol passes the symbol check before it is
-// fetched: a refused one is never asked for and the user is told why.
+// would fetch next, never what another action started inside the wait (a
+// row opened meanwhile); when the reply is in but such an action still
+// runs inside the wait, the row says so. Every symbol passes the symbol
+// check before it is fetched: a refused one is never asked for and the user
+// is told why.
+//
+// A long action asked for during any wait of the program (an add, a list
+// load, an update of many series, an import) does not run inside that wait,
+// where it would hold the waiting result back: it starts once the wait has
+// returned (QVRequest::AfterWaits), and the progress row names what is
+// queued until then.
 //
 // The first start, without a list, lists the sample series the store holds
 // and brings them up to date once the window is on screen.
@@ -76,6 +85,10 @@ class QTreeWidgetItem;
 namespace QVBexorData {
 class DataUpdater;
 class FundamentalsQueue;
+}
+
+namespace QVRequest {
+class FetchWork;
 }
 
 namespace QVWidgets {
@@ -276,17 +289,30 @@ private:
     void slotOpenAfterMenu();
     void lookup(const QString &text);
     // A fetch of this pane waits: `what` is shown in the progress row, whose
-    // Stop ends the fetches started since (never a wait this one runs
-    // inside). Waits nest; endWait() shows the outer one's text again, and
-    // the label after the last. A list load keeps its own progress.
+    // Stop ends the fetches of its road (never a wait this one runs inside,
+    // nor one started inside it by another action). Waits nest; endWait()
+    // shows the outer one's text again, and the label after the last. A
+    // list load keeps its own progress.
     void beginWait(const QString &what);
     void endWait();
-    // The first of the nested waits and list loads notes which downloads
-    // run already (Stop leaves those alone); the last one ends the
-    // cancelling a Stop began.
+    // Each wait and list load is a work of its own (QVRequest::FetchWork)
+    // while it runs; the last one to close ends what a Stop began.
     void openWaits();
     void closeWaits();
     void slotStopWaiting();
+    // The reply of the wait shown is in, but an action started inside the
+    // wait still runs: the row says that the wait goes on for it.
+    void slotWaitHeldBack();
+    // True when the long action `slot` may run now; otherwise it is queued
+    // to run once the waits have returned (the call from the queue then
+    // runs it), and the progress row names it as `what`.
+    bool startsNow(const QString &what, void (StorageBrowser::*slot)());
+    // The typed symbol is added now, or after the waits that run.
+    void slotAddTyped();
+    // The progress row names the actions queued behind a wait.
+    void showQueued();
+    // The progress bar's text for the wait `what`, with the actions queued.
+    QString barText(const QString &what) const;
     // A row's fundamentals arrived from the background fetch.
     void slotFundamentalsFetched(const QString &symbol);
     // The first start's rows: the five sample symbols, from the store at
@@ -365,11 +391,16 @@ private:
     bool m_bFirstStart = false;
     bool m_bFirstStartLoad = false;
     QVBexorData::FundamentalsQueue *m_pFundamentals = nullptr;
-    // The texts of the waits that run, innermost last; the fetches that ran
-    // before the outermost began; whether Stop ended the waits.
+    // The texts of the waits that run, innermost last; their works (and
+    // those of the list loads), innermost last; whether Stop ended the
+    // waits.
     QStringList m_lstWaits;
-    int m_nWaitBase = 0;
+    QList<QVRequest::FetchWork *> m_works;
     bool m_bWaitCancelled = false;
+    // A queued action is being started (startsNow lets it through once).
+    bool m_bStartingQueued = false;
+    // The count label gave way to the names of queued actions.
+    bool m_bQueueShown = false;
     QString m_strAddFailure;
     // The symbol the running fetch was asked for (the find field may be
     // rewritten during its wait).

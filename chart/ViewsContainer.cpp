@@ -14,6 +14,7 @@
 #include "chart/ViewOperationsPanel.h"
 #include "chart/WebInfoWidget.h"
 
+#include "data/Downloader.h"
 #include "data/FundamentalsQueue.h"
 #include "data/Informator.h"
 #include "widgets/App.h"
@@ -651,8 +652,9 @@ void ViewsContainer::debugScript(const QString &scriptText, const QString &scrip
 void ViewsContainer::slotUpdateCurrentPrice()
 {
     // A tick during a fetch would start a second one inside the first's
-    // event loop; the next free tick asks again.
-    if (m_bFetchingPrice)
+    // event loop (of this price, or of any other wait, which could not
+    // return before it); the next free tick asks again.
+    if (m_bFetchingPrice || QVRequest::AfterWaits::waiting())
         return;
     if (!isVisible() || !isEnabled() || !m_bPriceUpdates || !m_bCurrentPriceMode || m_reader.isNull())
         return;

@@ -19,11 +19,15 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class QIODevice;
 
 namespace QVRequest {
 
+class FetchWork;
 class HttpRequest;
 
 class Downloader : public QObject
@@ -94,6 +98,10 @@ private:
 
     QMutex m_mutex;
     HttpRequest *m_pRequest;
+    // The depth of the work this fetch belongs to (FetchWork); -1 for none.
+    int m_nWorkDepth = -1;
+    // Its reply came while a wait started inside it still ran.
+    bool m_bHeldBack = false;
     bool m_bFinished = false;
     bool m_bBusy = false;
     bool m_bRefusedAsCancelled = false;
@@ -101,6 +109,94 @@ private:
     qint64 m_nMaxBytes;
     QString m_strError;
     int m_nHttpStatus = 0;
+
+    friend class FetchWork;
+};
+
+// One piece of work the user sees on a progress row and can stop (an add, a
+// list load, a bulk update), made on the stack of the road that does it.
+// The fetches that road starts are its own: those started while no wait of
+// another fetch lies between the road and them. What other actions start
+// inside its waits (a row opened meanwhile) is theirs, and a cancel of this
+// work leaves it alone. Works begun at one depth, one inside another (an add
+// of a list load), are one work: a cancel of any ends them all.
+class FetchWork : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FetchWork(QObject *parent = nullptr);
+    ~FetchWork() override;
+
+    // Ends the fetches of this work that run now (their waits end with a
+    // failure whose errorString() is HttpRequest::cancelledText()) and
+    // refuses the ones it would start later the same way.
+    void cancel();
+    bool isCancelled() const;
+    // How many fetches of this work run now.
+    int runningFetches() const;
+    // How many fetches ran on this thread when it began.
+    int depth() const { return m_nDepth; }
+
+signals:
+    // A fetch of this work has its reply, but the wait of another action
+    // runs inside its own: the road goes on when that one has ended.
+    void heldBack();
+    // The held-back fetch has returned: the road goes on.
+    void resumed();
+
+private:
+    friend class Downloader;
+    int m_nDepth;
+    bool m_bCancelled = false;
+};
+
+// What the user asked for during a blocking wait, run once no wait runs.
+//
+// A fetch waits in a nested event loop; an action that waited in its turn
+// inside it would hold the first one's result back until it was over. A long
+// action (a bulk update, an import, a dialog that fetches) asked for while
+// waiting() is posted here instead: the posted ones start one after another,
+// in the order asked, each once the waits and the one before have returned.
+// One whose context is deleted first is dropped. Main thread only.
+class AfterWaits : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The queue of the application; made on first use, gone with it.
+    static AfterWaits *instance();
+    ~AfterWaits() override;
+
+    // Whether a blocking wait runs on this thread: a fetch, a FetchWork's
+    // road, a Hold, or a posted action.
+    static bool waiting();
+    // Runs `action` (at once when nothing waits); `what` names it to the
+    // user while it is queued. True when it was queued.
+    static bool runOrPost(QObject *context, const QString &what, const std::function<void()> &action);
+    // What is queued, first first.
+    static QStringList pending();
+    // A wait ended: the queue is tried once the event loop runs again.
+    static void schedule();
+
+    // Makes waiting() true while it lives: for a road that waits in a loop
+    // of its own (a lock held by another instance).
+    class Hold
+    {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+    };
+
+signals:
+    // The queue changed: an action was posted, started or dropped.
+    void changed();
+
+private:
+    explicit AfterWaits(QObject *parent);
+    void runNext();
 };
 
 } // namespace QVRequest

@@ -1,5 +1,6 @@
 #include "data/SymbolLock.h"
 
+#include "data/Downloader.h"
 #include "data/StoreSave.h"
 
 #include <QCryptographicHash>
@@ -158,6 +159,8 @@ bool SymbolLock::pause(int ms, const std::function<bool()> &stopWaiting)
         // The main thread's wait lets the window answer. Once the program
         // quits, a loop ends (or does not start) with a value other than
         // the timer's: the wait ends with it, and no save follows.
+        // What the user asks for meanwhile that waits in turn runs after it.
+        const QVRequest::AfterWaits::Hold hold;
         QEventLoop loop;
         QTimer::singleShot(ms, &loop, [&loop] { loop.exit(1); });
         if (loop.exec() != 1)

@@ -705,6 +705,18 @@
         <source>The fundamentals of %1 were not updated: its record could not be read.</source>
         <translation>Die Fundamentaldaten von %1 wurden nicht aktualisiert: ihr Datensatz konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Starts once the running wait has ended&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Beginnt, sobald das laufende Warten beendet ist&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Update All Data</source>
+        <translation>Alle Daten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Visible Items Only</source>
+        <translation>Nur sichtbare Einträge aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -1716,6 +1728,10 @@ Gesamtgewinn: %7%
         <source>Stock exchange</source>
         <translation>Börse</translation>
     </message>
+    <message>
+        <source>Info on %1</source>
+        <translation>Info zu %1</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::StorageBrowser</name>
@@ -1920,6 +1936,46 @@ Trotzdem schließen?</translation>
     <message>
         <source>The prices of %1 could not be brought up to date.</source>
         <translation>Die Kurse von %1 konnten nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>%1: the reply is in; it goes on once what was started during the wait has ended</source>
+        <translation>%1: Die Antwort ist da; es geht weiter, sobald das während des Wartens Begonnene beendet ist</translation>
+    </message>
+    <message>
+        <source> - then: %1</source>
+        <translation> - danach: %1</translation>
+    </message>
+    <message>
+        <source>Queued until the running wait has ended: %1</source>
+        <translation>Wartet, bis das laufende Warten beendet ist: %1</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <translation>%1 hinzufügen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Import MetaTrader Files</source>
+        <translation>MetaTrader-Dateien importieren</translation>
+    </message>
+    <message>
+        <source>Import MetaTrader Files (Merge)</source>
+        <translation>MetaTrader-Dateien importieren (Zusammenführen)</translation>
+    </message>
+    <message>
+        <source>Import %1 Files (Merge)</source>
+        <translation>%1-Dateien importieren (Zusammenführen)</translation>
+    </message>
+    <message>
+        <source>Import RBK File (Merge)</source>
+        <translation>RBK-Datei importieren (Zusammenführen)</translation>
+    </message>
+    <message>
+        <source>Import MetaStock MASTER File</source>
+        <translation>MetaStock-MASTER-Datei importieren</translation>
     </message>
 </context>
 <context>

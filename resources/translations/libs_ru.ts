@@ -705,6 +705,18 @@
         <source>The fundamentals of %1 were not updated: its record could not be read.</source>
         <translation>Фундаментальные данные %1 не обновлены: их запись не удалось прочитать.</translation>
     </message>
+    <message>
+        <source>&lt;CENTER&gt;Starts once the running wait has ended&lt;/CENTER&gt;</source>
+        <translation>&lt;CENTER&gt;Начнётся, когда завершится текущее ожидание&lt;/CENTER&gt;</translation>
+    </message>
+    <message>
+        <source>Update All Data</source>
+        <translation>Обновить все данные</translation>
+    </message>
+    <message>
+        <source>Update Visible Items Only</source>
+        <translation>Обновить только видимые элементы</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::Calibrator</name>
@@ -1716,6 +1728,10 @@ Total Profit: %7%
         <source>Stock exchange</source>
         <translation>Биржа</translation>
     </message>
+    <message>
+        <source>Info on %1</source>
+        <translation>Информация о %1</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::StorageBrowser</name>
@@ -1920,6 +1936,46 @@ Close anyway?</source>
     <message>
         <source>The prices of %1 could not be brought up to date.</source>
         <translation>Не удалось обновить котировки %1.</translation>
+    </message>
+    <message>
+        <source>%1: the reply is in; it goes on once what was started during the wait has ended</source>
+        <translation>%1: ответ получен; работа продолжится, когда завершится начатое во время ожидания</translation>
+    </message>
+    <message>
+        <source> - then: %1</source>
+        <translation> - затем: %1</translation>
+    </message>
+    <message>
+        <source>Queued until the running wait has ended: %1</source>
+        <translation>В очереди до конца текущего ожидания: %1</translation>
+    </message>
+    <message>
+        <source>Adding %1</source>
+        <translation>Добавление %1</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Import MetaTrader Files</source>
+        <translation>Импорт файлов MetaTrader</translation>
+    </message>
+    <message>
+        <source>Import MetaTrader Files (Merge)</source>
+        <translation>Импорт файлов MetaTrader (слияние)</translation>
+    </message>
+    <message>
+        <source>Import %1 Files (Merge)</source>
+        <translation>Импорт файлов %1 (слияние)</translation>
+    </message>
+    <message>
+        <source>Import RBK File (Merge)</source>
+        <translation>Импорт файла RBK (слияние)</translation>
+    </message>
+    <message>
+        <source>Import MetaStock MASTER File</source>
+        <translation>Импорт файла MetaStock MASTER</translation>
     </message>
 </context>
 <context>

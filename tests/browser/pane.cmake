@@ -3,3 +3,4 @@ orvanta_add_test(tst_storagebrowser SOURCES tst_storagebrowser.cpp SampleStore.h
 orvanta_add_test(tst_fontfit SOURCES tst_fontfit.cpp ../chart/ChartTestSupport.h LIBS orvanta_browser)
 orvanta_add_test(tst_browserwaits SOURCES tst_browserwaits.cpp LIBS orvanta_browser)
 orvanta_add_test(tst_rowwaits SOURCES tst_rowwaits.cpp SampleStore.h LIBS orvanta_browser)
+orvanta_add_test(tst_secondaction SOURCES tst_secondaction.cpp LIBS orvanta_browser)

@@ -14,6 +14,7 @@
 
 #include <atomic>
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QThread>
 #include <QTcpSocket>
@@ -498,6 +499,59 @@ private slots:
         QVERIFY(nextRefused);
         QVERIFY(outer.wasCancelled());
         QCOMPARE(Downloader::runningCount(), 0);
+    }
+
+    // A work's cancel ends the fetch its own road waits for and refuses the
+    // road's next one; a fetch another action started inside that wait is
+    // that action's and ends with its reply. What is posted during the
+    // waits runs after them, in order; one whose context is gone does not.
+    void aWorkIsTheFetchesOfItsOwnRoad()
+    {
+        TestSupport::ReplyServer late([](QTcpSocket *socket, const QByteArray &request) {
+            if (socket->property("seen").toBool() || !request.contains("\r\n\r\n"))
+                return;
+            socket->setProperty("seen", true);
+            QTimer::singleShot(600, socket, [socket] { TestSupport::ReplyServer::reply(socket, "200 OK", "ok"); });
+        });
+        QStringList ran;
+        auto *gone = new QObject;
+        QByteArray inner;
+        bool heldBack = false;
+        QElapsedTimer clock;
+        qint64 ownEnded = -1;
+        {
+            QVRequest::FetchWork work;
+            connect(&work, &QVRequest::FetchWork::heldBack, this, [&heldBack] { heldBack = true; });
+            Downloader own;
+            QTimer::singleShot(100, this, [&] {
+                QVERIFY(QVRequest::AfterWaits::waiting());
+                QVERIFY(QVRequest::AfterWaits::runOrPost(this, "first", [&ran] { ran << "first"; }));
+                QVERIFY(QVRequest::AfterWaits::runOrPost(gone, "dropped", [&ran] { ran << "dropped"; }));
+                QVERIFY(QVRequest::AfterWaits::runOrPost(this, "second", [&ran] { ran << "second"; }));
+                QCOMPARE(QVRequest::AfterWaits::pending(), QStringList({"first", "dropped", "second"}));
+                delete gone;
+                QTimer::singleShot(100, this, [&work] { work.cancel(); });
+                Downloader other;
+                inner = other.get(late.baseUrl() + "/inner");
+            });
+            clock.start();
+            QVERIFY(own.get(resolve("%silent/own")).isEmpty());
+            ownEnded = clock.elapsed();
+            QVERIFY(own.wasCancelled());
+            QCOMPARE(inner, QByteArray("ok"));
+            QVERIFY(heldBack);
+            Downloader next;
+            QVERIFY(next.get(m_service->baseUrl() + "/updates.htm").isEmpty());
+            QVERIFY(next.wasCancelled());
+            QVERIFY(ran.isEmpty());
+        }
+        QVERIFY2(ownEnded >= 600 && ownEnded < 2000, qPrintable(QString::number(ownEnded)));
+        QVERIFY(!QVRequest::AfterWaits::waiting());
+        QTRY_COMPARE(ran, QStringList({"first", "second"}));
+        QVERIFY(QVRequest::AfterWaits::pending().isEmpty());
+        // Nothing waits: an action runs at once.
+        QVERIFY(!QVRequest::AfterWaits::runOrPost(this, "now", [&ran] { ran << "now"; }));
+        QCOMPARE(ran.last(), QStringLiteral("now"));
     }
 
     void requestReportsItsEndFromTheEventLoop()
