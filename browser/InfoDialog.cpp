@@ -8,7 +8,7 @@
 #include "data/SymbolCheck.h"
 #include "widgets/Common.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -99,7 +99,6 @@ class RecordWait : public QDialog
 {
 public:
     explicit RecordWait(const QString &symbol)
-        : m_nOuterFetches(QVRequest::Downloader::runningCount())
     {
         setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Info"));
         setWindowModality(Qt::ApplicationModal);
@@ -121,14 +120,25 @@ public:
     bool isStopped() const { return m_bStopped; }
     QPushButton *stopButton() const { return m_pStop; }
 
-    // Closing the window ends the wait as Stop does.
-    void reject() override { stop(); }
+    // Closing the window ends the wait as Stop does, and lets it close: a
+    // Quit that closes every window goes on past it.
+    void reject() override
+    {
+        stop();
+        QDialog::reject();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        if (event->key() == Qt::Key_Escape)
+        if (event->key() == Qt::Key_Escape) {
             stop();
+        } else if (event->key() == Qt::Key_Q && event->modifiers() == Qt::ControlModifier) {
+            // Quit answers here too: the wait ends, then every window
+            // closes as the menu's Quit closes them.
+            stop();
+            QMetaObject::invokeMethod(qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
+        }
         event->accept();
     }
     void keyReleaseEvent(QKeyEvent *event) override { event->accept(); }
@@ -139,12 +149,14 @@ private:
         if (m_bStopped)
             return;
         m_bStopped = true;
-        // Only the fetch this wait started; a wait it runs inside goes on.
-        QVRequest::Downloader::cancelRunning(m_nOuterFetches);
+        // Only the fetch this wait stands for; a wait it runs inside goes on.
+        m_work.cancel();
     }
 
     QPushButton *m_pStop = nullptr;
-    int m_nOuterFetches = 0;
+    // Made with the wait, before the record's fetch starts: that fetch is
+    // this work's own.
+    QVRequest::FetchWork m_work;
     bool m_bStopped = false;
 };
 
@@ -194,10 +206,8 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
             wait->activateWindow();
         }
         const bool current = metaData.makeCurrent(symbol);
-        if (wait && wait->isStopped()) {
+        if (wait && wait->isStopped())
             m_bStopped = true;
-            QVRequest::Downloader::stopCancelling();
-        }
         wait.reset();
         if (m_bStopped)
             m_strError = tr("The fetch of the fundamentals of %1 was stopped.").arg(symbol);

@@ -463,6 +463,7 @@ private slots:
         QTest::newRow("letters typed") << "msft" << "COKE";
         QTest::newRow("Stop") << "stop" << "COKF";
         QTest::newRow("Escape") << "escape" << "COKG";
+        QTest::newRow("Ctrl+Q") << "quit" << "COKH";
     }
 
     void infoShowsItsWaitAndKeepsKeysFromTheList()
@@ -512,6 +513,9 @@ private slots:
             } else if (during == QLatin1String("escape")) {
                 if (QWindow *window = QGuiApplication::focusWindow())
                     QTest::keyClick(window, Qt::Key_Escape);
+            } else if (during == QLatin1String("quit")) {
+                if (QWindow *window = QGuiApplication::focusWindow())
+                    QTest::keyClick(window, Qt::Key_Q, Qt::ControlModifier);
             } else {
                 // Typed as a user types: into the window that has the focus,
                 // and into the list's window, whatever that is.
@@ -551,6 +555,11 @@ private slots:
         QCOMPARE(list->selectedItems().first(), row);
         QCOMPARE(pane.opened.size(), openings);
         QVERIFY(!QApplication::activeModalWidget());
+        // Quit closes the windows, as the menu's Quit does.
+        if (during == QLatin1String("quit"))
+            QTRY_VERIFY(!pane.isVisible());
+        else
+            QVERIFY(pane.isVisible());
     }
 };
 
