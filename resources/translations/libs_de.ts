@@ -1189,6 +1189,18 @@ aus dem Browserfenster entfernen</translation>
         <source>Last Update: </source>
         <translation>Letzte Aktualisierung: </translation>
     </message>
+    <message>
+        <source>Fetching the fundamentals of %1 from the quotes service...</source>
+        <translation>Die Fundamentaldaten von %1 werden vom Kursdienst geholt...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>An&amp;halten</translation>
+    </message>
+    <message>
+        <source>The fetch of the fundamentals of %1 was stopped.</source>
+        <translation>Das Holen der Fundamentaldaten von %1 wurde angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>
@@ -1976,6 +1988,10 @@ Trotzdem schließen?</translation>
     <message>
         <source>Import MetaStock MASTER File</source>
         <translation>MetaStock-MASTER-Datei importieren</translation>
+    </message>
+    <message>
+        <source>%1 not brought up to date: %2</source>
+        <translation>%1 nicht aktualisiert: %2</translation>
     </message>
 </context>
 <context>
@@ -4147,17 +4163,6 @@ Fortfahren?</translation>
     </message>
 </context>
 <context>
-    <name>QVWidgets::NumberEntry</name>
-    <message>
-        <source>The number has its decimal point (%1) already.</source>
-        <translation>Die Zahl hat ihr Dezimalzeichen (%1) schon.</translation>
-    </message>
-    <message>
-        <source>Digits are grouped in threes, and only before the decimal point.</source>
-        <translation>Ziffern werden in Dreiergruppen gegliedert, und nur vor dem Dezimalzeichen.</translation>
-    </message>
-</context>
-<context>
     <name>QVWidgets::NoScreenShotWidget</name>
     <message>
         <source>No!</source>
@@ -4188,6 +4193,17 @@ Fortfahren?</translation>
     <message>
         <source>Decrease</source>
         <translation>Kleiner</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NumberEntry</name>
+    <message>
+        <source>The number has its decimal point (%1) already.</source>
+        <translation>Die Zahl hat ihr Dezimalzeichen (%1) schon.</translation>
+    </message>
+    <message>
+        <source>Digits are grouped in threes, and only before the decimal point.</source>
+        <translation>Ziffern werden in Dreiergruppen gegliedert, und nur vor dem Dezimalzeichen.</translation>
     </message>
 </context>
 <context>

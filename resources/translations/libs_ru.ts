@@ -1189,6 +1189,18 @@ in the browser window</source>
         <source>Last Update: </source>
         <translation>Последнее обновление: </translation>
     </message>
+    <message>
+        <source>Fetching the fundamentals of %1 from the quotes service...</source>
+        <translation>Загрузка фундаментальных данных %1 из службы котировок...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Остановить</translation>
+    </message>
+    <message>
+        <source>The fetch of the fundamentals of %1 was stopped.</source>
+        <translation>Загрузка фундаментальных данных %1 остановлена.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>
@@ -1976,6 +1988,10 @@ Close anyway?</source>
     <message>
         <source>Import MetaStock MASTER File</source>
         <translation>Импорт файла MetaStock MASTER</translation>
+    </message>
+    <message>
+        <source>%1 not brought up to date: %2</source>
+        <translation>%1 не обновлён: %2</translation>
     </message>
 </context>
 <context>
@@ -4147,17 +4163,6 @@ Continue?</source>
     </message>
 </context>
 <context>
-    <name>QVWidgets::NumberEntry</name>
-    <message>
-        <source>The number has its decimal point (%1) already.</source>
-        <translation>В числе уже есть десятичный разделитель (%1).</translation>
-    </message>
-    <message>
-        <source>Digits are grouped in threes, and only before the decimal point.</source>
-        <translation>Цифры разделяются на группы по три, и только до десятичного разделителя.</translation>
-    </message>
-</context>
-<context>
     <name>QVWidgets::NoScreenShotWidget</name>
     <message>
         <source>No!</source>
@@ -4188,6 +4193,17 @@ Continue?</source>
     <message>
         <source>Decrease</source>
         <translation>Мельче</translation>
+    </message>
+</context>
+<context>
+    <name>QVWidgets::NumberEntry</name>
+    <message>
+        <source>The number has its decimal point (%1) already.</source>
+        <translation>В числе уже есть десятичный разделитель (%1).</translation>
+    </message>
+    <message>
+        <source>Digits are grouped in threes, and only before the decimal point.</source>
+        <translation>Цифры разделяются на группы по три, и только до десятичного разделителя.</translation>
     </message>
 </context>
 <context>
