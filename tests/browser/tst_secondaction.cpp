@@ -154,6 +154,16 @@ QString statusText(BrowserUpdater *updater)
     return updater ? updater->status()->text() : QString();
 }
 
+// The pane on screen, its first show's rest run.
+bool showSettled(QWidget &pane)
+{
+    pane.show();
+    if (!QTest::qWaitForWindowExposed(&pane))
+        return false;
+    QTest::qWait(50);
+    return true;
+}
+
 void setTimeoutSeconds(int seconds)
 {
     QVWidgets::App::theApp()->setSettingsValue(QStringLiteral("NetworkTimeoutSeconds"), seconds);
@@ -200,9 +210,7 @@ private slots:
         LateService service(1500, "200 OK", kNewSeries);
         service.useAsService();
         Browser browser;
-        browser.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&browser));
-        QTest::qWait(50);
+        QVERIFY(showSettled(browser));
 
         QElapsedTimer clock;
         qint64 shownAt = -1;
@@ -404,9 +412,7 @@ private slots:
         LateService service(1500, "200 OK", kNewSeries);
         service.useAsService();
         Browser browser;
-        browser.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&browser));
-        QTest::qWait(50);
+        QVERIFY(showSettled(browser));
         QStringList shown;
         connect(&browser, &StorageBrowser::chartItemSeletected, this,
                 [&](QVBexorData::ReaderH reader) { shown << reader->symbol(); });
@@ -458,9 +464,7 @@ private slots:
         LateService service(1500, "200 OK", kNewSeries);
         service.useAsService();
         Browser browser;
-        browser.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&browser));
-        QTest::qWait(50);
+        QVERIFY(showSettled(browser));
         QTimer::singleShot(1000, &browser, [&] { open(browser, QStringLiteral("MSFT")); });
         QString whileTheRowWaits;
         QTimer::singleShot(2100, &browser, [&] { whileTheRowWaits = rowText(browser); });
@@ -488,9 +492,7 @@ private slots:
         LateService service(800, "200 OK", kNewSeries);
         service.useAsService();
         Browser browser;
-        browser.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&browser));
-        QTest::qWait(50);
+        QVERIFY(showSettled(browser));
         QString queued;
         QTimer::singleShot(300, &browser, [&] {
             typeAndReturn(browser, QStringLiteral("IBM"));
