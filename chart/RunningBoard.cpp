@@ -3,6 +3,7 @@
 #include "chart/RunningBoardItem.h"
 
 #include "data/DataUpdater.h"
+#include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/SymbolCheck.h"
 
@@ -161,7 +162,12 @@ void RunningBoard::enterNext()
     m_pEntering = item;
     m_bEnteringRemoved = false;
     QPointer<RunningBoard> self(this);
-    item->slotActualize();
+    // The refresh waits for the service in a nested event loop: started
+    // inside another road's wait, it would hold that one's result back until
+    // it was over. Then the item enters with the quote it has, and is
+    // refreshed on a later round.
+    if (!QVRequest::AfterWaits::waiting())
+        item->slotActualize();
     if (!self)
         return;
     m_pEntering = nullptr;

@@ -25,7 +25,8 @@
 // Refreshes, clicks and updates wait for the quotes service in nested event
 // loops. Meanwhile a scroll step is skipped, not nested, and an item removed
 // while its own refresh waits is taken off the board only once that refresh
-// has returned.
+// has returned. An item that enters while any other wait of the program runs
+// keeps the quote it has: its refresh would hold that wait back.
 #pragma once
 
 #include "data/Reader.h"

@@ -13,6 +13,7 @@
 #include "chart/RunningBoardContainer.h"
 #include "chart/RunningBoardItem.h"
 
+#include "data/Downloader.h"
 #include "data/Informator.h"
 
 #include "widgets/App.h"
@@ -20,9 +21,11 @@
 
 #include "VTools/SettingsStore.h"
 
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QTreeWidget>
@@ -146,6 +149,7 @@ private slots:
     void busyTextEscapesTheSymbol();
     void oneClickOneEmissionAfterCrossings();
     void itemRemovedWhileItsRefreshWaits();
+    void aStepInAnotherWaitAsksNothing();
     void aLaterClickWinsOverAWait_data();
     void aLaterClickWinsOverAWait();
     void pointerOverBoardStopsIt();
@@ -636,6 +640,52 @@ void TestRunningBoard::itemRemovedWhileItsRefreshWaits()
     // The board goes on with the item that is left.
     board.slotMoveOneStep();
     QCOMPARE(symbolsOf(board.runningItems()), QStringList({"MSFT"}));
+}
+
+// A step that comes while another road waits for the service enters its
+// next item with the quote the item has: a refresh asked for inside that
+// wait would hold the waiting result back until it was over, against a
+// service that never answers it until its time-out. The next step after the
+// wait refreshes as before.
+void TestRunningBoard::aStepInAnotherWaitAsksNothing()
+{
+    VTools::SettingsStore::setValue(kItemsKey, QStringLiteral("AAPL;MSFT"));
+    QVWidgets::App::theApp()->setSettingsValue(QStringLiteral("NetworkTimeoutSeconds"), 4);
+    const auto back = qScopeGuard(
+        [] { QVWidgets::App::theApp()->setSettingsValue(QStringLiteral("NetworkTimeoutSeconds"), 15); });
+    QStringList quotesAsked;
+    TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &request) {
+        if (request.contains("f=ncl1")) {
+            // Taken, never answered.
+            quotesAsked << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+            return;
+        }
+        const QPointer<QTcpSocket> late(socket);
+        QTimer::singleShot(400, socket, [late] {
+            if (late)
+                TestSupport::ReplyServer::reply(late, "200 OK", "page\r\n");
+        });
+    });
+    VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), service.baseUrl());
+    RunningBoard board;
+    board.resize(300, 32);
+
+    QTimer::singleShot(100, &board, [&board] { board.slotMoveOneStep(); });
+    QElapsedTimer clock;
+    clock.start();
+    QVRequest::Downloader downloader;
+    const QByteArray page = downloader.get(service.baseUrl() + QStringLiteral("/updates.htm"));
+    const qint64 took = clock.elapsed();
+    QCOMPARE(page, QByteArray("page\r\n"));
+    QVERIFY2(took < 2000, qPrintable(QStringLiteral("the wait took %1 ms").arg(took)));
+    QVERIFY2(quotesAsked.isEmpty(), qPrintable(quotesAsked.join(QStringLiteral(" | "))));
+    // The step went on: an item entered.
+    QCOMPARE(board.runningItems().size(), 1);
+
+    // Out of any wait, the next item to enter is refreshed.
+    for (int step = 0; step < 400 && board.runningItems().size() < 2; ++step)
+        board.slotMoveOneStep();
+    QCOMPARE(quotesAsked.size(), 1);
 }
 
 // The history requests of a run, answered in the order they come: each
