@@ -3,6 +3,7 @@
 #include "browser/ObserverItem.h"
 #include "browser/ObserverWindow.h"
 #include "browser/SymbolReplies.h"
+#include "data/Downloader.h"
 #include "widgets/Common.h"
 #include "widgets/FileDialog.h"
 
@@ -79,6 +80,15 @@ void ObserverList::updateActions()
 }
 
 void ObserverList::slotUpdateItems()
+{
+    if (m_bUpdating)
+        return;
+    // Row after row waits for the service: inside another road's wait, the
+    // update would hold that one's result back until its last row was in.
+    QVRequest::AfterWaits::runOrPost(this, tr("Update of the watch list"), [this] { updateItems(); });
+}
+
+void ObserverList::updateItems()
 {
     if (m_bUpdating)
         return;

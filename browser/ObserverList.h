@@ -9,7 +9,9 @@
 // Each quote of the day waits for the quotes service in a nested event
 // loop, so the timer, the buttons and the menu can act meanwhile: a second
 // update asked for during one is skipped, and rows are neither deleted nor
-// dragged away until the update is over (isUpdating()).
+// dragged away until the update is over (isUpdating()). An update asked for
+// while another wait of the program runs starts once that wait has returned
+// (QVRequest::AfterWaits).
 #pragma once
 
 #include "data/Informator.h"
@@ -67,6 +69,8 @@ protected:
 private:
     QString companyName(const QString &symbol);
     void updateActions();
+    // Brings every row to the current day, one after the other.
+    void updateItems();
 
     QMenu *m_pMenu = nullptr;
     QAction *m_pImport = nullptr;

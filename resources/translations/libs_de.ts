@@ -1412,6 +1412,10 @@ aus dem Browserfenster entfernen</translation>
         <source>Export Charts</source>
         <translation>Charts exportieren</translation>
     </message>
+    <message>
+        <source>Update of the watch list</source>
+        <translation>Aktualisierung der Beobachtungsliste</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::ObserverWindow</name>

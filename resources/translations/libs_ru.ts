@@ -1412,6 +1412,10 @@ in the browser window</source>
         <source>Export Charts</source>
         <translation>Экспорт графиков</translation>
     </message>
+    <message>
+        <source>Update of the watch list</source>
+        <translation>Обновление списка наблюдения</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::ObserverWindow</name>

@@ -10,6 +10,8 @@
 #include "support/TestMain.h"
 #include "support/TestSupport.h"
 #include "widgets/App.h"
+#include "data/Downloader.h"
+#include "data/Informator.h"
 #include "../data/ServiceData.h"
 
 #include <QAction>
@@ -62,6 +64,7 @@ private slots:
     void mergeQuote();
     void updatesThroughTheService();
     void windowClosedDuringAnUpdate();
+    void anUpdateAskedForInAnotherWaitStartsAfterIt();
     void importTwiceAndExport();
     void rowsMoveBetweenLists();
     void menuEntriesFollowTheSelection();
@@ -154,6 +157,41 @@ void TestWatchList::windowClosedDuringAnUpdate()
     QCOMPARE(late.historyRequests(), 1);
     QCOMPARE(updated.count(), 0);
     QCOMPARE(series->lastDate(), QDate(2014, 1, 31));
+}
+
+// The timer's update (or the window's button) during another road's wait
+// would fetch row after row inside that wait, holding its result back until
+// the last row was in: it starts once that wait has returned.
+void TestWatchList::anUpdateAskedForInAnotherWaitStartsAfterIt()
+{
+    TestSupport::LateService late(400, "200 OK", "12.5,\"1/31/2014\",\"4:00pm\",10,13,9,700\n");
+    late.setLatePath("/");
+    late.useAsService();
+    ObserverWindow window;
+    ObserverList *list = window.list();
+    QList<ReaderH> series;
+    for (const char *symbol : {"AAPL", "MSFT", "IBM"}) {
+        series << seriesOf(kTwoDays, QLatin1String(symbol));
+        (new ObserverItem(QLatin1String(symbol), list))->setReader(series.last());
+    }
+    QSignalSpy updated(&window, &ObserverWindow::itemsUpdated);
+
+    QTimer::singleShot(100, list, [list] { list->slotUpdateItems(); });
+    QElapsedTimer clock;
+    clock.start();
+    QVRequest::Downloader downloader;
+    const QByteArray page = downloader.get(QVBexorData::Informator::quotesServiceUrl() + QStringLiteral("/updates.htm"));
+    const qint64 took = clock.elapsed();
+    QVERIFY(!page.isEmpty());
+    QVERIFY2(took < 1000, qPrintable(QStringLiteral("the wait took %1 ms").arg(took)));
+    QCOMPARE(late.historyRequests(), 1);
+    QCOMPARE(updated.count(), 0);
+
+    // Then the rows are brought up to date, each once.
+    QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
+    QCOMPARE(late.historyRequests(), 4);
+    for (const ReaderH &one : qAsConst(series))
+        QCOMPARE(one->lastDate(), QDate(2014, 1, 31));
 }
 
 void TestWatchList::importTwiceAndExport()
