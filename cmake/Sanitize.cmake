@@ -40,10 +40,15 @@ if(ORVANTA_SANITIZE)
     "detect_leaks=1:check_initialization_order=1")
   set(ORVANTA_LSAN_OPTIONS "suppressions=${ORVANTA_LSAN_SUPPRESSIONS}:print_suppressions=0")
   set(ORVANTA_UBSAN_OPTIONS "print_stacktrace=1:halt_on_error=1")
+  # Under X, Qt's GLX integration loads Mesa's software driver and unloads
+  # it again before the process ends; a block the driver leaked then lies
+  # in an unknown module, which no suppression can name. The sanitized
+  # X runs draw without OpenGL (the plain runs keep it).
   file(WRITE ${CMAKE_BINARY_DIR}/SanitizerEnvironment.cmake
     "set(ENV{ASAN_OPTIONS} \"${ORVANTA_ASAN_OPTIONS}\")\n"
     "set(ENV{LSAN_OPTIONS} \"${ORVANTA_LSAN_OPTIONS}\")\n"
-    "set(ENV{UBSAN_OPTIONS} \"${ORVANTA_UBSAN_OPTIONS}\")\n")
+    "set(ENV{UBSAN_OPTIONS} \"${ORVANTA_UBSAN_OPTIONS}\")\n"
+    "set(ENV{QT_XCB_GL_INTEGRATION} none)\n")
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY
     TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/SanitizerEnvironment.cmake)
 endif()
