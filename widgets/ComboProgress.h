@@ -1,5 +1,8 @@
 // QVWidgets::ComboProgress: one row that is either a status label or, while
-// a long job runs, a progress bar with a small stop button.
+// a long job runs, a progress bar with a small stop button. The bar's text
+// stands on one line: one longer than the bar is cut with an ellipsis, and
+// the bar's tooltip holds it whole. A plain label text longer than the label
+// ends in an ellipsis too.
 //
 // The row runs no job itself: the job's loop drives it with slotSetProgress
 // and polls isStopped() after each turn of the event loop, since every

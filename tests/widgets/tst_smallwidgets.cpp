@@ -12,6 +12,7 @@
 
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
+#include "support/TestSupport.h"
 #include "UrlRecorder.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace QVWidgets;
 
@@ -320,6 +322,61 @@ private slots:
         row->setLabelMode(false);
         QVERIFY(row->isStopped());
         QVERIFY(row->bar()->isVisible());
+    }
+
+    // A text longer than the bar (a wait and the actions queued behind it,
+    // in a long language) stands on one line, cut with an ellipsis, and its
+    // tooltip holds it whole; a text that fits stays as it is.
+    void progressTextLongerThanTheBar()
+    {
+        const TestSupport::ProgramStyleSheet sheet;
+        QVERIFY(sheet.isSet());
+        QWidget window;
+        auto *row = new ComboProgress(&window);
+        row->setGeometry(0, 0, 260, 24);
+        window.resize(260, 24);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        row->slotSetProgress(0);
+        QProgressBar *bar = row->bar();
+        const QString whole = QStringLiteral("TSLA wird vom Kursdienst geholt - danach: Alle Daten aktualisieren");
+        bar->setFormat(whole);
+        const QString shown = bar->text();
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(shown) <= bar->contentsRect().width(), qPrintable(shown));
+        const QPoint at(10, 10);
+        QHelpEvent tip(QEvent::ToolTip, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &tip);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+
+        bar->setFormat(QStringLiteral("Fetching"));
+        QCOMPARE(bar->text(), QStringLiteral("Fetching"));
+        bar->setFormat(QStringLiteral("Loading (%p%)"));
+        QCOMPARE(bar->text(), QStringLiteral("Loading (0%)"));
+    }
+
+    // A failure or a queue notice longer than the row's label ends in an
+    // ellipsis where it is cut: it shows as the same label showing the
+    // shortened text would.
+    void progressLabelEndsInAnEllipsis()
+    {
+        ComboProgress row;
+        row.resize(220, 24);
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QLabel *label = row.label();
+        label->setFrameShape(QFrame::WinPanel);
+        label->setText(QStringLiteral("Wartet, bis das laufende Warten beendet ist: TSLA hinzufügen, Alle Daten "
+                                      "aktualisieren"));
+        const QImage cut = label->grab().toImage();
+        // A framed label's text starts half an x in from its frame.
+        const int room = label->contentsRect().width() - label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+        const QString shortened = label->fontMetrics().elidedText(label->text(), Qt::ElideRight, room);
+        QVERIFY(shortened.endsWith(QChar(0x2026)));
+        label->setText(shortened);
+        QCOMPARE(cut, label->grab().toImage());
     }
 
     void progressRowOffScreenStaysALabel()
