@@ -166,8 +166,13 @@ void RunningBoard::enterNext()
     // inside another road's wait, it would hold that one's result back until
     // it was over. Then the item enters with the quote it has, and is
     // refreshed on a later round.
-    if (!QVRequest::AfterWaits::waiting())
+    if (!QVRequest::AfterWaits::waiting()) {
+        // The board's own: an action the user asks for during the wait ends
+        // it, and the item enters with the quote it has.
+        QVRequest::FetchWork refresh;
+        refresh.setBackground(true);
         item->slotActualize();
+    }
     if (!self)
         return;
     m_pEntering = nullptr;

@@ -668,6 +668,10 @@ void ViewsContainer::slotUpdateCurrentPrice()
     const QPointer<ViewsContainer> self(this);
     m_bFetchingPrice = true;
     guarded("fetching the live price", [&] {
+        // The timer's own: an action the user asks for during the wait ends
+        // it, and the next tick asks again.
+        QVRequest::FetchWork tick;
+        tick.setBackground(true);
         QVBexorData::Informator informator;
         const QVBexorData::Quote quote = informator.currentDayQuote(symbol);
         // The series may have been fetched as another symbol meanwhile (the

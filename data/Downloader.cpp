@@ -72,6 +72,17 @@ bool sRunningPosted = false;
 
 void scheduleAfterWaits();
 
+// Ends the works the user did not ask for that run now: an action of the
+// user's waits for them otherwise.
+void endBackgroundWorks()
+{
+    const QList<FetchWork *> works = tWorks;
+    for (FetchWork *work : works) {
+        if (tWorks.contains(work) && work->isBackground() && !work->isCancelled())
+            work->cancel();
+    }
+}
+
 // Tells the works begun at `depth` (a slot may end one: the list is a copy,
 // and each is looked for again before it is told).
 void emitToWorks(int depth, void (FetchWork::*signal)())
@@ -336,6 +347,7 @@ bool AfterWaits::runOrPost(QObject *context, const QString &what, const std::fun
     }
     sPosted.append({context, what, action});
     emit queue->changed();
+    endBackgroundWorks();
     return true;
 }
 
@@ -375,8 +387,13 @@ void AfterWaits::runNext()
         emit changed();
     // Still inside a wait (a fetch ended, its road went on to the next): the
     // end of that one schedules the run again.
-    if (sPosted.isEmpty() || waiting() || !self)
+    if (sPosted.isEmpty() || !self)
         return;
+    if (waiting()) {
+        // A refresh may have begun since the action was posted.
+        endBackgroundWorks();
+        return;
+    }
     const Posted next = sPosted.takeFirst();
     sRunningPosted = true;
     const auto after = qScopeGuard([] {

@@ -133,6 +133,11 @@ public:
     // refuses the ones it would start later the same way.
     void cancel();
     bool isCancelled() const;
+    // A work the user did not ask for (a timer's refresh) gives way: an
+    // action posted to AfterWaits while it runs ends it with cancel(), so
+    // that the action starts at once; the timer asks again later.
+    void setBackground(bool on) { m_bBackground = on; }
+    bool isBackground() const { return m_bBackground; }
     // How many fetches of this work run now.
     int runningFetches() const;
     // How many fetches ran on this thread when it began.
@@ -149,6 +154,7 @@ private:
     friend class Downloader;
     int m_nDepth;
     bool m_bCancelled = false;
+    bool m_bBackground = false;
 };
 
 // What the user asked for during a blocking wait, run once no wait runs.
@@ -158,7 +164,8 @@ private:
 // action (a bulk update, an import, a dialog that fetches) asked for while
 // waiting() is posted here instead: the posted ones start one after another,
 // in the order asked, each once the waits and the one before have returned.
-// One whose context is deleted first is dropped. Main thread only.
+// One whose context is deleted first is dropped; a background work that
+// runs meanwhile is ended (FetchWork::setBackground). Main thread only.
 class AfterWaits : public QObject
 {
     Q_OBJECT

@@ -180,6 +180,10 @@ Updater::Outcome Updater::evaluate(const QByteArray &reply, const QString &magic
 bool Updater::doUpdate(QLabel *waitLabel)
 {
     qCDebug(lcUpdater, "!!!doUpdate()");
+    // The start-up check is the program's own: an action the user asks for
+    // meanwhile ends it without a word, rather than waiting for the site.
+    QVRequest::FetchWork check;
+    check.setBackground(m_bSilent);
     QVRequest::Downloader downloader;
     m_pFetch = &downloader;
     const QByteArray reply = downloader.get(m_strLink);

@@ -11,7 +11,8 @@
 // came. A silent updater speaks only when a newer build exists.
 // The fetch goes through the downloader, whose time-out bounds the check,
 // so a silent check at start-up cannot keep the window from appearing; the
-// wait label's Cancel ends it sooner.
+// wait label's Cancel ends it sooner, and so does any action the user asks
+// for meanwhile that would wait for it (a background QVRequest::FetchWork).
 #pragma once
 
 #include <QDate>

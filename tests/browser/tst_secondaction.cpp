@@ -595,6 +595,62 @@ private slots:
         for (const QString &symbol : storedSymbols())
             QCOMPARE(TestSupport::readFile(storedFile(symbol)), kOldSeries);
     }
+
+    // The chart's live price is the timer's, not the user's: an update the
+    // user asks for while it waits for a service that does not answer ends
+    // that wait and starts at once, instead of being queued until the price
+    // request times out.
+    void aLivePriceGivesWayToAnUpdateAskedForInItsWait()
+    {
+        setTimeoutSeconds(8);
+        QElapsedTimer clock;
+        clock.start();
+        QStringList requests;
+        qint64 updateAt = -1;
+        TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &request) {
+            if (socket->property("seen").toBool() || !request.contains("\r\n"))
+                return;
+            socket->setProperty("seen", true);
+            requests << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+            // The run's first request, whatever it is for: the chart's are
+            // for IBM.
+            if (updateAt < 0 && !request.contains("s=IBM"))
+                updateAt = clock.elapsed();
+        });
+        VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), service.baseUrl());
+        const auto back = qScopeGuard([] {
+            VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), TestSupport::closedPortUrl());
+        });
+        // A chart with its live price on, whose timer ticks every 5 s.
+        QVBexorView::ViewsContainer area;
+        area.resize(600, 400);
+        area.show();
+        QVBexorData::ReaderH shown(TestSupport::priceWalk(60, 3, QDate(2010, 1, 1)));
+        shown->setSymbol(QStringLiteral("IBM"));
+        area.slotSetReader(shown);
+
+        BrowserUpdater updater;
+        updater.setUpdateAll(true);
+        qint64 askedAt = -1;
+        bool stopped = false;
+        QTimer poll;
+        poll.setInterval(50);
+        connect(&poll, &QTimer::timeout, &updater, [&] {
+            if (askedAt < 0 && !requests.filter(QStringLiteral("l1d1t1ohgv")).isEmpty()) {
+                askedAt = clock.elapsed();
+                updater.doUpdate();
+            } else if (updateAt >= 0 && !stopped) {
+                stopped = true;
+                updater.updateButton()->click();
+            }
+        });
+        poll.start();
+        QTRY_VERIFY_WITH_TIMEOUT(stopped && updater.isDone(), 30000);
+        QVERIFY2(updateAt - askedAt < 2000, qPrintable(QStringLiteral("the update began %1 ms after it was asked for; "
+                                                                      "asked: %2")
+                                                           .arg(updateAt - askedAt)
+                                                           .arg(requests.join(QStringLiteral(" | ")))));
+    }
 };
 
 ORVANTA_APP_TEST_MAIN(TestSecondAction)

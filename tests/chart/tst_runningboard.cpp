@@ -150,6 +150,7 @@ private slots:
     void oneClickOneEmissionAfterCrossings();
     void itemRemovedWhileItsRefreshWaits();
     void aStepInAnotherWaitAsksNothing();
+    void aRefreshGivesWayToTheUser();
     void aLaterClickWinsOverAWait_data();
     void aLaterClickWinsOverAWait();
     void pointerOverBoardStopsIt();
@@ -686,6 +687,29 @@ void TestRunningBoard::aStepInAnotherWaitAsksNothing()
     for (int step = 0; step < 400 && board.runningItems().size() < 2; ++step)
         board.slotMoveOneStep();
     QCOMPARE(quotesAsked.size(), 1);
+}
+
+// A refresh is the board's own: an action the user asks for while it waits
+// for a service that does not answer ends it and starts at once, and the item
+// enters with the quote it had.
+void TestRunningBoard::aRefreshGivesWayToTheUser()
+{
+    VTools::SettingsStore::setValue(kItemsKey, QStringLiteral("AAPL;MSFT"));
+    TestSupport::ReplyServer silent([](QTcpSocket *, const QByteArray &) {});
+    VTools::SettingsStore::setValue(QStringLiteral("QuotesServiceUrl"), silent.baseUrl());
+    RunningBoard board;
+    board.resize(300, 32);
+    QElapsedTimer clock;
+    qint64 ranAt = -1;
+    QTimer::singleShot(200, &board, [&] {
+        QVERIFY(QVRequest::AfterWaits::runOrPost(&board, QStringLiteral("an update"),
+                                                 [&] { ranAt = clock.elapsed(); }));
+    });
+    clock.start();
+    board.slotMoveOneStep();
+    QCOMPARE(board.runningItems().size(), 1);
+    QTRY_VERIFY(ranAt >= 0);
+    QVERIFY2(ranAt < 2000, qPrintable(QString::number(ranAt)));
 }
 
 // The history requests of a run, answered in the order they come: each

@@ -554,6 +554,33 @@ private slots:
         QCOMPARE(ran.last(), QStringLiteral("now"));
     }
 
+    // A work the user did not ask for (a timer's refresh) gives way to one
+    // the user asks for during its wait: that ends it, and the action runs at
+    // once rather than after the refresh's time-out.
+    void aBackgroundWorkGivesWayToAQueuedAction()
+    {
+        QStringList ran;
+        QElapsedTimer clock;
+        qint64 ranAt = -1;
+        {
+            QVRequest::FetchWork refresh;
+            refresh.setBackground(true);
+            Downloader downloader;
+            QTimer::singleShot(100, this, [&] {
+                QVERIFY(QVRequest::AfterWaits::runOrPost(this, "update", [&] {
+                    ran << "update";
+                    ranAt = clock.elapsed();
+                }));
+            });
+            clock.start();
+            QVERIFY(downloader.get(resolve("%silent/quote")).isEmpty());
+            QVERIFY(downloader.wasCancelled());
+            QVERIFY(refresh.isCancelled());
+        }
+        QTRY_COMPARE(ran, QStringList({"update"}));
+        QVERIFY2(ranAt < 2000, qPrintable(QString::number(ranAt)));
+    }
+
     void requestReportsItsEndFromTheEventLoop()
     {
         HttpRequest request;

@@ -7,6 +7,7 @@
 #include "widgets/BusyIndicators.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Updater.h"
+#include "data/Downloader.h"
 
 #include "support/DialogAnswers.h"
 #include "support/MessageLog.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -289,6 +291,49 @@ private slots:
         QCOMPARE(answers.asked(), QStringList());
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY(!(qobject_cast<QVWidgets::WaitLabel *>(widget) && widget->isVisible()));
+    }
+
+    // The start-up check is the program's own: an action the user asks for
+    // while it waits for a site that never answers ends it without a word
+    // and starts at once. A check the user asked for (Help, Updates) is
+    // waited for.
+    void theStartUpCheckGivesWayToTheUser_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("at start-up") << true;
+        QTest::newRow("asked for") << false;
+    }
+
+    void theStartUpCheckGivesWayToTheUser()
+    {
+        QFETCH(bool, silent);
+        QTcpServer mute;
+        QVERIFY(mute.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> held;
+        connect(&mute, &QTcpServer::newConnection, [&]() { held << mute.nextPendingConnection(); });
+        App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 3);
+        const auto back = qScopeGuard([] { App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds"); });
+
+        QElapsedTimer clock;
+        qint64 ranAt = -1;
+        QTimer::singleShot(300, [&]() {
+            QVERIFY(QVRequest::AfterWaits::runOrPost(this, QStringLiteral("an update"),
+                                                     [&] { ranAt = clock.elapsed(); }));
+        });
+        TestSupport::DialogAnswers answers({MessageBox::Ok, MessageBox::No});
+        Updater updater(silent);
+        updater.setUpdatesCheckLink(QString("http://127.0.0.1:%1/updates.htm").arg(mute.serverPort()));
+        clock.start();
+        updater.slotUpdate();
+        QTRY_VERIFY(ranAt >= 0);
+        if (silent) {
+            QVERIFY2(ranAt < 2000, qPrintable(QString::number(ranAt)));
+            QCOMPARE(updater.lastOutcome(), Updater::NoDialog);
+            QCOMPARE(answers.asked(), QStringList());
+        } else {
+            QVERIFY2(ranAt >= 2500, qPrintable(QString::number(ranAt)));
+            QCOMPARE(updater.lastOutcome(), Updater::NoConnection);
+        }
     }
 
 private:
