@@ -49,6 +49,25 @@ QString messageFor(Updater::Outcome outcome)
     return QString();
 }
 
+// A site that takes every connection and never says a word.
+class MuteSite
+{
+public:
+    MuteSite()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        QObject::connect(&m_server, &QTcpServer::newConnection,
+                         [this]() { m_held << m_server.nextPendingConnection(); });
+    }
+    bool isListening() const { return m_server.isListening(); }
+    QString updatesLink() const { return QString("http://127.0.0.1:%1/updates.htm").arg(m_server.serverPort()); }
+    bool wasReached() const { return !m_held.isEmpty(); }
+
+private:
+    QTcpServer m_server;
+    QList<QTcpSocket *> m_held;
+};
+
 // Receives what the program hands to the system's browser.
 class Browser : public QObject
 {
@@ -221,10 +240,8 @@ private slots:
         QFETCH(QStringList, asked);
 
         // Accepts the connection and never says a word.
-        QTcpServer mute;
-        QVERIFY(mute.listen(QHostAddress::LocalHost));
-        QList<QTcpSocket *> held;
-        connect(&mute, &QTcpServer::newConnection, [&]() { held << mute.nextPendingConnection(); });
+        MuteSite mute;
+        QVERIFY(mute.isListening());
         App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 1);
 
         // While the check waits, the wait label is up and the program lives.
@@ -236,14 +253,14 @@ private slots:
 
         TestSupport::DialogAnswers answers({MessageBox::No});
         Updater updater(silent);
-        updater.setUpdatesCheckLink(QString("http://127.0.0.1:%1/updates.htm").arg(mute.serverPort()));
+        updater.setUpdatesCheckLink(mute.updatesLink());
         QElapsedTimer clock;
         clock.start();
         updater.slotUpdate();
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(labelSeen);
         QCOMPARE(answers.asked(), asked);
-        QVERIFY(!held.isEmpty());
+        QVERIFY(mute.wasReached());
         App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds");
     }
 
@@ -260,10 +277,8 @@ private slots:
     void theWaitCanBeCancelled()
     {
         QFETCH(bool, silent);
-        QTcpServer mute;
-        QVERIFY(mute.listen(QHostAddress::LocalHost));
-        QList<QTcpSocket *> held;
-        connect(&mute, &QTcpServer::newConnection, [&]() { held << mute.nextPendingConnection(); });
+        MuteSite mute;
+        QVERIFY(mute.isListening());
 
         bool clicked = false;
         QTimer::singleShot(300, [&clicked]() {
@@ -281,7 +296,7 @@ private slots:
 
         TestSupport::DialogAnswers answers({MessageBox::No});
         Updater updater(silent);
-        updater.setUpdatesCheckLink(QString("http://127.0.0.1:%1/updates.htm").arg(mute.serverPort()));
+        updater.setUpdatesCheckLink(mute.updatesLink());
         QElapsedTimer clock;
         clock.start();
         updater.slotUpdate();
@@ -307,10 +322,8 @@ private slots:
     void theStartUpCheckGivesWayToTheUser()
     {
         QFETCH(bool, silent);
-        QTcpServer mute;
-        QVERIFY(mute.listen(QHostAddress::LocalHost));
-        QList<QTcpSocket *> held;
-        connect(&mute, &QTcpServer::newConnection, [&]() { held << mute.nextPendingConnection(); });
+        MuteSite mute;
+        QVERIFY(mute.isListening());
         App::theApp()->setSettingsValue("NetworkTimeoutSeconds", 3);
         const auto back = qScopeGuard([] { App::theApp()->settings()->remove("Orvanta2/NetworkTimeoutSeconds"); });
 
@@ -322,7 +335,7 @@ private slots:
         });
         TestSupport::DialogAnswers answers({MessageBox::Ok, MessageBox::No});
         Updater updater(silent);
-        updater.setUpdatesCheckLink(QString("http://127.0.0.1:%1/updates.htm").arg(mute.serverPort()));
+        updater.setUpdatesCheckLink(mute.updatesLink());
         clock.start();
         updater.slotUpdate();
         QTRY_VERIFY(ranAt >= 0);
