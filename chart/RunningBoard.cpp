@@ -164,11 +164,10 @@ void RunningBoard::enterNext()
     QPointer<RunningBoard> self(this);
     // The refresh waits for the service in a nested event loop: started
     // inside another road's wait, it would hold that one's result back until
-    // it was over. Then the item enters with the quote it has, and is
-    // refreshed on a later round.
+    // it was over, so then the item enters with the quote it has and is
+    // refreshed on a later round. The wait is the board's own: an action the
+    // user asks for meanwhile ends it.
     if (!QVRequest::AfterWaits::waiting()) {
-        // The board's own: an action the user asks for during the wait ends
-        // it, and the item enters with the quote it has.
         QVRequest::FetchWork refresh;
         refresh.setBackground(true);
         item->slotActualize();
