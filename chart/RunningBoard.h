@@ -26,7 +26,8 @@
 // loops. Meanwhile a scroll step is skipped, not nested, and an item removed
 // while its own refresh waits is taken off the board only once that refresh
 // has returned. An item that enters while any other wait of the program runs
-// keeps the quote it has: its refresh would hold that wait back.
+// keeps the quote it has: its refresh would hold that wait back. A refresh
+// gives way to an action the user asks for while it waits.
 #pragma once
 
 #include "data/Reader.h"

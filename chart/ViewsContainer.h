@@ -17,7 +17,9 @@
 // bars. Every five seconds the day's live price of the symbol is fetched
 // from the quotes service and merged into the series, but only while the
 // area is visible and enabled, price updates are on, the current-price mode
-// is on and the series is not an imported (".IMP") one. The price view's
+// is on and the series is not an imported (".IMP") one; a tick skips while
+// another wait of the program runs, and an action the user asks for during
+// the price's own wait ends it (the next tick asks again). The price view's
 // caption names the company of the series on view: from its stored record,
 // or, for a symbol without one, from a fetch behind the chart that never
 // holds it up and names only the series still on view when it comes.
