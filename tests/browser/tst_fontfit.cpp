@@ -40,6 +40,8 @@
 #include <QStyleOptionHeader>
 #include <QTreeWidget>
 
+#include <functional>
+
 using namespace QVBexorView;
 
 namespace {
@@ -97,10 +99,12 @@ int headerLabelWidth(QHeaderView *header, int section)
     return right - label.left() + 1;
 }
 
-// "name: text needs n, has m" for every labelled column whose text is cut.
-QStringList cutHeaders(QTreeWidget *tree)
+// "name: text needs n, has m" for every labelled column whose text is cut,
+// measured after `arrange` (when given) has had its say on the column; where
+// `tipsRead`, a column whose tooltip holds the whole text is read whole, and
+// the line names the tooltip.
+QStringList headerCuts(QTreeWidget *tree, bool tipsRead, const std::function<void(int)> &arrange = {})
 {
-    tree->resize(800, 300);
     tree->show();
     QHeaderView *header = tree->header();
     QStringList cut;
@@ -108,34 +112,34 @@ QStringList cutHeaders(QTreeWidget *tree)
         const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
         if (text.isEmpty())
             continue;
+        if (arrange)
+            arrange(section);
         const int needed = advance(header->font(), text);
         const int room = headerLabelWidth(header, section);
-        if (needed > room)
-            cut << QString("%1 needs %2, has %3").arg(text).arg(needed).arg(room);
+        const QString tip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
+        if (needed <= room || (tipsRead && tip == text))
+            continue;
+        QString line = QString("%1 needs %2, has %3").arg(text).arg(needed).arg(room);
+        if (tipsRead)
+            line += QString(", tooltip \"%1\"").arg(tip);
+        cut << line;
     }
     return cut;
 }
 
-// "name: text needs n, has m" for every labelled column whose text is cut
-// while the list is sorted by it in `order` and that has no tooltip holding
-// the whole text. The tree is shown as wide as it is in its window.
+// The cut headers of a tree 800 pixels wide.
+QStringList cutHeaders(QTreeWidget *tree)
+{
+    tree->resize(800, 300);
+    return headerCuts(tree, false);
+}
+
+// The headers cut while the list is sorted by them in `order` and that have
+// no tooltip holding the whole text. The tree is shown as wide as it is in
+// its window.
 QStringList unreadableHeaders(QTreeWidget *tree, Qt::SortOrder order)
 {
-    tree->show();
-    QHeaderView *header = tree->header();
-    QStringList cut;
-    for (int section = 0; section < header->count(); ++section) {
-        const QString text = header->model()->headerData(section, Qt::Horizontal).toString();
-        if (text.isEmpty())
-            continue;
-        header->setSortIndicator(section, order);
-        const int needed = advance(header->font(), text);
-        const int room = headerLabelWidth(header, section);
-        const QString tip = header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString();
-        if (needed > room && tip != text)
-            cut << QString("%1 needs %2, has %3, tooltip \"%4\"").arg(text).arg(needed).arg(room).arg(tip);
-    }
-    return cut;
+    return headerCuts(tree, true, [tree, order](int section) { tree->header()->setSortIndicator(section, order); });
 }
 
 // The program's catalogues of one language, installed as the program does
