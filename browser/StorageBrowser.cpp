@@ -1025,11 +1025,12 @@ bool StorageBrowser::openSymbol(const QString &symbol, bool storedShown)
 {
     const quint64 opening = ++m_nOpenings;
     const QPointer<StorageBrowser> self(this);
-    // What the store holds is on view at once (unless a click during the
-    // wait before this one showed it already); the update that may wait for
-    // the quotes service follows, and merges into the chart when it is in.
+    // What the store holds is on view at once; a row clicked during the
+    // wait before this one had it shown then (openAfterWait), and it is not
+    // read again. The update that may wait for the quotes service follows,
+    // and merges into the chart when it is in.
     QVBexorData::ReaderH stored(new QVBexorData::Reader);
-    const bool hasStored = stored->load(symbol);
+    const bool hasStored = !storedShown && stored->load(symbol);
     if (!m_bShown) {
         m_currentReader = stored;
         emit chartItemSeletected(m_currentReader);
@@ -1037,7 +1038,7 @@ bool StorageBrowser::openSymbol(const QString &symbol, bool storedShown)
     }
     const int storedBars = stored->numberOfQuotes();
     const QVBexorData::Quote storedNewest = stored->quote(storedBars - 1);
-    if (hasStored && !storedShown) {
+    if (hasStored) {
         m_currentReader = stored;
         emit chartItemSeletected(m_currentReader);
         if (!self)
