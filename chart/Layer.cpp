@@ -231,16 +231,18 @@ QString fittingText(float value, const QFontMetrics &metrics, int room)
 // value is written as it fits.
 QString badgeText(float value, const QStringList &scale, const QFontMetrics &metrics, int room)
 {
-    // The form of the topmost number that shows one: a "0" shows none.
+    // The form of the topmost number that shows one: a "0" shows none, and
+    // stands only where no other number does.
     QString top;
     for (int i = scale.size() - 1; i >= 0; --i) {
+        const QString &text = scale.at(i);
         double read = 0.0;
         double worth = 0.0;
-        if (scale.at(i).isEmpty())
+        if (text.isEmpty() || !readScaleText(text, &read, &worth))
             continue;
-        if (top.isEmpty() || (readScaleText(top, &read, &worth) && read == 0.0))
-            top = scale.at(i);
-        if (readScaleText(top, &read, &worth) && read != 0.0)
+        if (top.isEmpty() || read != 0.0)
+            top = text;
+        if (read != 0.0)
             break;
     }
     if (top.isEmpty() || !std::isfinite(value))
