@@ -146,7 +146,8 @@ StorageBrowser::StorageBrowser(QWidget *parent)
     // pane's width (the tool tip holds it whole) instead of widening it.
     m_pProgress->label()->setSizePolicy(QSizePolicy::Ignored, m_pProgress->label()->sizePolicy().verticalPolicy());
 
-    connect(m_pLoadingUpdater, &DataUpdater::done, this, &StorageBrowser::slotDone);
+    connect(m_pLoadingUpdater, &DataUpdater::done, this, &StorageBrowser::slotLoadingDone);
+    connect(m_pLoadingUpdater, &DataUpdater::failed, this, &StorageBrowser::slotLoadingFailed);
     connect(m_pOnDemandUpdater, &DataUpdater::done, this, &StorageBrowser::slotUpdateOnDemandDone);
     connect(m_pOnDemandUpdater, &DataUpdater::done, m_pUpdateIndication, &QDialog::accept);
     connect(m_pStockList, &QTreeWidget::itemClicked, this, &StorageBrowser::slotChartItemActivated);
@@ -858,28 +859,73 @@ void StorageBrowser::slotFetchChartData()
     const QPointer<StorageBrowser> self(this);
     const QString outerFetch = m_strFetching;
     m_strFetching = text;
+    FetchAnswer answer;
+    m_fetchAnswers.append(&answer);
     m_pLoadingUpdater->fetchChartData(text);
     if (!self)
         return;
-    // The updater answers before it returns; should it ever stay silent,
-    // the row of controls must not stay disabled (a list load waits on it).
-    if (!m_pAddButton->isEnabled())
-        slotDone(QString());
+    m_fetchAnswers.removeOne(&answer);
+    // Stop ended a fetch of this add: what it brought is not all there is,
+    // and nothing is added. A Stop that came once every reply was in ended
+    // nothing; the add then goes on as if none had come, but for the lookup.
+    const bool stopped = !m_works.isEmpty() && m_works.last()->stoppedFetches();
+    const bool stopPressed = m_bWaitCancelled;
+    const bool alone = m_nListLoads == 0;
+    // The wait ends before the row is made or the lookup asks its own
+    // question: the progress row names only work that still runs.
+    endWait();
+    if (stopped) {
+        m_pAddButton->setEnabled(true);
+        m_pFindField->setEnabled(true);
+        if (alone && m_lstWaits.isEmpty())
+            m_pProgress->label()->setText(tr("Adding %1 was cancelled.").arg(text));
+    } else {
+        // The updater answers before it returns; should it ever stay
+        // silent, the row of controls must not stay disabled (a list load
+        // waits on it).
+        addFetched(answer.answered ? answer.symbol : QString(), answer.failure, stopPressed);
+    }
     if (!self)
         return;
     m_strFetching = outerFetch;
-    const bool cancelled = m_bWaitCancelled && m_nListLoads == 0;
-    endWait();
-    if (cancelled && m_lstWaits.isEmpty())
-        m_pProgress->label()->setText(tr("Adding %1 was cancelled.").arg(text));
+}
+
+void StorageBrowser::slotLoadingDone(const QString &symbol)
+{
+    // A fetch of this pane waits for the answer (the innermost one: the
+    // updater answers before its fetch returns) and acts on it once its
+    // wait has ended.
+    if (!m_fetchAnswers.isEmpty()) {
+        m_fetchAnswers.last()->answered = true;
+        m_fetchAnswers.last()->symbol = symbol;
+        return;
+    }
+    slotDone(symbol);
+}
+
+void StorageBrowser::slotLoadingFailed(const QString &, const QString &reason)
+{
+    if (!m_fetchAnswers.isEmpty())
+        m_fetchAnswers.last()->failure = reason;
 }
 
 void StorageBrowser::slotDone(const QString &symbol)
+{
+    addFetched(symbol, QString(), m_bWaitCancelled);
+}
+
+QString StorageBrowser::addFailureText(const QString &text, const QString &why) const
+{
+    return why.isEmpty() ? tr("%1 could not be added.").arg(text) : tr("%1 could not be added: %2").arg(text, why);
+}
+
+void StorageBrowser::addFetched(const QString &symbol, const QString &failure, bool stopPressed)
 {
     const QString upper = symbol.toUpper();
     qCDebug(lcStorageBrowser) << "!!!StorageBrowser::slotDone:" << upper;
     m_pAddButton->setEnabled(true);
     m_pFindField->setEnabled(true);
+    const QString why = failure.isEmpty() ? m_pLoadingUpdater->errorString() : failure;
     if (!upper.isEmpty()) {
         // The first start listed its stored samples already.
         const bool listed = m_bFirstStartLoad
@@ -888,20 +934,31 @@ void StorageBrowser::slotDone(const QString &symbol)
             slotFundamentalsFetched(upper);
         else
             addRow(upper, true);
+        const QPointer<StorageBrowser> self(this);
         emit done(upper);
+        if (!self)
+            return;
         setCountLabel();
+        // A typed symbol that was stored already is listed with its stored
+        // bars when their update failed; the progress row says so.
+        if (!failure.isEmpty() && m_nListLoads == 0 && m_lstWaits.isEmpty())
+            noteUpdate(upper, failure);
     } else if (m_bFindMode || m_nListLoads > 0) {
         // A list being added names its symbols without data together at the
         // end, never with one suggestion dialog per symbol.
         m_lstMissingSymbols.append(m_strFetching);
-    } else if (m_bWaitCancelled) {
-        // The user ended the wait: no lookup follows a cancelled add.
+    } else if (stopPressed) {
+        // The user ended the wait once the reply was in: no lookup follows,
+        // and the progress row says why the symbol is not listed.
+        if (!m_strFetching.trimmed().isEmpty() && m_lstWaits.isEmpty()) {
+            const QString text = addFailureText(m_strFetching, why);
+            m_pProgress->label()->setText(text);
+            m_pProgress->label()->setToolTip(text);
+        }
     } else if (!m_strFetching.trimmed().isEmpty()) {
         // The lookup's dialog names why the symbol itself could not be added.
         const QString text = m_strFetching;
-        const QString why = m_pLoadingUpdater->errorString();
-        m_strAddFailure = why.isEmpty() ? tr("%1 could not be added.").arg(text)
-                                        : tr("%1 could not be added: %2").arg(text, why);
+        m_strAddFailure = addFailureText(text, why);
         const QPointer<StorageBrowser> self(this);
         lookup(text);
         if (self)

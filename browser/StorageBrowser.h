@@ -28,9 +28,13 @@
 // theirs from a fetch behind the window, started by the first show.
 //
 // Adding: a symbol typed into the find field is fetched through the loading
-// updater; slotDone() turns each finished fetch into an upper-cased row (and
-// done(symbol)), or, when nothing came back, runs the symbol lookup on the
-// typed text, whose dialog names why the symbol failed. Lists of symbols
+// updater; once the fetch's wait has ended, its answer becomes an
+// upper-cased row (and done(symbol); a stored symbol whose update failed is
+// listed with its stored bars, and the progress row says so), or, when
+// nothing came back, the symbol lookup runs on the typed text, whose dialog
+// names why the symbol failed. An add whose fetch Stop ended adds nothing,
+// whatever the store holds; a Stop that came once the reply was in ended
+// nothing, and the add is made. Lists of symbols
 // (from a list file, a lookup, an index) are fetched one by one with the
 // progress row and its Stop button. While a fetch of the pane waits, the
 // progress row says what for, and Stop ends that wait and what its road
@@ -288,6 +292,17 @@ private:
     // Opens the row a right-click selected, once its menu has closed.
     void slotOpenAfterMenu();
     void lookup(const QString &text);
+    // The loading updater's answer, and its failure: kept for the fetch of
+    // this pane that waits for them, else the answer is taken at once as
+    // slotDone() takes it.
+    void slotLoadingDone(const QString &symbol);
+    void slotLoadingFailed(const QString &symbol, const QString &reason);
+    // A fetch ended with `symbol` (empty when no data came; `failure` when
+    // the stored bars were not brought up to date): makes its row, or
+    // names the symbol as missing, or runs the lookup on it (not when
+    // `stopPressed`: the user ended the wait, though after the reply).
+    void addFetched(const QString &symbol, const QString &failure, bool stopPressed);
+    QString addFailureText(const QString &text, const QString &why) const;
     // A fetch of this pane waits: `what` is shown in the progress row, whose
     // Stop ends the fetches of its road (never a wait this one runs inside,
     // nor one started inside it by another action). Waits nest; endWait()
@@ -405,6 +420,15 @@ private:
     // The symbol the running fetch was asked for (the find field may be
     // rewritten during its wait).
     QString m_strFetching;
+    // What the loading updater answered the fetches of this pane that run,
+    // innermost last.
+    struct FetchAnswer
+    {
+        bool answered = false;
+        QString symbol;
+        QString failure;
+    };
+    QList<FetchAnswer *> m_fetchAnswers;
     // How many list loads run (nested ones count too); a refused symbol in
     // a list is passed over without a message box each.
     int m_nListLoads = 0;

@@ -192,6 +192,8 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
         m_strError = HttpRequest::cancelledText();
         m_nHttpStatus = 0;
         qCDebug(lcDownloader) << "fetch of" << url << "refused: the wait was cancelled";
+        if (m_nWorkDepth >= 0)
+            noteStopped(m_nWorkDepth);
         m_nWorkDepth = -1;
         return false;
     }
@@ -208,6 +210,8 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
     if (m_pRequest->fetchInto(url, sink))
         m_loop.exec(flags);
     disconnect(outcome);
+    if (m_nWorkDepth >= 0 && m_pRequest->wasCancelled())
+        noteStopped(m_nWorkDepth);
     if (m_bHeldBack)
         emitToWorks(m_nWorkDepth, &FetchWork::resumed);
 
@@ -216,6 +220,14 @@ bool Downloader::fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessE
     if (!ok)
         qCDebug(lcDownloader) << "fetch of" << url << "failed:" << m_strError;
     return ok;
+}
+
+void Downloader::noteStopped(int depth)
+{
+    for (FetchWork *work : qAsConst(tWorks)) {
+        if (work->m_nDepth == depth)
+            work->m_bStoppedFetches = true;
+    }
 }
 
 void Downloader::cancel()

@@ -95,6 +95,9 @@ public slots:
 private:
     // Runs one GET whose body goes to `sink` as it arrives; true on success.
     bool fetch(const QString &url, QIODevice *sink, QEventLoop::ProcessEventsFlags flags);
+    // A fetch of the works begun at `depth` ended through a cancel, or was
+    // refused after one.
+    static void noteStopped(int depth);
 
     QMutex m_mutex;
     HttpRequest *m_pRequest;
@@ -133,6 +136,10 @@ public:
     // refuses the ones it would start later the same way.
     void cancel();
     bool isCancelled() const;
+    // Whether a fetch of this work ended through a cancel, or was refused
+    // after one: false when every reply it waited for was in before the
+    // cancel came (its road then did its work whole).
+    bool stoppedFetches() const { return m_bStoppedFetches; }
     // A work the user did not ask for (a timer's refresh) gives way: an
     // action posted to AfterWaits while it runs ends it with cancel(), so
     // that the action starts at once; the timer asks again later.
@@ -154,6 +161,7 @@ private:
     friend class Downloader;
     int m_nDepth;
     bool m_bCancelled = false;
+    bool m_bStoppedFetches = false;
     bool m_bBackground = false;
 };
 

@@ -123,6 +123,9 @@ class Browser : public StorageBrowser
 {
 public:
     QStringList suggestionTexts;
+    // What the progress row showed while the dialog was up: the text of its
+    // bar, when that showed, and "Stop" when its Stop did.
+    QStringList rowsWhileSuggesting;
     int suggestions = 0;
 
 protected:
@@ -133,6 +136,9 @@ protected:
         connect(&closer, &QTimer::timeout, this, [this] {
             if (auto *dialog = qobject_cast<QVBexorBrowser::SuggestDialog *>(QApplication::activeModalWidget())) {
                 suggestionTexts << dialog->errorString();
+                QVWidgets::ComboProgress *row = progressRow();
+                rowsWhileSuggesting << (row->bar()->isVisible() ? row->bar()->format() : QString())
+                                           + (row->stopButton()->isVisible() ? QStringLiteral("Stop") : QString());
                 dialog->reject();
             }
         });
@@ -316,21 +322,30 @@ private slots:
     // A symbol that cannot be added leads to the suggestions, whose dialog
     // names why the symbol itself failed, not only why the suggestions did.
     // An index's members added during the wait rewrite the find field; the
-    // failure still names the symbol that failed.
+    // failure still names the symbol that failed. While the dialog is up,
+    // the progress row names no fetch: every reply is in.
     void aFailedAddNamesWhatFailed_data()
     {
         QTest::addColumn<bool>("indexDuringTheWait");
-        QTest::newRow("alone") << false;
-        QTest::newRow("an index's members added during the wait") << true;
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("alone") << false << int(Service::Error) << 0 << "error status 500";
+        QTest::newRow("an index's members added during the wait")
+            << true << int(Service::Error) << 200 << "error status 500";
+        QTest::newRow("a 404 after a slow wait") << false << int(Service::Answer) << 1500 << "error status 404";
     }
 
     void aFailedAddNamesWhatFailed()
     {
         QFETCH(bool, indexDuringTheWait);
+        QFETCH(int, mode);
+        QFETCH(int, delay);
+        QFETCH(QString, why);
         setTimeoutSeconds(5);
         Service service;
-        service.mode = Service::Error;
-        service.delayMs = indexDuringTheWait ? 200 : 0;
+        service.mode = Service::Mode(mode);
+        service.delayMs = delay;
         QVERIFY(TestSupport::writeFile(StorageBrowser::lastKnownSymbolsPath(), "AAPL"));
         Browser browser;
         browser.show();
@@ -351,7 +366,10 @@ private slots:
         const QString text = browser.suggestionTexts.first();
         QVERIFY2(text.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("TSLA could not be added")),
                  qPrintable(text));
+        QVERIFY2(text.section(QLatin1Char('\n'), 0, 0).contains(why), qPrintable(text));
         QVERIFY2(text.contains(QLatin1String("No suggestions came")), qPrintable(text));
+        QCOMPARE(browser.rowsWhileSuggesting, QStringList{QString()});
+        QVERIFY(!browser.progressRow()->bar()->isVisible());
     }
 
     // The pane may be closed while one of its roads waits for the quotes

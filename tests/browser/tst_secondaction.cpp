@@ -98,6 +98,7 @@ public:
     // What a click on a row asks for (the view's own handling of a click
     // would go on in a view deleted during the wait).
     using StorageBrowser::slotChartItemActivated;
+    using StorageBrowser::saveLastKnownSymbols;
 
 protected:
     bool showSuggestions(const QString &, QStringList *) override
@@ -180,6 +181,9 @@ private slots:
     {
         storeSeries();
         setTimeoutSeconds(10);
+        // The first show selects the first row (a test that saves the last
+        // list also saves the row selected then).
+        QVWidgets::App::theApp()->setSettingsValue(QStringLiteral("selecteditem"), 0);
     }
     void cleanup()
     {
@@ -455,6 +459,82 @@ private slots:
             for (const QString &symbol : storedSymbols())
                 QVERIFY2(updated(symbol), qPrintable(symbol));
         }
+    }
+
+    // TSLA typed behind a service that answers its history after 3 s. An
+    // add whose fetch Stop ended adds nothing, stored or not: no row, no
+    // entry in the last list, the stored series as it was, and the row
+    // says it was cancelled. A Stop that comes once the reply is in (held
+    // back by a row opened during the wait) ends nothing: TSLA is added,
+    // and the row does not say it was cancelled. A stored TSLA whose
+    // update fails is listed with its stored bars, and the row says so.
+    void aStoppedAddAddsNothing_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("turn");
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("stored, Stop in the wait") << true << "stop" << false << "Adding TSLA was cancelled.";
+        QTest::newRow("not stored, Stop in the wait") << false << "stop" << false << "Adding TSLA was cancelled.";
+        QTest::newRow("stored, Stop once the reply is in") << true << "late stop" << true << "6 Items";
+        QTest::newRow("not stored, Stop once the reply is in") << false << "late stop" << true << "6 Items";
+        QTest::newRow("stored, the service answers 404")
+            << true << "404" << true << "TSLA not brought up to date: The quotes service answered the request for "
+                                        "TSLA with the error status 404.";
+    }
+
+    void aStoppedAddAddsNothing()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, turn);
+        QFETCH(bool, added);
+        QFETCH(QString, said);
+        const bool lateStop = turn == QLatin1String("late stop");
+        LateService service(3000, turn == QLatin1String("404") ? QByteArray("404 Not Found") : QByteArray("200 OK"),
+                            kNewSeries);
+        service.useAsService();
+        if (stored)
+            QVERIFY(TestSupport::writeFile(storedFile(QStringLiteral("TSLA")), kOldSeries));
+        Browser browser;
+        QVERIFY(showSettled(browser));
+        QSignalSpy done(&browser, &StorageBrowser::done);
+
+        QString stoppedRow;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, &browser, [&] {
+            if (!stoppedRow.isEmpty() || !rowText(browser).contains(QLatin1String("TSLA")))
+                return;
+            // Late: once TSLA's reply is in, while MSFT's opening still waits.
+            if (lateStop && !rowText(browser).contains(QLatin1String("reply is in")))
+                return;
+            stoppedRow = rowText(browser);
+            QTest::mouseClick(browser.progressRow()->stopButton(), Qt::LeftButton);
+        });
+        if (lateStop)
+            QTimer::singleShot(1500, &browser, [&] { open(browser, QStringLiteral("MSFT")); });
+        else if (turn == QLatin1String("stop"))
+            QTimer::singleShot(1000, &browser, [&] { poll.start(); });
+        if (lateStop)
+            poll.start();
+        typeAndReturn(browser, QStringLiteral("TSLA"));
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.progressRow()->bar()->isVisible(), 10000);
+        poll.stop();
+        if (turn != QLatin1String("404"))
+            QVERIFY2(stoppedRow.contains(QLatin1String("TSLA")), qPrintable(stoppedRow));
+
+        QCOMPARE(bool(rowOf(browser, QStringLiteral("TSLA"))), added);
+        QCOMPARE(done.count(), added ? 1 : 0);
+        QCOMPARE(browser.progressRow()->label()->text(), said);
+        QCOMPARE(browser.suggestions, 0);
+        browser.saveLastKnownSymbols();
+        QCOMPARE(TestSupport::readFile(StorageBrowser::lastKnownSymbolsPath()).contains("TSLA"), added);
+        // The stored series changed only when its update came whole.
+        const bool updatedWhole = lateStop;
+        if (stored)
+            QCOMPARE(updated(QStringLiteral("TSLA")), updatedWhole);
+        else
+            QCOMPARE(QFile::exists(storedFile(QStringLiteral("TSLA"))), updatedWhole);
     }
 
     // TSLA's reply is in while a row opened during its wait still waits
