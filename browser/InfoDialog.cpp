@@ -91,78 +91,99 @@ private:
     QTreeView *m_pView;
 };
 
-// The wait for a record that the quotes service is asked for. Application
-// modal, so that clicks and keys meant for the windows behind it (the stock
-// list would take typed letters as a search and open the rows found) do
-// not reach them; it keeps every key itself, Escape being its Stop.
-class RecordWait : public QDialog
-{
-public:
-    explicit RecordWait(const QString &symbol)
-    {
-        setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Info"));
-        setWindowModality(Qt::ApplicationModal);
-        auto *text = new QLabel(
-            QVBexorBrowser::InfoDialog::tr("Fetching the fundamentals of %1 from the quotes service...").arg(symbol));
-        text->setTextFormat(Qt::PlainText);
-        m_pStop = new QPushButton(QVBexorBrowser::InfoDialog::tr("&Stop"));
-        // Return or a blank typed during the wait would press a button that
-        // has the focus: the button is only for the mouse.
-        m_pStop->setFocusPolicy(Qt::NoFocus);
-        m_pStop->setAutoDefault(false);
-        QVWidgets::Common::applyPushButtonDetails(m_pStop);
-        connect(m_pStop, &QPushButton::clicked, this, &RecordWait::stop);
-        auto *layout = new QHBoxLayout(this);
-        layout->addWidget(text, 1);
-        layout->addWidget(m_pStop);
-    }
-
-    bool isStopped() const { return m_bStopped; }
-    QPushButton *stopButton() const { return m_pStop; }
-
-    // Closing the window ends the wait as Stop does, and lets it close: a
-    // Quit that closes every window goes on past it.
-    void reject() override
-    {
-        stop();
-        QDialog::reject();
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if (event->key() == Qt::Key_Escape) {
-            stop();
-        } else if (event->key() == Qt::Key_Q && event->modifiers() == Qt::ControlModifier) {
-            // Quit answers here too: the wait ends, then every window
-            // closes as the menu's Quit closes them.
-            stop();
-            QMetaObject::invokeMethod(qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
-        }
-        event->accept();
-    }
-    void keyReleaseEvent(QKeyEvent *event) override { event->accept(); }
-
-private:
-    void stop()
-    {
-        if (m_bStopped)
-            return;
-        m_bStopped = true;
-        // Only the fetch this wait stands for; a wait it runs inside goes on.
-        m_work.cancel();
-    }
-
-    QPushButton *m_pStop = nullptr;
-    // Made with the wait, before the record's fetch starts: that fetch is
-    // this work's own.
-    QVRequest::FetchWork m_work;
-    bool m_bStopped = false;
-};
-
 } // namespace
 
-InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
+InfoWait::InfoWait(const QString &symbol, QWidget *parent)
+    : QDialog(parent)
+    , m_strSymbol(symbol)
+{
+    setObjectName(QStringLiteral("InfoDialogWait"));
+    setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Info"));
+    setWindowModality(Qt::ApplicationModal);
+    m_pText = new QLabel;
+    m_pText->setTextFormat(Qt::PlainText);
+    m_pStop = new QPushButton(QVBexorBrowser::InfoDialog::tr("&Stop"));
+    // Return or a blank typed during the wait would press a button that has
+    // the focus: the button is only for the mouse.
+    m_pStop->setFocusPolicy(Qt::NoFocus);
+    m_pStop->setAutoDefault(false);
+    QVWidgets::Common::applyPushButtonDetails(m_pStop);
+    connect(m_pStop, &QPushButton::clicked, this, &InfoWait::stop);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_pText, 1);
+    layout->addWidget(m_pStop);
+    m_pText->setText(fetchText());
+}
+
+InfoWait::~InfoWait()
+{
+    // The fetch would go on with no window to stop it.
+    if (m_pWork)
+        m_pWork->cancel();
+}
+
+void InfoWait::showQueued()
+{
+    m_pText->setText(QVBexorBrowser::InfoDialog::tr("Info on %1 is queued until the running wait has ended...").arg(m_strSymbol));
+}
+
+QString InfoWait::fetchText() const
+{
+    return QVBexorBrowser::InfoDialog::tr("Fetching the fundamentals of %1 from the quotes service...").arg(m_strSymbol);
+}
+
+void InfoWait::beginFetch()
+{
+    m_pText->setText(fetchText());
+    m_pWork.reset(new QVRequest::FetchWork);
+    if (m_bStopped)
+        m_pWork->cancel();
+}
+
+void InfoWait::endFetch()
+{
+    m_pWork.reset();
+}
+
+void InfoWait::reject()
+{
+    stop();
+    QDialog::reject();
+}
+
+void InfoWait::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        stop();
+    } else if (event->key() == Qt::Key_Q && event->modifiers() == Qt::ControlModifier) {
+        // Quit answers here too: the wait ends, then every window closes as
+        // the menu's Quit closes them.
+        stop();
+        QMetaObject::invokeMethod(qApp, &QApplication::closeAllWindows, Qt::QueuedConnection);
+    }
+    event->accept();
+}
+
+void InfoWait::keyReleaseEvent(QKeyEvent *event)
+{
+    event->accept();
+}
+
+void InfoWait::stop()
+{
+    if (m_bStopped)
+        return;
+    m_bStopped = true;
+    // Gone at once, though the fetch returns from its wait only on the
+    // next turn of the event loop.
+    hide();
+    // Only the fetch this wait stands for; a wait it runs inside goes on.
+    if (m_pWork)
+        m_pWork->cancel();
+    emit stopped();
+}
+
+InfoDialog::InfoDialog(const QString &symbol, QWidget *parent, InfoWait *shownWait)
     : QDialog(parent)
 {
     setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" Info"));
@@ -190,6 +211,7 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
 
     // The record lives on in MetaData after this accessor is gone.
     QVBexorData::MetaData metaData;
+    const QPointer<InfoWait> wait = shownWait;
     QString reason;
     if (!QVBexorData::SymbolCheck::isValid(symbol, &reason)) {
         m_strError = reason;
@@ -198,21 +220,33 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent)
         // A record that could be neither read nor fetched is forgotten by
         // MetaData: then no record is current, and the fields below are
         // empty.
-        std::unique_ptr<RecordWait> wait;
-        if (QVBexorData::MetaData::needsDownload(symbol)) {
-            wait.reset(new RecordWait(symbol));
-            wait->setObjectName(QStringLiteral("InfoDialogWait"));
-            wait->show();
-            wait->activateWindow();
+        std::unique_ptr<InfoWait> ownWait;
+        if (!shownWait && QVBexorData::MetaData::needsDownload(symbol)) {
+            ownWait.reset(new InfoWait(symbol));
+            ownWait->show();
+            ownWait->activateWindow();
         }
-        const bool current = metaData.makeCurrent(symbol);
-        if (wait && wait->isStopped())
-            m_bStopped = true;
-        wait.reset();
+        // A wait deleted meanwhile (its list closed) stopped its fetch.
+        const auto stopped = [&wait, shownWait, &ownWait] {
+            return shownWait ? !wait || wait->isStopped() : ownWait && ownWait->isStopped();
+        };
+        m_bStopped = stopped();
+        if (!m_bStopped) {
+            InfoWait *shown = shownWait ? wait.data() : ownWait.get();
+            if (shown && QVBexorData::MetaData::needsDownload(symbol))
+                shown->beginFetch();
+            const bool current = metaData.makeCurrent(symbol);
+            m_bStopped = stopped();
+            if (!m_bStopped && !current)
+                m_strError = tr("No fundamentals of %1 are stored, and none could be fetched.").arg(symbol);
+        }
         if (m_bStopped)
             m_strError = tr("The fetch of the fundamentals of %1 was stopped.").arg(symbol);
-        else if (!current)
-            m_strError = tr("No fundamentals of %1 are stored, and none could be fetched.").arg(symbol);
+    }
+    // The dialog takes the wait's place.
+    if (wait) {
+        wait->endFetch();
+        wait->hide();
     }
     const bool hasRecord = m_strError.isEmpty();
     auto field = [&](QString (QVBexorData::MetaData::*value)() const) {

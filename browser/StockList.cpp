@@ -213,11 +213,37 @@ void StockList::showInfo()
 {
     if (actedRows().isEmpty())
         return;
-    // The dialog is modal and may fetch the record: opened inside another
-    // wait, it would hold that wait's result back until it is closed.
     const QString symbol = firstSelectedSymbol();
-    QVRequest::AfterWaits::runOrPost(this, tr("Info on %1").arg(symbol),
-                                     [this, symbol] { showCompanyInfo(symbol); });
+    if (!QVRequest::AfterWaits::waiting()) {
+        showCompanyInfo(symbol, nullptr);
+        return;
+    }
+    // The dialog is modal and may fetch the record: opened inside another
+    // wait, it would hold that wait's result back until it is closed. It
+    // starts once the waits have returned, and its own wait shows from now
+    // on; that wait's Stop takes it out of the queue. The ticket stands for
+    // it in the queue and goes with the wait (also when the list is closed).
+    auto *wait = new InfoWait(symbol, this);
+    auto *ticket = new QObject(wait);
+    connect(wait, &InfoWait::stopped, wait, [wait, ticket] {
+        // The queue drops the ticket's entry on its next try, and says so.
+        // Not the wait itself: its Stop is being handled.
+        delete ticket;
+        wait->hide();
+        wait->deleteLater();
+        QVRequest::AfterWaits::schedule();
+    });
+    wait->showQueued();
+    wait->show();
+    wait->activateWindow();
+    const QPointer<InfoWait> queued(wait);
+    QVRequest::AfterWaits::runOrPost(ticket, tr("Info on %1").arg(symbol), [this, queued, symbol] {
+        // The ticket lives, so do its wait and the list the wait is a child
+        // of. From now on the dialog answers the wait's Stop.
+        disconnect(queued.data(), &InfoWait::stopped, nullptr, nullptr);
+        showCompanyInfo(symbol, queued);
+        delete queued.data();
+    });
 }
 
 bool StockList::showIndexExpansion(const QString &index, QStringList *chosen)
@@ -234,9 +260,9 @@ bool StockList::showIndexExpansion(const QString &index, QStringList *chosen)
     return true;
 }
 
-void StockList::showCompanyInfo(const QString &symbol)
+void StockList::showCompanyInfo(const QString &symbol, InfoWait *shownWait)
 {
-    InfoDialog dialog(symbol, nullptr);
+    InfoDialog dialog(symbol, nullptr, shownWait);
     dialog.exec();
 }
 

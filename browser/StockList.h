@@ -37,6 +37,8 @@ class DataUpdater;
 
 namespace QVBexorBrowser {
 
+class InfoWait;
+
 class StockList : public QTreeWidget
 {
     Q_OBJECT
@@ -92,8 +94,9 @@ protected:
     // user accepted, with the chosen members in `chosen`. Virtual, so tests
     // can answer in its place.
     virtual bool showIndexExpansion(const QString &index, QStringList *chosen);
-    // The company information dialog for `symbol`, run modally.
-    virtual void showCompanyInfo(const QString &symbol);
+    // The company information dialog for `symbol`, run modally; with the
+    // wait shown since Info was asked for during another wait, when it was.
+    virtual void showCompanyInfo(const QString &symbol, InfoWait *shownWait);
 
 private:
     // The rows the entries act on: those of the menu that runs its entry,

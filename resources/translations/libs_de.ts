@@ -1201,6 +1201,10 @@ aus dem Browserfenster entfernen</translation>
         <source>The fetch of the fundamentals of %1 was stopped.</source>
         <translation>Das Holen der Fundamentaldaten von %1 wurde angehalten.</translation>
     </message>
+    <message>
+        <source>Info on %1 is queued until the running wait has ended...</source>
+        <translation>Info zu %1 wartet, bis das laufende Warten beendet ist...</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>

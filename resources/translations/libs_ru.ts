@@ -1201,6 +1201,10 @@ in the browser window</source>
         <source>The fetch of the fundamentals of %1 was stopped.</source>
         <translation>Загрузка фундаментальных данных %1 остановлена.</translation>
     </message>
+    <message>
+        <source>Info on %1 is queued until the running wait has ended...</source>
+        <translation>Информация о %1 в очереди до конца текущего ожидания...</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorBrowser::MedianFilter</name>

@@ -11,6 +11,7 @@
 #include "browser/StockList.h"
 #include "browser/StorageBrowser.h"
 #include "data/DataUpdater.h"
+#include "data/Downloader.h"
 #include "data/Informator.h"
 #include "data/MetaData.h"
 #include "data/Reader.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -560,6 +562,256 @@ private slots:
             QTRY_VERIFY(!pane.isVisible());
         else
             QVERIFY(pane.isVisible());
+    }
+
+    // Info asked for while a row's opening waits for the service (history
+    // and fundamentals both come after 3 s) starts once that wait is over,
+    // but its wait shows from the moment it is chosen, with a Stop: from
+    // then on either that wait or the dialog is up. Stop, in the queue or
+    // in the record's own fetch, ends it at once and shows no dialog;
+    // chosen again, it shows again.
+    void infoShowsItsWaitFromTheMomentItIsChosen_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a row not selected, its menu after its opening began") << "press" << "S001" << "" << true;
+        QTest::newRow("the row's menu while its own opening waits") << "menu" << "S002" << "" << true;
+        QTest::newRow("another row's opening waits, the record fetched after it")
+            << "other" << "S003" << "" << true;
+        QTest::newRow("Stop while queued") << "other" << "S004" << "queued" << false;
+        QTest::newRow("Stop while its record is fetched") << "other" << "S005" << "fetching" << false;
+        QTest::newRow("stopped while queued, then chosen again") << "other" << "S006" << "again" << true;
+    }
+
+    void infoShowsItsWaitFromTheMomentItIsChosen()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, symbol);
+        QFETCH(QString, stop);
+        QFETCH(bool, shown);
+        setTimeoutSeconds(15);
+        Service service;
+        service.historyMs = 3000;
+        service.fundamentalsMs = 3000;
+        // The first row has stored bars; the record of none is stored.
+        if (how == QLatin1String("press"))
+            QVERIFY(SampleStore::put("AAPL.csv", symbol + ".csv"));
+        QVERIFY(QVBexorData::MetaData::needsDownload(symbol));
+        Pane pane;
+        pane.resize(400, 700);
+        pane.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pane));
+        StockList *list = pane.stockList();
+        QTRY_COMPARE(list->selectedItems().size(), 1);
+        QTest::qWait(100);
+        QTreeWidgetItem *row = list->createItem();
+        row->setText(StockList::SymbolColumn, symbol);
+        list->keepSorted();
+        list->scrollToItem(row);
+
+        // From the moment Info is chosen until it ends, at every look: the
+        // wait's text, or the dialog's header, or a gap when neither is up.
+        bool chosen = false;
+        bool ended = false;
+        bool menuHandled = false;
+        bool chooseAgain = false;
+        QStringList waitTexts;
+        QString header;
+        int gaps = 0;
+        int stops = 0;
+        const auto look = [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *info = qobject_cast<QVBexorBrowser::InfoDialog *>(modal)) {
+                header = info->header()->text();
+                ended = true;
+                info->reject();
+                return;
+            }
+            QPushButton *stopButton = nullptr;
+            QString text;
+            if (modal && modal->isVisible() && modal->objectName() == QLatin1String("InfoDialogWait")) {
+                for (QPushButton *button : modal->findChildren<QPushButton *>())
+                    if (button->isVisible() && button->text().contains("Stop"))
+                        stopButton = button;
+                for (const QLabel *label : modal->findChildren<QLabel *>())
+                    text += label->text();
+            }
+            if (!stopButton) {
+                if (chosen && !ended)
+                    ++gaps;
+                return;
+            }
+            if (waitTexts.isEmpty() || waitTexts.last() != text)
+                waitTexts << text;
+            const bool queued = text.contains(QLatin1String("queued"));
+            const bool due = stops == 0
+                             && (stop == QLatin1String("fetching") ? !queued : !stop.isEmpty() && queued);
+            if (!due)
+                return;
+            ++stops;
+            QTest::mouseClick(stopButton, Qt::LeftButton);
+            // Gone at once, and out of the queue.
+            QVERIFY(!modal->isVisible());
+            QVERIFY2(!QVRequest::AfterWaits::pending().contains(QStringLiteral("Info on %1").arg(symbol)),
+                     qPrintable(QVRequest::AfterWaits::pending().join(QLatin1Char(','))));
+            chosen = false;
+            if (stop == QLatin1String("again"))
+                chooseAgain = true;
+            else
+                ended = true;
+        };
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, &pane, [&] {
+            look();
+            if (chooseAgain) {
+                chooseAgain = false;
+                chosen = true;
+                list->showInfo();
+                look();
+                return;
+            }
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (menu != list->contextMenu() || !menu->isVisible() || menuHandled)
+                return;
+            menuHandled = true;
+            // Chosen outside this handler: what it starts runs loops of
+            // its own, in which this timer must go on.
+            QTimer::singleShot(0, menu, [&, menu] {
+                chosen = true;
+                for (QAction *action : menu->actions())
+                    if (action->text() == QLatin1String("&Info"))
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                // A wait whose Info was queued is up by now.
+                look();
+            });
+        });
+        poll.start();
+
+        QWindow *window = pane.windowHandle();
+        const QPoint at = windowPointOf(list, row);
+        const QPoint inViewport = list->viewport()->mapFrom(list->window(), at);
+        if (how == QLatin1String("press")) {
+            // As where the menu comes with the release of the button: the
+            // press selects the row, which opens as the menu did not come at
+            // once, and the menu comes during that opening's wait.
+            QTimer::singleShot(300, &pane, [&] {
+                QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, inViewport);
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, inViewport,
+                                            list->viewport()->mapToGlobal(inViewport));
+                QApplication::sendEvent(list->viewport(), &menuEvent);
+            });
+            QTest::mousePress(list->viewport(), Qt::RightButton, {}, inViewport);
+        } else if (how == QLatin1String("menu")) {
+            QTimer::singleShot(300, &pane, [&] {
+                QTest::mousePress(window, Qt::RightButton, {}, at);
+                QTest::mouseRelease(window, Qt::RightButton, {}, at);
+            });
+            list->setCurrentItem(row);
+        } else {
+            QTimer::singleShot(300, &pane, [&] {
+                {
+                    // Selected without opening it: an opening would fetch its
+                    // record.
+                    const QSignalBlocker quiet(list);
+                    list->setCurrentItem(row);
+                    list->clearSelection();
+                    row->setSelected(true);
+                }
+                chosen = true;
+                list->showInfo();
+                look();
+            });
+            pane.slotChartItemActivated(rowOf(list, "UTX"), StockList::SymbolColumn);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(ended && !QApplication::activeModalWidget(), 20000);
+        QTest::qWait(200);
+        poll.stop();
+
+        QCOMPARE(gaps, 0);
+        QVERIFY(!waitTexts.isEmpty());
+        QVERIFY2(waitTexts.first().contains(QLatin1String("queued")), qPrintable(waitTexts.join('|')));
+        QCOMPARE(stops, stop.isEmpty() ? 0 : 1);
+        if (shown) {
+            QVERIFY2(header.contains(symbol) && header.contains(symbol + " Holdings"), qPrintable(header));
+        } else {
+            QCOMPARE(header, QString());
+            // Nothing is left queued, and the row says so.
+            QTRY_VERIFY_WITH_TIMEOUT(!pane.progressRow()->label()->text().contains("Info on"), 5000);
+        }
+        // A record not fetched by the opening is fetched in the same window.
+        if (how == QLatin1String("other") && stop != QLatin1String("queued"))
+            QVERIFY2(waitTexts.filter(QStringLiteral("Fetching the fundamentals of %1").arg(symbol)).size() == 1,
+                     qPrintable(waitTexts.join('|')));
+    }
+
+    // The pane is closed while Info's wait shows: queued behind another
+    // row's opening, or fetching the record once the queue let it go. Its
+    // wait goes with it, the fetch ends, and no dialog follows.
+    void paneClosedDuringInfosWait_data()
+    {
+        QTest::addColumn<QString>("closeAt");
+        QTest::newRow("queued") << "queued";
+        QTest::newRow("fetching its record") << "Fetching";
+    }
+
+    void paneClosedDuringInfosWait()
+    {
+        QFETCH(QString, closeAt);
+        setTimeoutSeconds(15);
+        Service service;
+        service.historyMs = 1500;
+        service.fundamentalsMs = 3000;
+        const QString symbol = closeAt == QLatin1String("queued") ? QStringLiteral("S101") : QStringLiteral("S102");
+        QPointer<Pane> pane = new Pane;
+        pane->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        StockList *list = pane->stockList();
+        QTRY_COMPARE(list->selectedItems().size(), 1);
+        QTest::qWait(100);
+        QTreeWidgetItem *row = list->createItem();
+        row->setText(StockList::SymbolColumn, symbol);
+        bool infoShown = false;
+        QString closedAt;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (auto *info = qobject_cast<QVBexorBrowser::InfoDialog *>(modal)) {
+                infoShown = true;
+                info->reject();
+                return;
+            }
+            if (!pane || !modal || modal->objectName() != QLatin1String("InfoDialogWait"))
+                return;
+            QString text;
+            for (const QLabel *label : modal->findChildren<QLabel *>())
+                text += label->text();
+            if (text.contains(closeAt)) {
+                closedAt = text;
+                delete pane.data();
+            }
+        });
+        poll.start();
+        QTimer::singleShot(300, pane.data(), [&] {
+            {
+                const QSignalBlocker quiet(list);
+                list->setCurrentItem(row);
+                list->clearSelection();
+                row->setSelected(true);
+            }
+            list->showInfo();
+        });
+        pane->slotChartItemActivated(rowOf(list, "UTX"), StockList::SymbolColumn);
+        QTRY_VERIFY_WITH_TIMEOUT(!pane, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+        QTest::qWait(500);
+        poll.stop();
+        QVERIFY2(closedAt.contains(symbol), qPrintable(closedAt));
+        QVERIFY(!infoShown);
+        QVERIFY(QVRequest::AfterWaits::pending().isEmpty());
     }
 };
 
