@@ -537,6 +537,106 @@ private slots:
             QCOMPARE(QFile::exists(storedFile(QStringLiteral("TSLA"))), updatedWhole);
     }
 
+    // Stop as an add of a stored TSLA meets it on other roads. Whatever
+    // the turn, what the progress row ends with is what happened: an add
+    // said cancelled added nothing (no row, nothing in the last list, the
+    // stored series as it was), and one that was made is not said to be
+    // cancelled. Escape is no Stop: the add goes on. A second add typed
+    // during the first one's wait is added or stopped on its own.
+    void whatTheRowSaysIsWhatHappened_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("Stop as the reply arrives") << "as the reply arrives";
+        QTest::newRow("Stop just after the reply arrived") << "after the reply";
+        QTest::newRow("Escape instead of Stop") << "escape";
+        QTest::newRow("a silent service, Stop") << "silent";
+        QTest::newRow("two adds, Stop in the first") << "second after a stopped first";
+        QTest::newRow("two adds, Stop in the second") << "second stopped";
+    }
+
+    void whatTheRowSaysIsWhatHappened()
+    {
+        QFETCH(QString, road);
+        const bool silent = road == QLatin1String("silent");
+        const bool two = road.startsWith(QLatin1String("second"));
+        LateService service(silent ? 60000 : 3000, "200 OK", kNewSeries);
+        service.useAsService();
+        QVERIFY(TestSupport::writeFile(storedFile(QStringLiteral("TSLA")), kOldSeries));
+        Browser browser;
+        QVERIFY(showSettled(browser));
+        QSignalSpy done(&browser, &StorageBrowser::done);
+
+        QStringList said;
+        QTimer poll;
+        poll.setInterval(1);
+        bool stopped = false;
+        const auto stop = [&] {
+            stopped = true;
+            QTest::mouseClick(browser.progressRow()->stopButton(), Qt::LeftButton);
+        };
+        connect(&poll, &QTimer::timeout, &browser, [&] {
+            const QString text = rowText(browser);
+            if (said.isEmpty() || said.last() != text)
+                said << text;
+            if (stopped)
+                return;
+            if (road == QLatin1String("as the reply arrives") && service.historyAnswers() > 0)
+                stop();
+            else if (road == QLatin1String("second stopped") && text.contains(QLatin1String("Fetching IBM")))
+                QTimer::singleShot(1000, &browser, stop);
+        });
+        poll.start();
+        if (road == QLatin1String("after the reply")) {
+            // The reply is written at 3 s after its request, a few ms after Return.
+            QTimer::singleShot(3030, &browser, stop);
+        } else if (road == QLatin1String("escape")) {
+            QTimer::singleShot(1000, &browser, [&] { QTest::keyClick(browser.findField(), Qt::Key_Escape); });
+        } else if (silent || road == QLatin1String("second after a stopped first")) {
+            QTimer::singleShot(1000, &browser, stop);
+        }
+        if (two)
+            QTimer::singleShot(300, &browser, [&] { typeAndReturn(browser, QStringLiteral("IBM")); });
+        typeAndReturn(browser, QStringLiteral("TSLA"));
+        if (two)
+            QTRY_VERIFY_WITH_TIMEOUT(said.filter(QLatin1String("Fetching IBM")).size() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!browser.progressRow()->bar()->isVisible(), 15000);
+        QTest::qWait(100);
+        poll.stop();
+
+        QStringList added;
+        for (const QList<QVariant> &signal : qAsConst(done))
+            added << signal.at(0).toString();
+        const QString last = browser.progressRow()->label()->text();
+        browser.saveLastKnownSymbols();
+        const QByteArray lastList = TestSupport::readFile(StorageBrowser::lastKnownSymbolsPath());
+        const QString trace = said.join(QLatin1String(" | ")) + QLatin1String(" => ") + last;
+        qInfo("%s: added %s; %s", qPrintable(road), qPrintable(added.join(',')), qPrintable(trace));
+        for (const QString &symbol : {QStringLiteral("TSLA"), QStringLiteral("IBM")}) {
+            const bool isAdded = added.contains(symbol);
+            QCOMPARE(bool(rowOf(browser, symbol)), isAdded);
+            QCOMPARE(lastList.contains(symbol.toLatin1()), isAdded);
+            if (!isAdded && symbol == QLatin1String("TSLA"))
+                QVERIFY(!updated(symbol));
+        }
+        QCOMPARE(browser.suggestions, 0);
+        const QString cancelled = QStringLiteral("Adding %1 was cancelled.");
+        if (two) {
+            const bool firstStopped = road == QLatin1String("second after a stopped first");
+            QCOMPARE(added, firstStopped ? QStringList{"IBM"} : QStringList{"TSLA"});
+            QCOMPARE(last == cancelled.arg("IBM"), !firstStopped);
+        } else if (road == QLatin1String("escape")) {
+            QCOMPARE(added, QStringList{"TSLA"});
+            QVERIFY(updated(QStringLiteral("TSLA")));
+        } else if (silent) {
+            QCOMPARE(added, QStringList());
+            QCOMPARE(last, cancelled.arg("TSLA"));
+        } else {
+            // Either turn may be met; the row tells which.
+            QCOMPARE(added.isEmpty(), last == cancelled.arg("TSLA"));
+            QCOMPARE(updated(QStringLiteral("TSLA")), !added.isEmpty());
+        }
+    }
+
     // TSLA's reply is in while a row opened during its wait still waits
     // for its own: the progress row no longer says that TSLA is fetched.
     void theRowSaysWhenTheReplyIsIn()
