@@ -114,6 +114,9 @@ NumberEntry::Reading readAs(const QString &input, const QLocale &locale, int dec
         } else if (sign == QLatin1Char('+') || sign == locale.positiveSign()) {
             ++at;
         }
+        // "- 5" is written too; a space there groups no digits.
+        while (at > 0 && at < text.size() && text.at(at).isSpace())
+            ++at;
     }
 
     // Runs of digits and the separators between them: separator i stands
@@ -329,7 +332,15 @@ bool NumberEntry::body(const QString &input, QString *text) const
     const QString suffix = suffixOf(m_pBox);
     if (input.size() < prefix.size() + suffix.size() || !input.startsWith(prefix) || !input.endsWith(suffix))
         return false;
-    *text = input.mid(prefix.size(), input.size() - prefix.size() - suffix.size());
+    *text = input.mid(prefix.size(), input.size() - prefix.size() - suffix.size()).trimmed();
+    // A number copied from a field like this one comes with its prefix and
+    // suffix ("10%" pasted where "%" stands already).
+    const QString barePrefix = prefix.trimmed();
+    const QString bareSuffix = suffix.trimmed();
+    if (!barePrefix.isEmpty() && text->startsWith(barePrefix))
+        text->remove(0, barePrefix.size());
+    if (!bareSuffix.isEmpty() && text->endsWith(bareSuffix))
+        text->chop(bareSuffix.size());
     return true;
 }
 

@@ -19,7 +19,9 @@
 //   tool tip beside the field says why; so it does for a number out of the
 //   field's range;
 // - a group left unfinished when editing finishes ("1 00") gives the field
-//   back the number it had before the typing, and a tool tip says why.
+//   back the number it had before the typing, and a tool tip says why;
+// - a number pasted with the field's own prefix or suffix ("10%"), or with
+//   a space after its sign, reads as the number.
 // The spin box's value follows the reading as the user types, so its
 // valueChanged signals carry the numbers read, never the joined digits. Its
 // range, prefix, suffix and special-value text keep their meaning; a text

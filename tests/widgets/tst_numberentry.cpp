@@ -228,6 +228,12 @@ private slots:
         addRow("C", "en", "lower bound", "^V", 13, "13", "Enter", "12,75");
         addRow("de_DE", "en", "period", "^V", 1234.5, "1234,50", "Tab", "1.234,5");
         addRow("C", "en", "period", "^V", 5.5, "5.50", "Enter", " 5,5 ");
+        // Copied from a field like this one, with its suffix; written with
+        // a space after the sign.
+        addRow("C", "en", "stop loss %", "^V", 25, "25%", "Enter", "25 %");
+        addRow("ru_RU", "en", "stop loss %", "^V", 1, "1%", "Tab", " 0,500 %");
+        addRow("C", "en", "bars", "^V", 1, "1 Quotes", "Enter", "0,500 Quotes");
+        addRow("C", "en", "period", "^V", -0.5, "-0.50", "Enter", "- 0,500");
 
         // A group of thousands never starts with 0: there the mark is the
         // decimal point it can be, also before a sign, spaces and in a
@@ -387,6 +393,7 @@ private slots:
         // Out of range.
         row("C", "en", "stop loss %", "^V", "10%", 10.0, range.arg(0).arg(99), "Enter", "150");
         row("ru_RU", "en", "stop loss %", "^V", "10%", 10.0, range.arg(0).arg(99), "Enter", "1 234,5");
+        row("ru_RU", "en", "stop loss %", "^V", "10%", 10.0, range.arg(0).arg(99), "Enter", " -0,500 %");
         row("C", "en", "ticks", "-", "1", 1.0, range.arg(0).arg(10000));
         row("de_DE", "en", "ticks", "^V", "1", 1.0, range.arg(0).arg(10000), "Enter", "-0,500");
         row("C", "en", "period", "^V", "14.00", 14.0, range.arg("-1000000.00", "1000000.00"), "Enter", "2,000,000");
