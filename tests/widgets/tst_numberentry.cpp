@@ -138,7 +138,8 @@ struct Said : QObject
 void addRow(const char *locale, const char *language, const char *field, const QString &typed, double value,
             const QString &shown, const char *finish = "Enter", const QString &clipboard = QString())
 {
-    const QString what = typed == "^V" ? "pasted \"" + clipboard + "\"" : "\"" + QString(typed).replace('\n', "\\n") + "\"";
+    const QString keys = QString(typed).replace('\n', "\\n");
+    const QString what = typed == "^V" ? "pasted \"" + clipboard + "\"" : "\"" + keys + "\"";
     const QString name = QString("%1 %2 %3 %4 %5").arg(locale, language, field, what, finish);
     QTest::newRow(qPrintable(name)) << locale << language << field << typed << clipboard << finish << value
                                     << shown;
