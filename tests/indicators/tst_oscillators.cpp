@@ -78,8 +78,10 @@ private slots:
         QTest::newRow("WilliamsPR, LevelDown first") << "WilliamsPR" << Parameters() << "Williams %R(14,-80,-20)";
         QTest::newRow("RVI") << "RVI" << Parameters() << "RVI(10)";
         QTest::newRow("Stochastic") << "Stochastic" << Parameters() << "Stochastic(14,3,3,80,20)";
-        QTest::newRow("a fractional period prints as given")
-            << "ROC" << Parameters{{"Period", 7.9f}} << "ROC(7.9)";
+        QTest::newRow("a fractional period prints as it is computed")
+            << "ROC" << Parameters{{"Period", 7.9f}} << "ROC(8)";
+        QTest::newRow("a period below one bar prints as it is computed")
+            << "Stochastic" << Parameters{{"KPeriod", 0}, {"Slowing", -2}} << "Stochastic(1,3,1,80,20)";
         QTest::newRow("an unknown parameter is not taken")
             << "Momentum" << Parameters{{"Periode", 3.0f}} << "Momentum(14)";
     }
