@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -147,6 +148,17 @@ void IndicatorDialog::slotAccept()
             layer->setColor(swatch->objectName(), swatch->color());
         layer->init();
         layer->start();
+        // An indicator may set a parameter from others as it computes
+        // (Impuls takes its MACD periods from its own MACD_ ones): the field
+        // then shows the value computed with, not the one typed.
+        for (QDoubleSpinBox *field : qAsConst(m_parameterFields)) {
+            const double inUse = double(layer->parameterInUse(field->objectName()));
+            if (float(field->value()) != float(inUse) && field->minimum() <= inUse && inUse <= field->maximum()) {
+                const QSignalBlocker quiet(field);
+                field->setValue(inUse);
+                field->setToolTip(field->textFromValue(field->value()));
+            }
+        }
     });
     // The view shows what was written even when the computation failed.
     emit refresh();

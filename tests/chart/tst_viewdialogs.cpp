@@ -486,14 +486,12 @@ private slots:
 
         QLineEdit *edit = field->findChild<QLineEdit *>();
         const QRect room = edit->contentsRect().marginsRemoved(edit->textMargins());
-        const QFontMetrics metrics(edit->font());
         // Else the row shows nothing: the number must not fit.
-        QVERIFY(metrics.horizontalAdvance(edit->text()) > room.width());
-        edit->grab(); // lays the text out where it is drawn
-        const int cursorX = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-        const int textStart = cursorX - metrics.horizontalAdvance(edit->text().left(edit->cursorPosition()));
-        QVERIFY2(textStart >= room.left(), qPrintable(QString("\"%1\" starts at x %2, the field shows from x %3")
-                                                          .arg(edit->text()).arg(textStart).arg(room.left())));
+        QVERIFY(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) > room.width());
+        edit->grab(); // scrolls the text where it is drawn
+        // The character at the field's left edge is the first one.
+        const int first = edit->cursorPositionAt(QPoint(room.left() + 3, room.center().y()));
+        QVERIFY2(first == 0, qPrintable(QString("\"%1\" shows from \"%2\"").arg(edit->text(), edit->text().mid(first))));
     }
 
     // Every built-in parameter that counts bars has a whole-number field
@@ -511,7 +509,7 @@ private slots:
         QStringList expected;
         for (const WholeNumber &whole : wholeNumbers) {
             if (indicator == whole.indicator)
-                expected << QString("%1 from %2").arg(whole.parameter).arg(whole.least);
+                expected << QString("%1 from %2").arg(whole.parameter).arg(qint64(whole.least));
         }
         std::unique_ptr<IndicatorLayer> layer(IndicatorFactory::create(indicator));
         QVERIFY(layer);
@@ -519,7 +517,7 @@ private slots:
         QStringList found;
         for (QDoubleSpinBox *field : dialog.parameterFields()) {
             if (field->decimals() == 0)
-                found << QString("%1 from %2").arg(field->objectName()).arg(field->minimum());
+                found << QString("%1 from %2").arg(field->objectName()).arg(qint64(field->minimum()));
         }
         expected.sort();
         found.sort();
@@ -539,6 +537,9 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("shown");
         for (const WholeNumber &whole : wholeNumbers) {
+            // Impuls sets these from its MACD_ periods (below).
+            if (QByteArray(whole.indicator) == "Impuls" && !QByteArray(whole.parameter).contains('_'))
+                continue;
             const int least = whole.least;
             auto row = [&](bool typed, const char *value, int shown) {
                 QTest::addRow("%s %s, %s %s", whole.indicator, whole.parameter, typed ? "typed" : "stored", value)
@@ -603,6 +604,40 @@ private slots:
         QCOMPARE(layer->label(), expected->label());
         const QString difference = bufferDifference(*layer, *expected);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Impuls computes its histogram with copies of its MACD_ periods; the
+    // copies' fields show the periods it computes with, whatever is typed
+    // into them.
+    void impulsShowsTheMacdPeriodsItComputesWith_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("FastEMA") << "FastEMA" << "5.5" << "FastEMA" << "14";
+        QTest::newRow("Signal") << "Signal" << "0" << "Signal" << "9";
+        QTest::newRow("MACD_Fast") << "MACD_Fast" << "5.5" << "FastEMA" << "6";
+        QTest::newRow("MACD_Slow") << "MACD_Slow" << "40.5" << "SlowEMA" << "41";
+    }
+
+    void impulsShowsTheMacdPeriodsItComputesWith()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QString, typed);
+        QFETCH(QString, copy);
+        QFETCH(QString, shown);
+        std::unique_ptr<IndicatorLayer> layer(IndicatorFactory::create("Impuls"));
+        layer->setReader(wavyReader(80));
+        layer->init();
+        layer->start();
+        IndicatorDialog dialog(layer.get(), nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        typeAndLeave(fieldOf(dialog, parameter), typed);
+        QCOMPARE(fieldOf(dialog, copy)->text(), shown);
+        QCOMPARE(fieldOf(dialog, copy)->toolTip(), shown);
+        QCOMPARE(layer->parameters().value(copy), shown.toFloat());
     }
 
     void aColourChangeKeepsTheParameters_data()
