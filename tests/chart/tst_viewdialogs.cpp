@@ -421,6 +421,8 @@ private slots:
         QTest::newRow("en_US, a level") << "en_US" << "CCI" << "LevelDown" << "-1,234.5" << "-1234.50";
         QTest::newRow("de_DE, grouped") << "de_DE" << "StubMA" << "Period" << "-1.234,5" << "-1234,50";
         QTest::newRow("ru_RU, grouped") << "ru_RU" << "StubMA" << "Period" << "-1 234,5" << "-1234,50";
+        QTest::newRow("tr_TR, grouped") << "tr_TR" << "StubMA" << "Period" << "-1.234,5" << "-1234,50";
+        QTest::newRow("fr_CH, grouped") << "fr_CH" << "StubMA" << "Period" << "-1'234.5" << "";
         QTest::newRow("C, a period") << "C" << "Momentum" << "Period" << "5.5" << "6";
         QTest::newRow("de_DE, a period") << "de_DE" << "EMA" << "Period" << "12,5" << "13";
     }
@@ -461,6 +463,8 @@ private slots:
         QTest::newRow("C -1000000") << "C" << "-1000000";
         QTest::newRow("de_DE -98765,25") << "de_DE" << "-98765,25";
         QTest::newRow("ru_RU -1 234,5") << "ru_RU" << "-1 234,5";
+        QTest::newRow("tr_TR -1234,5") << "tr_TR" << "-1234,5";
+        QTest::newRow("fr_CH -1234.5") << "fr_CH" << "-1234.5";
     }
 
     void aLongNumberShowsItsSign()
