@@ -11,7 +11,7 @@ namespace QVBexorView {
 WilliamsBars::WilliamsBars(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addPeriod(*this, QStringLiteral("Bars Number"), 3, 2);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Bars Number"), 3);
 }
 
 void WilliamsBars::init()

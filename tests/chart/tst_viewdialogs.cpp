@@ -138,7 +138,7 @@ const WholeNumber wholeNumbers[] = {
     {"Gator", "Jaws Shift", 0},
     {"Gator", "Teeth Shift", 0},
     {"Gator", "Lips Shift", 0},
-    {"WilliamsBars", "Bars Number", 2},
+    {"WilliamsBars", "Bars Number", 1},
     {"OVPriceChangeO", "EMAPeriod", 1},
     {"OVPriceChangeBulls", "EMAPeriod", 1},
 };
