@@ -826,7 +826,11 @@ private slots:
         bool scrolls = true;
         TestSupport::whenModalShows("QVWidgets::MessageBox", [&](QWidget *box) {
             width = box->width();
-            scrolls = box->findChild<QScrollArea *>() != nullptr;
+            // The text may sit in a scroll area; it scrolls only with a bar.
+            const auto *area = box->findChild<QScrollArea *>();
+            scrolls = area
+                      && (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                          || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
             for (const QLabel *label : box->findChildren<QLabel *>())
                 shown += label->text();
             box->close();

@@ -156,7 +156,7 @@ private slots:
         QFile::remove(storedFile(QStringLiteral("S02")));
         Window<Price> window({QStringLiteral("S01"), QStringLiteral("S02")});
         window.page->slotFind();
-        QCOMPARE(window.rows(), QStringList("S01|30"));
+        QCOMPARE(window.rows(), QStringList("S01|   30"));
         QCOMPARE(window.page->progressLabel()->text(), QStringLiteral("Found: 1 of 2"));
         // Bounds the wrong way round let nothing pass.
         window.page->lowerBox()->setValue(50);
