@@ -4209,6 +4209,18 @@ Fortfahren?</translation>
         <source>Digits are grouped in threes, and only before the decimal point.</source>
         <translation>Ziffern werden in Dreiergruppen gegliedert, und nur vor dem Dezimalzeichen.</translation>
     </message>
+    <message>
+        <source>Digits grouped in threes do not start with 0.</source>
+        <translation>In Dreiergruppen gegliederte Ziffern beginnen nicht mit 0.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2, without groups of thousands.</source>
+        <translation>Dieses Feld nimmt Zahlen von %1 bis %2, ohne Tausendergruppen.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2.</source>
+        <translation>Dieses Feld nimmt Zahlen von %1 bis %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVWidgets::PngFile</name>

@@ -4209,6 +4209,18 @@ Continue?</source>
         <source>Digits are grouped in threes, and only before the decimal point.</source>
         <translation>Цифры разделяются на группы по три, и только до десятичного разделителя.</translation>
     </message>
+    <message>
+        <source>Digits grouped in threes do not start with 0.</source>
+        <translation>Число, разделённое на группы по три цифры, не начинается с 0.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2, without groups of thousands.</source>
+        <translation>Это поле принимает числа от %1 до %2, без разделения на группы разрядов.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2.</source>
+        <translation>Это поле принимает числа от %1 до %2.</translation>
+    </message>
 </context>
 <context>
     <name>QVWidgets::PngFile</name>

@@ -221,6 +221,12 @@ private:
 
 // Records the texts and lines painted on it, each line with the colour of
 // the pen that drew it; draws nothing.
+//
+// Qt hands a text whose glyphs come from more than one font (a month name
+// from a fallback font beside digits from the chart's own) to the paint
+// engine as one item per font, each starting where the one before ends.
+// Such runs are joined here, so `texts` holds one entry per text drawn,
+// however many fonts it took; `runs` counts the items as they came.
 class RecordingDevice : public QPaintDevice
 {
 public:
@@ -228,6 +234,7 @@ public:
     {
         QPointF at;
         QString text;
+        qreal width = 0; // the advance of the whole text
     };
 
     explicit RecordingDevice(const QSize &size)
@@ -238,6 +245,7 @@ public:
     QPaintEngine *paintEngine() const override { return const_cast<Engine *>(&m_engine); }
 
     QList<Text> texts;
+    int runs = 0;
     QList<QLineF> lines;
     QList<QColor> lineColours; // one per line
 
@@ -297,7 +305,16 @@ private:
         void drawPath(const QPainterPath &) override {}
         void drawTextItem(const QPointF &at, const QTextItem &item) override
         {
-            m_pDevice->texts.append({at, item.text()});
+            ++m_pDevice->runs;
+            QList<Text> &texts = m_pDevice->texts;
+            if (!texts.isEmpty() && m_textPen == m_pen && qAbs(texts.last().at.y() - at.y()) < 0.01
+                && qAbs(texts.last().at.x() + texts.last().width - at.x()) < 0.01) {
+                texts.last().text += item.text();
+                texts.last().width += item.width();
+                return;
+            }
+            texts.append({at, item.text(), item.width()});
+            m_textPen = m_pen;
         }
         void drawLines(const QLineF *lines, int count) override
         {
@@ -318,6 +335,7 @@ private:
     private:
         RecordingDevice *m_pDevice;
         QColor m_pen;
+        QColor m_textPen; // the pen of the last text, which a run in it continues
     };
 
     QSize m_size;
