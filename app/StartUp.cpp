@@ -1,15 +1,18 @@
 #include "app/StartUp.h"
 
 #include "app/ExternalLinks.h"
+#include "app/OrvantaCreator.h"
 
 #include "widgets/App.h"
 #include "widgets/TranslationsManager.h"
+#include "widgets/Updater.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSplashScreen>
+#include <QTimer>
 
 namespace Shell {
 
@@ -94,6 +97,31 @@ QString twitterShareLink()
     return sitePage(QStringLiteral("TwitterSiteUrl"),
                     QStringLiteral("/home?status=Orvanta2 - Stock exchanges analysis tool%20Download:%20"))
            + productPage();
+}
+
+std::unique_ptr<OrvantaCreator> openWindow(QSplashScreen *splash)
+{
+    splash->showMessage(QObject::tr("Please, Wait ..."), Qt::AlignTop | Qt::AlignHCenter, Qt::white);
+    splash->show();
+
+    auto creator = std::make_unique<OrvantaCreator>(nullptr);
+    // The main widget lies inside the top-level window; the splash waits
+    // for the window that carries it (a child has no window of its own).
+    splash->finish(creator->window()->window());
+
+    QVWidgets::App *app = QVWidgets::App::theApp();
+    app->setIntroductionSlides(introductionSlides(app->currentLanguage()));
+    app->setFaceBookShareLink(faceBookShareLink());
+    app->setTwitterShareLink(twitterShareLink());
+    app->setRemiderDelay(60000);
+    app->callReminder(4, QVWidgets::App::TellReminder);
+    return creator;
+}
+
+void startUpdateCheck(QVWidgets::Updater *updater)
+{
+    if (QVWidgets::App::theApp()->settingsValue(QStringLiteral("checkupdates"), true).toBool())
+        QTimer::singleShot(0, updater, &QVWidgets::Updater::slotUpdate);
 }
 
 } // namespace Shell
