@@ -45,13 +45,15 @@ QString faceBookShareLink();
 QString twitterShareLink();
 
 // The window's part of start-up: shows `splash` again with its wait
-// message, builds and shows the window, and hands the application object
-// the introduction slides, the share links and the reminder's schedule.
-// The builder is main's until the event loop is over.
+// message, hands the application object the introduction slides and the
+// share links, builds and shows the window, and sets the reminder's
+// schedule. The splash closes once the window is on screen, from the event
+// loop. The builder is main's until the event loop is over.
 std::unique_ptr<OrvantaCreator> openWindow(QSplashScreen *splash);
 
 // Starts the silent update check of `updater` from the event loop, when the
-// setting "checkupdates" (default true) holds.
+// setting "checkupdates" (default true) holds; never inside a script's run
+// (App::openOwnWindow).
 void startUpdateCheck(QVWidgets::Updater *updater);
 
 } // namespace Shell

@@ -130,6 +130,7 @@ public:
 
     Entry *innermost() { return m_entries.isEmpty() ? nullptr : &m_entries.last(); }
     int depth() const { return m_entries.size(); }
+    bool underWay() const { return !m_entries.isEmpty() || !m_held.empty(); }
 
     void pause()
     {
@@ -864,6 +865,11 @@ ScriptRun::Outcome ScriptRun::end()
 int ScriptRun::depth()
 {
     return Watchdog::instance().depth();
+}
+
+bool ScriptRun::underWay()
+{
+    return Watchdog::instance().underWay();
 }
 
 QScriptEngine *ScriptRun::innermostEngine()
