@@ -4,7 +4,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class OrvantaCreator;
 class QSplashScreen;
+
+namespace QVWidgets {
+class Updater;
+}
 
 namespace Shell {
 
@@ -36,5 +43,17 @@ QStringList introductionSlides(const QString &code);
 // under "SocialSiteUrl" and Twitter's status page under "TwitterSiteUrl".
 QString faceBookShareLink();
 QString twitterShareLink();
+
+// The window's part of start-up: shows `splash` again with its wait
+// message, hands the application object the introduction slides and the
+// share links, builds and shows the window, and sets the reminder's
+// schedule. The splash closes once the window is on screen, from the event
+// loop. The builder is main's until the event loop is over.
+std::unique_ptr<OrvantaCreator> openWindow(QSplashScreen *splash);
+
+// Starts the silent update check of `updater` from the event loop, when the
+// setting "checkupdates" (default true) holds; never inside a script's run
+// (App::openOwnWindow).
+void startUpdateCheck(QVWidgets::Updater *updater);
 
 } // namespace Shell

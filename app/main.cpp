@@ -30,7 +30,6 @@
 
 #include <QIcon>
 #include <QSplashScreen>
-#include <QTimer>
 
 #include <csignal>
 
@@ -74,23 +73,10 @@ int main(int argc, char *argv[])
 
     QVWidgets::Updater updater(true, nullptr);
 
-    splash.showMessage(QObject::tr("Please, Wait ..."), Qt::AlignTop | Qt::AlignHCenter, Qt::white);
-    splash.show();
-
-    OrvantaCreator creator(nullptr);
-    // The main widget lies inside the top-level window; the splash waits
-    // for the window that carries it (a child has no window of its own).
-    splash.finish(creator.window()->window());
-    if (app.settingsValue(QStringLiteral("checkupdates"), true).toBool())
-        QTimer::singleShot(0, &updater, &QVWidgets::Updater::slotUpdate);
-
-    app.setIntroductionSlides(Shell::introductionSlides(app.currentLanguage()));
-    app.setFaceBookShareLink(Shell::faceBookShareLink());
-    app.setTwitterShareLink(Shell::twitterShareLink());
-    app.setRemiderDelay(60000);
-    app.callReminder(4, QVWidgets::App::TellReminder);
+    const std::unique_ptr<OrvantaCreator> creator = Shell::openWindow(&splash);
+    Shell::startUpdateCheck(&updater);
 
     const int result = quitOnSignal.exec();
-    creator.saveSettings();
+    creator->saveSettings();
     return result;
 }

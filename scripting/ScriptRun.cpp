@@ -130,6 +130,7 @@ public:
 
     Entry *innermost() { return m_entries.isEmpty() ? nullptr : &m_entries.last(); }
     int depth() const { return m_entries.size(); }
+    bool underWay() const { return !m_entries.isEmpty() || !m_held.empty(); }
 
     void pause()
     {
@@ -436,28 +437,29 @@ private:
             m_timer.start(int(next));
     }
 
-    // Whether an evaluation of the current pause level is on the clock.
+    // Whether an evaluation of the current pause level is on the clock
+    // above every debug-mode one. Beneath an evaluation that the user steps
+    // through, or that the debugger holds at a statement, the timed ones
+    // wait for it as for a box: the debugger must take the user's input, or
+    // nothing could ever let the runs go on.
     bool anyTimed() const
     {
-        for (const Entry &entry : m_entries) {
-            if (!entry.debug && entry.level == m_nPaused)
+        for (int i = m_entries.size() - 1; i >= 0; --i) {
+            const Entry &entry = m_entries.at(i);
+            if (entry.debug)
+                return false;
+            if (entry.level == m_nPaused)
                 return true;
         }
         return false;
     }
 
     // Whether held input may reach its receivers: no timed evaluation is
-    // under way, nor a box up (the box's window would refuse input meant
-    // for the windows under it).
+    // under way above every debug-mode one, nor a box up (the box's window
+    // would refuse input meant for the windows under it).
     bool mayDeliver() const
     {
-        if (m_nPaused > 0)
-            return false;
-        for (const Entry &entry : m_entries) {
-            if (!entry.debug)
-                return false;
-        }
-        return true;
+        return m_nPaused == 0 && (m_entries.isEmpty() || m_entries.last().debug);
     }
 
     // Whether the user's input is held now: a timed evaluation runs and no
@@ -864,6 +866,11 @@ ScriptRun::Outcome ScriptRun::end()
 int ScriptRun::depth()
 {
     return Watchdog::instance().depth();
+}
+
+bool ScriptRun::underWay()
+{
+    return Watchdog::instance().underWay();
 }
 
 QScriptEngine *ScriptRun::innermostEngine()

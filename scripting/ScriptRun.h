@@ -90,6 +90,11 @@ public:
     static Outcome end();
     // How many evaluations are under way, nested.
     static int depth();
+    // Whether an evaluation is under way, or input one held back still
+    // waits to be handed on. A window the program opens of its own accord
+    // waits for both: inside a run the user's input would never reach it,
+    // and input held back belongs to what the user saw before it opened.
+    static bool underWay();
     // The engine whose script runs now, the innermost; null when none does.
     static QScriptEngine *innermostEngine();
 

@@ -4,6 +4,7 @@
 
 #include "scripting/ScriptEditor.h"
 #include "scripting/ScriptFile.h"
+#include "scripting/ScriptRun.h"
 #include "scripting/UserExpert.h"
 #include "scripting/UserIndicator.h"
 
@@ -11,6 +12,8 @@
 #include "indicators/ScriptEditorHook.h"
 
 #include "chart/IndicatorRegistry.h"
+
+#include "widgets/App.h"
 
 static void registerScriptingResources()
 {
@@ -66,6 +69,10 @@ void Scripting::install()
         layer->setScriptCode(code);
         return layer;
     });
+
+    // The program's own windows wait while a run holds the user's input
+    // back, and until the input it held has been handed on.
+    QVWidgets::App::setInputHeldTest(&ScriptRun::underWay);
 }
 
 } // namespace QVBexorView

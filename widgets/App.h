@@ -167,10 +167,22 @@ public:
     // The program's twelve slides in the resources, in the language of
     // `languageCode` ("de", "ru_RU", ...) where there is a set, else English.
     static QStringList defaultIntroductionSlides(const QString &languageCode = QStringLiteral("en"));
-    // Offers the introduction 500 ms from now, unless the user declined it for good.
+    // Offers the introduction 500 ms from now, unless the user declined it
+    // for good; it opens as a window of the program's own (openOwnWindow).
     void showHelpOnStart();
     // Null until the first slotHelp().
     HelpDialog *helpDialog() const;
+
+    // A window the program opens of its own accord (the introduction
+    // offered on start, the reminder, the update check's news) never opens
+    // while the user's input is held back, as it is while a script runs:
+    // the window would take no click or key, and the run could return only
+    // once the window was closed. The scripting library installs the test
+    // of whether input is held; without one nothing is.
+    static void setInputHeldTest(std::function<bool()> held);
+    // Runs `open` now when input is not held, else once it no longer is,
+    // from the event loop; not at all once `context` is gone.
+    static void openOwnWindow(QObject *context, std::function<void()> open);
 
     // The style-sheet editor lives in a library above this one: the program
     // installs the function that makes its window at start-up.
@@ -212,6 +224,8 @@ private:
     int m_nReminderDelay = 4000;
     ReminderKind m_eReminderKind = TellReminder;
     QPointer<HelpDialog> m_pHelpDialog;
+    // The slides the introduction dialog was built with.
+    QStringList m_listHelpDialogSlides;
     QStringList m_listIntroductionSlides;
     QString m_strAppId;
     QString m_strFaceBookShareLink;

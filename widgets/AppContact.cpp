@@ -30,6 +30,16 @@ QByteArray mailtoValue(const QString &text)
     return QUrl::toPercentEncoding(text);
 }
 
+// How often a window of the program's own looks again whether input is
+// still held, in milliseconds.
+const int ownWindowRetryMs = 100;
+
+std::function<bool()> &inputHeldTest()
+{
+    static std::function<bool()> test;
+    return test;
+}
+
 } // namespace
 
 void App::setRemiderCount(int count)
@@ -75,7 +85,8 @@ void App::slotCallTellReminder()
 
 void App::startReminderTimer()
 {
-    QTimer::singleShot(m_nReminderDelay, this, &App::slotCallRateReminderInternal);
+    QTimer::singleShot(m_nReminderDelay, this,
+                       [this] { openOwnWindow(this, [this] { slotCallRateReminderInternal(); }); });
 }
 
 void App::slotCallRateReminderInternal()
@@ -232,7 +243,25 @@ QStringList App::defaultIntroductionSlides(const QString &languageCode)
 void App::showHelpOnStart()
 {
     if (HelpDialog::isShowOnStartAvailable())
-        QTimer::singleShot(500, this, &App::slotHelp);
+        QTimer::singleShot(500, this, [this] { openOwnWindow(this, [this] { slotHelp(); }); });
+}
+
+void App::setInputHeldTest(std::function<bool()> held)
+{
+    inputHeldTest() = std::move(held);
+}
+
+void App::openOwnWindow(QObject *context, std::function<void()> open)
+{
+    const std::function<bool()> &held = inputHeldTest();
+    if (!held || !held()) {
+        open();
+        return;
+    }
+    // Nothing below the scripting library hears of a run's end: the test is
+    // asked again a little later, from whatever event loop runs then.
+    QTimer::singleShot(ownWindowRetryMs, context,
+                       [context, open = std::move(open)]() mutable { openOwnWindow(context, std::move(open)); });
 }
 
 HelpDialog *App::helpDialog() const
@@ -243,9 +272,17 @@ HelpDialog *App::helpDialog() const
 void App::slotHelp()
 {
     // Built once per run with the slides set by then; it belongs to the
-    // window that was active, which destroys it.
+    // window that was active, which destroys it. One built before any were
+    // set (opened early in start-up) would stay blank for the whole run: it
+    // is built again once there are slides.
+    if (m_pHelpDialog && m_listHelpDialogSlides.isEmpty() && !m_listIntroductionSlides.isEmpty()) {
+        if (m_pHelpDialog->isVisible())
+            return;
+        delete m_pHelpDialog;
+    }
     if (!m_pHelpDialog) {
         m_pHelpDialog = new HelpDialog(QApplication::activeWindow());
+        m_listHelpDialogSlides = m_listIntroductionSlides;
         for (const QString &slide : qAsConst(m_listIntroductionSlides))
             m_pHelpDialog->addSlide(slide);
     }

@@ -20,30 +20,40 @@
 #include "chart/ViewsContainer.h"
 #include "data/Informator.h"
 #include "indicators/IndicatorFactory.h"
+#include "scripting/ScriptRun.h"
 #include "scripting/Scripting.h"
+#include "scripting/UserExpert.h"
 #include "scripting/UserIndicator.h"
 #include "widgets/ComboProgress.h"
+#include "widgets/HelpDialog.h"
 
 #include "widgets/TranslationsManager.h"
+#include "widgets/Updater.h"
 
+#include "support/DialogAnswers.h"
 #include "support/PriceWalk.h"
 #include "support/ReplyServer.h"
 #include "support/SiteSettings.h"
 #include "support/TestMain.h"
 
+#include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScriptEngine>
 #include <QSignalSpy>
 #include <QSplashScreen>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -68,6 +78,26 @@ void storeSeries(int count, int bars)
     }
     QVERIFY(TestSupport::writeFile(QVBexorBrowser::StorageBrowser::lastKnownSymbolsPath(),
                                    symbols.join(QLatin1Char(';')).toLatin1()));
+}
+
+// Runs `action` once on the first visible top-level widget of the class
+// `className`, looked at every 10 ms for as long as the returned timer
+// lives (so an action that never ran cannot outlive what it refers to).
+std::unique_ptr<QTimer> watchForWindow(const char *className, std::function<void(QWidget *)> action)
+{
+    auto timer = std::make_unique<QTimer>();
+    QTimer *raw = timer.get();
+    QObject::connect(raw, &QTimer::timeout, raw, [raw, className, action] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->inherits(className)) {
+                raw->stop();
+                action(widget);
+                return;
+            }
+        }
+    });
+    timer->start(10);
+    return timer;
 }
 
 // Watches the first show of the program's top-level window and names every
@@ -424,6 +454,317 @@ private slots:
         QCOMPARE(browser->symbols().size(), 50);
         QVBexorView::ViewsContainer *area = main->mainWindow()->workArea();
         QTRY_COMPARE(area->reader()->symbol(), QStringLiteral("S000"));
+    }
+
+    // A window the program opens of its own accord never runs inside a
+    // script's run: the run holds the user's input back until it is over,
+    // and the run could only be over once the window was closed. Whatever
+    // the window is, it waits for the run (a start() of the restored chart
+    // that takes a while, handling events as it goes), then opens and
+    // answers Escape; the reminder counts the run once.
+    void ownWindowsWaitForAScriptRun_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("the introduction offered on start") << "introduction" << "QVWidgets::HelpDialog";
+        QTest::newRow("the reminder") << "reminder" << "QVWidgets::TellReminderDialog";
+        QTest::newRow("the start-up update check finding a newer version")
+            << "update check" << "QVWidgets::UpdaterDialog";
+    }
+
+    void ownWindowsWaitForAScriptRun()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, dialogClass);
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        QVBexorView::Scripting::install();
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        app->setSettingsValue("NeverShowItAgain", false);
+        app->setSettingsValue("AutoReminder", true);
+        app->setSettingsValue("AutoReminderCount", 4);
+        const auto restore = qScopeGuard([app] {
+            app->setSettingsValue("NeverShowItAgain", true);
+            app->setSettingsValue("AutoReminder", false);
+            TestSupport::pointSitesAt(TestSupport::closedPortUrl());
+        });
+        TestSupport::ReplyServer site([](QTcpSocket *socket, const QByteArray &) {
+            TestSupport::ReplyServer::reply(socket, "200 OK", "OV:1.1.01.01.2099\n");
+        });
+        TestSupport::pointSitesAt(site.baseUrl());
+        QVWidgets::Updater updater(true, nullptr);
+
+        // What the window met when it opened, and how it went.
+        QPointer<QDialog> dialog;
+        bool openedInsideTheRun = false;
+        bool stuck = false;
+        const QByteArray className = dialogClass.toLatin1();
+        bool seen = false;
+        const auto watch = watchForWindow(className.constData(), [&](QWidget *shown) {
+            seen = true;
+            dialog = qobject_cast<QDialog *>(shown);
+            openedInsideTheRun = QVBexorView::ScriptRun::depth() > 0;
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        // A window that Escape did not close stays up, above the run: it is
+        // ended here, or the test would wait for ever.
+        QElapsedTimer sinceShown;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, &guard, [&] {
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (!sinceShown.isValid())
+                sinceShown.start();
+            else if (sinceShown.elapsed() > 3000) {
+                stuck = true;
+                dialog->reject();
+            }
+        });
+        guard.start(50);
+
+        if (window == QLatin1String("introduction")) {
+            app->showHelpOnStart();
+        } else if (window == QLatin1String("reminder")) {
+            app->setRemiderDelay(100);
+            app->callTellReminder(4);
+        } else {
+            Shell::startUpdateCheck(&updater);
+        }
+        QScriptEngine engine;
+        engine.setProcessEventsInterval(20);
+        QVBexorView::ScriptRun::begin(&engine, false);
+        engine.evaluate(QStringLiteral("var t = Date.now(); while (Date.now() - t < 1500) {}"));
+        const QVBexorView::ScriptRun::Outcome outcome = QVBexorView::ScriptRun::end();
+        QVERIFY(!outcome.timedOut);
+
+        // The reminder and the update check delete their window once it
+        // is closed.
+        QTRY_VERIFY_WITH_TIMEOUT(seen, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 10000);
+        QVERIFY(!openedInsideTheRun);
+        QVERIFY(!stuck);
+        if (window == QLatin1String("reminder"))
+            QCOMPARE(app->settingsValue("AutoReminderCount").toInt(), 5);
+    }
+
+    // A start whose restored chart holds scripts that run a while, with the
+    // introduction on: it opens once no script runs, shows its slides and
+    // answers Escape, and then the window is free. A script's own box at
+    // start is answered as it comes and the introduction follows. With the
+    // introduction off nothing opens and the window is free once the
+    // scripts are done.
+    void startWithScriptsAnswersInput_data()
+    {
+        QTest::addColumn<QByteArray>("onChart");
+        QTest::addColumn<QByteArray>("panes");
+        QTest::addColumn<bool>("introduction");
+        const QByteArray slow = "<IndicatorView><Indicator name=\"Slow.js\"/></IndicatorView>";
+        QByteArray small;
+        for (int i = 1; i <= 4; ++i)
+            small += "<IndicatorView><Indicator name=\"Small" + QByteArray::number(i) + ".js\"/></IndicatorView>";
+        QTest::newRow("a start() of 1.5 s in a pane of its own") << QByteArray() << slow << true;
+        QTest::newRow("four small scripts in panes") << QByteArray() << small << true;
+        QTest::newRow("four small scripts on the price view")
+            << QByteArray("<Indicator name=\"Small1.js\"/><Indicator name=\"Small2.js\"/>"
+                          "<Indicator name=\"Small3.js\"/><Indicator name=\"Small4.js\"/>")
+            << QByteArray() << true;
+        QTest::newRow("an expert script") << QByteArray("<Indicator name=\"SlowExpert.js\"/>") << QByteArray() << true;
+        QTest::newRow("a script with a box of its own at start")
+            << QByteArray() << QByteArray("<IndicatorView><Indicator name=\"Boxed.js\"/></IndicatorView>") << true;
+        QTest::newRow("the introduction off") << QByteArray() << slow << false;
+    }
+
+    void startWithScriptsAnswersInput()
+    {
+        QFETCH(QByteArray, onChart);
+        QFETCH(QByteArray, panes);
+        QFETCH(bool, introduction);
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        QVBexorView::Scripting::install();
+        OrvantaCreator::initSupportData();
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        app->setSettingsValue("NeverShowItAgain", !introduction);
+        app->setSettingsValue("AutoReminder", false);
+        const QString indicators = QVBexorView::UserIndicator::indicatorsLocation();
+        const QString experts = QVBexorView::UserExpert::expertsLocation();
+        QDir().mkpath(indicators);
+        QDir().mkpath(experts);
+        const QByteArray busy = "function busy(ms) { var t = Date.now(); while (Date.now() - t < ms) {} }\n";
+        QVERIFY(TestSupport::writeFile(indicators + QStringLiteral("/Slow.js"),
+                                       busy + "function init() {}\nfunction start() { busy(1500); }\n"));
+        for (int i = 1; i <= 4; ++i)
+            QVERIFY(TestSupport::writeFile(indicators + QStringLiteral("/Small%1.js").arg(i),
+                                           busy + "function init() {}\nfunction start() { busy(400); }\n"));
+        QVERIFY(TestSupport::writeFile(indicators + QStringLiteral("/Boxed.js"),
+                                       busy + "function init() {}\n"
+                                              "function start() { busy(300); messageBox('hello'); busy(800); }\n"));
+        QVERIFY(TestSupport::writeFile(experts + QStringLiteral("/SlowExpert.js"),
+                                       busy + "function init() {}\nfunction start() { busy(1500); }\n"));
+        QVBexorView::IndicatorFactory::availableIndicators();
+        QVBexorView::IndicatorFactory::availableExperts();
+        const QString support = QVWidgets::App::supportDirectory();
+        const auto cleanUp = qScopeGuard([support, app] {
+            QFile::remove(support + QStringLiteral("lasttemplate.tt"));
+            app->setSettingsValue("NeverShowItAgain", true);
+        });
+        QVERIFY(TestSupport::writeFile(support + QStringLiteral("lasttemplate.tt"),
+                                       "<Template><TimeFrame>DAY</TimeFrame><ChartView><Type>Candle</Type>" + onChart
+                                           + "</ChartView>" + panes + "</Template>"));
+        storeSeries(3, 200);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Answers the script's box as the user would, with its button.
+        int boxes = 0;
+        const auto boxWatch = watchForWindow("QVWidgets::MessageBox", [&boxes](QWidget *box) {
+            ++boxes;
+            const QList<QPushButton *> buttons = box->findChildren<QPushButton *>();
+            if (!buttons.isEmpty())
+                QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        });
+        QPointer<QVWidgets::HelpDialog> dialog;
+        bool openedInsideARun = false;
+        int slides = -1;
+        const auto introductionWatch = watchForWindow("QVWidgets::HelpDialog", [&](QWidget *shown) {
+            dialog = static_cast<QVWidgets::HelpDialog *>(shown);
+            openedInsideARun = QVBexorView::ScriptRun::depth() > 0;
+            slides = dialog->viewArea()->buttonGroup()->buttons().size();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        // An introduction that Escape did not close is ended here after a
+        // while, or the test would wait for ever inside it.
+        bool stuck = false;
+        QElapsedTimer sinceShown;
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, &guard, [&] {
+            if (!dialog || !dialog->isVisible())
+                return;
+            if (!sinceShown.isValid()) {
+                sinceShown.start();
+            } else if (sinceShown.elapsed() > 4000) {
+                stuck = true;
+                dialog->reject();
+            }
+        });
+        guard.start(50);
+
+        QSplashScreen splash(QPixmap(QStringLiteral(":/appsplash.png")));
+        const std::unique_ptr<OrvantaCreator> creator = Shell::openWindow(&splash);
+        std::unique_ptr<OVHybridWidget> top(creator->topLevelWindow());
+        std::unique_ptr<MainWidget> main(creator->mainWidget());
+        QVBexorView::ViewsContainer *area = main->mainWindow()->workArea();
+        QTRY_COMPARE_WITH_TIMEOUT(area->reader()->symbol(), QStringLiteral("S000"), 20000);
+        if (introduction) {
+            QTRY_VERIFY_WITH_TIMEOUT(dialog, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 20000);
+            QVERIFY(!openedInsideARun);
+            QVERIFY(!stuck);
+            QCOMPARE(slides, 12);
+        } else {
+            QTest::qWait(2500);
+            QVERIFY(!dialog);
+        }
+        if (panes.contains("Boxed"))
+            QCOMPARE(boxes, 1);
+        // Free: no run under way and no input held back.
+        QTRY_VERIFY_WITH_TIMEOUT(!QVBexorView::ScriptRun::underWay(), 20000);
+        QVERIFY(!area->chartView()->indicatorLayers().isEmpty() || !panes.isEmpty());
+    }
+
+    // Start-up from the splash shown again to the main loop, over a stored
+    // list of series without fundamentals records and a service that never
+    // answers, with the introduction on: what the window's first show sets
+    // off waits for the service in an event loop of its own, in which the
+    // window already takes the user's input. The stay-on-top splash must not
+    // cover the window then, and the introduction, whenever it opens, shows
+    // its slides and page buttons and no splash beneath it.
+    void splashGoesOnceTheWindowIsUsable_data()
+    {
+        QTest::addColumn<int>("series");
+        QTest::addColumn<QSize>("restored");
+        QTest::addColumn<bool>("introduction");
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("200 series, first window") << 200 << QSize() << true << true;
+        QTest::newRow("200 series, a 1600x1000 window restored") << 200 << QSize(1600, 1000) << true << true;
+        QTest::newRow("one series, a 1600x1000 window restored") << 1 << QSize(1600, 1000) << true << true;
+        QTest::newRow("200 series, the introduction off") << 200 << QSize(1600, 1000) << false << true;
+        QTest::newRow("200 series, the service's port closed") << 200 << QSize() << true << false;
+    }
+
+    void splashGoesOnceTheWindowIsUsable()
+    {
+        QFETCH(int, series);
+        QFETCH(QSize, restored);
+        QFETCH(bool, introduction);
+        QFETCH(bool, silent);
+        QVBexorView::ChartResources::registerResources();
+        QVBexorView::IndicatorFactory::install();
+        OrvantaCreator::initSupportData();
+        QVWidgets::App *app = QVWidgets::App::theApp();
+        app->setSettingsValue("NeverShowItAgain", !introduction);
+        // The reminder start-up schedules fires a minute on, in a later test.
+        app->setSettingsValue("AutoReminder", false);
+        app->setSettingsValue("NetworkTimeoutSeconds", 4);
+        if (restored.isValid()) {
+            app->setSettingsValue("Width", restored.width());
+            app->setSettingsValue("Height", restored.height());
+        } else {
+            for (const char *key : {"Width", "Height"})
+                app->settings()->remove(QStringLiteral("Orvanta2/") + QLatin1String(key));
+        }
+        const auto restore = qScopeGuard([app] {
+            app->setSettingsValue("NeverShowItAgain", true);
+            app->setSettingsValue("NetworkTimeoutSeconds", 15);
+            TestSupport::pointSitesAt(TestSupport::closedPortUrl());
+        });
+        storeSeries(series, 200);
+        if (QTest::currentTestFailed())
+            return;
+        TestSupport::ReplyServer server([](QTcpSocket *, const QByteArray &) {});
+        TestSupport::pointSitesAt(silent ? server.baseUrl() : TestSupport::closedPortUrl());
+
+        QSplashScreen splash(QPixmap(QStringLiteral(":/appsplash.png")));
+        splash.setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+        splash.show();
+
+        // Looked at wherever events are handled, nested waits included.
+        auto topLevel = [] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (auto *top = qobject_cast<OVHybridWidget *>(window))
+                    return top;
+            return static_cast<OVHybridWidget *>(nullptr);
+        };
+        int coveredTicks = 0;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&] {
+            OVHybridWidget *top = topLevel();
+            if (top && top->windowHandle() && top->windowHandle()->isExposed() && splash.isVisible())
+                ++coveredTicks;
+        });
+        poll.start(20);
+        int slidesShown = -1;
+        bool splashUnderIntroduction = false;
+        const auto watch = watchForWindow("QVWidgets::HelpDialog", [&](QWidget *window) {
+            auto *dialog = static_cast<QVWidgets::HelpDialog *>(window);
+            slidesShown = dialog->viewArea()->buttonGroup()->buttons().size();
+            splashUnderIntroduction = splash.isVisible();
+            dialog->reject();
+        });
+
+        const std::unique_ptr<OrvantaCreator> creator = Shell::openWindow(&splash);
+        std::unique_ptr<OVHybridWidget> top(creator->topLevelWindow());
+        std::unique_ptr<MainWidget> main(creator->mainWidget());
+        QVERIFY(top->isVisible());
+        if (introduction)
+            QTRY_VERIFY_WITH_TIMEOUT(slidesShown >= 0, 20000);
+        QVBexorView::ViewsContainer *area = main->mainWindow()->workArea();
+        QTRY_COMPARE_WITH_TIMEOUT(area->reader()->symbol(), QStringLiteral("S000"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!splash.isVisible(), 20000);
+        poll.stop();
+        QCOMPARE(coveredTicks, 0);
+        QCOMPARE(slidesShown, introduction ? 12 : -1);
+        QVERIFY(!splashUnderIntroduction);
     }
 
     // The first start, without a list, against a service that never

@@ -14,6 +14,7 @@
 #include "scripting/Painter.h"
 #include "scripting/ScriptEditor.h"
 #include "scripting/ScriptFile.h"
+#include "scripting/ScriptRun.h"
 #include "scripting/Scripting.h"
 #include "scripting/UserExpert.h"
 #include "scripting/UserIndicator.h"
@@ -50,6 +51,8 @@
 #include <QSpontaneKeyEvent>
 #include <QTextEdit>
 #include <QTimer>
+#include <QScriptEngineDebugger>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -1180,6 +1183,79 @@ private slots:
     // window's own field. Part of the input comes during the run, part
     // after it while the held part is still waiting or being handed on,
     // into whichever window has the keyboard then.
+    // The debugger holding a debugged layer's run at a statement inside
+    // another layer's timed run (the user pressed Interrupt, and the debugged
+    // layer of a separate view started while the other's script ran): the
+    // user's input reaches the debugger, whose Continue lets both runs end,
+    // and nothing stays held afterwards.
+    void theDebuggerTakesInputInsideATimedRun()
+    {
+        const QString busy = QStringLiteral("function busy(ms) { var t = Date.now(); while (Date.now() - t < ms) {} }\n"
+                                            "function init() {}\n");
+        FakeWorkArea workArea;
+        CommonData common;
+        common.setViewsContainer(&workArea);
+
+        // Presses the debugger's Continue with the mouse, as a user would,
+        // whenever it stops; one not let go within 4 s is let go by hand.
+        int stops = 0;
+        int depthAtStop = -1;
+        bool forced = false;
+        QElapsedTimer sinceStop;
+        QTimer continuer;
+        connect(&continuer, &QTimer::timeout, &continuer, [&] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible() || !window->windowTitle().endsWith(QLatin1String(" Debugger")))
+                    continue;
+                for (QToolButton *button : window->findChildren<QToolButton *>()) {
+                    QAction *action = button->defaultAction();
+                    if (!action || !action->isEnabled() || !button->isVisible()
+                        || action->text().remove(QLatin1Char('&')) != QLatin1String("Continue"))
+                        continue;
+                    if (!sinceStop.isValid()) {
+                        sinceStop.start();
+                        ++stops;
+                        depthAtStop = ScriptRun::depth();
+                        QTest::mouseClick(button, Qt::LeftButton);
+                    } else if (sinceStop.elapsed() > 4000) {
+                        forced = true;
+                        action->trigger();
+                    }
+                    return;
+                }
+            }
+            sinceStop.invalidate();
+        });
+        continuer.start(20);
+
+        UserIndicator debugged;
+        debugged.setDebugMode(true);
+        debugged.setScriptName(QStringLiteral("Debugged"));
+        // The debugger stops at the first statement the script runs.
+        debugged.setScriptCode(QStringLiteral("var ready = true;\n") + busy
+                               + QStringLiteral("function start() { output('debugged'); }\n"));
+        QVERIFY(debugged.debugger());
+        QCOMPARE(stops, 1);
+        QVERIFY(!forced);
+        debugged.setCommonData(&common);
+        debugged.init();
+        QTRY_VERIFY(!sinceStop.isValid());
+
+        auto timed = layerWith(busy + QStringLiteral("function start() { busy(1500); output('timed'); }\n"),
+                               QStringLiteral("Timed"));
+        debugged.debugger()->action(QScriptEngineDebugger::InterruptAction)->trigger();
+        QTimer::singleShot(300, &debugged, [&debugged] { debugged.start(); });
+        timed->start();
+        QCOMPARE(stops, 2);
+        QCOMPARE(depthAtStop, 2);
+        QVERIFY2(!forced, "the debugger took no click inside the timed run");
+        QVERIFY2(!timed->isFailed() && !debugged.isFailed(), qPrintable(shown()));
+        QVERIFY2(shown().contains(QLatin1String("debugged")) && shown().contains(QLatin1String("timed")),
+                 qPrintable(shown()));
+        QTRY_VERIFY(!ScriptRun::underWay());
+        continuer.stop();
+    }
+
     void inputAfterWhatOpensADialogReachesTheDialog_data()
     {
         QTest::addColumn<QString>("opener");

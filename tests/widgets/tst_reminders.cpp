@@ -13,8 +13,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrlQuery>
+
+#include <memory>
 
 using namespace QVWidgets;
 
@@ -164,6 +167,67 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(storedCount(), next);
         QCOMPARE(answers.asked().size(), shown);
+    }
+
+    // While the user's input is held back (a script's run), the reminder and
+    // the introduction offered on start wait, and open once it is not; the
+    // reminder counts its run once, when it opens.
+    void ownWindowsWaitWhileInputIsHeld_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("the reminder") << "reminder";
+        QTest::newRow("the introduction offered on start") << "introduction";
+    }
+
+    void ownWindowsWaitWhileInputIsHeld()
+    {
+        QFETCH(QString, window);
+        bool held = true;
+        int asked = 0;
+        App::setInputHeldTest([&held, &asked] {
+            ++asked;
+            return held;
+        });
+        const auto restore = qScopeGuard([] { App::setInputHeldTest(nullptr); });
+        delete app()->helpDialog();
+        app()->setIntroductionSlides(App::defaultIntroductionSlides());
+        TestSupport::DialogAnswers answers({ReminderDialog::MaybeLater});
+        app()->setSettingsValue(QStringLiteral("AutoReminderCount"), 4);
+        if (window == QLatin1String("reminder")) {
+            app()->setRemiderDelay(0);
+            app()->callTellReminder(4);
+        } else {
+            app()->showHelpOnStart();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(asked >= 3, 5000);
+        QVERIFY(answers.asked().isEmpty());
+        QCOMPARE(storedCount(), 4);
+
+        held = false;
+        QTRY_COMPARE_WITH_TIMEOUT(answers.asked().size(), 1, 5000);
+        QTest::qWait(300);
+        QCOMPARE(answers.asked().size(), 1);
+        QCOMPARE(storedCount(), window == QLatin1String("reminder") ? 5 : 4);
+        delete app()->helpDialog();
+    }
+
+    // A window whose owner has gone while input was held never opens.
+    void ownWindowOfAGoneOwnerNeverOpens()
+    {
+        bool held = true;
+        App::setInputHeldTest([&held] { return held; });
+        const auto restore = qScopeGuard([] { App::setInputHeldTest(nullptr); });
+        bool opened = false;
+        auto owner = std::make_unique<QObject>();
+        App::openOwnWindow(owner.get(), [&opened] { opened = true; });
+        QTest::qWait(250);
+        owner.reset();
+        held = false;
+        QTest::qWait(300);
+        QVERIFY(!opened);
+
+        App::openOwnWindow(app(), [&opened] { opened = true; });
+        QVERIFY(opened);
     }
 
     void contactMailParsesWithThePlatformInTheSubject()
@@ -417,6 +481,43 @@ private slots:
         QVERIFY(HelpDialog::isShowOnStartAvailable());
         QCOMPARE(app()->settingsValue(QStringLiteral("NeverShowItAgain"), QStringLiteral("unset")).toString(),
                  QStringLiteral("unset"));
+    }
+
+    // An introduction that opened before its slides were handed over (early
+    // in start-up) shows them on every later opening, Help -> Introduction
+    // among them; one that had its slides is the same dialog again.
+    void introductionOpenedBeforeItsSlidesShowsThemLater_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("later");
+        QTest::newRow("opened before any slides were set") << 0 << 12;
+        QTest::newRow("twelve, and twelve again") << 12 << 12;
+        QTest::newRow("none, and none yet") << 0 << 0;
+    }
+
+    void introductionOpenedBeforeItsSlidesShowsThemLater()
+    {
+        QFETCH(int, first);
+        QFETCH(int, later);
+        delete app()->helpDialog();
+        const auto cleanUp = qScopeGuard([] { delete app()->helpDialog(); });
+        TestSupport::DialogAnswers answers({HelpDialog::CloseAnswer, HelpDialog::CloseAnswer});
+        app()->setIntroductionSlides(App::defaultIntroductionSlides().mid(0, first));
+        app()->slotHelp();
+        QPointer<HelpDialog> firstDialog = app()->helpDialog();
+        QVERIFY(firstDialog);
+        QCOMPARE(firstDialog->viewArea()->buttonGroup()->buttons().size(), first);
+
+        app()->setIntroductionSlides(App::defaultIntroductionSlides().mid(0, later));
+        app()->slotHelp();
+        QCOMPARE(answers.asked().size(), 2);
+        HelpViewArea *area = app()->helpDialog()->viewArea();
+        QCOMPARE(area->buttonGroup()->buttons().size(), later);
+        if (later > 0) {
+            area->slotStartSlideShow();
+            QCOMPARE(area->display()->slide(), App::defaultIntroductionSlides().first());
+        }
+        QCOMPARE(app()->helpDialog() == firstDialog, first == later);
     }
 
     void helpIsBuiltOnceAndOfferedOnlyWhenWanted()
