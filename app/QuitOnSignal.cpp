@@ -1,5 +1,6 @@
 #include "app/QuitOnSignal.h"
 
+#include "browser/BrowserUpdater.h"
 #include "scripting/ScriptRun.h"
 
 #include <QGuiApplication>
@@ -83,6 +84,10 @@ void QuitOnSignal::quit()
     // ever coming back to the main loop; one that runs during start-up would
     // go on until its time ran out.
     QVBexorView::ScriptRun::abortAll();
+    // A bulk update would go on through every symbol it has left, each
+    // failing at once without an event loop, before the main loop got
+    // control back.
+    QVBexorBrowser::BrowserUpdater::abortAll();
     // Also during start-up, where it ends a box that a script shows or a
     // download's wait: the main loop, which begins afresh, is told once it runs.
     QCoreApplication::quit();

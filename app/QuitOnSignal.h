@@ -7,8 +7,9 @@
 // The handler only writes a byte to a socket pair; the event loop reads it.
 //
 // A quit first ends every script run (ScriptRun::abortAll()), one the
-// script debugger holds at a statement or one that loops for ever included:
-// the main loop only gets control back once they are over. It then ends
+// script debugger holds at a statement or one that loops for ever included,
+// and every bulk update of the browser (BrowserUpdater::abortAll()): the
+// main loop only gets control back once they are over. It then ends
 // every event loop at once, nested ones included (a box's, a download's,
 // the debugger's), and none starts any more. The toolkit's own quit on the
 // last window is a posted event instead, which any nested loop that starts

@@ -7,7 +7,7 @@
 #include "data/MetaData.h"
 #include "widgets/Common.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QHBoxLayout>
@@ -16,9 +16,32 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace QVBexorBrowser {
+
+namespace {
+
+// Set once the program quits; see abortAll().
+bool sAborted = false;
+
+// Every series a run reads in whole, and freed again, leaves its pages with
+// glibc's allocator, which keeps most of them: after a few runs over a large
+// store the program holds hundreds of megabytes it no longer uses.
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 // The reasons the window names in its summary's tooltip, for a developer who
 // turns the category on ("orvanta.browser.updater.debug=true").
@@ -51,6 +74,13 @@ BrowserUpdater::BrowserUpdater(QWidget *parent)
     // The summary names every symbol left behind: it wraps inside the panel
     // instead of running past its frame.
     m_pStatus->setWordWrap(true);
+    // A summary that names hundreds of symbols scrolls inside the window,
+    // which would otherwise outgrow the screen and push its buttons off it.
+    m_pStatusArea = new QScrollArea;
+    m_pStatusArea->setFrameShape(QFrame::NoFrame);
+    m_pStatusArea->setWidgetResizable(true);
+    m_pStatusArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pStatusArea->setWidget(m_pStatus);
 
     m_pUpdate = new QPushButton(tr("&Update"));
     m_pUpdate->setCheckable(true);
@@ -70,7 +100,7 @@ BrowserUpdater::BrowserUpdater(QWidget *parent)
     buttons->addWidget(m_pHide);
     buttons->addWidget(m_pClose);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_pStatus);
+    layout->addWidget(m_pStatusArea);
     layout->addWidget(m_pProgress);
     layout->addLayout(buttons);
 }
@@ -114,8 +144,40 @@ QStringList BrowserUpdater::symbolsToUpdate() const
     return kept;
 }
 
+void BrowserUpdater::abortAll()
+{
+    sAborted = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *updater = qobject_cast<BrowserUpdater *>(window))
+            updater->abort();
+    }
+}
+
+void BrowserUpdater::abort()
+{
+    if (!m_bRunning)
+        return;
+    // As Stop, but the symbol under way is not finished: once the event
+    // loops have ended, its next download would fail at once anyway.
+    m_bStopping = true;
+    if (m_pDataUpdater->cancel())
+        m_bHistoryStopped = true;
+    if (m_pWork)
+        m_pWork->cancel();
+    m_pUpdate->setChecked(false);
+}
+
 void BrowserUpdater::slotUpdate()
 {
+    if (m_pUpdate->isChecked() && sAborted) {
+        // A start asked for once the program quits (queued behind a wait,
+        // or from a window that is going away) does not happen.
+        m_pUpdate->setChecked(false);
+        if (!m_bRunning)
+            showIdle();
+        return;
+    }
     if (!m_pUpdate->isChecked()) {
         // Stop: a history download under way ends now; otherwise the run
         // finishes its symbol. Until it is over, the button cannot start
@@ -182,13 +244,13 @@ void BrowserUpdater::run(const QStringList &symbols)
         m_pDataUpdater->updateChartData(symbol, -1);
         if (!self)
             return;
-        if (m_bHistoryStopped)
+        if (m_bHistoryStopped || sAborted)
             break;
         const QString failure = refreshFundamentals(symbol);
         if (!self)
             return;
         // Stop ended the record's download: the symbol is not finished.
-        if (work.isCancelled())
+        if (work.isCancelled() || sAborted)
             break;
         if (!failure.isEmpty())
             noteFailure(symbol, failure);
@@ -226,6 +288,7 @@ void BrowserUpdater::run(const QStringList &symbols)
     }
     m_pUpdate->setChecked(false);
     showIdle();
+    releaseFreedMemory();
 }
 
 QString BrowserUpdater::refreshFundamentals(const QString &symbol)
@@ -263,14 +326,26 @@ void BrowserUpdater::noteFailure(const QString &symbol, const QString &reason)
 
 void BrowserUpdater::fitStatus()
 {
-    // A shown window grows to hold the wrapped summary whole; a hidden one
-    // is laid out afresh when it is shown.
+    // A shown window grows to hold the wrapped summary whole, as far as the
+    // screen it is on lets it, and moves up when its bottom would leave the
+    // screen; what is still longer scrolls. A hidden one is laid out afresh
+    // when it is shown.
     if (!isVisible())
         return;
     layout()->activate();
-    const int needed = m_pStatus->heightForWidth(m_pStatus->width());
-    if (needed > m_pStatus->height())
-        resize(width(), height() + needed - m_pStatus->height());
+    const QWidget *viewport = m_pStatusArea->viewport();
+    const int needed = m_pStatus->heightForWidth(viewport->width()) - viewport->height();
+    if (needed <= 0)
+        return;
+    const QRect room = screen()->availableGeometry();
+    // What the window manager adds around the window counts too.
+    const int decoration = frameGeometry().height() - height();
+    const int fitting = qMin(height() + needed, room.height() - decoration);
+    if (fitting > height())
+        resize(width(), fitting);
+    const QRect frame = frameGeometry();
+    if (frame.bottom() > room.bottom())
+        move(x(), qMax(room.top(), room.bottom() + 1 - frame.height()));
 }
 
 void BrowserUpdater::showIdle()

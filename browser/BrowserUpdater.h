@@ -20,7 +20,13 @@
 // status panel is of the symbols brought up to date: a symbol whose history
 // or fundamentals could not be updated is not counted, and is named in the
 // summary that replaces the running line at the end (its reason in the
-// panel's tool tip and on the debug output).
+// panel's tool tip and on the debug output). A summary longer than the
+// screen allows scrolls inside the panel; the window stays on the screen.
+//
+// When the program quits (abortAll()) a run ends at once: unlike Stop, it
+// does not finish its symbol, whose stored series and record stay as they
+// were. Every run gives the memory its loads took back to the system at its
+// end, so that a bulk update leaves the program as large as it found it.
 #pragma once
 
 #include <QDialog>
@@ -30,6 +36,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 
 namespace QVBexorData {
 class DataUpdater;
@@ -66,11 +73,20 @@ public:
     QPushButton *updateButton() const { return m_pUpdate; }
     QVBexorData::DataUpdater *dataUpdater() const { return m_pDataUpdater; }
 
+    // The program quits: the run of every updater ends at once, the symbol
+    // it works on left as it was (a download under way ends, and nothing is
+    // written for it), and from now on no run starts. The quit calls this
+    // before it ends the event loops: each symbol after that would fail at
+    // once and still be read in, one after another, with the program's
+    // windows frozen meanwhile. There is no way back.
+    static void abortAll();
+
 public slots:
     void slotUpdate();
 
 private:
     void run(const QStringList &symbols);
+    void abort();
     void showIdle();
     // Brings the fundamentals record of `symbol` up to date; why it could
     // not, or empty. Touches nothing of the window after its waits, in
@@ -80,6 +96,8 @@ private:
     void fitStatus();
 
     QLabel *m_pStatus = nullptr;
+    // Holds the status panel: a long summary scrolls in it.
+    QScrollArea *m_pStatusArea = nullptr;
     QPushButton *m_pUpdate = nullptr;
     QPushButton *m_pHide = nullptr;
     QPushButton *m_pClose = nullptr;

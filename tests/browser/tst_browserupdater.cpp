@@ -1,9 +1,11 @@
 // The bulk updater: which symbols a run takes, what the window shows while
-// it runs, Stop, and the way back to idle from every road.
+// it runs, Stop, and the way back to idle from every road; a window that
+// keeps to the screen, the memory a run gives back, and a quit during a run.
 #include "browser/BrowserUpdater.h"
 #include "browser/StorageBrowser.h"
 #include "data/DataUpdater.h"
 #include "data/Informator.h"
+#include "support/LateService.h"
 #include "support/LoopbackService.h"
 #include "support/MessageLog.h"
 #include "support/ReplyServer.h"
@@ -18,12 +20,21 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTcpSocket>
 #include <QUrlQuery>
 #include <QTextDocument>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+
+#if defined(__GLIBC__)
+#include <dlfcn.h>
+#include <malloc.h>
+#endif
 
 using QVBexorBrowser::BrowserUpdater;
 using QVBexorData::Informator;
@@ -77,6 +88,14 @@ private slots:
     void refusalsAreToldInTheWindowNotOnTheTerminal();
     void refreshIsOfTheSymbolsOwnRecord_data();
     void refreshIsOfTheSymbolsOwnRecord();
+    void longSummaryKeepsTheWindowOnTheScreen_data();
+    void longSummaryKeepsTheWindowOnTheScreen();
+    void escapeClosesTheWindowAsItsCloseDoes_data();
+    void escapeClosesTheWindowAsItsCloseDoes();
+    void runsGiveBackWhatTheirLoadsTook_data();
+    void runsGiveBackWhatTheirLoadsTook();
+    // Last: a quit is for good.
+    void aQuitEndsTheRunForGood();
 
 private:
     bool startService();
@@ -119,6 +138,52 @@ void TestBrowserUpdater::cleanup()
 {
     m_pService.reset();
 }
+
+namespace {
+
+// `count` stored series Q000, Q001, ..., each holding `text`.
+QStringList storeMany(int count, const QByteArray &text)
+{
+    QStringList symbols;
+    for (int i = 0; i < count; ++i) {
+        symbols << QStringLiteral("Q%1").arg(i, 3, 10, QLatin1Char('0'));
+        if (!TestSupport::writeFile(Informator::storagePath() + symbols.last() + ".csv", text))
+            return {};
+    }
+    return symbols;
+}
+
+#if defined(__GLIBC__)
+// Calls to malloc_trim() are seen by the TrimWatch that lives, and then
+// passed on to glibc's.
+std::function<void()> sTrimmed;
+
+struct TrimWatch
+{
+    explicit TrimWatch(std::function<void()> seen) { sTrimmed = std::move(seen); }
+    ~TrimWatch() { sTrimmed = nullptr; }
+};
+#endif
+
+// Where `widget` lies on the screen.
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+} // namespace
+
+#if defined(__GLIBC__)
+// The program's own calls come here first.
+extern "C" int malloc_trim(size_t pad) __THROW
+{
+    if (sTrimmed)
+        sTrimmed();
+    using Trim = int (*)(size_t);
+    static const auto glibc = reinterpret_cast<Trim>(dlsym(RTLD_NEXT, "malloc_trim"));
+    return glibc ? glibc(pad) : 0;
+}
+#endif
 
 // AAPL is served; ADS.DE is not, and is named afterwards; the imported
 // series and the database file are left alone and not counted.
@@ -537,6 +602,262 @@ void TestBrowserUpdater::refreshIsOfTheSymbolsOwnRecord()
         QCOMPARE(meta.pe(), QString::fromLatin1(ratios.value(other)));
     }
     QCOMPARE(asked.value("NEWCO"), newcoRequests);
+}
+
+// Offline, Update All names every series in its summary. However many there
+// are, the window stays on its screen with its buttons, also when it stood
+// low on the screen before, and the whole summary can be scrolled to.
+void TestBrowserUpdater::longSummaryKeepsTheWindowOnTheScreen_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("startsAt"); // the window's top, in screen heights
+    QTest::newRow("three series") << 3 << 0.0;
+    QTest::newRow("three series, low on the screen") << 3 << 0.75;
+    QTest::newRow("five hundred series") << 500 << 0.0;
+    QTest::newRow("five hundred series, low on the screen") << 500 << 0.75;
+}
+
+void TestBrowserUpdater::longSummaryKeepsTheWindowOnTheScreen()
+{
+    QFETCH(int, count);
+    QFETCH(double, startsAt);
+    const QStringList symbols = storeMany(count, kOldSeries);
+    QCOMPARE(symbols.size(), count);
+    VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedPortUrl());
+
+    BrowserUpdater updater;
+    updater.setUpdateAll(true);
+    updater.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&updater));
+    const QRect room = updater.screen()->availableGeometry();
+    // Low, but whole on the screen, as the user left it.
+    const int top = room.top() + int(room.height() * startsAt);
+    updater.move(updater.x(), qMin(top, room.bottom() + 1 - updater.frameGeometry().height()));
+    QVERIFY(room.contains(updater.frameGeometry()));
+    updater.doUpdate();
+    QTest::qWait(50);
+
+    QLabel *status = updater.status();
+    QVERIFY2(status->text().contains("Not brought up to date: "), qPrintable(status->text()));
+    QVERIFY2(status->text().contains(symbols.last()), qPrintable(status->text()));
+    const auto where = [](const QRect &rect) {
+        return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    };
+    QVERIFY2(room.contains(updater.frameGeometry()),
+             qPrintable(where(updater.frameGeometry()) + " on " + where(room)));
+    for (QPushButton *button : updater.findChildren<QPushButton *>()) {
+        if (button->isVisible())
+            QVERIFY2(room.contains(onScreen(button)), qPrintable(button->text() + " at " + where(onScreen(button))));
+    }
+
+    // Every line of the summary is laid out, and can be brought into view.
+    QVERIFY(status->height() >= status->heightForWidth(status->width()));
+    QScrollArea *area = nullptr;
+    for (QWidget *up = status->parentWidget(); up && !area; up = up->parentWidget())
+        area = qobject_cast<QScrollArea *>(up);
+    if (area) {
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QPoint end = status->mapTo(area->viewport(), QPoint(0, status->height()));
+        QVERIFY2(end.y() <= area->viewport()->height(),
+                 qPrintable(QStringLiteral("the summary ends at %1 in a view %2 high")
+                                .arg(end.y())
+                                .arg(area->viewport()->height())));
+    } else {
+        QVERIFY2(room.contains(onScreen(status)), qPrintable(where(onScreen(status))));
+    }
+}
+
+// Escape does what the window's own close does: it hides the window, idle,
+// after a long summary and while a run goes on, which finishes.
+void TestBrowserUpdater::escapeClosesTheWindowAsItsCloseDoes_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("idle") << "idle";
+    QTest::newRow("after a long summary") << "after";
+    QTest::newRow("during a run") << "during";
+}
+
+void TestBrowserUpdater::escapeClosesTheWindowAsItsCloseDoes()
+{
+    QFETCH(QString, when);
+    const QStringList symbols = storeMany(when == "after" ? 300 : 3, kOldSeries);
+    BrowserUpdater updater;
+    updater.setUpdateAll(true);
+    updater.show();
+    updater.activateWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&updater));
+    const auto escape = [&updater] {
+        QWindow *window = updater.windowHandle();
+        QVERIFY(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+    };
+    if (when == "after") {
+        VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedPortUrl());
+        updater.doUpdate();
+        QTest::qWait(50);
+        QVERIFY(updater.isVisible());
+        escape();
+    } else if (when == "during") {
+        TestSupport::LateService late(300, "200 OK",
+                                      "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                                      "2014-01-31,10,11,9,10.2,100,10.2\n");
+        late.answerAtOnce("/d/quotes.csv", "200 OK",
+                          "\"Q Corp\",\"NYSE\",1,2,3,4B,5B,6,7,N/A,8,N/A,9,1,2,N/A,N/A,3,4,USD\r\n");
+        late.useAsService();
+        bool pressed = false;
+        QTimer press;
+        connect(&press, &QTimer::timeout, &updater, [&] {
+            if (pressed || late.historyRequests() == 0)
+                return;
+            pressed = true;
+            escape();
+        });
+        press.start(20);
+        updater.doUpdate();
+        QVERIFY(pressed);
+        QVERIFY2(updater.status()->text().contains("Updated 3 of 3"), qPrintable(updater.status()->text()));
+        for (const QString &symbol : symbols)
+            QVERIFY(TestSupport::readFile(Informator::storagePath() + symbol + ".csv").contains("2014-01-31"));
+    } else {
+        escape();
+    }
+    QVERIFY(!updater.isVisible());
+    QVERIFY(updater.isDone());
+}
+
+// Every run reads each series whole, one after another, and frees it again:
+// glibc's allocator keeps most of those pages unless it is told to give
+// them back. Each run does so once, when it is over, whichever way it ended.
+void TestBrowserUpdater::runsGiveBackWhatTheirLoadsTook_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("brought up to date") << "served";
+    QTest::newRow("offline") << "offline";
+    QTest::newRow("stopped") << "stopped";
+    QTest::newRow("nothing to update") << "empty";
+}
+
+void TestBrowserUpdater::runsGiveBackWhatTheirLoadsTook()
+{
+#if !defined(__GLIBC__)
+    QSKIP("Only glibc's allocator keeps what it was given back.");
+#else
+    QFETCH(QString, how);
+    if (how != "empty") {
+        for (const char *symbol : {"AAPL", "MSFT", "UTX"})
+            store(QString::fromLatin1(symbol) + ".csv", kOldSeries);
+    }
+    if (how == "offline")
+        VTools::SettingsStore::setValue("QuotesServiceUrl", TestSupport::closedPortUrl());
+
+    BrowserUpdater updater;
+    updater.setUpdateAll(true);
+    QStringList seen;
+    TrimWatch watch([&] {
+        seen << QStringLiteral("done %1, %2").arg(updater.isDone()).arg(updater.status()->text());
+    });
+    if (how == "stopped") {
+        // Stop once the first symbol's history is in: the run finishes that one.
+        connect(updater.dataUpdater(), &QVBexorData::DataUpdater::done, &updater, [&] {
+            if (!updater.isDone())
+                updater.updateButton()->click();
+        });
+    }
+    updater.doUpdate();
+    QVERIFY(updater.isDone());
+    // Once, and after the run had ended: its summary was up.
+    QCOMPARE(seen.size(), 1);
+    if (how == "empty")
+        QVERIFY2(seen.first().startsWith("done 1"), qPrintable(seen.first()));
+    else if (how == "stopped")
+        QVERIFY2(seen.first().contains("Stopped after 1 of 3"), qPrintable(seen.first()));
+    else
+        QVERIFY2(seen.first().contains(how == "served" ? "Updated 3 of 3" : "Updated 0 of 3"),
+                 qPrintable(seen.first()));
+
+    updater.doUpdate();
+    QCOMPARE(seen.size(), 2);
+#endif
+}
+
+// The program quits while a run waits for the history of its second symbol
+// (it calls abortAll(), then ends the event loops). The run ends at once,
+// the symbol it waited for and every one after it left as they were, and
+// says that it was stopped; no run starts afterwards.
+void TestBrowserUpdater::aQuitEndsTheRunForGood()
+{
+    const QStringList symbols = storeMany(30, kOldSeries);
+    QCOMPARE(symbols.size(), 30);
+    const QByteArray newBars = "Date,Open,High,Low,Close,Volume,Adj Close\n"
+                               "2014-01-31,10,11,9,10.2,100,10.2\n";
+    QString served;
+    bool held = false;
+    int requests = 0;
+    TestSupport::ReplyServer service([&](QTcpSocket *socket, const QByteArray &request) {
+        if (socket->property("seen").toBool() || !request.contains("\r\n\r\n"))
+            return;
+        socket->setProperty("seen", true);
+        const QUrl target(QString::fromLatin1(request.split(' ').value(1)));
+        if (target.path() != "/table.csv") {
+            TestSupport::ReplyServer::reply(socket, "404 Not Found", QByteArray());
+            return;
+        }
+        ++requests;
+        const QString symbol = QUrlQuery(target.query()).queryItemValue("s");
+        if (served.isEmpty())
+            served = symbol;
+        if (symbol == served)
+            TestSupport::ReplyServer::reply(socket, "200 OK", newBars);
+        else
+            held = true;
+    });
+    VTools::SettingsStore::setValue("QuotesServiceUrl", service.baseUrl());
+
+    BrowserUpdater updater;
+    updater.setUpdateAll(true);
+    int updates = 0;
+    connect(updater.dataUpdater(), &QVBexorData::DataUpdater::done, &updater, [&updates] { ++updates; });
+    QTimer quit;
+    connect(&quit, &QTimer::timeout, &updater, [&] {
+        if (!held)
+            return;
+        quit.stop();
+        BrowserUpdater::abortAll();
+        QCoreApplication::quit();
+    });
+    quit.start(20);
+    // A bound on the test: the main loop ends even if the run never does.
+    QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, &updater, &BrowserUpdater::doUpdate);
+    QCoreApplication::exec();
+
+    QVERIFY(held);
+    QCOMPARE(requests, 2);
+    QCOMPARE(updates, 2);
+    QVERIFY(updater.isDone());
+    const QString summary = updater.status()->text();
+    QVERIFY2(summary.contains("Stopped after 1 of 30"), qPrintable(summary));
+    for (const QString &symbol : symbols) {
+        const QByteArray now = TestSupport::readFile(Informator::storagePath() + symbol + ".csv");
+        if (symbol != served) {
+            QCOMPARE(now, kOldSeries);
+            continue;
+        }
+        // Brought up to date whole: the new bar, and every old one.
+        QVERIFY2(now.startsWith("Date,") && now.contains("\n2014-01-31,"), now.constData());
+        for (const QByteArray &row : kOldSeries.split('\n'))
+            QVERIFY2(now.contains(row), now.constData());
+    }
+
+    // Asked for again, with the service there: nothing runs.
+    m_pService->useAsService();
+    m_pService->clearRequests();
+    updater.doUpdate();
+    QVERIFY(updater.isDone());
+    QCOMPARE(updates, 2);
+    QCOMPARE(updater.status()->text(), summary);
+    QCOMPARE(updater.updateButton()->text(), QStringLiteral("&Update"));
+    QCOMPARE(m_pService->requests(), QStringList());
 }
 
 ORVANTA_APP_TEST_MAIN(TestBrowserUpdater)
