@@ -108,6 +108,9 @@ void IndicatorDialog::slotAccept()
 {
     if (!m_pIndicator)
         return;
+    // A script's start() handles events (its debugger may hold it), in
+    // which the view, and this dialog with it, may be closed.
+    const QPointer<IndicatorDialog> self(this);
     guarded("indicator properties", [&] {
         IndicatorLayer *layer = m_pIndicator;
         for (QDoubleSpinBox *field : qAsConst(m_parameterFields))
@@ -115,8 +118,11 @@ void IndicatorDialog::slotAccept()
         for (QVWidgets::ColorWidget *swatch : qAsConst(m_colorSwatches))
             layer->setColor(swatch->objectName(), swatch->color());
         layer->init();
-        layer->start();
+        if (self && m_pIndicator)
+            layer->start();
     });
+    if (!self)
+        return;
     // The view shows what was written even when the computation failed.
     emit refresh();
 }
