@@ -216,7 +216,7 @@ void ChartView::drawChart(QPainter *painter)
 
     const QFont &font = common->font();
     painter->setFont(font);
-    const QString caption = reader()->symbol() + QStringLiteral(" (") + m_strName + QStringLiteral("); ");
+    const QString caption = this->caption();
     painter->setPen(ChartPens::solid(common->labelColor()));
     painter->drawText(QPoint(10, 20), caption);
 
@@ -241,6 +241,26 @@ void ChartView::drawChart(QPainter *painter)
 
     if (m_bShowCandlePatterns)
         m_candlesPatternLayer.draw(painter, area);
+}
+
+QString ChartView::caption() const
+{
+    return reader()->symbol() + QStringLiteral(" (") + m_strName + QStringLiteral("); ");
+}
+
+int ChartView::titleEnd(const QPainter *painter) const
+{
+    Q_UNUSED(painter)
+    const QVBexorData::ReaderH bars = reader();
+    if (bars.isNull() || bars->numberOfQuotes() == 0)
+        return 0;
+    // Written as drawChart writes it, in the shared font, one text after
+    // another.
+    const QFontMetrics metrics(commonData()->font());
+    int x = 10 + metrics.horizontalAdvance(caption());
+    for (const QString &text : layerTitles())
+        x += metrics.horizontalAdvance(text);
+    return x;
 }
 
 // Measuring.

@@ -53,6 +53,9 @@ public:
     float masterMax() const override;
     float masterMin() const override;
     bool isPriceView() const override { return true; }
+    // Where the caption and the labels of the indicators laid on the
+    // prices end; 0 without a bar to show.
+    int titleEnd(const QPainter *painter) const override;
 
     // The chart layer shown: one of the four below.
     ChartLayer *chartLayer() const { return m_pChartLayer; }
@@ -96,6 +99,8 @@ protected:
 
 private:
     void setChartLayer(ChartLayer *layer);
+    // The symbol and the company name, as the title starts.
+    QString caption() const;
     void drawMeasuring(QPainter *painter);
     // The price at row y on the chart layer's scale.
     float priceAt(int y) const;

@@ -9,10 +9,13 @@
 #include "widgets/Common.h"
 
 #include <QDoubleSpinBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <cmath>
 
@@ -31,22 +34,51 @@ int decimalsFor(float value)
     return 6;
 }
 
-// A parameter field that holds `value` as it is: levels are often negative
-// (CCI -100, Williams %R -80) and factors fractional.
-QDoubleSpinBox *parameterField(const QString &name, float value)
+// A parameter's number field. Sixty pixels beside the step arrows hold five
+// figures or so: a level of -100 or a 7-digit volume shows only in part.
+// Once editing has finished the field shows the start of its number, the
+// sign and the first digits, and its tooltip always holds the complete number.
+class ParameterField : public QDoubleSpinBox
 {
-    auto *field = new QDoubleSpinBox;
-    const double bound = std::isfinite(value) ? qMax(1.0e6, std::ceil(std::fabs(double(value)))) : 1.0e6;
-    field->setRange(-bound, bound);
-    field->setDecimals(decimalsFor(value));
-    field->setValue(double(value));
+protected:
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QDoubleSpinBox::focusOutEvent(event);
+        // The line edit keeps its cursor in sight, and typing leaves it at
+        // the end, so "-1234.50" would go on showing as "234.50". Leaving
+        // for another window or a popup is no end of editing.
+        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+            lineEdit()->home(false);
+    }
+};
+
+// A field for parameter `name` of `layer`. A whole-number parameter shows
+// the whole number the indicator computes with (a stored 5.5 as 6), and
+// takes nothing below its least: a typed fraction is rounded when editing
+// finishes, and a number under the least is raised to it. Any other value
+// is held as it is: levels are often negative (CCI -100, Williams %R -80)
+// and factors fractional.
+QDoubleSpinBox *parameterField(const IndicatorLayer &layer, const QString &name, float value)
+{
+    auto *field = new ParameterField;
+    if (layer.isWholeNumber(name)) {
+        field->setDecimals(0);
+        field->setRange(layer.leastWholeNumber(name), IndicatorLayer::wholeNumberLimit);
+        field->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+        field->setValue(double(layer.valueInUse(name, value)));
+    } else {
+        const double bound = std::isfinite(value) ? qMax(1.0e6, std::ceil(std::fabs(double(value)))) : 1.0e6;
+        field->setRange(-bound, bound);
+        field->setDecimals(decimalsFor(value));
+        field->setValue(double(value));
+    }
     field->setMaximumWidth(60);
     field->setObjectName(name);
-    // Sixty pixels beside the step arrows hold five figures or so: a level
-    // of -100 or a 7-digit volume shows only in part, so the tooltip always
-    // holds the whole number the field has.
-    field->setToolTip(field->text());
-    QObject::connect(field, &QDoubleSpinBox::textChanged, field, &QWidget::setToolTip);
+    // The number held, in the field's own form, not the text as typed: that
+    // may group digits or lack decimals the field then adds.
+    const auto showWhole = [field] { field->setToolTip(field->textFromValue(field->value())); };
+    showWhole();
+    QObject::connect(field, QOverload<double>::of(&QDoubleSpinBox::valueChanged), field, showWhole);
     return field;
 }
 
@@ -71,7 +103,7 @@ IndicatorDialog::IndicatorDialog(IndicatorLayer *layer, QWidget *parent)
     int row = 0;
     const QMap<QString, float> &parameters = layer->parameters();
     for (auto it = parameters.constBegin(); it != parameters.constEnd(); ++it, ++row) {
-        QDoubleSpinBox *field = parameterField(it.key(), it.value());
+        QDoubleSpinBox *field = parameterField(*layer, it.key(), it.value());
         inner->addWidget(new QLabel(it.key()), row, 0);
         inner->addWidget(field, row, 1);
         m_parameterFields.append(field);
@@ -118,8 +150,22 @@ void IndicatorDialog::slotAccept()
         for (QVWidgets::ColorWidget *swatch : qAsConst(m_colorSwatches))
             layer->setColor(swatch->objectName(), swatch->color());
         layer->init();
-        if (self && m_pIndicator)
-            layer->start();
+        if (!self || !m_pIndicator)
+            return;
+        layer->start();
+        if (!self || !m_pIndicator)
+            return;
+        // An indicator may set a parameter from others as it computes
+        // (Impuls takes its MACD periods from its own MACD_ ones): the field
+        // then shows the value computed with, not the one typed.
+        for (QDoubleSpinBox *field : qAsConst(m_parameterFields)) {
+            const double inUse = double(layer->parameterInUse(field->objectName()));
+            if (float(field->value()) != float(inUse) && field->minimum() <= inUse && inUse <= field->maximum()) {
+                const QSignalBlocker quiet(field);
+                field->setValue(inUse);
+                field->setToolTip(field->textFromValue(field->value()));
+            }
+        }
     });
     if (!self)
         return;

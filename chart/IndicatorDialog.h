@@ -5,11 +5,15 @@
 // Every change of any field or swatch writes all of them into the indicator,
 // initialises and recomputes it, and emits refresh(), on which the view that
 // opened the dialog repaints; there is no cancel. Building the dialog writes
-// nothing. Each field takes any value a parameter may hold, negative levels
-// and fractions included, and shows as many decimals (two to six) as its
-// starting value needs to read back unchanged, so a change elsewhere in the
-// dialog never alters a parameter the user left alone. A field's tooltip
-// holds its whole number, which its narrow box may show only in part.
+// nothing. A parameter the indicator reads as a whole number (a period, a
+// shift) has a whole-number field that shows the number the indicator
+// computes with and starts at the least the indicator can use. Any other
+// field takes any value a parameter may hold, negative levels and fractions
+// included, and shows as many decimals (two to six) as its starting value
+// needs to read back unchanged, so a change elsewhere in the dialog never
+// alters a parameter the user left alone. A field's tooltip names the number
+// it holds, which its narrow box may show only in part: from its sign and
+// first digits on, once editing has finished.
 //
 // The dialog does not own its indicator; when the indicator goes while the
 // dialog is open, the dialog closes (and, like always, deletes itself).

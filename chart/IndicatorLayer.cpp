@@ -117,6 +117,24 @@ void IndicatorLayer::setParameter(QString name, float value)
         *found = value;
 }
 
+void IndicatorLayer::declareWholeNumber(const QString &name, int least)
+{
+    m_wholeNumbers.insert(name, qBound(-wholeNumberLimit, least, wholeNumberLimit));
+}
+
+float IndicatorLayer::valueInUse(const QString &name, float value) const
+{
+    const auto found = m_wholeNumbers.constFind(name);
+    if (found == m_wholeNumbers.constEnd())
+        return value;
+    const float least = float(*found);
+    if (std::isnan(value))
+        value = 0.0f;
+    // std::round takes halves away from zero, as the number fields do when
+    // they round what is typed into them.
+    return qBound(least, std::round(value), float(wholeNumberLimit));
+}
+
 void IndicatorLayer::setColor(const QString &name, const QColor &colour)
 {
     auto found = m_buffers.find(name);

@@ -15,6 +15,13 @@
 // not drawn (a flat scale draws its value on the middle row); a buffer shorter
 // than the bars is drawn as far as it goes and never read past its end.
 //
+// A parameter that the indicator reads as a whole number (a period, a shift)
+// is declared so by its constructor, with the least value the indicator can
+// use. What the map holds for it may be anything a template or a script put
+// there; valueInUse() turns it into the whole number the indicator computes
+// with (rounded, halves away from zero, and raised to the least), and the
+// label and the properties dialog show that number, never another.
+//
 // An indicator is known by name(), its class name without namespace ("RSI"),
 // which is what the indicator factory creates and chart templates store.
 // The base forms of init(), start(), calibrate() and simulate() only warn.
@@ -65,6 +72,23 @@ public:
     // Sets a buffer's colour; a name not present is ignored.
     void setColor(const QString &name, const QColor &colour);
 
+    // Declares parameter `name` a whole number of at least `least`; an
+    // indicator's constructor does this for its periods and shifts.
+    void declareWholeNumber(const QString &name, int least = -wholeNumberLimit);
+    bool isWholeNumber(const QString &name) const { return m_wholeNumbers.contains(name); }
+    // The least value of a whole-number parameter; -wholeNumberLimit for
+    // any other.
+    int leastWholeNumber(const QString &name) const { return m_wholeNumbers.value(name, -wholeNumberLimit); }
+    // `value` as parameter `name` is computed with: for a whole number the
+    // nearest whole number (halves away from zero) within its least and
+    // wholeNumberLimit, NaN counting as 0; any other value as it is.
+    float valueInUse(const QString &name, float value) const;
+    float parameterInUse(const QString &name) const { return valueInUse(name, m_parameters.value(name)); }
+    // The largest whole-number parameter: every whole number up to it is a
+    // float, and a period that long leaves every bar of any series in its
+    // warm-up.
+    static constexpr int wholeNumberLimit = 1 << 24;
+
     QString calibrationDirectory() const { return m_strCalibrationDirectory; }
 
     // The extreme of series[first] ... series[first + count - 1] (series[first]
@@ -99,6 +123,8 @@ private:
     void drawBuffer(QPainter *painter, const Buffer &buffer, const ValueScale &mapping, int columns);
 
     QMap<QString, float> m_parameters;
+    // Whole-number parameters and their least values.
+    QMap<QString, int> m_wholeNumbers;
     QMap<QString, Buffer> m_buffers;
     QString m_strCalibrationDirectory;
 };

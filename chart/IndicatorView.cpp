@@ -98,6 +98,21 @@ void IndicatorView::paintEvent(QPaintEvent *event)
     });
 }
 
+int IndicatorView::titleEnd(const QPainter *painter) const
+{
+    // Written as paintEvent writes them: each in the painter's font, placed
+    // by its width in the shared font.
+    const QFontMetrics shared(commonData()->font());
+    const QFontMetrics written = painter->fontMetrics();
+    int x = 0;
+    int end = 0;
+    for (const QString &text : layerTitles()) {
+        end = qMax(end, 10 + x + written.horizontalAdvance(text));
+        x += shared.horizontalAdvance(text);
+    }
+    return end;
+}
+
 bool IndicatorView::pointerIsOver() const
 {
     // The widget's under-mouse flag goes stale when the pane's menu takes

@@ -37,6 +37,8 @@ public:
 
     float masterMax() const override { return m_fMasterMax; }
     float masterMin() const override { return m_fMasterMin; }
+    // Where the labels of its indicators end.
+    int titleEnd(const QPainter *painter) const override;
 
     QAction *closeAction() const { return m_pCloseAction; }
 

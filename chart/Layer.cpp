@@ -7,6 +7,7 @@
 #include "chart/View.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -98,11 +99,11 @@ bool hasShortExponent(const QString &text)
 // short where `brief`. Nought reads alike in every form and is written "0":
 // as "0.00e+00" it would be the widest number of a scale of millionths from
 // 0, and the others would lose a place to fit beside it.
-QString exponentText(float value, int places, bool brief = false)
+QString exponentText(double value, int places, bool brief = false)
 {
-    if (value == 0.0f)
+    if (value == 0.0)
         return QStringLiteral("0");
-    const QString text = QString::number(double(value), 'e', places);
+    const QString text = QString::number(value, 'e', places);
     return brief ? shortExponent(text) : text;
 }
 
@@ -391,26 +392,30 @@ QString Layer::scaleText(float value, int decimals, const QFontMetrics &metrics,
     return scaleTexts({value}, decimals, metrics, room).first();
 }
 
-QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
-                              int room)
+namespace {
+
+// scaleTexts for the values of a scale's lines, as exactly as the lines
+// stand: a line is min plus whole spacings, which a float would round by as
+// much as a spacing on a fine scale.
+QStringList textsInOneForm(const QVector<double> &values, int decimals, const QFontMetrics &metrics, int room)
 {
     const auto fits = [&](const QString &text) { return inkWidth(metrics, text) <= room; };
     // A scale reads in one form: every number is written alike, and once
     // one of them does not fit, all of them are shortened alike.
     QStringList texts;
-    const auto all = [&](const std::function<QString(float)> &form) {
+    const auto all = [&](const std::function<QString(double)> &form) {
         texts.clear();
-        for (float value : values) {
+        bool fit = true;
+        for (double value : values) {
             texts << form(value);
-            if (!fits(texts.last()))
-                return false;
+            fit = fit && fits(texts.last());
         }
-        return true;
+        return fit;
     };
     // Each number as a whole one, with as many of the decimals as all of
     // them fit.
     for (int places = qMax(0, decimals); places >= 0; --places) {
-        if (all([&](float value) { return fixedText(double(value), places); }))
+        if (all([&](double value) { return fixedText(value, places); }))
             return texts;
     }
 
@@ -419,70 +424,92 @@ QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const 
     // millions, billions or trillions of the largest, as price tables do
     // (-3.59M over 0.25M), each with the decimals that all of them keep.
     double largest = 0.0;
-    for (float value : values)
-        largest = qMax(largest, std::abs(double(value)));
+    for (double value : values)
+        largest = qMax(largest, std::abs(value));
     if (std::isfinite(largest) && largest >= 1000.0) {
         const char units[] = "KMBT";
         const int unit = qMin(int(std::log10(largest)) / 3, 4);
         const double size = std::pow(1000.0, unit);
         for (int places = 2; places >= 0; --places) {
-            if (all([&](float value) { return fixedText(double(value) / size, places) + QLatin1Char(units[unit - 1]); }))
+            if (all([&](double value) { return fixedText(value / size, places) + QLatin1Char(units[unit - 1]); }))
                 return texts;
         }
     }
     // Else in exponent form, again with the decimals that all of them keep.
     for (int places = 2; places > 0; --places) {
-        if (all([&](float value) { return exponentText(value, places); }))
+        if (all([&](double value) { return exponentText(value, places); }))
             return texts;
     }
-    all([](float value) { return exponentText(value, 0); });
+    all([](double value) { return exponentText(value, 0); });
     return texts;
 }
 
-QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
-                                   int room)
+// `value` rounded to a whole number of 10^`place` and written in exponent
+// form with the places that takes, fewer for a smaller number: "-2.93e-7"
+// beside "1.145e-6", both to the billionth, as decimals would write them.
+// What rounds to nothing is "0".
+QString exponentTextTo(double value, int place, bool brief)
+{
+    const double unit = std::pow(10.0, place);
+    const double rounded = std::round(value / unit) * unit;
+    if (!std::isfinite(rounded))
+        return QString();
+    if (rounded == 0.0)
+        return QStringLiteral("0");
+    const QString probe = QString::number(rounded, 'e', 15);
+    const int exponent = probe.midRef(probe.indexOf(QLatin1Char('e')) + 1).toInt();
+    return exponentText(rounded, qMax(0, exponent - place), brief);
+}
+
+// The texts of the numbers of a scale whose lines stand `spacing` apart
+// (nothing apart on a flat scale), as Layer::scaleTextsApart describes them.
+QStringList textsApart(const QVector<double> &values, double spacing, bool flat, int decimals,
+                       const QFontMetrics &metrics, int room)
 {
     decimals = qMax(0, decimals);
-    double spacing = std::numeric_limits<double>::infinity();
     double largest = 0.0;
-    for (int i = 0; i < values.size(); ++i) {
-        largest = qMax(largest, std::abs(double(values.at(i))));
-        if (i > 0)
-            spacing = qMin(spacing, std::abs(double(values.at(i)) - double(values.at(i - 1))));
-    }
-    if (values.isEmpty() || !std::isfinite(largest))
-        return scaleTexts(values, decimals, metrics, room);
-    const bool flat = values.first() == values.last();
-    const auto fitAll = [&](const QStringList &texts) {
-        for (const QString &text : texts) {
-            if (inkWidth(metrics, text) > room)
-                return false;
-        }
-        return true;
+    for (double value : values)
+        largest = qMax(largest, std::abs(value));
+    if (values.isEmpty() || !std::isfinite(largest) || !std::isfinite(spacing))
+        return textsInOneForm(values, decimals, metrics, room);
+    // The margin measures the same texts again and again.
+    QHash<QString, int> widths;
+    const auto fits = [&](const QString &text) {
+        auto width = widths.constFind(text);
+        if (width == widths.constEnd())
+            width = widths.insert(text, inkWidth(metrics, text));
+        return *width <= room;
     };
+    const auto fitAll = [&](const QStringList &texts) { return std::all_of(texts.cbegin(), texts.cend(), fits); };
     const auto exponent = [&](int digits, bool brief = false) {
         QStringList texts;
-        for (float value : values)
+        for (double value : values)
             texts << exponentText(value, digits, brief);
         return texts;
     };
 
-    // Numbers less than a cent apart each lie within a tenth of their
-    // spacing of their line's value, as far as the margin holds the places:
+    // Each number lies within a tenth of the spacing of its line's value:
     // rounded further, 1.2878 to 1.2938 in four lines reads 1.288, 1.290,
-    // 1.291, 1.294, each up to a third of a step off its line, and a penny
-    // stock's steps look uneven.
+    // 1.291, 1.294, and 0.436 to 0.878 in steps of 0.0137 reads 0.44, 0.45,
+    // 0.46, 0.48, each up to a third of a step off its line, and the steps
+    // look uneven.
+    const double tenth = 0.1 * spacing * (1.0 + 1e-6);
+    // Below a cent apart, that is all; a cent or more apart, a number in
+    // exponent form also keeps within half a percent of the largest.
     const bool fine = spacing < 0.01;
+    // How far `text` reads from `value`; infinite for no number.
+    const auto offBy = [&](const QString &text, double value) {
+        double read = 0.0;
+        double place = 0.0;
+        if (!readScaleText(text, &read, &place))
+            return std::numeric_limits<double>::infinity();
+        return std::abs(read - value);
+    };
     // The farthest any number reads from its line's value.
     const auto offLine = [&](const QStringList &texts) {
         double farthest = 0.0;
-        for (int i = 0; i < texts.size(); ++i) {
-            double read = 0.0;
-            double place = 0.0;
-            if (!readScaleText(texts.at(i), &read, &place))
-                return std::numeric_limits<double>::infinity();
-            farthest = qMax(farthest, std::abs(read - double(values.at(i))));
-        }
+        for (int i = 0; i < texts.size(); ++i)
+            farthest = qMax(farthest, offBy(texts.at(i), values.at(i)));
         return farthest;
     };
     // Whether each number reads within half a percent of the largest of
@@ -491,19 +518,19 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         for (int i = 0; i < texts.size(); ++i) {
             double read = 0.0;
             double place = 0.0;
-            if (readScaleText(texts.at(i), &read, &place) && std::abs(read - double(values.at(i))) > 0.005 * largest)
+            if (readScaleText(texts.at(i), &read, &place) && std::abs(read - values.at(i)) > 0.005 * largest)
                 return false;
         }
         return true;
     };
-    // Numbers a cent or more apart read within half a percent of the
-    // largest: decimals and units keep them so by themselves, a mantissa of
-    // one place need not (1.02e20 of 0 to 3e20 would read "1.0e+20").
+    // A mantissa of one place need not keep that (1.02e20 of 0 to 3e20
+    // would read "1.0e+20"); decimals and units do by themselves.
     const auto nearEnough = [&](const QStringList &texts) {
-        if (fine)
-            return offLine(texts) <= 0.1 * spacing * (1.0 + 1e-6);
-        return std::none_of(texts.cbegin(), texts.cend(),
-                            [](const QString &text) { return formOf(text) == QLatin1Char('e'); })
+        if (offLine(texts) > tenth)
+            return false;
+        return fine
+               || std::none_of(texts.cbegin(), texts.cend(),
+                               [](const QString &text) { return formOf(text) == QLatin1Char('e'); })
                || keeps(texts);
     };
 
@@ -518,19 +545,19 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
             if (places > decimals && !fineEnough(std::pow(10.0, -places), spacing))
                 continue;
             QStringList plain;
-            for (float value : values)
-                plain << fixedText(double(value), places);
+            for (double value : values)
+                plain << fixedText(value, places);
             if (!readApart(plain))
                 continue;
             // Shortened to fit, they must still be fine enough.
-            const QStringList texts = scaleTexts(values, places, metrics, room);
+            const QStringList texts = textsInOneForm(values, places, metrics, room);
             if (!readApart(texts) || !(places == decimals || fineEnough(coarsestPlace(texts), spacing)))
                 break; // the margin holds no more decimals
             kept = texts;
             if (texts != plain || nearEnough(texts))
                 break;
         }
-        if (!kept.isEmpty() && nearEnough(kept))
+        if (!kept.isEmpty() && nearEnough(kept) && fitAll(kept))
             return kept;
         // Too fine for decimals in the margin (a price in millionths), or
         // the decimals it holds stand the numbers off their lines (a short
@@ -563,49 +590,130 @@ QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, c
         }
         if (kept.isEmpty())
             exponentKept(0);
-        if (!kept.isEmpty() && (decimal.isEmpty() || offLine(kept) < offLine(decimal)))
-            return kept;
-        if (!decimal.isEmpty())
-            return decimal;
+        const QStringList &nearer =
+            !kept.isEmpty() && (decimal.isEmpty() || offLine(kept) < offLine(decimal)) ? kept : decimal;
+        if (!nearer.isEmpty() && offLine(nearer) <= tenth && fitAll(nearer))
+            return nearer;
+
+        // No one form the margin holds writes every number near its line: a
+        // band narrower than the places it holds, a range within the last
+        // digits a float keeps, or numbers of which some are too wide beside
+        // the others. The form that stands the most of them on their lines
+        // (the nearest where several do) writes those, and the other lines
+        // stay bare: a number further off would name a value another line
+        // stands for, or one beyond the pane, as "1.08e-05" at the top of a
+        // pane of 1.0712e-05 to 1.0754e-05 did.
+        QStringList best;
+        int bestCount = -1;
+        double bestOff = 0.0;
+        const auto consider = [&](const std::function<QString(double)> &form) {
+            QStringList texts;
+            int count = 0;
+            double off = 0.0;
+            for (double value : values) {
+                QString text = form(value);
+                const double by = offBy(text, value);
+                if (by <= tenth && fits(text)) {
+                    ++count;
+                    off += by;
+                } else {
+                    text.clear();
+                }
+                texts << text;
+            }
+            if (count > bestCount || (count == bestCount && off < bestOff)) {
+                best = texts;
+                bestCount = count;
+                bestOff = off;
+            }
+        };
+        // Alike, the places asked for first, then more, then fewer.
+        for (int fixed = qMin(decimals, kMostDecimals); fixed <= kMostDecimals; ++fixed)
+            consider([&](double value) { return fixedText(value, fixed); });
+        for (int fixed = qMin(decimals, kMostDecimals) - 1; fixed >= 0; --fixed)
+            consider([&](double value) { return fixedText(value, fixed); });
+        if (largest >= 1000.0) {
+            const int unit = qMin(int(std::log10(largest)) / 3, 4);
+            const double size = std::pow(1000.0, unit);
+            const QChar letter = QLatin1Char("KMBT"[unit - 1]);
+            for (int fixed = 0; fixed <= 2; ++fixed)
+                consider([&](double value) { return fixedText(value / size, fixed) + letter; });
+        }
+        // To the same place, finest first: from a tenth of the spacing or
+        // below to the largest number's own first digit.
+        const int coarsest = largest > 0.0 ? int(std::floor(std::log10(largest))) : 0;
+        const int finest =
+            spacing > 0.0 ? qMax(int(std::floor(std::log10(spacing))) - 1, coarsest - 20) : coarsest - kMostDecimals;
+        for (bool shortened : {false, true}) {
+            for (int digits = 0; digits <= kMostDecimals; ++digits)
+                consider([&](double value) { return exponentText(value, digits, shortened); });
+            for (int place = finest; place <= coarsest; ++place)
+                consider([&](double value) { return exponentTextTo(value, place, shortened); });
+        }
+        return best;
     }
 
-    // Nothing the margin holds tells every neighbour apart (a range within
-    // the last digits a float keeps, or finer than the margin can write), or
-    // there is nothing to tell apart: a flat scale is its one value on every
-    // row. The numbers are then written as far as the margin holds them, a
-    // flat scale's with the fewest decimals that keep its value; where that
-    // loses them (millionths rounded to 0.00000), in exponent form.
+    // A flat scale is its one value on every row, written with the fewest
+    // decimals that keep it; where that loses it (millionths rounded to
+    // 0.00000), in exponent form.
     QStringList texts;
-    if (flat) {
-        for (; places <= kMostDecimals; ++places) {
-            texts = scaleTexts(values, places, metrics, room);
-            if (keeps(texts))
-                return texts;
-        }
-    } else {
-        texts = scaleTexts(values, qMin(places, kMostDecimals), metrics, room);
+    for (; places <= kMostDecimals; ++places) {
+        texts = textsInOneForm(values, places, metrics, room);
+        if (keeps(texts))
+            return texts;
     }
-    if (!keeps(texts)) {
-        for (int digits = kMostDecimals; digits >= 0; --digits) {
-            texts = exponent(digits);
-            if (fitAll(texts))
-                break;
-        }
-    }
-    if (flat)
-        return texts;
-    // One value is not shown on two rows: of numbers that read the same, the
-    // lowest stands and the others are left out (an empty text), but the top
-    // number always stands, and its equals below give way to it.
-    for (int i = 1, kept = 0; i < texts.size(); ++i) {
-        if (texts.at(i) != texts.at(kept))
-            kept = i;
-        else if (i == texts.size() - 1)
-            texts[kept].clear();
-        else
-            texts[i].clear();
+    for (int digits = kMostDecimals; digits >= 0; --digits) {
+        texts = exponent(digits);
+        if (fitAll(texts))
+            break;
     }
     return texts;
+}
+
+// The rows the badges at `values` take in a view `height` high.
+QVector<QPair<int, int>> badgeRows(const ValueScale &mapping, int height, const QVector<float> &values)
+{
+    QVector<QPair<int, int>> rows;
+    for (float value : values) {
+        int top = 0;
+        if (badgeTop(mapping, height, value, &top))
+            rows.append({top, top + kBadgeHeight});
+    }
+    return rows;
+}
+
+// Whether a text on `baseline` would lie under one of the badges.
+bool underBadge(const QVector<QPair<int, int>> &badges, int baseline, const QFontMetrics &metrics)
+{
+    const int top = baseline - metrics.ascent();
+    const int bottom = baseline + metrics.descent();
+    return std::any_of(badges.cbegin(), badges.cend(), [&](const QPair<int, int> &badge) {
+        return top < badge.second && bottom > badge.first;
+    });
+}
+
+} // namespace
+
+QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const QFontMetrics &metrics, int room)
+{
+    QVector<double> exact;
+    for (float value : values)
+        exact << double(value);
+    return textsInOneForm(exact, decimals, metrics, room);
+}
+
+QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
+                                   int room)
+{
+    QVector<double> exact;
+    double spacing = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < values.size(); ++i) {
+        exact << double(values.at(i));
+        if (i > 0)
+            spacing = qMin(spacing, std::abs(exact.at(i) - exact.at(i - 1)));
+    }
+    const bool flat = !values.isEmpty() && values.first() == values.last();
+    return textsApart(exact, flat ? 0.0 : spacing, flat, decimals, metrics, room);
 }
 
 QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
@@ -619,18 +727,46 @@ QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
     // Each number min plus whole steps, not the step added again and again:
     // on a fine scale (a currency pair moving in its fifth decimal) the
     // rounding of a float sum drifts by as much as a step over a tall pane.
-    QVector<float> values;
-    for (int i = 0; i < count; ++i)
-        values << float(double(m_fMin) + i * step);
-    values << m_fMax;
-    const int room = m_nRightMarginWidth - 3;
-    if (decimals < 0)
-        decimals = decimalsForStep(float(step));
     // Alone at the top of a short pane, max still reads apart from min at
     // the bottom edge.
+    QVector<double> lines;
+    for (int i = 0; i < qMax(count, 1); ++i)
+        lines << double(m_fMin) + i * step;
+    lines << double(m_fMax);
+    // A line less than a pixel row from 0 is the zero line, and reads 0:
+    // its few billionths of a remainder (-4.4e-10 on a scale stepping
+    // 7.5e-8) would be the widest number of the scale, and the others would
+    // lose a place to stand beside it.
+    for (double &line : lines) {
+        if (std::abs(line) < std::abs(step) / 34.0)
+            line = 0.0;
+    }
+    if (decimals < 0)
+        decimals = decimalsForStep(float(step));
+
+    // A number that would lie under a badge gives way to it and does not
+    // shape the others, the top one too: the badge stays beside its level.
+    const QVector<QPair<int, int>> badges = badgeRows(scale(H), H, m_marginBadges);
+    QVector<double> shown;
+    QVector<int> at;
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool top = i == lines.size() - 1;
+        if ((top || count > 0) && underBadge(badges, top ? kTopBaseline : H - 4 - 34 * i, metrics))
+            continue;
+        shown << lines.at(i);
+        at << i;
+    }
+    const int room = m_nRightMarginWidth - 3;
+    const QStringList written = textsApart(shown, m_fMax == m_fMin ? 0.0 : std::abs(step), m_fMax == m_fMin,
+                                           decimals, metrics, room);
+    QStringList texts;
+    for (int i = 0; i < lines.size(); ++i)
+        texts << QString();
+    for (int k = 0; k < at.size(); ++k)
+        texts[at.at(k)] = written.at(k);
     if (count == 0)
-        return QStringList{scaleTextsApart({m_fMin, m_fMax}, decimals, metrics, room).last()};
-    return scaleTextsApart(values, decimals, metrics, room);
+        return QStringList{texts.last()};
+    return texts;
 }
 
 int Layer::decimalsForStep(float step)
@@ -651,26 +787,12 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const int left = m_nWidth - m_nRightMarginWidth;
     m_nMarginDecimals = decimals;
 
-    // The rows the badges of this paint take (drawHighlightedMarginValue).
-    QVector<QPair<int, int>> badges;
-    const ValueScale mapping = scale(H);
-    for (float value : qAsConst(m_marginBadges)) {
-        int top = 0;
-        if (badgeTop(mapping, H, value, &top))
-            badges.append({top, top + kBadgeHeight});
-    }
-    // A number under a badge gives way to it, the top one too: the badge
-    // stays beside its level.
+    // The numbers under the badges of this paint are left out
+    // (scaleNumbers); none is written over one.
+    const QVector<QPair<int, int>> badges = badgeRows(scale(H), H, m_marginBadges);
     const auto write = [&](int baseline, const QString &text) {
-        if (text.isEmpty())
-            return;
-        const int top = baseline - metrics.ascent();
-        const int bottom = baseline + metrics.descent();
-        for (const QPair<int, int> &badge : qAsConst(badges)) {
-            if (top < badge.second && bottom > badge.first)
-                return;
-        }
-        painter->drawText(QPoint(left + 3, baseline), text);
+        if (!text.isEmpty() && !underBadge(badges, baseline, metrics))
+            painter->drawText(QPoint(left + 3, baseline), text);
     };
 
     const QStringList texts = scaleNumbers(decimals, metrics);

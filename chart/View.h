@@ -143,6 +143,11 @@ public:
     // The price view answers true: its chart layer scales it, so no
     // indicator layer of it is ever master.
     virtual bool isPriceView() const { return false; }
+    // The column right of what the view writes across the top of its plot,
+    // from column 10 on the baseline of row 20 (the price view's caption, a
+    // pane's indicator labels), written as the view writes it when it
+    // paints with `painter`; 0 for nothing.
+    virtual int titleEnd(const QPainter *painter) const;
 
 signals:
     void drawFinished();
@@ -180,6 +185,10 @@ protected:
     // Hands `layer` the view's size, margin and visible bar count (cut to the
     // bars from the first visible one) before it draws.
     void layOutIndicatorLayer(IndicatorLayer *layer);
+
+    // The labels of the indicator layers, each followed by "; ", one after
+    // another in the views' titles.
+    QStringList layerTitles() const;
 
     // Appends the template element of each indicator layer, in list order;
     // a failed layer (IndicatorRegistry::isFailed) is left out.
@@ -243,6 +252,8 @@ private:
     // the columns whose lines go on below it, drawn together at the end.
     int m_nSeparatorLinesEnd = 0;
     QVector<int> m_separatorColumns;
+    // While separators are drawn: titleEnd().
+    int m_nTitleEnd = 0;
     // The separator labels laid out for the font.
     QHash<QString, QStaticText> m_separatorLabels;
     QFont m_separatorLabelFont;

@@ -1,11 +1,13 @@
 // The painting every view shares: background, grid and frame, the value
-// margin's gradient, and the vertical time separators with their labels.
+// margin's gradient, and the vertical time separators with their labels,
+// which give way to the view's title.
 // See View.h.
 
 #include "chart/View.h"
 
 #include "chart/ChartPens.h"
 #include "chart/CommonData.h"
+#include "chart/IndicatorLayer.h"
 #include "chart/PixelPainting.h"
 
 #include "widgets/DateForms.h"
@@ -63,6 +65,22 @@ void View::drawMarginGradient(QPainter *painter)
     painter->restore();
 }
 
+QStringList View::layerTitles() const
+{
+    QStringList titles;
+    for (const IndicatorLayer *layer : m_layers) {
+        if (layer && !layer->label().isEmpty())
+            titles << layer->label() + QStringLiteral("; ");
+    }
+    return titles;
+}
+
+int View::titleEnd(const QPainter *painter) const
+{
+    Q_UNUSED(painter)
+    return 0;
+}
+
 void View::showTimeSeparators(QPainter *painter)
 {
     const TimeSeparator kind = m_pCommonData->timeSeparator();
@@ -76,6 +94,9 @@ void View::showTimeSeparators(QPainter *painter)
     // are drawn last, all in one pass over the rows, when that paints the
     // same pixels.
     const int labelsBottom = 20 + painter->fontMetrics().descent() + 2;
+    // The labels stand on the title's baseline: where one would run into
+    // the title, the title is read and the label is left out.
+    m_nTitleEnd = titleEnd(painter);
     m_separatorColumns.clear();
     m_nSeparatorLinesEnd = PixelPainting::columnLinesExact(painter) ? qMin(labelsBottom, height()) : height();
     switch (kind) {
@@ -101,7 +122,12 @@ void View::showTimeSeparators(QPainter *painter)
 
 void View::drawSeparator(QPainter *painter, int x, const QString &label, bool yearMark)
 {
-    drawSeparatorLabel(painter, QPoint(x + 2, 20), label);
+    // The line is drawn all the same: it lies beneath the title.
+    const int labelStart = x + 2;
+    const bool underTitle =
+        labelStart < m_nTitleEnd && labelStart + painter->fontMetrics().horizontalAdvance(label) > 10;
+    if (!underTitle)
+        drawSeparatorLabel(painter, QPoint(labelStart, 20), label);
     if (m_nSeparatorLinesEnd < height())
         m_separatorColumns.append(x);
     const QLine lines[] = {QLine(x, 0, x, m_nSeparatorLinesEnd), QLine(x - 1, 0, x - 1, 20),

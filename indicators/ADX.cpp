@@ -7,7 +7,7 @@ namespace QVBexorView {
 ADX::ADX(QObject *parent)
     : DI(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("ADX"), Qt::white);
 }
 

@@ -10,7 +10,7 @@ namespace QVBexorView {
 ATR::ATR(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("ATR"), Qt::green);
 }
 

@@ -10,12 +10,12 @@ namespace QVBexorView {
 Alligator::Alligator(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Jaws Period"), 13.0f);
-    parameters().insert(QStringLiteral("Teeth Period"), 8.0f);
-    parameters().insert(QStringLiteral("Lips Period"), 5.0f);
-    parameters().insert(QStringLiteral("Jaws Shift"), 8.0f);
-    parameters().insert(QStringLiteral("Teeth Shift"), 5.0f);
-    parameters().insert(QStringLiteral("Lips Shift"), 3.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Jaws Period"), 13);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Teeth Period"), 8);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Lips Period"), 5);
+    BuiltinIndicator::addShift(*this, QStringLiteral("Jaws Shift"), 8);
+    BuiltinIndicator::addShift(*this, QStringLiteral("Teeth Shift"), 5);
+    BuiltinIndicator::addShift(*this, QStringLiteral("Lips Shift"), 3);
     buffer(QStringLiteral("Jaws")).color = Qt::blue;
     buffer(QStringLiteral("Teeth")).color = Qt::red;
     buffer(QStringLiteral("Lips")).color = Qt::green;

@@ -10,7 +10,7 @@ namespace QVBexorView {
 Bears::Bears(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 13.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 13);
     Buffer &out = buffer(QStringLiteral("Bears"));
     out.color = Qt::red;
     out.drawStyle = Buffer::Histogram;

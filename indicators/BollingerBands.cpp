@@ -12,7 +12,7 @@ namespace QVBexorView {
 BollingerBands::BollingerBands(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 20.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 20);
     parameters().insert(QStringLiteral("Deviation"), 2.0f);
     buffer(QStringLiteral("BollingerBandsMiddle")).color = Qt::green;
     buffer(QStringLiteral("BollingerBandsUpper")).color = Qt::green;

@@ -26,6 +26,22 @@ void BuiltinIndicator::addParameter(IndicatorLayer &layer, const QString &name, 
     layer.parameters().insert(name, value);
 }
 
+void BuiltinIndicator::addWholeNumber(IndicatorLayer &layer, const QString &name, int value, int least)
+{
+    layer.declareWholeNumber(name, least);
+    layer.parameters().insert(name, float(value));
+}
+
+void BuiltinIndicator::addPeriod(IndicatorLayer &layer, const QString &name, int value, int least)
+{
+    addWholeNumber(layer, name, value, least);
+}
+
+void BuiltinIndicator::addShift(IndicatorLayer &layer, const QString &name, int value)
+{
+    addWholeNumber(layer, name, value, 0);
+}
+
 Buffer &BuiltinIndicator::addBuffer(IndicatorLayer &layer, const QString &name, const QColor &colour,
                                     int drawStyle)
 {
@@ -41,8 +57,12 @@ QString BuiltinIndicator::label(const IndicatorLayer &layer, const QString &form
                                 std::initializer_list<const char *> parameters)
 {
     QString text = format;
-    for (const char *name : parameters)
-        text = text.arg(QString::number(double(layer.parameters().value(QLatin1String(name))), 'g', 6));
+    for (const char *name : parameters) {
+        const QString key = QLatin1String(name);
+        // Six significant digits would show a long period as 1.23457e+06.
+        text = text.arg(layer.isWholeNumber(key) ? QString::number(qint64(layer.parameterInUse(key)))
+                                                 : QString::number(double(layer.parameters().value(key)), 'g', 6));
+    }
     return text;
 }
 
@@ -62,7 +82,7 @@ void BuiltinIndicator::setLabelAndScale(IndicatorLayer &layer, const QString &fo
 
 int BuiltinIndicator::period(const IndicatorLayer &layer, const char *name)
 {
-    const float value = layer.parameters().value(QLatin1String(name));
+    const float value = layer.parameterInUse(QLatin1String(name));
     if (std::isnan(value))
         return 0;
     if (value >= float(maxPeriod))

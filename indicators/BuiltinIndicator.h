@@ -10,6 +10,7 @@
 #pragma once
 
 #include "chart/Buffer.h"
+#include "chart/IndicatorLayer.h"
 
 #include <QColor>
 #include <QString>
@@ -21,8 +22,6 @@ class QPainter;
 
 namespace QVBexorView {
 
-class IndicatorLayer;
-
 class BuiltinIndicator
 {
 public:
@@ -30,12 +29,19 @@ public:
 
     // Declares a parameter with its default; constructors only.
     static void addParameter(IndicatorLayer &layer, const QString &name, float value);
+    // Declares a parameter read as a whole number (IndicatorLayer::
+    // declareWholeNumber): a count of bars is at least 1, a shift at least 0.
+    static void addWholeNumber(IndicatorLayer &layer, const QString &name, int value,
+                               int least = -IndicatorLayer::wholeNumberLimit);
+    static void addPeriod(IndicatorLayer &layer, const QString &name, int value, int least = 1);
+    static void addShift(IndicatorLayer &layer, const QString &name, int value);
     // Declares a buffer drawn with a solid pen of width 1.
     static Buffer &addBuffer(IndicatorLayer &layer, const QString &name, const QColor &colour,
                              int drawStyle = Buffer::Line);
 
-    // `format` with %1, %2, ... replaced in order by the named parameters,
-    // each written with six significant digits ("RSI(7,30,70)", "EMA(20.5)").
+    // `format` with %1, %2, ... replaced in order by the named parameters:
+    // a whole number as the indicator computes with it, any other value with
+    // six significant digits ("RSI(7,30,70)", "Envelopes(14,0,8.5)").
     static QString label(const IndicatorLayer &layer, const QString &format,
                          std::initializer_list<const char *> parameters = {});
     // Sets the label and, where the indicator has one, the starting scale.
@@ -44,12 +50,12 @@ public:
     static void setLabelAndScale(IndicatorLayer &layer, const QString &format,
                                  std::initializer_list<const char *> parameters, float max, float min);
 
-    // A count of bars from a float parameter, truncated toward zero (7.9 is
-    // 7). A value no int holds, or NaN, is cut to +-maxPeriod: a template or
-    // a script may hold anything, and a period that long already leaves every
-    // bar of any series in the warm-up.
+    // A count of bars from a whole-number parameter: the value the label and
+    // the properties dialog show (7.9 is 8, 7.5 is 8, 0 is raised to the
+    // least). A template or a script may hold anything, and a period past
+    // maxPeriod already leaves every bar of any series in the warm-up.
     static int period(const IndicatorLayer &layer, const char *name);
-    static constexpr int maxPeriod = 1 << 24;
+    static constexpr int maxPeriod = IndicatorLayer::wholeNumberLimit;
 
     // The line and margin box colour of the level lines: alpha 192.
     static QColor levelColour(const QColor &colour);

@@ -10,7 +10,7 @@ namespace QVBexorView {
 Bulls::Bulls(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     Buffer &out = buffer(QStringLiteral("Bulls"));
     out.color = Qt::green;
     out.drawStyle = Buffer::Histogram;

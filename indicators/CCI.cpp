@@ -13,7 +13,7 @@ namespace QVBexorView {
 CCI::CCI(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     parameters().insert(QStringLiteral("LevelUp"), 100.0f);
     parameters().insert(QStringLiteral("LevelDown"), -100.0f);
     buffer(QStringLiteral("CCI")).color = Qt::yellow;

@@ -9,8 +9,8 @@ namespace QVBexorView {
 CHO::CHO(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period1"), 3.0f);
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period2"), 10.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period1"), 3);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period2"), 10);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("CHO"), Qt::magenta);
 }
 

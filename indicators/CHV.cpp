@@ -8,7 +8,7 @@ namespace QVBexorView {
 CHV::CHV(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 10.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 10);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("CHV"), Qt::yellow);
 }
 

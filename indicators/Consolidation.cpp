@@ -21,8 +21,8 @@ bool interval2(float high, float low, float a)
 Consolidation::Consolidation(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Interval"), 4.0f);
-    parameters().insert(QStringLiteral("Typ"), 0.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Interval"), 4);
+    BuiltinIndicator::addWholeNumber(*this, QStringLiteral("Typ"), 0);
     Buffer &breakout = buffer(QStringLiteral("Consolidation"));
     breakout.color = Qt::red;
     breakout.drawStyle = Buffer::Histogram;
@@ -40,7 +40,7 @@ void Consolidation::init()
 
 void Consolidation::start()
 {
-    const float minimum = parameters().value(QStringLiteral("Interval"));
+    const float minimum = parameterInUse(QStringLiteral("Interval"));
     const int typ = BuiltinIndicator::period(*this, "Typ");
     const QVector<float> o = open();
     const QVector<float> h = high();

@@ -10,7 +10,7 @@ namespace QVBexorView {
 DI::DI(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("+DI"), Qt::green);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("-DI"), Qt::red);
 }

@@ -10,7 +10,7 @@ namespace QVBexorView {
 DPO::DPO(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 20.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 20);
     buffer(QStringLiteral("DPO")).color = Qt::green;
 }
 

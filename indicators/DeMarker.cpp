@@ -10,7 +10,7 @@ namespace QVBexorView {
 DeMarker::DeMarker(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     parameters().insert(QStringLiteral("LevelUp"), 0.7f);
     parameters().insert(QStringLiteral("LevelDown"), 0.3f);
     buffer(QStringLiteral("DeMarker")).color = Qt::red;

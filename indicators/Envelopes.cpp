@@ -10,8 +10,8 @@ namespace QVBexorView {
 Envelopes::Envelopes(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 14.0f);
-    parameters().insert(QStringLiteral("Shift"), 0.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
+    BuiltinIndicator::addShift(*this, QStringLiteral("Shift"), 0);
     parameters().insert(QStringLiteral("Deviation"), 8.5f);
     buffer(QStringLiteral("EnvelopesUpper")).color = Qt::blue;
     buffer(QStringLiteral("EnvelopesLower")).color = Qt::red;

@@ -8,7 +8,7 @@ namespace QVBexorView {
 FRC::FRC(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 13.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 13);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("FRC"), Qt::magenta);
 }
 

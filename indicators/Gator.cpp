@@ -19,12 +19,12 @@ const char *const kParameters[] = {"Jaws Period", "Teeth Period", "Lips Period",
 Gator::Gator(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Jaws Period"), 13.0f);
-    parameters().insert(QStringLiteral("Teeth Period"), 8.0f);
-    parameters().insert(QStringLiteral("Lips Period"), 5.0f);
-    parameters().insert(QStringLiteral("Jaws Shift"), 8.0f);
-    parameters().insert(QStringLiteral("Teeth Shift"), 5.0f);
-    parameters().insert(QStringLiteral("Lips Shift"), 3.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Jaws Period"), 13);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Teeth Period"), 8);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Lips Period"), 5);
+    BuiltinIndicator::addShift(*this, QStringLiteral("Jaws Shift"), 8);
+    BuiltinIndicator::addShift(*this, QStringLiteral("Teeth Shift"), 5);
+    BuiltinIndicator::addShift(*this, QStringLiteral("Lips Shift"), 3);
     Buffer &jawsTeeth = buffer(QStringLiteral("JawsTeeth"));
     jawsTeeth.color = Qt::blue;
     jawsTeeth.drawStyle = Buffer::Histogram;
@@ -81,9 +81,7 @@ void Gator::start()
 
     // Until the slowest shifted line has started, the distances mean nothing.
     auto reach = [this](const char *shift, const char *period) {
-        const float sum = parameters().value(QLatin1String(shift)) + parameters().value(QLatin1String(period));
-        const float bound = float(BuiltinIndicator::maxPeriod);
-        return std::isnan(sum) ? 0 : int(qBound(-bound, sum, bound));
+        return BuiltinIndicator::period(*this, shift) + BuiltinIndicator::period(*this, period);
     };
     const int warmUp = qMax(reach("Jaws Shift", "Jaws Period"),
                             qMax(reach("Teeth Shift", "Teeth Period"), reach("Lips Shift", "Lips Period")));

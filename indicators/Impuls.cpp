@@ -8,10 +8,10 @@ namespace QVBexorView {
 Impuls::Impuls(QObject *parent)
     : OsMA(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("MACD_Fast"), 14.0f);
-    BuiltinIndicator::addParameter(*this, QStringLiteral("MACD_Slow"), 32.0f);
-    BuiltinIndicator::addParameter(*this, QStringLiteral("MACD_Signal"), 9.0f);
-    BuiltinIndicator::addParameter(*this, QStringLiteral("EMA_Period"), 26.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("MACD_Fast"), 14);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("MACD_Slow"), 32);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("MACD_Signal"), 9);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("EMA_Period"), 26);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("Impuls"), Qt::white, Buffer::Histogram);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("ImpulsD"), Qt::white, Buffer::Histogram);
 }

@@ -214,15 +214,57 @@ bool IndicatorFactory::isScriptIdentifier(const QString &word)
     return identifier.match(word).hasMatch();
 }
 
+bool IndicatorFactory::isReservedWord(const QString &word)
+{
+    static const QStringList reserved = {
+        // keywords and literals
+        "break", "case", "catch", "continue", "debugger", "default", "delete", "do", "else", "false",
+        "finally", "for", "function", "if", "in", "instanceof", "new", "null", "return", "switch",
+        "this", "throw", "true", "try", "typeof", "var", "void", "while", "with",
+        // words reserved for later use
+        "abstract", "boolean", "byte", "char", "class", "const", "double", "enum", "export",
+        "extends", "final", "float", "goto", "implements", "import", "int", "interface", "let",
+        "long", "native", "package", "private", "protected", "public", "short", "static", "super",
+        "synchronized", "throws", "transient", "volatile", "yield", "arguments"};
+    return reserved.contains(word);
+}
+
+bool IndicatorFactory::isBuiltinName(const QString &name)
+{
+    return findBuiltin(name) != nullptr;
+}
+
 QString IndicatorFactory::scriptVariableProblem(const QString &variable)
 {
-    if (variable.isEmpty() || isScriptIdentifier(variable))
+    if (variable.isEmpty())
+        return QString();
+    if (!isScriptIdentifier(variable)) {
+        return QCoreApplication::translate("QVBexorView::IndicatorFactory",
+                                           "The script's name \"%1\" cannot stand in its text: the name before the "
+                                           "first dot is the script's variable, and the script engine takes only "
+                                           "Latin letters (A to Z), digits, \"_\" and \"$\" in a name, no digit "
+                                           "first. Rename the file.")
+            .arg(variable);
+    }
+    if (isReservedWord(variable)) {
+        return QCoreApplication::translate("QVBexorView::IndicatorFactory",
+                                           "The script's name \"%1\" cannot stand in its text: the name before the "
+                                           "first dot is the script's variable, and \"%1\" is a word of the script "
+                                           "language. Rename the file.")
+            .arg(variable);
+    }
+    return QString();
+}
+
+QString IndicatorFactory::scriptVariableClash(const QString &variable)
+{
+    if (!isBuiltinName(variable))
         return QString();
     return QCoreApplication::translate("QVBexorView::IndicatorFactory",
-                                       "The script's name \"%1\" cannot stand in its text: the name before the "
-                                       "first dot is the script's variable, and the script engine takes only Latin "
-                                       "letters (A to Z), digits, \"_\" and \"$\" in a name, no digit first. "
-                                       "Rename the file.")
+                                       "The script's name \"%1\" is a built-in indicator's: the name before the "
+                                       "first dot is the script's variable, and once the script fetches that "
+                                       "indicator (Shared.getIndicator(\"%1\")) the name stands for the "
+                                       "indicator instead. Rename the file.")
         .arg(variable);
 }
 

@@ -73,9 +73,23 @@ public:
     // engine's syntax check takes Latin letters, digits, "_" and "$" alone,
     // and no digit first, so "café" or "Тренд" can be no script's variable.
     static bool isScriptIdentifier(const QString &word);
+    // Whether `word` is a word of the script language (a keyword, a literal
+    // or a word kept for later use) or "arguments", which every function
+    // holds for itself: no script's variable can be one. Compared exactly,
+    // as the language does ("Class" is a name like any other).
+    static bool isReservedWord(const QString &word);
+    // Whether a built-in indicator goes by `name`, offered or not, compared
+    // exactly as create() does.
+    static bool isBuiltinName(const QString &name);
     // Empty, or why a script cannot name itself in its own text by
-    // `variable`, the name of its file before the first dot.
+    // `variable`, the name of its file before the first dot: a name the
+    // engine does not read as one, or a word of the language.
     static QString scriptVariableProblem(const QString &variable);
+    // Empty, or why `variable` is a poor script variable although the text
+    // reads: a built-in indicator's name, which the script's engine gives
+    // to that indicator once the script fetches it (getIndicator), so that
+    // the script's own variable is gone.
+    static QString scriptVariableClash(const QString &variable);
 
     // A new indicator without parent for `name`; null for a name that is
     // neither built in nor held by the last listing of the script folders.

@@ -65,23 +65,6 @@ bool isBinScript(const QString &name)
     return name.contains(QLatin1String(".bin"));
 }
 
-// Words a script identifier may not be: the script language's own, and
-// "arguments", which every function holds for itself.
-bool isReservedWord(const QString &word)
-{
-    static const QStringList reserved = {
-        // keywords and literals
-        "break", "case", "catch", "continue", "debugger", "default", "delete", "do", "else", "false",
-        "finally", "for", "function", "if", "in", "instanceof", "new", "null", "return", "switch",
-        "this", "throw", "true", "try", "typeof", "var", "void", "while", "with",
-        // words reserved for later use
-        "abstract", "boolean", "byte", "char", "class", "const", "double", "enum", "export",
-        "extends", "final", "float", "goto", "implements", "import", "int", "interface", "let",
-        "long", "native", "package", "private", "protected", "public", "short", "static", "super",
-        "synchronized", "throws", "transient", "volatile", "yield", "arguments"};
-    return reserved.contains(word);
-}
-
 // Whether a global of the scripting environment goes by `name`: the script's
 // variable is set beside them and would hide it, so that the script, or the
 // template's first line that reaches it, would meet the layer instead. The
@@ -239,10 +222,15 @@ void IndicatorFactoryWidget::slotInsertIndicators()
     for (const QString &name : names) {
         auto *item = new QTreeWidgetItem(QStringList{name, IndicatorFactory::fullName(name)});
         // A file put into the folder by hand may carry a name no script can
-        // write; it is listed, since it may not need to, but marked.
-        const QString problem = isJsScript(name) || isBinScript(name)
-                                    ? IndicatorFactory::scriptVariableProblem(scriptVariable(name))
-                                    : QString();
+        // write, or one a fetched built-in indicator takes over; it is
+        // listed, since it may not need to, but marked.
+        QString problem;
+        if (isJsScript(name) || isBinScript(name)) {
+            const QString variable = scriptVariable(name);
+            problem = IndicatorFactory::scriptVariableProblem(variable);
+            if (problem.isEmpty())
+                problem = IndicatorFactory::scriptVariableClash(variable);
+        }
         if (!problem.isEmpty()) {
             item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
             item->setToolTip(0, problem);
@@ -339,7 +327,7 @@ QString IndicatorFactoryWidget::scriptNameProblem(const QString &fileName)
                   "scripts are kept in the library's own folder.");
     }
     const QString base = scriptVariable(fileName);
-    if (!IndicatorFactory::isScriptIdentifier(base) || isReservedWord(base)) {
+    if (!IndicatorFactory::isScriptIdentifier(base) || IndicatorFactory::isReservedWord(base)) {
         return tr("\"%1\" cannot name a script. The name before the first dot is the script's variable: "
                   "it starts with a Latin letter (A to Z), \"_\" or \"$\", holds only Latin letters, digits, "
                   "\"_\" and \"$\", and is no word of the script language.")
@@ -353,6 +341,12 @@ QString IndicatorFactoryWidget::scriptNameProblem(const QString &fileName)
     if (isTemplateName(base)) {
         return tr("\"%1\" cannot name a script: the new script's template uses the name for "
                   "something else (the program calls the script's functions init, start, draw and deinit).")
+            .arg(base);
+    }
+    if (IndicatorFactory::isBuiltinName(base)) {
+        return tr("\"%1\" cannot name a script: a built-in indicator has the name, and once the script "
+                  "fetches that indicator (Shared.getIndicator(\"%1\")) its variable stands for the "
+                  "indicator instead of the script.")
             .arg(base);
     }
     return QString();

@@ -75,7 +75,8 @@ public:
     // folder, and its variable (scriptVariable) must be a plain script
     // identifier that is no word of the language, no global of the
     // scripting environment (IndicatorFactory::scriptEnvironmentNames and
-    // what the template reaches) and no name the template gives.
+    // what the template reaches), no name the template gives and no
+    // built-in indicator's name.
     static QString scriptNameProblem(const QString &fileName);
 
 signals:

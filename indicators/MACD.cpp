@@ -8,9 +8,9 @@ namespace QVBexorView {
 MACD::MACD(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("FastEMA"), 12.0f);
-    BuiltinIndicator::addParameter(*this, QStringLiteral("SlowEMA"), 26.0f);
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Signal"), 9.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("FastEMA"), 12);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("SlowEMA"), 26);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Signal"), 9);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("MACD"), Qt::blue);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("SMA"), Qt::red);
 }

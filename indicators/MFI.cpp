@@ -55,7 +55,7 @@ int flowBlocks(const float *tp, const float *vol, float *out, int first, int siz
 MFI::MFI(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     BuiltinIndicator::addParameter(*this, QStringLiteral("LevelUp"), 80.0f);
     BuiltinIndicator::addParameter(*this, QStringLiteral("LevelDown"), 20.0f);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("MFI"), Qt::cyan);

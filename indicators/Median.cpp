@@ -8,7 +8,7 @@ namespace QVBexorView {
 Median::Median(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 32.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 32);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("Median"), Qt::red);
 }
 

@@ -9,7 +9,7 @@ namespace QVBexorView {
 Momentum::Momentum(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     buffer(QStringLiteral("Momentum")).color = Qt::blue;
 }
 

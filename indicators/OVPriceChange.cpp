@@ -10,7 +10,7 @@ namespace QVBexorView {
 OVPriceChange::OVPriceChange(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("EMAPeriod"), 1.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("EMAPeriod"), 1);
     Buffer &upward = buffer(QStringLiteral("OVPriceChangeHigh"));
     upward.color = Qt::green;
     upward.drawStyle = Buffer::Histogram;

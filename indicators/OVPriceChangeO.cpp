@@ -10,7 +10,7 @@ namespace QVBexorView {
 OVPriceChangeO::OVPriceChangeO(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("EMAPeriod"), 1.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("EMAPeriod"), 1);
     Buffer &out = buffer(QStringLiteral("OVPriceChange"));
     out.color = Qt::green;
     out.drawStyle = Buffer::Histogram;

@@ -10,8 +10,8 @@ namespace QVBexorView {
 OVVolatility::OVVolatility(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("EMAPeriod"), 26.0f);
-    parameters().insert(QStringLiteral("MidEMAPeriod"), 10.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("EMAPeriod"), 26);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("MidEMAPeriod"), 10);
     buffer(QStringLiteral("OVVolatilityHigh")).color = Qt::green;
     buffer(QStringLiteral("OVVolatilityLow")).color = Qt::red;
     buffer(QStringLiteral("OVVolatilityMid")).color = Qt::lightGray;

@@ -9,7 +9,7 @@ namespace QVBexorView {
 ROC::ROC(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 12.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 12);
     buffer(QStringLiteral("ROC")).color = Qt::yellow;
 }
 

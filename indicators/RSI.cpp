@@ -18,7 +18,7 @@ namespace QVBexorView {
 RSI::RSI(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 7.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 7);
     BuiltinIndicator::addParameter(*this, QStringLiteral("LevelUp"), 70.0f);
     BuiltinIndicator::addParameter(*this, QStringLiteral("LevelDown"), 30.0f);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("RSI"), Qt::red);

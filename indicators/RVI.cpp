@@ -10,7 +10,7 @@ namespace QVBexorView {
 RVI::RVI(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 10.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 10);
     buffer(QStringLiteral("RVI")).color = Qt::green;
     buffer(QStringLiteral("RVISignal")).color = Qt::red;
 }

@@ -8,7 +8,7 @@ namespace QVBexorView {
 SMA::SMA(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 32.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 32);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("SMA"), Qt::green);
 }
 

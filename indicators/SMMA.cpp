@@ -8,7 +8,7 @@ namespace QVBexorView {
 SMMA::SMMA(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 32.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 32);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("SMMA"), Qt::red);
 }
 

@@ -10,7 +10,7 @@ namespace QVBexorView {
 StdDev::StdDev(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 20.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 20);
     buffer(QStringLiteral("StdDev")).color = Qt::red;
 }
 

@@ -13,9 +13,9 @@ namespace QVBexorView {
 Stochastic::Stochastic(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("KPeriod"), 14.0f);
-    parameters().insert(QStringLiteral("DPeriod"), 3.0f);
-    parameters().insert(QStringLiteral("Slowing"), 3.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("KPeriod"), 14);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("DPeriod"), 3);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Slowing"), 3);
     parameters().insert(QStringLiteral("LevelUp"), 80.0f);
     parameters().insert(QStringLiteral("LevelDown"), 20.0f);
     buffer(QStringLiteral("K")).color = Qt::blue;

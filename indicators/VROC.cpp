@@ -7,7 +7,7 @@ namespace QVBexorView {
 VROC::VROC(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addParameter(*this, QStringLiteral("Period"), 25.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 25);
     BuiltinIndicator::addBuffer(*this, QStringLiteral("VROC"), Qt::yellow);
 }
 

@@ -11,7 +11,7 @@ namespace QVBexorView {
 WilliamsBars::WilliamsBars(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Bars Number"), 3.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Bars Number"), 3);
 }
 
 void WilliamsBars::init()

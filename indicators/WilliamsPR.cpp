@@ -50,7 +50,7 @@ std::vector<float> windowExtremes(const QVector<float> &v, int period, Beats bea
 WilliamsPR::WilliamsPR(QObject *parent)
     : IndicatorLayer(parent)
 {
-    parameters().insert(QStringLiteral("Period"), 14.0f);
+    BuiltinIndicator::addPeriod(*this, QStringLiteral("Period"), 14);
     parameters().insert(QStringLiteral("LevelUp"), -20.0f);
     parameters().insert(QStringLiteral("LevelDown"), -80.0f);
     buffer(QStringLiteral("WilliamsPR")).color = Qt::red;

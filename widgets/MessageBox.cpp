@@ -6,11 +6,15 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextBoundaryFinder>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +33,159 @@ int readableMeasure(const QFontMetrics &metrics)
     return 70 * metrics.horizontalAdvance(sample) / sample.size();
 }
 
+// Where a word may end a line when it is too long for one, besides the
+// places the toolkit breaks at anyway: after the marks that join the parts
+// of file names, paths and addresses.
+bool joinsParts(QChar c)
+{
+    switch (c.unicode()) {
+    case '_': case '-': case '.': case '/': case '\\': case ',': case ';': case ':': case '+': case '=':
+    case '&': case '?': case '~': case 0xa0:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tags of rich text that end a line or a block, and so a word.
+bool endsWord(const QString &tag)
+{
+    static const QStringList breaking = {"br", "p", "div", "li", "ul", "ol", "tr", "td", "th", "table",
+                                         "h1", "h2", "h3", "h4", "h5", "h6", "hr", "center", "pre", "blockquote"};
+    return breaking.contains(tag.toLower());
+}
+
+// The character an entity of rich text stands for, as far as its width goes.
+QString entityText(const QString &entity)
+{
+    const QString name = entity.mid(1, entity.size() - 2);
+    if (name.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? name.mid(2).toUInt(&ok, 16)
+                                                                                       : name.mid(1).toUInt(&ok, 10);
+        if (ok && code > 0 && code <= 0x10ffff)
+            return QString::fromUcs4(&code, 1);
+    }
+    static const QHash<QString, QString> named = {{"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""},
+                                                  {"apos", "'"}, {"nbsp", QString(QChar(0xa0))}};
+    return named.value(name, QStringLiteral("M"));
+}
+
+// One shown character of a text, or the tag or entity of rich text that
+// stands for it, with where it lies in the text.
+struct Piece
+{
+    int start;
+    int end;
+    QString shown; // empty for a tag
+};
+
+// `text` with a zero-width space wherever a word wider than `width` may
+// end a line: after the marks that join the parts of a name, and, in a
+// stretch between two of them that is still wider than a line, after every
+// character, so that the line fills up to its end as a word processor's
+// does. Words that fit are left as they are. The label's line breaking
+// then keeps every character within the width, none cut and none scrolled
+// to; nothing shown changes, as the space has no width.
+QString breakLongWords(const QString &text, bool rich, const QFontMetrics &metrics, int width)
+{
+    const QChar breakHere(0x200b);
+    // The pieces of the text, each a character (a whole cluster of them:
+    // a letter and its accents, a surrogate pair), a tag or an entity.
+    QVector<Piece> pieces;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    int at = 0;
+    while (at < text.size()) {
+        if (rich && text.at(at) == QLatin1Char('<')) {
+            const int close = text.indexOf(QLatin1Char('>'), at);
+            if (close > at) {
+                pieces.append({at, close + 1, QString()});
+                at = close + 1;
+                continue;
+            }
+        }
+        if (rich && text.at(at) == QLatin1Char('&')) {
+            const int close = text.indexOf(QLatin1Char(';'), at);
+            if (close > at && close - at <= 10) {
+                pieces.append({at, close + 1, entityText(text.mid(at, close + 1 - at))});
+                at = close + 1;
+                continue;
+            }
+        }
+        clusters.setPosition(at);
+        int next = clusters.toNextBoundary();
+        if (next <= at)
+            next = at + 1;
+        // A tag or an entity inside a cluster ends the cluster there.
+        if (rich) {
+            for (int i = at + 1; i < next; ++i) {
+                if (text.at(i) == QLatin1Char('<') || text.at(i) == QLatin1Char('&')) {
+                    next = i;
+                    break;
+                }
+            }
+        }
+        pieces.append({at, next, text.mid(at, next - at)});
+        at = next;
+    }
+
+    // The words: runs of pieces between blanks and breaking tags.
+    QVector<bool> breakAfter(pieces.size(), false);
+    const auto isBlank = [](const Piece &piece) {
+        return piece.shown.size() == 1 && piece.shown.at(0).isSpace() && piece.shown.at(0) != QChar(0xa0);
+    };
+    const auto isWordEnd = [&](const Piece &piece) {
+        if (!piece.shown.isEmpty())
+            return isBlank(piece);
+        const QString tag = text.mid(piece.start + 1, piece.end - piece.start - 2).trimmed();
+        const QString name = tag.startsWith(QLatin1Char('/')) ? tag.mid(1) : tag;
+        return endsWord(name.section(QRegularExpression(QStringLiteral("[\\s/]")), 0, 0));
+    };
+    // The widths summed up piece by piece: a word measured whole is as
+    // wide or, kerned, a little narrower.
+    QVector<qint64> before(pieces.size() + 1, 0);
+    QHash<QString, int> advances;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QString &shown = pieces.at(i).shown;
+        auto known = advances.find(shown);
+        if (known == advances.end())
+            known = advances.insert(shown, shown.isEmpty() ? 0 : metrics.horizontalAdvance(shown));
+        before[i + 1] = before.at(i) + known.value();
+    }
+    const auto shownWidth = [&](int from, int to) { return before.at(to) - before.at(from); };
+    int wordStart = 0;
+    for (int i = 0; i <= pieces.size(); ++i) {
+        if (i < pieces.size() && !isWordEnd(pieces.at(i)))
+            continue;
+        const int wordEnd = i;
+        if (wordEnd > wordStart && shownWidth(wordStart, wordEnd) > width) {
+            int partStart = wordStart;
+            for (int j = wordStart; j < wordEnd; ++j) {
+                const Piece &piece = pieces.at(j);
+                const bool joint = piece.shown.size() == 1 && joinsParts(piece.shown.at(0));
+                if (!joint && j + 1 < wordEnd)
+                    continue;
+                if (shownWidth(partStart, j + 1) > width) {
+                    for (int k = partStart; k < j; ++k)
+                        breakAfter[k] = !pieces.at(k).shown.isEmpty();
+                }
+                breakAfter[j] = joint && j + 1 < wordEnd;
+                partStart = j + 1;
+            }
+        }
+        wordStart = i + 1;
+    }
+
+    QString broken;
+    broken.reserve(text.size() * 2);
+    for (int i = 0; i < pieces.size(); ++i) {
+        broken += text.midRef(pieces.at(i).start, pieces.at(i).end - pieces.at(i).start);
+        if (breakAfter.at(i))
+            broken += breakHere;
+    }
+    return broken;
+}
+
 } // namespace
 
 MessageBox::MessageBox(Icon iconValue, const QString &title, const QString &text, int buttons,
@@ -38,6 +195,7 @@ MessageBox::MessageBox(Icon iconValue, const QString &title, const QString &text
     setObjectName(QStringLiteral("MessageBox"));
     setWindowTitle(title);
 
+    m_strText = text;
     m_pText = new QLabel(text);
     m_pIcon = new QLabel;
     const QPixmap picture = icon(iconValue);
@@ -115,8 +273,19 @@ void MessageBox::fitTextToScreen(QLayout *row)
     if (natural.width() > measure) {
         // Wrapped within the measure, and again within the width left
         // beside a vertical scroll bar when the lines are too many for the
-        // screen. A word wider than that keeps the label as wide as the word.
+        // screen. A word wider than that, a file name or a path without
+        // blanks, is broken where it can be, so that it keeps to the
+        // measure too.
         m_pText->setWordWrap(true);
+        const int narrowest = std::max(std::min(measure, limit.width() - bar), 1);
+        if (m_pText->minimumSizeHint().width() > narrowest) {
+            const bool rich = m_pText->textFormat() == Qt::RichText
+                              || (m_pText->textFormat() == Qt::AutoText && Qt::mightBeRichText(m_strText));
+            // Rich text may set a word in bold, the widest of its styles.
+            QFont font = m_pText->font();
+            font.setBold(font.bold() || rich);
+            m_pText->setText(breakLongWords(m_strText, rich, QFontMetrics(font, m_pText), narrowest));
+        }
         for (const int width : {measure, std::min(measure, limit.width() - bar)}) {
             text.setWidth(std::max(width, m_pText->minimumSizeHint().width()));
             text.setHeight(m_pText->heightForWidth(text.width()));
@@ -159,7 +328,7 @@ QPixmap MessageBox::icon(Icon iconValue) const
 int MessageBox::exec()
 {
     QVariant answer;
-    if (ModalAnswers::take(m_pText->text(), &answer))
+    if (ModalAnswers::take(m_strText, &answer))
         return answer.toInt();
     return QDialog::exec();
 }

@@ -9,9 +9,11 @@
 // A text wider than a line read at a glance (some seventy characters of its
 // font) wraps at that width, and a box never grows past the screen it shows
 // on (its parent's, else the primary screen): a text that still does not
-// fit (too many lines, or a word longer than the screen is wide) sits in an
-// area that scrolls, so that every character stays within reach and the
-// buttons stay on the screen. A shorter text is laid out as it is.
+// fit (too many lines) sits in an area that scrolls, so that every
+// character stays within reach and the buttons stay on the screen. A word
+// longer than a line, a file name or a path, is broken after the marks
+// that join its parts ("_", "-", ".", "/" and the like) or, where a part is
+// still too long, anywhere. A shorter text is laid out as it is.
 #pragma once
 
 #include <QDialog>
@@ -81,6 +83,9 @@ private:
 
     QLabel *m_pText = nullptr;
     QLabel *m_pIcon = nullptr;
+    // The text as given: the label may show it with breaks of no width
+    // inserted into a word too long for a line.
+    QString m_strText;
 };
 
 } // namespace QVWidgets

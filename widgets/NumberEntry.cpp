@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace QVWidgets {
 
@@ -57,9 +59,9 @@ QString incremented(QString digits)
     return QLatin1Char('1') + digits;
 }
 
-QString twoPoints(const QLocale &locale)
+QString twoPoints(QChar point)
 {
-    return NumberEntry::tr("The number has its decimal point (%1) already.").arg(locale.decimalPoint());
+    return NumberEntry::tr("The number has its decimal point (%1) already.").arg(point);
 }
 
 QString groupsOfThree()
@@ -67,10 +69,38 @@ QString groupsOfThree()
     return NumberEntry::tr("Digits are grouped in threes, and only before the decimal point.");
 }
 
-} // namespace
-
-NumberEntry::Reading NumberEntry::read(const QString &input, const QLocale &locale, int decimals, bool thousands)
+QString leadingZero()
 {
+    return NumberEntry::tr("Digits grouped in threes do not start with 0.");
+}
+
+// A bound of a field's range as the field writes its numbers.
+QString bound(double value, const QLocale &locale, int decimals)
+{
+    QLocale plain = locale;
+    plain.setNumberOptions(plain.numberOptions() | QLocale::OmitGroupSeparator);
+    // The toolkit's widest double ranges run to hundreds of digits.
+    return std::fabs(value) < 1.0e15 ? plain.toString(value, 'f', std::max(decimals, 0))
+                                     : plain.toString(value, 'g', 6);
+}
+
+QString outOfRange(const QLocale &locale, int decimals, double minimum, double maximum)
+{
+    return NumberEntry::tr("This field takes numbers from %1 to %2.")
+        .arg(bound(minimum, locale, decimals), bound(maximum, locale, decimals));
+}
+
+QString noGroups(const QLocale &locale, int decimals, double minimum, double maximum)
+{
+    return NumberEntry::tr("This field takes numbers from %1 to %2, without groups of thousands.")
+        .arg(bound(minimum, locale, decimals), bound(maximum, locale, decimals));
+}
+
+// The reading itself; `thousands` lets the locale's group separator group
+// digits.
+NumberEntry::Reading readAs(const QString &input, const QLocale &locale, int decimals, bool thousands)
+{
+    using Reading = NumberEntry::Reading;
     Reading reading;
     const QString text = input.trimmed();
 
@@ -84,6 +114,9 @@ NumberEntry::Reading NumberEntry::read(const QString &input, const QLocale &loca
         } else if (sign == QLatin1Char('+') || sign == locale.positiveSign()) {
             ++at;
         }
+        // "- 5" is written too; a space there groups no digits.
+        while (at > 0 && at < text.size() && text.at(at).isSpace())
+            ++at;
     }
 
     // Runs of digits and the separators between them: separator i stands
@@ -107,10 +140,12 @@ NumberEntry::Reading NumberEntry::read(const QString &input, const QLocale &loca
         return isMark(c, locale) || (thousands && c == locale.groupSeparator());
     };
     // Whether separators [0, count) group the digits around them: one to
-    // three digits first, then three at a time, where the last group may be
+    // three digits first, not starting with 0 (no one writes "0,500" for
+    // five hundred), then three at a time, where the last group may be
     // `shortLast` while it is still being typed.
     const auto grouped = [&](int count, bool shortLast = false) {
-        if (count > 0 && (runs.first().isEmpty() || runs.first().size() > 3))
+        const QString &first = runs.first();
+        if (count > 0 && (first.isEmpty() || first.size() > 3 || first.startsWith(QLatin1Char('0'))))
             return false;
         for (int i = 0; i < count; ++i) {
             const int size = runs.at(i + 1).size();
@@ -126,7 +161,7 @@ NumberEntry::Reading NumberEntry::read(const QString &input, const QLocale &loca
     const int points = separators.count(locale.decimalPoint());
     if (points > 1) {
         reading.kind = Reading::Refused;
-        reading.why = twoPoints(locale);
+        reading.why = twoPoints(locale.decimalPoint());
         return reading;
     }
     if (points == 1) {
@@ -139,13 +174,15 @@ NumberEntry::Reading NumberEntry::read(const QString &input, const QLocale &loca
     const int integerSeparators = point >= 0 ? point : separators.size();
     if (point >= 0 && point < separators.size() - 1) {
         reading.kind = Reading::Refused;
-        reading.why = twoPoints(locale);
+        reading.why = isPoint(separators.at(point + 1), locale) ? twoPoints(separators.at(point)) : groupsOfThree();
         return reading;
     }
     for (int i = 0; i < integerSeparators; ++i) {
         if (!groups(separators.at(i))) {
+            // The first separator that groups nothing was a decimal point
+            // before the one read as the point.
             reading.kind = Reading::Refused;
-            reading.why = isPoint(separators.at(i), locale) ? twoPoints(locale) : groupsOfThree();
+            reading.why = isPoint(separators.at(i), locale) ? twoPoints(separators.at(i)) : groupsOfThree();
             return reading;
         }
     }
@@ -153,7 +190,7 @@ NumberEntry::Reading NumberEntry::read(const QString &input, const QLocale &loca
         // A group still being typed at the end may yet reach three digits.
         const bool typing = point < 0 && grouped(integerSeparators, true);
         reading.kind = typing ? Reading::Pending : Reading::Refused;
-        reading.why = groupsOfThree();
+        reading.why = !typing && runs.first().startsWith(QLatin1Char('0')) ? leadingZero() : groupsOfThree();
         return reading;
     }
 
@@ -187,6 +224,24 @@ NumberEntry::Reading NumberEntry::read(const QString &input, const QLocale &loca
     return reading;
 }
 
+} // namespace
+
+NumberEntry::Reading NumberEntry::read(const QString &text, const QLocale &locale, int decimals, double minimum,
+                                       double maximum)
+{
+    const bool thousands = maximum >= 1000 || minimum <= -1000;
+    Reading reading = readAs(text, locale, decimals, thousands);
+    if (reading.kind == Reading::Refused && !thousands) {
+        // What reads as a number once the locale's marks group digits is a
+        // thousand or more: the field takes neither, and says so rather
+        // than blame the separator it stumbled over.
+        const Reading wide = readAs(text, locale, decimals, true);
+        if (wide.kind == Reading::Number || wide.kind == Reading::Pending)
+            reading.why = noGroups(locale, decimals, minimum, maximum);
+    }
+    return reading;
+}
+
 void NumberEntry::install(QAbstractSpinBox *box)
 {
     if (!qobject_cast<QSpinBox *>(box) && !qobject_cast<QDoubleSpinBox *>(box))
@@ -200,17 +255,6 @@ void NumberEntry::install(QAbstractSpinBox *box)
     if (!QObject::disconnect(edit, SIGNAL(textChanged(QString)), box, SLOT(_q_editorTextChanged(QString))))
         return;
     new NumberEntry(box, edit);
-}
-
-NumberEntry::NumberEntry(QAbstractSpinBox *box, QLineEdit *edit)
-    : QValidator(box)
-    , m_pBox(box)
-    , m_pEdit(edit)
-{
-    edit->setValidator(this);
-    connect(edit, &QLineEdit::textChanged, this, &NumberEntry::slotTextChanged);
-    connect(edit, &QLineEdit::inputRejected, this, &NumberEntry::slotInputRejected);
-    box->installEventFilter(this);
 }
 
 namespace {
@@ -236,7 +280,51 @@ QString suffixOf(const QAbstractSpinBox *box)
     return static_cast<const QDoubleSpinBox *>(box)->suffix();
 }
 
+double maximumOf(const QAbstractSpinBox *box)
+{
+    if (auto *spin = qobject_cast<const QSpinBox *>(box))
+        return spin->maximum();
+    return static_cast<const QDoubleSpinBox *>(box)->maximum();
+}
+
+int decimalsOf(const QAbstractSpinBox *box)
+{
+    if (qobject_cast<const QSpinBox *>(box))
+        return 0;
+    return static_cast<const QDoubleSpinBox *>(box)->decimals();
+}
+
+double valueOf(const QAbstractSpinBox *box)
+{
+    if (auto *spin = qobject_cast<const QSpinBox *>(box))
+        return spin->value();
+    return static_cast<const QDoubleSpinBox *>(box)->value();
+}
+
 } // namespace
+
+NumberEntry::NumberEntry(QAbstractSpinBox *box, QLineEdit *edit)
+    : QValidator(box)
+    , m_pBox(box)
+    , m_pEdit(edit)
+    , m_held(valueOf(box))
+{
+    edit->setValidator(this);
+    connect(edit, &QLineEdit::textChanged, this, &NumberEntry::slotTextChanged);
+    connect(edit, &QLineEdit::inputRejected, this, &NumberEntry::slotInputRejected);
+    if (auto *spin = qobject_cast<QSpinBox *>(box))
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this, &NumberEntry::slotValueChanged);
+    else
+        connect(static_cast<QDoubleSpinBox *>(box), QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &NumberEntry::slotValueChanged);
+    // A number read as it was typed is the field's own once editing
+    // finishes, though its value changed earlier.
+    connect(box, &QAbstractSpinBox::editingFinished, this, [this] {
+        if (alive())
+            m_held = valueOf(m_pBox);
+    });
+    box->installEventFilter(this);
+}
 
 bool NumberEntry::body(const QString &input, QString *text) const
 {
@@ -244,7 +332,15 @@ bool NumberEntry::body(const QString &input, QString *text) const
     const QString suffix = suffixOf(m_pBox);
     if (input.size() < prefix.size() + suffix.size() || !input.startsWith(prefix) || !input.endsWith(suffix))
         return false;
-    *text = input.mid(prefix.size(), input.size() - prefix.size() - suffix.size());
+    *text = input.mid(prefix.size(), input.size() - prefix.size() - suffix.size()).trimmed();
+    // A number copied from a field like this one comes with its prefix and
+    // suffix ("10%" pasted where "%" stands already).
+    const QString barePrefix = prefix.trimmed();
+    const QString bareSuffix = suffix.trimmed();
+    if (!barePrefix.isEmpty() && text->startsWith(barePrefix))
+        text->remove(0, barePrefix.size());
+    if (!bareSuffix.isEmpty() && text->endsWith(bareSuffix))
+        text->chop(bareSuffix.size());
     return true;
 }
 
@@ -258,13 +354,9 @@ NumberEntry::Reading NumberEntry::readField(const QString &input) const
     QString text;
     if (!body(input, &text))
         return Reading();
-    if (auto *spin = qobject_cast<const QSpinBox *>(m_pBox)) {
-        if (spin->displayIntegerBase() != 10)
-            return Reading();
-        return read(text, spin->locale(), 0, spin->maximum() >= 1000 || spin->minimum() <= -1000);
-    }
-    auto *box = static_cast<const QDoubleSpinBox *>(m_pBox);
-    return read(text, box->locale(), box->decimals(), box->maximum() >= 1000 || box->minimum() <= -1000);
+    if (auto *spin = qobject_cast<const QSpinBox *>(m_pBox); spin && spin->displayIntegerBase() != 10)
+        return Reading();
+    return read(text, m_pBox->locale(), decimalsOf(m_pBox), minimumOf(m_pBox), maximumOf(m_pBox));
 }
 
 QString NumberEntry::wrapped(const QString &text) const
@@ -291,6 +383,9 @@ QValidator::State NumberEntry::validate(QString &input, int &pos) const
     if (!suffix.isEmpty() && !input.endsWith(suffix))
         input.append(suffix);
 
+    const auto range = [this] {
+        return outOfRange(m_pBox->locale(), decimalsOf(m_pBox), minimumOf(m_pBox), maximumOf(m_pBox));
+    };
     const Reading reading = readField(input);
     switch (reading.kind) {
     case Reading::Foreign:
@@ -298,17 +393,25 @@ QValidator::State NumberEntry::validate(QString &input, int &pos) const
     case Reading::Pending:
         // A minus sign alone is refused where no number below zero is, as
         // the spin box itself would.
-        return reading.negative && minimumOf(m_pBox) >= 0 ? Invalid : Intermediate;
+        if (reading.negative && minimumOf(m_pBox) >= 0) {
+            m_strRefusal = range();
+            return Invalid;
+        }
+        return Intermediate;
     case Reading::Refused:
         m_strRefusal = reading.why;
         return Invalid;
     case Reading::Number:
         break;
     }
-    // The range is the spin box's to judge, on the number read.
+    // The range is the spin box's to judge, on the number read; a number
+    // it refuses outright lies beyond it.
     QString number = wrapped(reading.text);
     int end = number.size();
-    return m_pBox->validate(number, end);
+    const State state = m_pBox->validate(number, end);
+    if (state == Invalid)
+        m_strRefusal = range();
+    return state;
 }
 
 void NumberEntry::fixup(QString &) const
@@ -327,13 +430,26 @@ void NumberEntry::slotTextChanged(const QString &text)
         seen = wrapped(reading.text);
     else if (reading.kind == Reading::Pending)
         seen = wrapped(QString());
+    m_bForwarding = true;
     QMetaObject::invokeMethod(m_pBox, "_q_editorTextChanged", Qt::DirectConnection, Q_ARG(QString, seen));
+    m_bForwarding = false;
+}
+
+void NumberEntry::slotValueChanged(double value)
+{
+    if (!m_bForwarding)
+        m_held = value;
 }
 
 void NumberEntry::slotInputRejected()
 {
     if (!m_strRefusal.isEmpty())
-        QToolTip::showText(m_pBox->mapToGlobal(QPoint(0, m_pBox->height())), m_strRefusal, m_pBox);
+        tell(m_strRefusal);
+}
+
+void NumberEntry::tell(const QString &why)
+{
+    QToolTip::showText(m_pBox->mapToGlobal(QPoint(0, m_pBox->height())), why, m_pBox);
 }
 
 void NumberEntry::settle()
@@ -345,9 +461,19 @@ void NumberEntry::settle()
         if (number != text)
             m_pEdit->setText(number);
     } else if (reading.kind == Reading::Pending && !reading.why.isEmpty()) {
-        // An unfinished group: the spin box keeps the number it had.
-        m_pEdit->setText(wrapped(QString()));
-        QToolTip::showText(m_pBox->mapToGlobal(QPoint(0, m_pBox->height())), reading.why, m_pBox);
+        // An unfinished group: the field goes back to the number it had
+        // before the typing, not to the digits before the group, which
+        // the value followed as they were typed.
+        if (auto *spin = qobject_cast<QSpinBox *>(m_pBox))
+            spin->setValue(int(m_held));
+        else
+            static_cast<QDoubleSpinBox *>(m_pBox)->setValue(m_held);
+        // Said once the focus has moved on: a tool tip goes the moment
+        // the focus moves. A field that went with its window says nothing.
+        QTimer::singleShot(0, this, [this, why = reading.why] {
+            if (alive() && m_pBox->isVisible())
+                tell(why);
+        });
     }
 }
 

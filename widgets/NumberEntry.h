@@ -8,13 +8,20 @@
 // - the locale's decimal point is a decimal point; "." and "," are one too
 //   where they cannot group digits: only where the field's range reaches a
 //   thousand does the locale's group separator group digits, and only in
-//   groups of three before the decimal point. Spaces and apostrophes group
-//   digits in every locale and are never a decimal point;
+//   groups of three before the decimal point, the first of which never
+//   starts with 0 ("0,500" is a half). Spaces and apostrophes group digits
+//   in every locale and are never a decimal point;
 // - a number with more decimals than the field keeps, a whole-number field
 //   included, is rounded (halves away from zero) when editing finishes, and
 //   the field then shows the rounded number;
 // - a separator that fits nowhere (a second decimal point, a mark after the
-//   decimal point) is refused, and a tool tip beside the field says why.
+//   decimal point, a group in a field that takes none) is refused, and a
+//   tool tip beside the field says why; so it does for a number out of the
+//   field's range;
+// - a group left unfinished when editing finishes ("1 00") gives the field
+//   back the number it had before the typing, and a tool tip says why;
+// - a number pasted with the field's own prefix or suffix ("10%"), or with
+//   a space after its sign, reads as the number.
 // The spin box's value follows the reading as the user types, so its
 // valueChanged signals carry the numbers read, never the joined digits. Its
 // range, prefix, suffix and special-value text keep their meaning; a text
@@ -52,9 +59,10 @@ public:
     };
 
     // Reads `text` (without prefix or suffix) for a field that keeps
-    // `decimals` decimals in `locale`; group separators group digits only
-    // when `thousands` (the field's range reaches a thousand).
-    static Reading read(const QString &text, const QLocale &locale, int decimals, bool thousands);
+    // `decimals` decimals in `locale` and takes `minimum` to `maximum`; the
+    // locale's group separator groups digits only where that range reaches
+    // a thousand. The range itself is the spin box's to judge.
+    static Reading read(const QString &text, const QLocale &locale, int decimals, double minimum, double maximum);
 
     // Makes `box` read by the rule; does nothing for other kinds of spin
     // box (dates and times) and nothing the second time.
@@ -80,10 +88,17 @@ private:
     void settle();
     void slotTextChanged(const QString &text);
     void slotInputRejected();
+    void slotValueChanged(double value);
+    void tell(const QString &why);
 
     QAbstractSpinBox *m_pBox;
     QLineEdit *m_pEdit;
     mutable QString m_strRefusal;
+    // The number the field had before the typing now in it: set by the
+    // program, stepped to, or read when editing finished. The readings
+    // handed on while typing do not change it.
+    double m_held = 0;
+    bool m_bForwarding = false;
 };
 
 } // namespace QVWidgets

@@ -10,11 +10,13 @@ namespace QVBexorBrowser {
 
 namespace {
 
+constexpr int highestBound = 10000;
+
 QSpinBox *boundBox(int value)
 {
     auto *box = new QSpinBox;
     box->setValue(value);
-    box->setRange(1, 10000);
+    box->setRange(1, highestBound);
     return box;
 }
 
@@ -58,6 +60,16 @@ QString Price::priceText(float close)
     return QString::number(double(close));
 }
 
+QString Price::rowText(float close)
+{
+    const QString text = priceText(close);
+    int whole = 0;
+    while (whole < text.size() && text.at(whole).isDigit())
+        ++whole;
+    const int places = QString::number(highestBound).size();
+    return padded(text, text.size() + qMax(0, places - whole));
+}
+
 void Price::slotFind()
 {
     if (isScanning())
@@ -72,7 +84,7 @@ void Price::slotFind()
         const float close = bars.quote(bars.numberOfQuotes() - 1).close();
         if (!inRange(close, lower, upper))
             return false;
-        *row << priceText(close);
+        *row << rowText(close);
         return true;
     });
 }

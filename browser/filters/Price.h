@@ -24,8 +24,13 @@ public:
     // Whether `close` lies within [lower, upper]; a close that is no number
     // never does.
     static bool inRange(float close, float lower, float upper);
-    // The close as the rows show it: six significant digits.
+    // The close in six significant digits.
     static QString priceText(float close);
+    // The close as its row shows it: priceText with blanks before it, so
+    // that every close in range has as many places before its point as the
+    // highest bound. The tree sorts its rows by their texts, which so sort
+    // by value, as the other pages' number columns do.
+    static QString rowText(float close);
 
 public slots:
     void slotApply() override;

@@ -2834,6 +2834,14 @@ Datum:	%5</translation>
         <source>The script&apos;s name &quot;%1&quot; cannot stand in its text: the name before the first dot is the script&apos;s variable, and the script engine takes only Latin letters (A to Z), digits, &quot;_&quot; and &quot;$&quot; in a name, no digit first. Rename the file.</source>
         <translation>Der Name des Skripts „%1“ kann nicht in seinem Text stehen: Der Name vor dem ersten Punkt ist die Variable des Skripts, und die Skript-Engine nimmt in einem Namen nur lateinische Buchstaben (A bis Z), Ziffern, &quot;_&quot; und &quot;$&quot;, keine Ziffer am Anfang. Benennen Sie die Datei um.</translation>
     </message>
+    <message>
+        <source>The script&apos;s name &quot;%1&quot; cannot stand in its text: the name before the first dot is the script&apos;s variable, and &quot;%1&quot; is a word of the script language. Rename the file.</source>
+        <translation>Der Name des Skripts „%1“ kann nicht in seinem Text stehen: Der Name vor dem ersten Punkt ist die Variable des Skripts, und „%1“ ist ein Wort der Skriptsprache. Benennen Sie die Datei um.</translation>
+    </message>
+    <message>
+        <source>The script&apos;s name &quot;%1&quot; is a built-in indicator&apos;s: the name before the first dot is the script&apos;s variable, and once the script fetches that indicator (Shared.getIndicator(&quot;%1&quot;)) the name stands for the indicator instead. Rename the file.</source>
+        <translation>Der Name des Skripts „%1“ ist der eines eingebauten Indikators: Der Name vor dem ersten Punkt ist die Variable des Skripts, und sobald das Skript diesen Indikator holt (Shared.getIndicator(&quot;%1&quot;)), steht der Name stattdessen für den Indikator. Benennen Sie die Datei um.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorView::IndicatorFactoryWidget</name>
@@ -2952,6 +2960,10 @@ Datum:	%5</translation>
     <message>
         <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else (the program calls the script&apos;s functions init, start, draw and deinit).</source>
         <translation>„%1“ kann kein Skript benennen: Die Vorlage des neuen Skripts verwendet den Namen für etwas anderes (das Programm ruft die Funktionen init, start, draw und deinit des Skripts auf).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script: a built-in indicator has the name, and once the script fetches that indicator (Shared.getIndicator(&quot;%1&quot;)) its variable stands for the indicator instead of the script.</source>
+        <translation>„%1“ kann kein Skript benennen: Ein eingebauter Indikator trägt diesen Namen, und sobald das Skript diesen Indikator holt (Shared.getIndicator(&quot;%1&quot;)), steht seine Variable für den Indikator statt für das Skript.</translation>
     </message>
 </context>
 <context>
@@ -4208,6 +4220,18 @@ Fortfahren?</translation>
     <message>
         <source>Digits are grouped in threes, and only before the decimal point.</source>
         <translation>Ziffern werden in Dreiergruppen gegliedert, und nur vor dem Dezimalzeichen.</translation>
+    </message>
+    <message>
+        <source>Digits grouped in threes do not start with 0.</source>
+        <translation>In Dreiergruppen gegliederte Ziffern beginnen nicht mit 0.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2, without groups of thousands.</source>
+        <translation>Dieses Feld nimmt Zahlen von %1 bis %2, ohne Tausendergruppen.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2.</source>
+        <translation>Dieses Feld nimmt Zahlen von %1 bis %2.</translation>
     </message>
 </context>
 <context>

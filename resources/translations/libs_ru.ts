@@ -2834,6 +2834,14 @@ Date:	%5</source>
         <source>The script&apos;s name &quot;%1&quot; cannot stand in its text: the name before the first dot is the script&apos;s variable, and the script engine takes only Latin letters (A to Z), digits, &quot;_&quot; and &quot;$&quot; in a name, no digit first. Rename the file.</source>
         <translation>Имя скрипта &quot;%1&quot; не может стоять в его тексте: имя до первой точки — это переменная скрипта, а движок скриптов принимает в имени только латинские буквы (от A до Z), цифры, &quot;_&quot; и &quot;$&quot;, причём цифра не может быть первой. Переименуйте файл.</translation>
     </message>
+    <message>
+        <source>The script&apos;s name &quot;%1&quot; cannot stand in its text: the name before the first dot is the script&apos;s variable, and &quot;%1&quot; is a word of the script language. Rename the file.</source>
+        <translation>Имя скрипта &quot;%1&quot; не может стоять в его тексте: имя до первой точки — это переменная скрипта, а &quot;%1&quot; — слово языка скриптов. Переименуйте файл.</translation>
+    </message>
+    <message>
+        <source>The script&apos;s name &quot;%1&quot; is a built-in indicator&apos;s: the name before the first dot is the script&apos;s variable, and once the script fetches that indicator (Shared.getIndicator(&quot;%1&quot;)) the name stands for the indicator instead. Rename the file.</source>
+        <translation>Имя скрипта &quot;%1&quot; совпадает с именем встроенного индикатора: имя до первой точки — это переменная скрипта, и как только скрипт получает этот индикатор (Shared.getIndicator(&quot;%1&quot;)), это имя обозначает уже индикатор. Переименуйте файл.</translation>
+    </message>
 </context>
 <context>
     <name>QVBexorView::IndicatorFactoryWidget</name>
@@ -2952,6 +2960,10 @@ Date:	%5</source>
     <message>
         <source>&quot;%1&quot; cannot name a script: the new script&apos;s template uses the name for something else (the program calls the script&apos;s functions init, start, draw and deinit).</source>
         <translation>&quot;%1&quot; не может быть именем скрипта: шаблон нового скрипта использует это имя для другого (программа вызывает функции скрипта init, start, draw и deinit).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot name a script: a built-in indicator has the name, and once the script fetches that indicator (Shared.getIndicator(&quot;%1&quot;)) its variable stands for the indicator instead of the script.</source>
+        <translation>&quot;%1&quot; не может быть именем скрипта: так называется встроенный индикатор, и как только скрипт получает этот индикатор (Shared.getIndicator(&quot;%1&quot;)), его переменная обозначает индикатор, а не скрипт.</translation>
     </message>
 </context>
 <context>
@@ -4208,6 +4220,18 @@ Continue?</source>
     <message>
         <source>Digits are grouped in threes, and only before the decimal point.</source>
         <translation>Цифры разделяются на группы по три, и только до десятичного разделителя.</translation>
+    </message>
+    <message>
+        <source>Digits grouped in threes do not start with 0.</source>
+        <translation>Число, разделённое на группы по три цифры, не начинается с 0.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2, without groups of thousands.</source>
+        <translation>Это поле принимает числа от %1 до %2, без разделения на группы разрядов.</translation>
+    </message>
+    <message>
+        <source>This field takes numbers from %1 to %2.</source>
+        <translation>Это поле принимает числа от %1 до %2.</translation>
     </message>
 </context>
 <context>

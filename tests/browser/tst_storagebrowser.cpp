@@ -37,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -795,6 +796,50 @@ private slots:
         shown.replace(QChar::Nbsp, QLatin1Char(' '));
         QVERIFY2(shown.contains("the end of the year.csv"), qPrintable(shown));
         QVERIFY2(width > 0 && width <= 600, qPrintable(QString("%1 wide").arg(width)));
+    }
+
+    // A file name without blanks longer than a line breaks within the box's
+    // readable width instead of widening the box to its length, and all of
+    // it can be read there.
+    void aMessageNamingALongWordKeepsItsWidth_data()
+    {
+        QTest::addColumn<QString>("name");
+        const auto lengthened = [](const QString &part, int length) {
+            return part.repeated(length / part.size() + 1).left(length - 4) + QStringLiteral(".csv");
+        };
+        QTest::newRow("153 characters joined by _") << lengthened("prices_of_a_company_", 153);
+        QTest::newRow("248 characters joined by _") << lengthened("prices_of_a_company_", 248);
+        QTest::newRow("joined by - and .") << lengthened("prices-of.a-company.", 248);
+        QTest::newRow("no marks") << lengthened("PricesOfACompany", 200);
+    }
+
+    void aMessageNamingALongWordKeepsItsWidth()
+    {
+        QFETCH(QString, name);
+        seedLastList("");
+        Pane pane;
+        const QString file = m_files.filePath(name);
+        QVERIFY(TestSupport::writeFile(file, "no prices\n"));
+        ModalAnswers::push(QStringList{file});
+        int width = 0;
+        QString shown;
+        bool scrolls = true;
+        TestSupport::whenModalShows("QVWidgets::MessageBox", [&](QWidget *box) {
+            width = box->width();
+            // The text may sit in a scroll area; it scrolls only with a bar.
+            const auto *area = box->findChild<QScrollArea *>();
+            scrolls = area
+                      && (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                          || area->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
+            for (const QLabel *label : box->findChildren<QLabel *>())
+                shown += label->text();
+            box->close();
+        });
+        pane.slotImportOrvantaFilesOverwrite();
+        shown.remove(QChar(0x200b));
+        QVERIFY2(shown.contains(name), qPrintable(shown));
+        QVERIFY2(width > 0 && width <= 600, qPrintable(QString("%1 wide").arg(width)));
+        QVERIFY(!scrolls);
     }
 
     // Failure messages show names from outside as they are, never as markup.

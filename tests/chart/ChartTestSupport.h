@@ -2,8 +2,8 @@
 // sort (a price view whose scale is set by hand, an indicator pane scaled by
 // its master layer), a stand-in indicator (a simple moving average), a work
 // area that only records what the views ask of it, a paint device that
-// records the texts and lines drawn on it, and a widget's picture as the
-// screen shows it.
+// records the texts and lines drawn on it, the faults of the scale numbers
+// among those texts, and a widget's picture as the screen shows it.
 #pragma once
 
 #include "chart/CommonData.h"
@@ -14,11 +14,14 @@
 
 #include "data/Reader.h"
 
+#include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
 #include <QTextItem>
+
+#include <cmath>
 
 namespace ChartTest {
 
@@ -218,6 +221,12 @@ private:
 
 // Records the texts and lines painted on it, each line with the colour of
 // the pen that drew it; draws nothing.
+//
+// Qt hands a text whose glyphs come from more than one font (a month name
+// from a fallback font beside digits from the chart's own) to the paint
+// engine as one item per font, each starting where the one before ends.
+// Such runs are joined here, so `texts` holds one entry per text drawn,
+// however many fonts it took; `runs` counts the items as they came.
 class RecordingDevice : public QPaintDevice
 {
 public:
@@ -225,6 +234,7 @@ public:
     {
         QPointF at;
         QString text;
+        qreal width = 0; // the advance of the whole text
     };
 
     explicit RecordingDevice(const QSize &size)
@@ -235,6 +245,7 @@ public:
     QPaintEngine *paintEngine() const override { return const_cast<Engine *>(&m_engine); }
 
     QList<Text> texts;
+    int runs = 0;
     QList<QLineF> lines;
     QList<QColor> lineColours; // one per line
 
@@ -294,7 +305,16 @@ private:
         void drawPath(const QPainterPath &) override {}
         void drawTextItem(const QPointF &at, const QTextItem &item) override
         {
-            m_pDevice->texts.append({at, item.text()});
+            ++m_pDevice->runs;
+            QList<Text> &texts = m_pDevice->texts;
+            if (!texts.isEmpty() && m_textPen == m_pen && qAbs(texts.last().at.y() - at.y()) < 0.01
+                && qAbs(texts.last().at.x() + texts.last().width - at.x()) < 0.01) {
+                texts.last().text += item.text();
+                texts.last().width += item.width();
+                return;
+            }
+            texts.append({at, item.text(), item.width()});
+            m_textPen = m_pen;
         }
         void drawLines(const QLineF *lines, int count) override
         {
@@ -315,11 +335,110 @@ private:
     private:
         RecordingDevice *m_pDevice;
         QColor m_pen;
+        QColor m_textPen; // the pen of the last text, which a run in it continues
     };
 
     QSize m_size;
     Engine m_engine;
 };
+
+// Reads a scale number or badge as `value`, with the worth of its last
+// written place as `place` and its form as `form`: 'e' for exponent form,
+// its unit letter (K, M, B, T), or '.' for plain decimals.
+inline bool readNumber(const QString &text, double *value, double *place, QChar *form)
+{
+    QString digits = text;
+    double unit = 1.0;
+    *form = QLatin1Char('.');
+    if (!digits.isEmpty() && QString("KMBT").contains(digits.back())) {
+        *form = digits.back();
+        unit = std::pow(1000.0, QString("KMBT").indexOf(digits.back()) + 1);
+        digits.chop(1);
+    }
+    int exponent = 0;
+    if (digits.contains('e')) {
+        *form = QLatin1Char('e');
+        exponent = digits.mid(digits.indexOf('e') + 1).toInt();
+    }
+    const QString mantissa = digits.left(digits.contains('e') ? digits.indexOf('e') : digits.size());
+    const int places = mantissa.contains('.') ? mantissa.size() - 1 - mantissa.indexOf('.') : 0;
+    bool ok = false;
+    *value = digits.toDouble(&ok) * unit;
+    *place = std::pow(10.0, exponent - places) * unit;
+    return ok;
+}
+
+// What the scale numbers `numbers` drawn in the right margin of an area of
+// `size` (its scale min..max) get wrong, one line of words per fault. Each
+// number stands on its own line: it reads back within a tenth of the
+// spacing of the line's value (min plus whole spacings from the bottom, max
+// at the top), never farther beyond the scale than that or than rounding
+// to its last written place takes it, never as a number drawn twice, and
+// whole in the area, its ink clear of every other number's and of the texts
+// `others` (badges) drawn beside them; the line of 0 (less than a pixel row
+// from it) reads as 0, without a sign, and "0" where the scale reads in
+// exponent form.
+inline QStringList scaleNumberFaults(const QList<RecordingDevice::Text> &numbers, float min, float max,
+                                     const QSize &size, const QFontMetrics &metrics,
+                                     const QList<RecordingDevice::Text> &others = {})
+{
+    const auto ink = [&](const RecordingDevice::Text &text) {
+        return metrics.boundingRect(text.text).translated(text.at.toPoint());
+    };
+    const int height = size.height();
+    const int count = height / 34;
+    const double range = double(max) - double(min);
+    const double spacing = count > 0 ? range / (height / 34.0) : range;
+    bool exponentForm = false;
+    for (const RecordingDevice::Text &text : numbers)
+        exponentForm = exponentForm || text.text.contains('e');
+    QStringList faults;
+    QStringList seen;
+    for (const RecordingDevice::Text &text : numbers) {
+        const int baseline = qRound(text.at.y());
+        const int fromBottom = height - 4 - baseline;
+        double value = double(max);
+        if (baseline != 12) {
+            if (fromBottom % 34 != 0 || fromBottom / 34 >= count) {
+                faults << QString("%1 on baseline %2, beside no line").arg(text.text).arg(baseline);
+                continue;
+            }
+            value = double(min) + fromBottom / 34 * spacing;
+        }
+        const QString line = QString("%1 for %2").arg(text.text).arg(value, 0, 'g', 9);
+        double read = 0.0;
+        double place = 0.0;
+        QChar form;
+        if (!readNumber(text.text, &read, &place, &form)) {
+            faults << line + ": no number";
+            continue;
+        }
+        const double off = std::abs(read - value) / spacing;
+        if (!(off <= 0.1 * (1.0 + 1e-6)))
+            faults << line + QString(": %1 of a spacing off").arg(off, 0, 'f', 2);
+        const double beyond = qMax(double(min) - read, read - double(max));
+        if (beyond > qMin(0.5 * place, 0.1 * spacing) * (1.0 + 1e-6))
+            faults << line + ": beyond the scale";
+        if (seen.contains(text.text))
+            faults << line + ": drawn twice";
+        seen << text.text;
+        const int right = qMax(ink(text).right() + 1, qRound(text.at.x()) + metrics.horizontalAdvance(text.text));
+        if (right > size.width())
+            faults << line + QString(": ends at %1").arg(right);
+        if (std::abs(value) < spacing / 34.0
+            && (read != 0.0 || text.text.startsWith('-') || (exponentForm && text.text != "0")))
+            faults << line + ": not 0 on the line of 0";
+    }
+    QList<RecordingDevice::Text> drawn = others;
+    for (const RecordingDevice::Text &text : numbers) {
+        for (const RecordingDevice::Text &before : qAsConst(drawn)) {
+            if (ink(text).intersects(ink(before)))
+                faults << QString("%1 over %2").arg(text.text, before.text);
+        }
+        drawn << text;
+    }
+    return faults;
+}
 
 // What `widget` shows on screen: painted now into its window's backing
 // store and read back from there (a grab or render paints into a picture of

@@ -253,12 +253,15 @@ private slots:
     // closer than a figure's width, each stands on a tick and whole inside
     // the strip, at most one tick in two goes without one, and a month the
     // language writes whole ("Mai", "мая") is not followed by a dot.
+    // Georgian and Armenian month names are not in the chart's font (Arial,
+    // Liberation Sans here): their glyphs come from a fallback font on every
+    // machine, as Japanese ones do where a CJK font is installed.
     void labelsNeverTouch_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("zoom");
         QTest::addColumn<int>("width");
-        for (const char *language : {"en", "de", "ru", "fr", "fr_CH", "ja"}) {
+        for (const char *language : {"en", "de", "ru", "fr", "fr_CH", "ja", "ka", "hy"}) {
             for (int zoom : {1, 2, 4, 8, 16, 32, 64, 128}) {
                 for (int width : {110, 300, 1900})
                     QTest::addRow("%s zoom %d, %d wide", language, zoom, width) << QString(language) << zoom << width;
@@ -315,6 +318,36 @@ private slots:
             }
         }
         QVERIFY(labelled > 0);
+    }
+
+    // A label whose month comes from a fallback font reaches the paint
+    // engine in pieces, one per font; it is still one label on its tick.
+    void aLabelInTwoFontsIsOneLabel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Georgian") << "ka";
+        QTest::newRow("Armenian") << "hy";
+        QTest::newRow("Japanese") << "ja";
+    }
+
+    void aLabelInTwoFontsIsOneLabel()
+    {
+        QFETCH(QString, language);
+        Axis axis(300, 400);
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const auto restore = qScopeGuard([] { QVWidgets::App::theApp()->setCurrentLanguage("en"); });
+        RecordingDevice device(axis.view.size());
+        axis.view.render(&device);
+        if (device.runs == device.texts.size())
+            QSKIP("every glyph of these labels is in one font on this machine");
+        // Wide labels may leave every other tick bare; each label there is
+        // the whole date of its own tick.
+        QVERIFY(device.texts.size() >= 2);
+        for (const RecordingDevice::Text &text : qAsConst(device.texts)) {
+            const int x = qRound(text.at.x());
+            QVERIFY2((x - 2) % 64 == 0, qPrintable(QString("%1 %2").arg(x).arg(text.text)));
+            QCOMPARE(text.text, DateTimeView::dateLabel(QDate(2024, 1, 1).addDays(x - 2)));
+        }
     }
 
     void anEmptySeriesIsAPlainStrip()

@@ -8,6 +8,7 @@
 
 #include "chart/BarChartLayer.h"
 #include "chart/CandleChartLayer.h"
+#include "chart/ChartLayer.h"
 #include "chart/EmptyChartLayer.h"
 #include "chart/GridLayer.h"
 #include "chart/LineChartLayer.h"
@@ -200,30 +201,74 @@ LevelAndBadge levelAndBadge(const QImage &image)
     return found;
 }
 
-// Reads a scale number or badge as `value`, with the worth of its last
-// written place as `place` and its form as `form`: 'e' for exponent form,
-// its unit letter (K, M, B, T), or '.' for plain decimals.
-bool readNumber(const QString &text, double *value, double *place, QChar *form)
+// The faults of the scale numbers (scaleNumberFaults) that `layer`, the
+// price chart's or an indicator's, draws over min..max in a pane `height`
+// high with the usual 45-pixel margin and badges at `badges`; `drawn`
+// counts the numbers drawn.
+QStringList scaleFaults(Layer &layer, CommonData &common, float min, float max, int height,
+                        const QVector<float> &badges, int *drawn)
 {
-    QString digits = text;
-    double unit = 1.0;
-    *form = QLatin1Char('.');
-    if (!digits.isEmpty() && QString("KMBT").contains(digits.back())) {
-        *form = digits.back();
-        unit = std::pow(1000.0, QString("KMBT").indexOf(digits.back()) + 1);
-        digits.chop(1);
+    setUpScale(layer, common, min, max, height);
+    layer.setMarginBadges(badges);
+    RecordingDevice device(QSize(145, height));
+    drawMarginOn(layer, device);
+    *drawn = device.texts.size();
+    return scaleNumberFaults(device.texts, min, max, QSize(145, height), QFontMetrics(common.font()));
+}
+
+// Every height from `from` to `to` in steps of `by`, and `more`.
+QList<int> heights(int from, int to, int by, const QList<int> &more = {})
+{
+    QList<int> all = more;
+    for (int height = from; height <= to; height += by)
+        all << height;
+    return all;
+}
+
+// The columns of the tests of scale numbers standing on their lines: the
+// price chart's scale or an indicator's, min..max, the pane heights, whether
+// a zero level's badge stands beside the numbers, and whether every line not
+// under a badge has its number (else, where even the margin's widest form
+// cannot tell the lines apart, fewer numbers stand).
+void addScaleColumns()
+{
+    QTest::addColumn<bool>("price");
+    QTest::addColumn<float>("min");
+    QTest::addColumn<float>("max");
+    QTest::addColumn<QList<int>>("heights");
+    QTest::addColumn<bool>("zeroBadge");
+    QTest::addColumn<bool>("complete");
+}
+
+// Checks the scale numbers of the current row of addScaleColumns at each of
+// its heights (scaleFaults).
+void numbersStandOnTheirLines()
+{
+    QFETCH(bool, price);
+    QFETCH(float, min);
+    QFETCH(float, max);
+    QFETCH(QList<int>, heights);
+    QFETCH(bool, zeroBadge);
+    QFETCH(bool, complete);
+    CommonData common;
+    std::unique_ptr<Layer> layer;
+    if (price)
+        layer = std::make_unique<ChartLayer>();
+    else
+        layer = std::make_unique<IndicatorLayer>();
+    QStringList faults;
+    for (int height : qAsConst(heights)) {
+        int drawn = 0;
+        const QStringList found = scaleFaults(*layer, common, min, max, height,
+                                              zeroBadge ? QVector<float>{0.0f} : QVector<float>(), &drawn);
+        for (const QString &fault : found)
+            faults << QString("%1 high: %2").arg(height).arg(fault);
+        // A badge 14 rows high covers no more than two numbers.
+        if (complete && drawn < height / 34 + 1 - (zeroBadge ? 2 : 0))
+            faults << QString("%1 high: %2 of %3 numbers drawn").arg(height).arg(drawn).arg(height / 34 + 1);
     }
-    int exponent = 0;
-    if (digits.contains('e')) {
-        *form = QLatin1Char('e');
-        exponent = digits.mid(digits.indexOf('e') + 1).toInt();
-    }
-    const QString mantissa = digits.left(digits.contains('e') ? digits.indexOf('e') : digits.size());
-    const int places = mantissa.contains('.') ? mantissa.size() - 1 - mantissa.indexOf('.') : 0;
-    bool ok = false;
-    *value = digits.toDouble(&ok) * unit;
-    *place = std::pow(10.0, exponent - places) * unit;
-    return ok;
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QString("%1 faults, the first: %2").arg(faults.size()).arg(faults.mid(0, 6).join("; "))));
 }
 
 } // namespace
@@ -552,14 +597,16 @@ private slots:
             << 0.0f << 68.0f << -1 << 100 << QStringList({"0", "23", "68"});
         // A price scale too fine for decimals in the margin reads in exponent
         // form; finer than anything the margin holds, a number that would
-        // read as its neighbour is left out, the top number never; a flat
-        // one reads as its value throughout.
+        // stand more than a tenth of the spacing off its line is left out,
+        // the top number too, as in a band of a billion whose "1.00B" at the
+        // top would lie three lines below it; a flat one reads as its value
+        // throughout.
         QTest::newRow("millionths in exponent form, price scale")
             << 0.000012f << 0.000030f << 2 << 100 << QStringList({"1.2e-05", "1.8e-05", "3.0e-05"});
         QTest::newRow("a range finer than the margin, price scale")
             << 1.28780f << 1.28781f << 2 << 100 << QStringList({"1.28780", "", "1.28781"});
         QTest::newRow("billions alike but for their last digits, price scale")
-            << 1.0e9f << 1.001e9f << 2 << 100 << QStringList({"", "", "1.00B"});
+            << 1.0e9f << 1.001e9f << 2 << 100 << QStringList({"1.000e9", "", "1.001e9"});
         QTest::newRow("a flat penny stock, price scale")
             << 0.0025f << 0.0025f << 2 << 100 << QStringList({"0.0025", "0.0025", "0.0025"});
         QTest::newRow("a flat price, price scale")
@@ -585,10 +632,10 @@ private slots:
                             "3.5e-32", "1.8e-31", "3.3e-31", "4.8e-31", "6.3e-31", "7.7e-31", "1.0e-30"});
         QTest::newRow("a script's 1 to the next float")
             << 1.0f << 1.0000001f << -1 << 460
-            << (QStringList() << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << ""
-                              << "1.00000");
+            << (QStringList() << "1.00000" << "" << "" << "" << "" << "" << "" << "" << "" << "" << "" << ""
+                              << "" << "");
         QTest::newRow("Momentum of 612,345 to 612,346")
-            << 99.99984f << 100.00016f << -1 << 115 << QStringList({"", "", "", "100.000"});
+            << 99.99984f << 100.00016f << -1 << 115 << QStringList({"", "", "", ""});
         QTest::newRow("an oscillator's 0 to 100") << 0.0f << 100.0f << -1 << 115 << QStringList({"0", "30", "59", "100"});
         QTest::newRow("a penny stock's indicator across 0")
             << -0.0012f << 0.0030f << -1 << 463
@@ -964,8 +1011,9 @@ private slots:
         QTest::newRow("the whole float range") << false << -3.4e38f << 3.4e38f << 100 << -1;
         // The price scale: two decimals as prices are quoted, else the fewest
         // more that tell neighbours apart, are no coarser than their spacing
-        // and put each number near its line; a pane below 34 pixels shows
-        // max alone, told from min.
+        // and put each number within a tenth of the spacing of its line (0.5
+        // to 0.6 in lines 0.034 apart takes a third); a pane below 34 pixels
+        // shows max alone, told from min.
         const struct
         {
             const char *name;
@@ -975,8 +1023,8 @@ private slots:
         } prices[] = {
             {"penny stock", 0.0012f, 0.0030f, {4, 4, 5, 5}},
             {"currency pair in a week", 1.2878f, 1.2938f, {3, 3, 4, 5}},
-            {"0.5 to 0.6", 0.5f, 0.6f, {2, 2, 2, 3}},
-            {"12.5 to 13.1", 12.5f, 13.1f, {2, 2, 2, 2}},
+            {"0.5 to 0.6", 0.5f, 0.6f, {2, 3, 3, 3}},
+            {"12.5 to 13.1", 12.5f, 13.1f, {2, 2, 2, 3}},
             {"150 to 180", 150.0f, 180.0f, {2, 2, 2, 2}},
             {"10000 to 40000", 10000.0f, 40000.0f, {1, 1, 1, 1}},
         };
@@ -1019,8 +1067,8 @@ private slots:
     // included, reads apart from its neighbours, in the one form of all the
     // scale's numbers (a zero reads alike in every form), and reads back as
     // the value it stands for: an indicator's within half a percent of the
-    // scale's largest size, a price as that value rounded to its decimals
-    // and, less than a cent apart, either within a tenth of the spacing.
+    // scale's largest size, a price as that value rounded to its decimals,
+    // and either within a tenth of the spacing.
     void scaleNumbersFitTheMargin()
     {
         QFETCH(bool, price);
@@ -1078,12 +1126,90 @@ private slots:
             if (decimals >= 0)
                 QVERIFY2(places == decimals, qPrintable(QString("%1 for %2 decimals").arg(text.text).arg(decimals)));
             double tolerance = price ? 0.5 * std::pow(10.0, -places) + 1e-6 * size : 0.005 * size;
-            if (step < 0.01)
-                tolerance = qMin(tolerance, 0.1 * step * (1.0 + 1e-6));
+            tolerance = qMin(tolerance, 0.1 * step * (1.0 + 1e-6));
             QVERIFY2(std::abs(read - value) <= tolerance,
                      qPrintable(QString("%1 for %2").arg(text.text).arg(value, 0, 'g', 10)));
         }
     }
+
+    // Scale numbers stand on their lines (scaleFaults) in narrow bands of
+    // prices and indicators, positive and negative: as many significant
+    // digits as the margin holds, and where even its widest form cannot tell
+    // the lines apart, fewer numbers, each on its own line, none beyond the
+    // band ("1.08e-05" over a band ending at 1.07537e-05 was).
+    void narrowBandNumbersStandOnTheirLines_data()
+    {
+        addScaleColumns();
+        const QList<int> sweep = heights(60, 1200, 13, {681, 1200});
+        QTest::newRow("a coin's narrow band, price")
+            << true << 1.07117e-5f << 1.07537e-5f << heights(60, 1200, 1) << false << false;
+        QTest::newRow("a coin's narrow band, indicator")
+            << false << 1.07117e-5f << 1.07537e-5f << heights(60, 1200, 1) << false << false;
+        QTest::newRow("a narrow band of billionths") << false << 1.0021e-9f << 1.0063e-9f << sweep << false << false;
+        QTest::newRow("a narrow band of a dollar, price") << true << 0.50117f << 0.50537f << sweep << false << false;
+        QTest::newRow("a narrow band of a hundred, price") << true << 100.117f << 100.537f << sweep << false << false;
+        QTest::newRow("a narrow band of a million") << false << 1001170.0f << 1005370.0f << sweep << false << false;
+        QTest::newRow("a narrow band below 0") << false << -1.07537e-5f << -1.07117e-5f << sweep << false << false;
+        QTest::newRow("tiny and negative") << false << -2e-05f << -1e-05f << sweep << false << false;
+        QTest::newRow("-1e-10 to -5e-11, 400 high") << false << -1e-10f << -5e-11f << QList<int>{400} << false << false;
+    }
+
+    void narrowBandNumbersStandOnTheirLines() { numbersStandOnTheirLines(); }
+
+    // Tiny values around 0 whose grid passes a float remainder away from it
+    // (-4.4e-10 on a scale stepping 7.5e-8 at 681 high): that line reads
+    // "0", and its remainder, the widest number of the scale, does not cut
+    // the others to two digits and a half step off their lines, also where
+    // the number gives way to a zero level's badge.
+    void numbersBesideZeroStandOnTheirLines_data()
+    {
+        addScaleColumns();
+        const QList<int> sweep = heights(60, 1200, 13, {681, 800, 900, 1200});
+        for (bool badge : {false, true}) {
+            const char *with = badge ? ", zero level" : "";
+            QTest::addRow("tiny across 0%s", with) << false << -3e-07f << 1.2e-06f << sweep << badge << true;
+            QTest::addRow("billionths across 0%s", with) << false << -1.3e-08f << 2.5e-09f << sweep << badge << false;
+            QTest::addRow("billionths around 0%s", with) << false << -4.8e-09f << 2e-09f << sweep << badge << false;
+            QTest::addRow("hundredths across 0%s", with) << false << -0.0213f << 0.0517f << sweep << badge << true;
+            QTest::addRow("ones across 0%s", with) << false << -7.3f << 3.1f << sweep << badge << true;
+            QTest::addRow("billions across 0%s", with) << false << -4.1e8f << 1.3e9f << sweep << badge << true;
+        }
+        // A fourth significant digit the margin cannot hold beside a sign.
+        QTest::newRow("tiny across 0, 1200 high") << false << -3e-07f << 1.2e-06f << QList<int>{1200} << false << false;
+    }
+
+    void numbersBesideZeroStandOnTheirLines() { numbersStandOnTheirLines(); }
+
+    // Sub-dollar prices in lines a cent or more apart stand on their lines
+    // too: 0.436 to 0.878 at 1,091 high read "0.44 0.45 0.46 0.48", up to a
+    // third of a step off, where "0.436" fits the margin.
+    void subDollarNumbersStandOnTheirLines_data()
+    {
+        addScaleColumns();
+        const QList<int> sweep = heights(60, 1200, 13, {1091});
+        QTest::newRow("a sub-dollar price") << true << 0.436f << 0.878f << heights(60, 1200, 1) << false << true;
+        QTest::newRow("0.5 to 0.6, price") << true << 0.5f << 0.6f << sweep << false << true;
+        QTest::newRow("12.5 to 13.1, price") << true << 12.5f << 13.1f << sweep << false << true;
+        QTest::newRow("a sub-dollar indicator") << false << 0.436f << 0.878f << sweep << false << true;
+    }
+
+    void subDollarNumbersStandOnTheirLines() { numbersStandOnTheirLines(); }
+
+    // Everyday scales keep every number on its line as before.
+    void everydayNumbersStandOnTheirLines_data()
+    {
+        addScaleColumns();
+        const QList<int> sweep = heights(60, 1200, 13);
+        QTest::newRow("150 to 180, price") << true << 150.0f << 180.0f << sweep << false << true;
+        QTest::newRow("a penny stock, price") << true << 0.0012f << 0.0030f << sweep << false << true;
+        QTest::newRow("an oscillator") << false << 0.0f << 100.0f << sweep << false << true;
+        QTest::newRow("an oscillator, zero level") << false << -100.0f << 100.0f << sweep << true << true;
+        QTest::newRow("millions") << false << 1000000.0f << 44290000.0f << sweep << false << true;
+        QTest::newRow("negative prices") << false << -130.0f << -100.0f << sweep << false << true;
+        QTest::newRow("1e19") << false << 1.0e19f << 3.7e19f << sweep << false << true;
+    }
+
+    void everydayNumbersStandOnTheirLines() { numbersStandOnTheirLines(); }
 
     void grid()
     {

@@ -4,8 +4,10 @@
 
 #include "widgets/App.h"
 
+#include "chart/ChartView.h"
 #include "chart/DrawObject.h"
 #include "chart/DrawObjectsDialog.h"
+#include "chart/IndicatorView.h"
 #include "chart/IndicatorLayerRemoveDialog.h"
 #include "chart/Line.h"
 #include "chart/Ray.h"
@@ -16,10 +18,14 @@
 #include "support/DialogAnswers.h"
 #include "support/TestMain.h"
 
+#include "widgets/DateForms.h"
+
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QStandardItemModel>
+
+#include <memory>
 
 using namespace QVBexorView;
 using namespace ChartTest;
@@ -837,6 +843,102 @@ private slots:
                 return qRound(line.x1()) == separator.x && line.y1() == 0 && line.y2() == 100;
             }));
         }
+    }
+
+    // The separators' labels stand on the baseline of the view's title, the
+    // price view's caption or a pane's indicator labels: one that would run
+    // into the title gives way to it, while its line is drawn all the same,
+    // and the labels clear of the title stay. The first visible bar always
+    // starts a month, so the first label would always meet the title.
+    void separatorLabelsGiveWayToTheTitle_data()
+    {
+        QTest::addColumn<bool>("priceView");
+        QTest::addColumn<QString>("label"); // of the indicator laid on the view
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("given"); // labels left out, at least
+        const QString longLabel = QStringLiteral("Bollinger Bands (20, 2.5, typical price, exponential)");
+        for (const char *language : {"en", "de", "ru"}) {
+            const QString in = QStringLiteral(", ") + QLatin1String(language);
+            QTest::newRow(qPrintable("a pane" + in)) << false << "MA(3)" << 2 << QString(language) << 1;
+            QTest::newRow(qPrintable("a pane, bars close together" + in)) << false << "MA(3)" << 1 << QString(language) << 2;
+            QTest::newRow(qPrintable("a pane with a long title" + in)) << false << longLabel << 2 << QString(language) << 3;
+            QTest::newRow(qPrintable("the price view" + in)) << true << "MA(3)" << 2 << QString(language) << 2;
+            QTest::newRow(qPrintable("the price view with a long title" + in)) << true << longLabel << 3 << QString(language) << 3;
+        }
+    }
+
+    void separatorLabelsGiveWayToTheTitle()
+    {
+        QFETCH(bool, priceView);
+        QFETCH(QString, label);
+        QFETCH(int, zoom);
+        QFETCH(QString, language);
+        QFETCH(int, given);
+        QVWidgets::App::theApp()->setCurrentLanguage(language);
+        const auto restore = qScopeGuard([] { QVWidgets::App::theApp()->setCurrentLanguage("en"); });
+        CommonData common;
+        common.setZoom(zoom);
+        common.setTimeSeparator(View::MonthSeparator);
+        std::unique_ptr<View> view;
+        if (priceView) {
+            auto *chart = new ChartView(&common);
+            chart->setName(QStringLiteral("Acme Corporation"));
+            view.reset(chart);
+        } else {
+            view.reset(new IndicatorView(&common));
+        }
+        view->resize(600, 150);
+        const QVBexorData::ReaderH reader = dailyReader(400, QDate(2024, 1, 20));
+        reader->setSymbol(QStringLiteral("ACME"));
+        view->setReader(reader);
+        auto *layer = new StubMA;
+        view->addIndicatorLayer(layer);
+        layer->setCommonData(&common);
+        layer->setReader(reader);
+        layer->init();
+        layer->start();
+        layer->setLabel(label);
+
+        RecordingDevice device(view->size());
+        view->render(&device);
+        // The title's texts, and where it ends: the price view writes it in
+        // the shared font, a pane in its own.
+        const QFontMetrics shared(common.font());
+        const QFontMetrics own(view->font());
+        const QFontMetrics &titleFont = priceView ? shared : own;
+        int titleEnd = 0;
+        QStringList written;
+        for (const RecordingDevice::Text &text : device.texts) {
+            if (qRound(text.at.y()) == 20 && text.text.endsWith(QLatin1String("; "))) {
+                written << text.text;
+                titleEnd = qMax(titleEnd, qRound(text.at.x()) + titleFont.horizontalAdvance(text.text));
+            }
+        }
+        QCOMPARE(written.last(), label + "; ");
+        QCOMPARE(written.first(), priceView ? QStringLiteral("ACME (Acme Corporation); ") : label + "; ");
+        QVERIFY(titleEnd > 10);
+
+        // The separators: their yellow lines over the full height.
+        QList<int> columns;
+        for (const QLineF &line : device.linesIn(QColor(Qt::yellow))) {
+            if (line.y1() == 0 && line.y2() >= 149 && !columns.contains(qRound(line.x1())))
+                columns << qRound(line.x1());
+        }
+        QVERIFY(columns.size() > given);
+        QCOMPARE(columns.first(), 0);
+        int left = 0;
+        const QLocale shown = QVWidgets::DateForms::locale();
+        for (const int x : columns) {
+            const QString month = shown.toString(reader->quoteRef(x / zoom).datetime().date(), QStringLiteral("MMMyy"));
+            const bool meets = x + 2 < titleEnd && x + 2 + own.horizontalAdvance(month) > 10;
+            int drawn = 0;
+            for (const RecordingDevice::Text &text : device.texts)
+                drawn += text.text == month && qRound(text.at.x()) == x + 2 && qRound(text.at.y()) == 20;
+            QVERIFY2(drawn == (meets ? 0 : 1), qPrintable(QString("%1 at %2, title to %3").arg(month).arg(x).arg(titleEnd)));
+            left += meets;
+        }
+        QVERIFY2(left >= given, qPrintable(QString::number(left)));
     }
 
     void separatorsNeedAReader()

@@ -15,6 +15,7 @@
 
 #include "support/TestMain.h"
 
+#include <QDomDocument>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <cmath>
+#include <cstring>
 
 using namespace QVBexorView;
 using namespace ChartTest;
@@ -53,7 +57,146 @@ IndicatorLayer *make(const QString &name)
 {
     if (name == "Levels")
         return new Levels;
+    if (name == "StubMA")
+        return new StubMA;
     return IndicatorFactory::create(name);
+}
+
+// The built-ins' parameters that count bars, with the least value each
+// indicator can use: the periods (a window of at least one bar; Williams'
+// bull and bear bars compare at least two), the shifts (none below 0),
+// Consolidation's Interval (a stretch is at least one bar long) and its Typ,
+// a choice read as a whole number that may be anything.
+struct WholeNumber
+{
+    const char *indicator;
+    const char *parameter;
+    int least;
+};
+
+constexpr int anything = -(1 << 24);
+
+const WholeNumber wholeNumbers[] = {
+    {"RSI", "Period", 1},
+    {"EMA", "Period", 1},
+    {"WMA", "Period", 1},
+    {"SMA", "Period", 1},
+    {"SMMA", "Period", 1},
+    {"Median", "Period", 1},
+    {"MACD", "FastEMA", 1},
+    {"MACD", "SlowEMA", 1},
+    {"MACD", "Signal", 1},
+    {"FRC", "Period", 1},
+    {"OsMA", "FastEMA", 1},
+    {"OsMA", "SlowEMA", 1},
+    {"OsMA", "Signal", 1},
+    {"ROC", "Period", 1},
+    {"VROC", "Period", 1},
+    {"ATR", "Period", 1},
+    {"Momentum", "Period", 1},
+    {"CHO", "Period1", 1},
+    {"CHO", "Period2", 1},
+    {"CHV", "Period", 1},
+    {"CCI", "Period", 1},
+    {"Bears", "Period", 1},
+    {"Bulls", "Period", 1},
+    {"DeMarker", "Period", 1},
+    {"StdDev", "Period", 1},
+    {"WilliamsPR", "Period", 1},
+    {"RVI", "Period", 1},
+    {"MFI", "Period", 1},
+    {"Stochastic", "KPeriod", 1},
+    {"Stochastic", "DPeriod", 1},
+    {"Stochastic", "Slowing", 1},
+    {"OVVolatility", "EMAPeriod", 1},
+    {"OVVolatility", "MidEMAPeriod", 1},
+    {"OVPriceChange", "EMAPeriod", 1},
+    {"Impuls", "FastEMA", 1},
+    {"Impuls", "SlowEMA", 1},
+    {"Impuls", "Signal", 1},
+    {"Impuls", "MACD_Fast", 1},
+    {"Impuls", "MACD_Slow", 1},
+    {"Impuls", "MACD_Signal", 1},
+    {"Impuls", "EMA_Period", 1},
+    {"Envelopes", "Period", 1},
+    {"Envelopes", "Shift", 0},
+    {"BollingerBands", "Period", 1},
+    {"DPO", "Period", 1},
+    {"DI", "Period", 1},
+    {"ADX", "Period", 1},
+    {"Consolidation", "Interval", 1},
+    {"Consolidation", "Typ", anything},
+    {"Alligator", "Jaws Period", 1},
+    {"Alligator", "Teeth Period", 1},
+    {"Alligator", "Lips Period", 1},
+    {"Alligator", "Jaws Shift", 0},
+    {"Alligator", "Teeth Shift", 0},
+    {"Alligator", "Lips Shift", 0},
+    {"Gator", "Jaws Period", 1},
+    {"Gator", "Teeth Period", 1},
+    {"Gator", "Lips Period", 1},
+    {"Gator", "Jaws Shift", 0},
+    {"Gator", "Teeth Shift", 0},
+    {"Gator", "Lips Shift", 0},
+    {"WilliamsBars", "Bars Number", 1},
+    {"OVPriceChangeO", "EMAPeriod", 1},
+    {"OVPriceChangeBulls", "EMAPeriod", 1},
+};
+
+// Bars that rise and fall in waves of several lengths, with changing
+// volumes, so that a period one bar longer or shorter changes every
+// indicator's values.
+QVBexorData::ReaderH wavyReader(int count)
+{
+    auto *reader = new QVBexorData::Reader;
+    for (int i = 0; i < count; ++i) {
+        const float close = 50.0f + 6.0f * float(std::sin(i * 0.45)) + 3.0f * float(std::cos(i * 1.3)) + 0.1f * i;
+        const float open = close - 1.5f * float(std::sin(i * 0.9));
+        const float high = qMax(open, close) + 0.5f + float(i % 4);
+        const float low = qMin(open, close) - 0.5f - float(i % 3);
+        reader->appendQuote(QVBexorData::Quote(QDateTime(QDate(2024, 1, 1).addDays(i), QTime(0, 0)), open, high,
+                                               low, close, 1000 + 37 * ((i * 7) % 11)));
+    }
+    return QVBexorData::ReaderH(reader);
+}
+
+// Where the buffers of two indicators differ, bit for bit (a 0/0 that one
+// stores must be the other's too); empty when they are the same.
+QString bufferDifference(const IndicatorLayer &layer, const IndicatorLayer &expected)
+{
+    if (layer.buffers().keys() != expected.buffers().keys())
+        return "buffers " + layer.buffers().keys().join(',') + " against " + expected.buffers().keys().join(',');
+    for (auto it = expected.buffers().constBegin(); it != expected.buffers().constEnd(); ++it) {
+        const QVector<float> &want = it.value().data;
+        const QVector<float> &got = layer.buffers().value(it.key()).data;
+        if (got.size() != want.size())
+            return QString("%1 holds %2 values, not %3").arg(it.key()).arg(got.size()).arg(want.size());
+        for (int i = 0; i < want.size(); ++i) {
+            if (std::memcmp(&got.at(i), &want.at(i), sizeof(float)) != 0)
+                return QString("%1[%2] is %3, not %4").arg(it.key()).arg(i).arg(double(got.at(i))).arg(double(want.at(i)));
+        }
+    }
+    return QString();
+}
+
+// The dialog's field for `parameter`.
+QDoubleSpinBox *fieldOf(IndicatorDialog &dialog, const QString &parameter)
+{
+    for (QDoubleSpinBox *field : dialog.parameterFields()) {
+        if (field->objectName() == parameter)
+            return field;
+    }
+    return nullptr;
+}
+
+// Types `text` over the field's number and leaves it with Tab, as a user
+// does; the dialog must be shown and active.
+void typeAndLeave(QDoubleSpinBox *field, const QString &text)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
 }
 
 QGridLayout *rowsOf(IndicatorDialog &dialog)
@@ -260,6 +403,245 @@ private slots:
         field->setValue(changed);
         cut = readable(field->text());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+
+    // The tooltip names the number the field holds, in the field's form,
+    // whatever was typed to reach it: grouped digits, fewer decimals, a
+    // fraction a whole-number field rounds.
+    void aFieldsTooltipNamesItsNumber_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("indicator");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // empty: whatever the field reads it as
+        QTest::newRow("C, grouped") << "C" << "StubMA" << "Period" << "-1,234.5" << "-1234.50";
+        QTest::newRow("C, one decimal") << "C" << "StubMA" << "Period" << "7.5" << "7.50";
+        QTest::newRow("C, a leading zero") << "C" << "StubMA" << "Period" << "0,500" << "";
+        QTest::newRow("en_US, a level") << "en_US" << "CCI" << "LevelDown" << "-1,234.5" << "-1234.50";
+        QTest::newRow("de_DE, grouped") << "de_DE" << "StubMA" << "Period" << "-1.234,5" << "-1234,50";
+        QTest::newRow("ru_RU, grouped") << "ru_RU" << "StubMA" << "Period" << "-1 234,5" << "-1234,50";
+        QTest::newRow("tr_TR, grouped") << "tr_TR" << "StubMA" << "Period" << "-1.234,5" << "-1234,50";
+        QTest::newRow("fr_CH, grouped") << "fr_CH" << "StubMA" << "Period" << "-1'234.5" << "";
+        QTest::newRow("C, a period") << "C" << "Momentum" << "Period" << "5.5" << "6";
+        QTest::newRow("de_DE, a period") << "de_DE" << "EMA" << "Period" << "12,5" << "13";
+    }
+
+    void aFieldsTooltipNamesItsNumber()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, indicator);
+        QFETCH(QString, parameter);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        std::unique_ptr<IndicatorLayer> layer(make(indicator));
+        QVERIFY(layer);
+        layer->setReader(dailyReader(30));
+        IndicatorDialog dialog(layer.get(), nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QDoubleSpinBox *field = fieldOf(dialog, parameter);
+        QVERIFY(field);
+        typeAndLeave(field, typed);
+        QVERIFY(!field->hasFocus());
+        if (!shown.isEmpty())
+            QCOMPARE(field->text(), shown);
+        QCOMPARE(field->toolTip(), field->text());
+    }
+
+    // A number wider than its 60-pixel field shows from its sign on once
+    // editing has finished, not its last digits; the rest is in the tooltip.
+    // Where the line edit draws its text is measured after it has painted.
+    void aLongNumberShowsItsSign_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("C -1234.5") << "C" << "-1234.5";
+        QTest::newRow("C -1000000") << "C" << "-1000000";
+        QTest::newRow("de_DE -98765,25") << "de_DE" << "-98765,25";
+        QTest::newRow("ru_RU -1 234,5") << "ru_RU" << "-1 234,5";
+        QTest::newRow("tr_TR -1234,5") << "tr_TR" << "-1234,5";
+        QTest::newRow("fr_CH -1234.5") << "fr_CH" << "-1234.5";
+    }
+
+    void aLongNumberShowsItsSign()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, typed);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
+        StubMA layer;
+        layer.setReader(dailyReader(30));
+        IndicatorDialog dialog(&layer, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QApplication::setActiveWindow(&dialog);
+        QDoubleSpinBox *field = dialog.parameterFields().first();
+        QVERIFY(field->width() <= 60);
+        typeAndLeave(field, typed);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(field->text().startsWith(QLocale().negativeSign()));
+
+        QLineEdit *edit = field->findChild<QLineEdit *>();
+        const QRect room = edit->contentsRect().marginsRemoved(edit->textMargins());
+        // Else the row shows nothing: the number must not fit.
+        QVERIFY(QFontMetrics(edit->font()).horizontalAdvance(edit->text()) > room.width());
+        edit->grab(); // scrolls the text where it is drawn
+        // The character at the field's left edge is the first one.
+        const int first = edit->cursorPositionAt(QPoint(room.left() + 3, room.center().y()));
+        QVERIFY2(first == 0, qPrintable(QString("\"%1\" shows from \"%2\"").arg(edit->text(), edit->text().mid(first))));
+    }
+
+    // Every built-in parameter that counts bars has a whole-number field
+    // starting at the least its indicator can use, and no other has one.
+    void wholeNumberFieldsAreThoseThatCountBars_data()
+    {
+        QTest::addColumn<QString>("indicator");
+        for (const QString &name : IndicatorFactory::builtinNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void wholeNumberFieldsAreThoseThatCountBars()
+    {
+        QFETCH(QString, indicator);
+        QStringList expected;
+        for (const WholeNumber &whole : wholeNumbers) {
+            if (indicator == whole.indicator)
+                expected << QString("%1 from %2").arg(whole.parameter).arg(qint64(whole.least));
+        }
+        std::unique_ptr<IndicatorLayer> layer(IndicatorFactory::create(indicator));
+        QVERIFY(layer);
+        IndicatorDialog dialog(layer.get(), nullptr);
+        QStringList found;
+        for (QDoubleSpinBox *field : dialog.parameterFields()) {
+            if (field->decimals() == 0)
+                found << QString("%1 from %2").arg(field->objectName()).arg(qint64(field->minimum()));
+        }
+        expected.sort();
+        found.sort();
+        QCOMPARE(found, expected);
+    }
+
+    // What a whole-number field shows after a value was typed into it or
+    // read from a template is what the title says and what the indicator
+    // computes with: a fraction rounds (halves away from zero), a number
+    // below the least is raised to it, and a minus sign where no number
+    // below zero is allowed is refused as it is typed.
+    void aWholeNumberIsComputedAsShown_data()
+    {
+        QTest::addColumn<QString>("indicator");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<bool>("typed"); // else read from a template
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("shown");
+        for (const WholeNumber &whole : wholeNumbers) {
+            // Impuls sets these from its MACD_ periods (below).
+            if (QByteArray(whole.indicator) == "Impuls" && !QByteArray(whole.parameter).contains('_'))
+                continue;
+            const int least = whole.least;
+            auto row = [&](bool typed, const char *value, int shown) {
+                QTest::addRow("%s %s, %s %s", whole.indicator, whole.parameter, typed ? "typed" : "stored", value)
+                    << QString(whole.indicator) << QString(whole.parameter) << typed << QString(value)
+                    << qMax(least, shown);
+            };
+            row(true, "5.5", 6);
+            row(true, "12.7", 13);
+            row(true, "2.5", 3);
+            row(true, "0", 0);
+            row(true, "-3", least >= 0 ? 3 : -3); // the minus is refused where nothing is below 0
+            row(false, "7.5", 8);
+            row(false, "7.49", 7);
+            row(false, "-2.5", -3);
+            row(false, "-3", -3);
+            row(false, "0", 0);
+        }
+    }
+
+    void aWholeNumberIsComputedAsShown()
+    {
+        QFETCH(QString, indicator);
+        QFETCH(QString, parameter);
+        QFETCH(bool, typed);
+        QFETCH(QString, value);
+        QFETCH(int, shown);
+        const QVBexorData::ReaderH bars = wavyReader(80);
+        std::unique_ptr<IndicatorLayer> layer(IndicatorFactory::create(indicator));
+        QVERIFY(layer);
+        QVERIFY(layer->parameters().contains(parameter));
+        layer->setReader(bars);
+        if (!typed) {
+            QDomDocument document;
+            QDomElement element = document.createElement("Indicator");
+            element.setAttribute("name", indicator);
+            QDomElement stored = document.createElement("Parameter");
+            stored.setAttribute("name", parameter);
+            stored.appendChild(document.createTextNode(value));
+            element.appendChild(stored);
+            layer->setDomTemplate(element);
+        }
+        layer->init();
+        layer->start();
+
+        IndicatorDialog dialog(layer.get(), nullptr);
+        QDoubleSpinBox *field = fieldOf(dialog, parameter);
+        QVERIFY(field);
+        if (typed) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            typeAndLeave(field, value);
+            QVERIFY(!field->hasFocus());
+        }
+        QCOMPARE(field->text(), QString::number(shown));
+        QCOMPARE(field->toolTip(), QString::number(shown));
+
+        std::unique_ptr<IndicatorLayer> expected(IndicatorFactory::create(indicator));
+        expected->parameters()[parameter] = float(shown);
+        expected->setReader(bars);
+        expected->init();
+        expected->start();
+        QCOMPARE(layer->label(), expected->label());
+        const QString difference = bufferDifference(*layer, *expected);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
+
+    // Impuls computes its histogram with copies of its MACD_ periods; the
+    // copies' fields show the periods it computes with, whatever is typed
+    // into them.
+    void impulsShowsTheMacdPeriodsItComputesWith_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("copy");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("FastEMA") << "FastEMA" << "5.5" << "FastEMA" << "14";
+        QTest::newRow("Signal") << "Signal" << "0" << "Signal" << "9";
+        QTest::newRow("MACD_Fast") << "MACD_Fast" << "5.5" << "FastEMA" << "6";
+        QTest::newRow("MACD_Slow") << "MACD_Slow" << "40.5" << "SlowEMA" << "41";
+    }
+
+    void impulsShowsTheMacdPeriodsItComputesWith()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QString, typed);
+        QFETCH(QString, copy);
+        QFETCH(QString, shown);
+        std::unique_ptr<IndicatorLayer> layer(IndicatorFactory::create("Impuls"));
+        layer->setReader(wavyReader(80));
+        layer->init();
+        layer->start();
+        IndicatorDialog dialog(layer.get(), nullptr);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        typeAndLeave(fieldOf(dialog, parameter), typed);
+        QCOMPARE(fieldOf(dialog, copy)->text(), shown);
+        QCOMPARE(fieldOf(dialog, copy)->toolTip(), shown);
+        QCOMPARE(layer->parameters().value(copy), shown.toFloat());
     }
 
     void aColourChangeKeepsTheParameters_data()

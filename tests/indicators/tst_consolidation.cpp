@@ -51,6 +51,12 @@ private slots:
             << sixBars() << Parameters{{"Typ", 1}, {"Interval", 5}} << none << none;
         QTest::newRow("Interval 3.5 acts as 4")
             << sixBars() << Parameters{{"Typ", 1}, {"Interval", 3.5f}} << stretch << none;
+        QTest::newRow("Interval 4.4 acts as 4")
+            << sixBars() << Parameters{{"Typ", 1}, {"Interval", 4.4f}} << stretch << none;
+        QTest::newRow("Interval 4.5 acts as 5")
+            << sixBars() << Parameters{{"Typ", 1}, {"Interval", 4.5f}} << none << none;
+        QTest::newRow("Typ 1.4 acts as 1") << sixBars() << Parameters{{"Typ", 1.4f}} << stretch << none;
+        QTest::newRow("Typ 0.5 acts as 1") << breakoutBars() << Parameters{{"Typ", 0.5f}} << stretch << none;
         QTest::newRow("Typ 2 marks nothing") << sixBars() << Parameters{{"Typ", 2}} << none << none;
         QTest::newRow("Typ -1 marks nothing") << sixBars() << Parameters{{"Typ", -1}} << none << none;
         QTest::newRow("one bar") << sixBars().mid(0, 1) << Parameters() << QVector<float>{0} << QVector<float>{0};
@@ -92,7 +98,10 @@ private slots:
         QTest::newRow("closes") << Parameters{{"Typ", 1}} << "Consolidation (4, C)";
         QTest::newRow("none") << Parameters{{"Typ", 2}} << "Consolidation (4, None)";
         QTest::newRow("fractional interval")
-            << Parameters{{"Interval", 3.5f}, {"Typ", 1.7f}} << "Consolidation (3.5, C)";
+            << Parameters{{"Interval", 3.5f}, {"Typ", 1.7f}} << "Consolidation (4, None)";
+        QTest::newRow("fractions rounded down")
+            << Parameters{{"Interval", 4.4f}, {"Typ", 1.2f}} << "Consolidation (4, C)";
+        QTest::newRow("an interval below one bar") << Parameters{{"Interval", -2}} << "Consolidation (1, O+C)";
     }
 
     void labels()

@@ -14,6 +14,7 @@
 #include "indicators/DPO.h"
 #include "indicators/DeMarker.h"
 #include "indicators/MedianPrice.h"
+#include "indicators/OsMA.h"
 
 #include "support/TestMain.h"
 
@@ -51,6 +52,21 @@ QImage render(IndicatorLayer &layer)
     QPainter painter(&image);
     layer.draw(&painter);
     return image;
+}
+
+// 300 daily bars of a coin whose closes swing between 8e-6 and 2.2e-5, in
+// waves of changing length; each bar opens at the close before.
+QVBexorData::ReaderH coinBars()
+{
+    QVector<Bar> bars;
+    float previous = 1.5e-5f;
+    for (int i = 0; i < 300; ++i) {
+        const double wave = std::sin(i * 0.11) * 0.7 + std::sin(i * 0.037 + 1.0) * 0.3;
+        const float close = float(1.5e-5 + 7e-6 * wave);
+        bars.append({previous, qMax(previous, close) * 1.01f, qMin(previous, close) * 0.99f, close});
+        previous = close;
+    }
+    return readerOf(bars);
 }
 
 } // namespace
@@ -183,6 +199,62 @@ private slots:
             orange += qAbs(qRed(pixel) - 192) < 30 && qAbs(qGreen(pixel) - 48) < 30 && qBlue(pixel) < 30 ? 1 : 0;
         }
         QVERIFY(orange > (Width - 45) * 3 / 4);
+    }
+
+    // The OsMA pane of a coin, its zero level's badge beside the scale
+    // numbers, 420 to 700 pixels high, over windows of its bars: each number
+    // stands on its line. The zero line's number, a remainder away from 0
+    // and hidden by the badge, would be the scale's widest and cut the
+    // others to two digits, a tenth of a spacing or more off their lines.
+    void coinOsMANumbersStandOnTheirLines_data()
+    {
+        QTest::addColumn<int>("position"); // the first bar in view
+        for (int position : {29, 74, 101, 143, 170, 200, 218, 245})
+            QTest::addRow("bars %d to %d", position, position + 19) << position;
+    }
+
+    void coinOsMANumbersStandOnTheirLines()
+    {
+        QFETCH(int, position);
+        CommonData common;
+        common.setZoom(10);
+        common.setPosition(position);
+        QVBexorView::OsMA osma;
+        osma.setCommonData(&common);
+        osma.setReader(coinBars());
+        osma.setMaster(true);
+        osma.setWidth(Width);
+        osma.setRightMargin(45);
+        osma.setNumberOfVisibleQuotes(Visible);
+        osma.init();
+        osma.start();
+        const QFontMetrics metrics(common.font());
+        QStringList faults;
+        for (int height = 420; height <= 700; ++height) {
+            osma.setHeight(height);
+            ChartTest::RecordingDevice device(QSize(Width, height));
+            {
+                QPainter painter(&device);
+                osma.draw(&painter);
+            }
+            // The zero level's badge comes before the numbers, where 0 is
+            // in sight.
+            ChartTest::RecordingDevice badge(QSize(Width, height));
+            {
+                QPainter painter(&badge);
+                osma.drawHighlightedMarginValue(&painter, 0.0f, Qt::red, Qt::black);
+            }
+            const QList<ChartTest::RecordingDevice::Text> numbers = device.texts.mid(badge.texts.size());
+            for (const QString &fault :
+                 ChartTest::scaleNumberFaults(numbers, osma.min(), osma.max(), QSize(Width, height), metrics,
+                                              badge.texts))
+                faults << QString("%1 high: %2").arg(height).arg(fault);
+            if (numbers.size() < height / 34 - 1)
+                faults << QString("%1 high: %2 numbers").arg(height).arg(numbers.size());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 faults, the first: %2")
+                                                  .arg(faults.size())
+                                                  .arg(faults.mid(0, 6).join("; "))));
     }
 
     void fallingHistogramBarsAreRed()

@@ -37,6 +37,8 @@ private slots:
         const QVector<Bar> still = flatBars({5, 5, 5, 5, 5, 5, 5, 5, 5, 5});
         QVector<float> hundredFrom7(10, 100.0f);
         std::fill(hundredFrom7.begin(), hundredFrom7.begin() + 7, 0.0f);
+        QVector<float> hundredFrom8 = hundredFrom7;
+        hundredFrom8[7] = 0.0f;
 
         // Relative strength.
         QTest::newRow("RSI rising is 100 after the warm-up")
@@ -53,12 +55,18 @@ private slots:
             << "RSI" << Parameters{{"Period", 2}} << flatBars({10, 12, 11, 10}) << "RSI"
             // seed 1 / 0.5; then gain 0, loss 1: 0.5 / 0.75.
             << QVector<float>{0, 0, float(100.0 - 100.0 / 3.0), float(100.0 - 100.0 / (0.5 / 0.75 + 1.0))};
-        QTest::newRow("RSI period 7.9 acts as 7")
-            << "RSI" << Parameters{{"Period", 7.9f}} << rising << "RSI" << hundredFrom7;
+        QTest::newRow("RSI period 7.9 acts as 8")
+            << "RSI" << Parameters{{"Period", 7.9f}} << rising << "RSI" << hundredFrom8;
+        QTest::newRow("RSI period 7.5 acts as 8")
+            << "RSI" << Parameters{{"Period", 7.5f}} << rising << "RSI" << hundredFrom8;
+        QTest::newRow("RSI period 7.49 acts as 7")
+            << "RSI" << Parameters{{"Period", 7.49f}} << rising << "RSI" << hundredFrom7;
         QTest::newRow("RSI no longer than the period")
             << "RSI" << Parameters() << flatBars({1, 2, 3, 4, 5, 6, 7}) << "RSI" << QVector<float>(7, 0.0f);
-        QTest::newRow("RSI period 0") << "RSI" << Parameters{{"Period", 0}} << flatBars({1, 2, 3}) << "RSI"
-                                      << QVector<float>(3, 0.0f);
+        QTest::newRow("RSI period 0 acts as 1") << "RSI" << Parameters{{"Period", 0}} << flatBars({1, 2, 3})
+                                               << "RSI" << QVector<float>{0, 100, 100};
+        QTest::newRow("RSI period -3 acts as 1") << "RSI" << Parameters{{"Period", -3}} << flatBars({1, 3, 2})
+                                                << "RSI" << QVector<float>{0, 100, 0};
 
         // Volume.
         QTest::newRow("Volume") << "Volume" << Parameters() << flatBars({1, 1, 1, 1}, {100, 100, 50, 200})
@@ -70,8 +78,11 @@ private slots:
                              << QVector<float>{0, 0, 2, 3, 4};
         QTest::newRow("EMA") << "EMA" << Parameters{{"Period", 3}} << flatBars({1, 2, 3, 4}) << "EMA"
                              << QVector<float>{1, 1.5f, 2.25f, 3.125f};
-        QTest::newRow("EMA period 20.5 acts as 20")
+        QTest::newRow("EMA period 20.5 acts as 21")
             << "EMA" << Parameters{{"Period", 20.5f}} << flatBars(QVector<float>(21, 2.0f)) << "EMA"
+            << QVector<float>(21, 0.0f);
+        QTest::newRow("EMA period 20.4 acts as 20")
+            << "EMA" << Parameters{{"Period", 20.4f}} << flatBars(QVector<float>(21, 2.0f)) << "EMA"
             << QVector<float>(21, 2.0f);
         QTest::newRow("WMA") << "WMA" << Parameters{{"Period", 3}} << flatBars({1, 2, 3, 4}) << "WMA"
                              << QVector<float>{0, 0, 14.0f / 6.0f, 20.0f / 6.0f};
@@ -105,8 +116,8 @@ private slots:
                              << "MFI" << QVector<float>{0, 0, 100.0f * 22 / 53.5f, 100.0f * 48 / 79.5f};
         QTest::newRow("MFI rising") << "MFI" << Parameters{{"Period", 2}} << flatBars({1, 2, 3, 4}, {1, 1, 1, 1})
                                     << "MFI" << QVector<float>{0, 0, 100, 100};
-        QTest::newRow("MFI period 0") << "MFI" << Parameters{{"Period", 0}} << flatBars({1, 2}) << "MFI"
-                                      << QVector<float>{100, 100};
+        QTest::newRow("MFI period 0 acts as 1") << "MFI" << Parameters{{"Period", 0}} << flatBars({1, 2}) << "MFI"
+                                               << QVector<float>{0, 100};
         QTest::newRow("VROC") << "VROC" << Parameters{{"Period", 1}} << flatBars({1, 1, 1, 1}, {100, 150, 0, 50})
                               << "VROC" << QVector<float>{0, 50, -100, 50};
         QTest::newRow("CHO short series") << "CHO" << Parameters()
@@ -175,10 +186,18 @@ private slots:
         QTest::addColumn<QString>("label");
 
         QTest::newRow("RSI") << "RSI" << Parameters() << "RSI(7,30,70)";
-        QTest::newRow("RSI 7.9") << "RSI" << Parameters{{"Period", 7.9f}} << "RSI(7.9,30,70)";
+        QTest::newRow("RSI 7.9") << "RSI" << Parameters{{"Period", 7.9f}} << "RSI(8,30,70)";
+        QTest::newRow("RSI 2.5, levels kept") << "RSI" << Parameters{{"Period", 2.5f}, {"LevelUp", 70.5f}}
+                                              << "RSI(3,30,70.5)";
+        QTest::newRow("RSI -2.5") << "RSI" << Parameters{{"Period", -2.5f}} << "RSI(1,30,70)";
         QTest::newRow("Volume") << "Volume" << Parameters() << "Volume";
         QTest::newRow("EMA") << "EMA" << Parameters() << "EMA(32)";
-        QTest::newRow("EMA 20.5") << "EMA" << Parameters{{"Period", 20.5f}} << "EMA(20.5)";
+        QTest::newRow("EMA 20.5") << "EMA" << Parameters{{"Period", 20.5f}} << "EMA(21)";
+        QTest::newRow("EMA 0") << "EMA" << Parameters{{"Period", 0}} << "EMA(1)";
+        QTest::newRow("EMA 1234567") << "EMA" << Parameters{{"Period", 1234567}} << "EMA(1234567)";
+        QTest::newRow("EMA 1e9") << "EMA" << Parameters{{"Period", 1e9f}} << "EMA(16777216)";
+        QTest::newRow("EMA NaN")
+            << "EMA" << Parameters{{"Period", std::numeric_limits<float>::quiet_NaN()}} << "EMA(1)";
         QTest::newRow("WMA") << "WMA" << Parameters() << "WMA(32)";
         QTest::newRow("SMA") << "SMA" << Parameters() << "SMA(32)";
         QTest::newRow("SMMA") << "SMMA" << Parameters() << "SMMA(32)";

@@ -31,6 +31,7 @@
 #include <QScriptEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <memory>
@@ -334,6 +335,12 @@ private slots:
         QTest::newRow("no extension") << "Sun" << "Sun.js" << "Sun";
         QTest::newRow(".bin gets .js") << "Sun.bin" << "Sun.bin.js" << "Sun";
         QTest::newRow("identifier characters") << "$my_Ind2.js" << "$my_Ind2.js" << "$my_Ind2";
+        // The language and the factory compare names exactly.
+        QTest::newRow("a built-in's name in other letters") << "Sma.js" << "Sma.js" << "Sma";
+        QTest::newRow("a built-in's name lengthened") << "SMA2" << "SMA2.js" << "SMA2";
+        QTest::newRow("a word of the language in capitals") << "CLASS" << "CLASS.js" << "CLASS";
+        QTest::newRow("a word of the language capitalised") << "Function.js" << "Function.js" << "Function";
+        QTest::newRow("marks after the first dot") << "a.b-c_d" << "a.b-c_d.js" << "a";
     }
 
     void newScripts()
@@ -425,6 +432,16 @@ private slots:
         QTest::newRow("digit first") << "1st.js" << "\"1st\" cannot name a script";
         QTest::newRow("blank") << "my ind" << "\"my ind\" cannot name a script";
         QTest::newRow("keyword") << "var.js" << "\"var\" cannot name a script";
+        for (const char *word : {"class", "function", "if", "new", "enum", "this", "arguments"})
+            QTest::newRow(word) << QString::fromLatin1(word) << QStringLiteral("\"%1\" cannot name a script. ").arg(word);
+        // The indicator a script fetches by its name (getIndicator) takes
+        // the script's variable from it.
+        const QString builtin = QStringLiteral("cannot name a script: a built-in indicator has the name");
+        QTest::newRow("a built-in indicator") << "SMA" << "\"SMA\" " + builtin;
+        QTest::newRow("a built-in indicator with extension") << "RSI.js" << "\"RSI\" " + builtin;
+        QTest::newRow("a built-in before a dot") << "Volume.v2" << "\"Volume\" " + builtin;
+        QTest::newRow("a built-in made by name only") << "Alligator" << "\"Alligator\" " + builtin;
+        QTest::newRow("the last built-in") << "OVPriceChangeBulls.js" << "\"OVPriceChangeBulls\" " + builtin;
         QTest::newRow("template's own name")
             << "Shared" << "\"Shared\" cannot name a script: the name is taken by the scripting environment";
         QTest::newRow("template's function")
@@ -473,6 +490,52 @@ private slots:
         QCOMPARE(folderEntries(m_indicators + "/sub"), QStringList());
         QCOMPARE(folderEntries(m_home->path()), parent);
         QVERIFY(fakeEditor(window.get())->loaded.isEmpty());
+    }
+
+    // A file put into the folder by hand under a name no script can hold is
+    // listed, marked with the reason: a word of the language, or a
+    // built-in indicator's name, which the indicator takes over once the
+    // script fetches it. Names that differ in their letters' case are other
+    // names, to the language and to the factory alike.
+    void listedNamesThatCannotBeScripts_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("reason"); // a part of the mark's tool tip; empty for no mark
+        const QString word = QStringLiteral("is a word of the script language");
+        const QString builtin = QStringLiteral("is a built-in indicator's");
+        for (const char *reserved : {"class", "function", "var", "if", "new", "enum", "this", "null", "arguments"})
+            QTest::newRow(reserved) << QString::fromLatin1(reserved) + ".js" << "\"" + QString::fromLatin1(reserved) + "\" " + word;
+        QTest::newRow("a word of the language before a dot") << "class.v2.js" << "\"class\" " + word;
+        QTest::newRow("a compiled script") << "enum.bin" << "\"enum\" " + word;
+        for (const char *name : {"SMA", "RSI", "BollingerBands", "Alligator", "OVZelnarPR"})
+            QTest::newRow(name) << QString::fromLatin1(name) + ".js" << "\"" + QString::fromLatin1(name) + "\" " + builtin;
+        QTest::newRow("a built-in before a dot") << "MACD.v2.js" << "\"MACD\" " + builtin;
+        QTest::newRow("a compiled built-in") << "EMA.bin" << "\"EMA\" " + builtin;
+        QTest::newRow("a foreign letter") << QString::fromUtf8("Тренд.js") << "Latin letters";
+        for (const char *name : {"CLASS.js", "Class.js", "classic.js", "Sma.js", "sma.js", "SMA2.js", "a.b-c_d.js",
+                                 "_SMA.js", "Volume_2.js"})
+            QTest::newRow(name) << QString::fromLatin1(name) << QString();
+    }
+
+    void listedNamesThatCannotBeScripts()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        write(m_indicators + "/" + file, "function init() {}\nfunction start() {}\n");
+        auto window = makeWindow();
+        QTreeWidgetItem *item = row(window->list(), file);
+        QVERIFY(item);
+        QCOMPARE(item->toolTip(1), item->toolTip(0));
+        const QImage warning = window->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(16, 16).toImage();
+        const bool marked = item->icon(0).pixmap(16, 16).toImage() == warning;
+        if (reason.isEmpty()) {
+            QVERIFY2(item->toolTip(0).isEmpty(), qPrintable(item->toolTip(0)));
+            QVERIFY(!marked);
+            return;
+        }
+        QVERIFY2(item->toolTip(0).contains(reason), qPrintable(item->toolTip(0)));
+        QVERIFY(item->toolTip(0).contains("Rename the file"));
+        QVERIFY(marked);
     }
 
     void existingFileIsOpenedNotOverwritten()

@@ -78,8 +78,10 @@ private slots:
         QTest::newRow("WilliamsPR, LevelDown first") << "WilliamsPR" << Parameters() << "Williams %R(14,-80,-20)";
         QTest::newRow("RVI") << "RVI" << Parameters() << "RVI(10)";
         QTest::newRow("Stochastic") << "Stochastic" << Parameters() << "Stochastic(14,3,3,80,20)";
-        QTest::newRow("a fractional period prints as given")
-            << "ROC" << Parameters{{"Period", 7.9f}} << "ROC(7.9)";
+        QTest::newRow("a fractional period prints as it is computed")
+            << "ROC" << Parameters{{"Period", 7.9f}} << "ROC(8)";
+        QTest::newRow("a period below one bar prints as it is computed")
+            << "Stochastic" << Parameters{{"KPeriod", 0}, {"Slowing", -2}} << "Stochastic(1,3,1,80,20)";
         QTest::newRow("an unknown parameter is not taken")
             << "Momentum" << Parameters{{"Periode", 3.0f}} << "Momentum(14)";
     }
@@ -397,8 +399,10 @@ private slots:
         QTest::newRow("UTX, KPeriod 30, Slowing 5, DPeriod 7")
             << "UTX" << Parameters{{"KPeriod", 30}, {"Slowing", 5}, {"DPeriod", 7}} << QByteArray("66c6f0ac0d9f88162f5c15ffe2d2711d8971e402");
         QTest::newRow("MAN.DE, KPeriod 1") << "MAN.DE" << Parameters{{"KPeriod", 1}} << QByteArray("e7a8797be4243ac226dd59e3ef6b11e790609d65");
-        QTest::newRow("AAPL, KPeriod 0") << "AAPL" << Parameters{{"KPeriod", 0}} << QByteArray("e2753fe060587d54d50af95b47c6e1ef1fd284ec");
-        QTest::newRow("AAPL, KPeriod -3") << "AAPL" << Parameters{{"KPeriod", -3}} << QByteArray("e2753fe060587d54d50af95b47c6e1ef1fd284ec");
+        // A KPeriod below one bar computes as KPeriod 1.
+        QTest::newRow("AAPL, KPeriod 1") << "AAPL" << Parameters{{"KPeriod", 1}} << QByteArray("aa62329005fa86bc671b45572e03bb737ffe6582");
+        QTest::newRow("AAPL, KPeriod 0") << "AAPL" << Parameters{{"KPeriod", 0}} << QByteArray("aa62329005fa86bc671b45572e03bb737ffe6582");
+        QTest::newRow("AAPL, KPeriod -3") << "AAPL" << Parameters{{"KPeriod", -3}} << QByteArray("aa62329005fa86bc671b45572e03bb737ffe6582");
     }
 
     void stochasticKeepsItsValuesOnRealBars()
@@ -434,9 +438,12 @@ private slots:
             QCOMPARE(k.at(i), 100.0f);
         QVERIFY(sameValues(stochastic->buffer("D").data, QVBexorView::Intrinsic::sma(3, k), 0));
 
+        // Slowing 0 computes as Slowing 1.
         stochastic->setParameter("Slowing", 0);
         stochastic->start();
-        QCOMPARE(stochastic->buffer("K").data, QVector<float>(reader->numberOfQuotes(), 100.0f));
+        const auto slowingOne = run<QVBexorView::Stochastic>(reader, Parameters{{"Slowing", 1}});
+        QVERIFY(sameValues(stochastic->buffer("K").data, slowingOne->buffer("K").data, 0));
+        QVERIFY(stochastic->buffer("K").data != QVector<float>(reader->numberOfQuotes(), 100.0f));
     }
 
     void startReplacesEveryBuffer()

@@ -53,7 +53,7 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("OVVolatility") << "OVVolatility" << Parameters() << "OVVolatility(26)";
         QTest::newRow("OVVolatility: EMAPeriod only")
-            << "OVVolatility" << Parameters{{"EMAPeriod", 0.5f}, {"MidEMAPeriod", 3}} << "OVVolatility(0.5)";
+            << "OVVolatility" << Parameters{{"EMAPeriod", 0.5f}, {"MidEMAPeriod", 3}} << "OVVolatility(1)";
         QTest::newRow("OVZelnar") << "OVZelnar" << Parameters() << "OVZelnar(0)";
         QTest::newRow("OVZelnarPR") << "OVZelnarPR" << Parameters() << "OVZelnarPR(0)";
         QTest::newRow("OVPriceChange") << "OVPriceChange" << Parameters() << "OVPriceChange(1)";

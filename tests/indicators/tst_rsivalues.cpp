@@ -16,6 +16,7 @@
 
 #include <QRandomGenerator>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -63,6 +64,13 @@ QVector<float> plainRsi(const QVector<float> &closes, int period)
         }
     }
     return rsi;
+}
+
+// The period an RSI computes with for a Period parameter: the nearest
+// whole number, halves away from zero, and at least 1.
+int periodOf(float period)
+{
+    return qMax(1, int(std::round(period)));
 }
 
 QVector<float> walkCloses(int n, quint32 seed)
@@ -182,7 +190,7 @@ private slots:
     {
         QFETCH(QVector<float>, closes);
         QFETCH(float, period);
-        const QVector<float> expected = plainRsi(closes, int(period));
+        const QVector<float> expected = plainRsi(closes, periodOf(period));
         const QVector<float> actual = rsiOf(closes, period);
         const int at = IndicatorTest::firstDifference(actual, expected);
         if (at >= 0)
@@ -208,7 +216,7 @@ private slots:
             rsi.setParameter(QStringLiteral("Period"), run.second);
             rsi.setReader(IndicatorTest::flatBars(run.first));
             rsi.start();
-            const QVector<float> expected = plainRsi(run.first, int(run.second));
+            const QVector<float> expected = plainRsi(run.first, periodOf(run.second));
             const QVector<float> actual = rsi.buffer(QStringLiteral("RSI")).data;
             const int at = IndicatorTest::firstDifference(actual, expected);
             if (at >= 0)

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTextEdit>
 
 #include <memory>
@@ -234,6 +235,81 @@ private slots:
         QCOMPARE(m_pane.shown().contains(QLatin1String("Illegal character")), !marked);
     }
 
+    // A script file put into the folder by hand under a word of the
+    // language is marked, and added to a chart it fails with that reason
+    // instead of the parse error its name makes of its text. One named
+    // after a built-in indicator is marked too: once it fetches that
+    // indicator, its variable stands for the indicator. Names in other
+    // letters are other names and run.
+    void listedScriptWithAnUnusableName_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("code"); // "XXX" stands for the variable
+        QTest::addColumn<QString>("mark"); // a part of the tool tip; empty where unmarked
+        QTest::addColumn<QString>("failure"); // a part of the output; empty where it runs
+        const QString word = QStringLiteral("is a word of the script language");
+        const QString builtin = QStringLiteral("is a built-in indicator's");
+        const QString fetching = QStringLiteral(
+            "function init() { XXX.createBuffer(\"B\"); }\n"
+            "function start() {\n"
+            "    var sma = Shared.getIndicator(\"SMA\");\n"
+            "    XXX.setBufferData(\"B\", Shared.close());\n"
+            "}\n");
+        for (const char *reserved : {"class", "function", "var", "if", "new", "enum", "typeof", "int"}) {
+            const QString name = QString::fromLatin1(reserved);
+            QTest::newRow(reserved) << name + ".js" << IndicatorFactoryWidget::jsTemplate() << "\"" + name + "\" " + word
+                                    << "\"" + name + "\" " + word;
+        }
+        QTest::newRow("a word of the language before a dot")
+            << "class.v2.js" << IndicatorFactoryWidget::jsTemplate() << "\"class\" " + word << "\"class\" " + word;
+        QTest::newRow("a built-in, fetched") << "SMA.js" << fetching << "\"SMA\" " + builtin << "is not a function";
+        QTest::newRow("a built-in, not fetched")
+            << "RSI.js" << IndicatorFactoryWidget::jsTemplate() << "\"RSI\" " + builtin << "";
+        QTest::newRow("a built-in's name in other letters, fetching it") << "Sma.js" << fetching << "" << "";
+        QTest::newRow("a built-in's name lengthened, fetching it") << "SMA2.js" << fetching << "" << "";
+        QTest::newRow("a word of the language in capitals")
+            << "CLASS.js" << IndicatorFactoryWidget::jsTemplate() << "" << "";
+        QTest::newRow("a word of the language capitalised")
+            << "Function.js" << IndicatorFactoryWidget::jsTemplate() << "" << "";
+        QTest::newRow("marks after the first dot") << "a.b-c_d.js" << IndicatorFactoryWidget::jsTemplate() << "" << "";
+    }
+    void listedScriptWithAnUnusableName()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, code);
+        QFETCH(QString, mark);
+        QFETCH(QString, failure);
+        const QString variable = IndicatorFactoryWidget::scriptVariable(file);
+        writeScript(file, code.replace(QLatin1String("XXX"), variable).toLatin1());
+        const QDir folder(UserIndicator::indicatorsLocation());
+        const auto removed = qScopeGuard([&] { QFile::remove(folder.filePath(file)); });
+        IndicatorFactoryWidget library(folder.path());
+        const QList<QTreeWidgetItem *> rows = library.list()->findItems(file, Qt::MatchExactly);
+        QCOMPARE(rows.size(), 1);
+        if (mark.isEmpty())
+            QVERIFY2(rows.first()->toolTip(0).isEmpty(), qPrintable(rows.first()->toolTip(0)));
+        else
+            QVERIFY2(rows.first()->toolTip(0).contains(mark), qPrintable(rows.first()->toolTip(0)));
+        QCOMPARE(rows.first()->toolTip(1), rows.first()->toolTip(0));
+
+        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+        auto *layer = qobject_cast<UserIndicator *>(made.get());
+        QVERIFY(layer);
+        layer->setReader(sawtoothBars(40));
+        if (!layer->isFailed()) {
+            layer->init();
+            layer->start();
+        }
+        if (failure.isEmpty()) {
+            QVERIFY2(!layer->isFailed(), qPrintable(m_pane.shown()));
+            QCOMPARE(layer->buffers().first().data, layer->close());
+            return;
+        }
+        QVERIFY(layer->isFailed());
+        QVERIFY2(m_pane.shown().contains(failure), qPrintable(m_pane.shown()));
+        QVERIFY2(!m_pane.shown().contains(QLatin1String("Parse error")), qPrintable(m_pane.shown()));
+    }
+
     void newScriptRunsAsWritten_data()
     {
         QTest::addColumn<QString>("typed");
@@ -273,6 +349,11 @@ private slots:
         QTest::newRow("a blank") << "a b" << "" << word;
         QTest::newRow("a digit first") << "1abc" << "" << word;
         QTest::newRow("a word of the language") << "class" << "" << word;
+        QTest::newRow("a word of the language in capitals") << "CLASS" << "CLASS.js" << "";
+        const QString builtin = QStringLiteral("a built-in indicator has the name");
+        QTest::newRow("a built-in indicator") << "SMA" << "" << builtin;
+        QTest::newRow("a built-in indicator before a dot") << "MACD.v2" << "" << builtin;
+        QTest::newRow("a built-in indicator's name in other letters") << "Sma" << "Sma.js" << "";
         QTest::newRow("this") << "this" << "" << word;
         QTest::newRow("a letter past ASCII") << QString(QChar(0xC4)) + QLatin1Char('b') << "" << word;
         const QString hook = QStringLiteral("the new script's template uses the name");

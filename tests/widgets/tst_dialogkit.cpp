@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTextDocument>
 
 using QVWidgets::InputDialog;
 using QVWidgets::MessageBox;
@@ -398,7 +399,8 @@ private slots:
         for (QLabel *candidate : box.findChildren<QLabel *>())
             label = candidate->text().isEmpty() ? label : candidate;
         QVERIFY(label);
-        QCOMPARE(label->text(), text);
+        // Every character as given; a word too long for a line has breaks of no width.
+        QCOMPARE(QString(label->text()).remove(QChar(0x200b)), text);
         // The label is large enough for the whole text...
         QVERIFY(label->width() >= label->minimumSizeHint().width());
         QVERIFY(label->height() >= (label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height()));
@@ -473,7 +475,8 @@ private slots:
         for (QLabel *candidate : box.findChildren<QLabel *>())
             label = candidate->text().isEmpty() ? label : candidate;
         QVERIFY(label);
-        QCOMPARE(label->text(), text);
+        // Every character as given; a word too long for a line has breaks of no width.
+        QCOMPARE(QString(label->text()).remove(QChar(0x200b)), text);
         QCOMPARE(label->wordWrap(), wraps);
         // All of it in view, without scrolling.
         QVERIFY(label->width() >= label->minimumSizeHint().width());
@@ -481,6 +484,106 @@ private slots:
         QWidget *frame = label->parentWidget();
         QVERIFY(QRect(QPoint(), frame->size()).contains(label->geometry()));
         QVERIFY(box.rect().contains(QRect(frame->mapTo(&box, QPoint()), frame->size())));
+    }
+
+    // A word longer than a line, a file name or a path without blanks,
+    // breaks after the marks that join its parts, or anywhere where there
+    // are none, so that the box keeps its readable width: all of the name
+    // is in view, nothing cut and nothing to scroll to, and the box still
+    // answers to the text it was given. Plain text, and the rich text the
+    // storage browser makes of a message naming outside files.
+    void messageBoxBreaksALongWord_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("rich");
+        const auto lengthened = [](const QString &part, int length) {
+            QString name = part.repeated(length / part.size() + 1).left(length - 4) + QStringLiteral(".csv");
+            return name;
+        };
+        QString digits;
+        for (int i = 0; digits.size() < 153; ++i)
+            digits += QString::number(i % 10);
+        const QString path = QStringLiteral("/home/user/Documents/Orvanta2/")
+                             + QStringLiteral("exports_of_the_year/").repeated(8) + QStringLiteral("AAPL.csv");
+        for (const bool rich : {false, true}) {
+            const QString form = rich ? QStringLiteral(", rich text") : QString();
+            QTest::newRow(qPrintable("153 characters joined by _" + form))
+                << lengthened(QStringLiteral("prices_of_a_company_"), 153) << rich;
+            QTest::newRow(qPrintable("248 characters joined by _" + form))
+                << lengthened(QStringLiteral("prices_of_a_company_"), 248) << rich;
+            QTest::newRow(qPrintable("joined by -" + form))
+                << lengthened(QStringLiteral("prices-of-a-company-"), 200) << rich;
+            QTest::newRow(qPrintable("joined by ." + form))
+                << lengthened(QStringLiteral("prices.of.a.company."), 200) << rich;
+            QTest::newRow(qPrintable("a path" + form)) << path << rich;
+            QTest::newRow(qPrintable("mixed marks" + form))
+                << lengthened(QStringLiteral("a.b-c_d"), 248) << rich;
+            QTest::newRow(qPrintable("153 letters without marks" + form))
+                << lengthened(QStringLiteral("PricesOfACompany"), 153) << rich;
+            QTest::newRow(qPrintable("248 letters without marks" + form))
+                << lengthened(QStringLiteral("abcdefghijklmnopqrstuvwxyz"), 248) << rich;
+            QTest::newRow(qPrintable("digits" + form)) << digits << rich;
+            QTest::newRow(qPrintable("long parts between marks" + form))
+                << lengthened(QStringLiteral("PricesOfACompanyWhoseNameGoesOnAndOnAndOnAndOnAndOnAndOnAndOn_"), 248)
+                << rich;
+            QTest::newRow(qPrintable("accented letters" + form))
+                << lengthened(QString::fromUtf8("Kursdaten\u00e4\u00f6\u00fc\u00dfe\u0301"), 200) << rich;
+        }
+    }
+
+    void messageBoxBreaksALongWord()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, rich);
+        const QString plain = QStringLiteral("The file %1 could not be imported: it holds no prices.").arg(name);
+        const QString text = rich ? Qt::convertFromPlainText(plain, Qt::WhiteSpaceNormal) : plain;
+        const TestSupport::ProgramStyleSheet styleSheet;
+        QVERIFY(styleSheet.isSet());
+        MessageBox box(MessageBox::Warning, "Import", text, MessageBox::Ok);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY2(box.width() <= 600, qPrintable(QString("box %1 wide").arg(box.width())));
+        // Nothing to scroll to.
+        for (const QScrollBar *bar : box.findChildren<QScrollBar *>())
+            QVERIFY(!bar->isVisible());
+
+        QLabel *label = nullptr;
+        for (QLabel *candidate : box.findChildren<QLabel *>())
+            label = candidate->text().isEmpty() ? label : candidate;
+        QVERIFY(label);
+        QVERIFY(label->wordWrap());
+        // The whole name, every character of it, and only breaks of no width.
+        QString shown = label->text();
+        shown.remove(QChar(0x200b));
+        QCOMPARE(shown, text);
+        // All of it in view.
+        QVERIFY2(label->width() >= label->minimumSizeHint().width(),
+                 qPrintable(QString("%1 < %2").arg(label->width()).arg(label->minimumSizeHint().width())));
+        QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        QWidget *frame = label->parentWidget();
+        QVERIFY(QRect(QPoint(), frame->size()).contains(label->geometry()));
+        QVERIFY(box.rect().contains(QRect(frame->mapTo(&box, QPoint()), frame->size())));
+        // Laid out as the label lays it out, each line within the label.
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        QTextOption option = document.defaultTextOption();
+        option.setWrapMode(QTextOption::WordWrap);
+        document.setDefaultTextOption(option);
+        if (rich)
+            document.setHtml(label->text());
+        else
+            document.setPlainText(label->text());
+        document.setTextWidth(label->width());
+        QVERIFY2(document.idealWidth() <= label->width(),
+                 qPrintable(QString("lines %1 wide in %2").arg(document.idealWidth()).arg(label->width())));
+        shown = document.toPlainText();
+        shown.remove(QChar(0x200b));
+        QCOMPARE(shown, plain);
+        // The box answers to the text it was given.
+        const TestSupport::DialogAnswers answers({MessageBox::Ok});
+        QCOMPARE(box.exec(), int(MessageBox::Ok));
+        QCOMPARE(answers.asked(), QStringList(text));
     }
 
     void getTextCancelledKeepsTheText()

@@ -69,11 +69,11 @@ private slots:
     {
         QTest::addColumn<float>("close");
         QTest::addColumn<QString>("row"); // empty: no row
-        QTest::newRow("lower bound") << 20.0f << "P|20";
-        QTest::newRow("upper bound") << 40.0f << "P|40";
+        QTest::newRow("lower bound") << 20.0f << "P|   20";
+        QTest::newRow("upper bound") << 40.0f << "P|   40";
         QTest::newRow("just below") << 19.99f << "";
         QTest::newRow("just above") << 40.01f << "";
-        QTest::newRow("inside") << 12.5f * 2 << "P|25";
+        QTest::newRow("inside") << 12.5f * 2 << "P|   25";
     }
     void price()
     {
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(Price::priceText(1234567.0f), QStringLiteral("1.23457e+06"));
         QCOMPARE(Price::priceText(12.5f), QStringLiteral("12.5"));
         QVERIFY(!Price::inRange(std::numeric_limits<float>::quiet_NaN(), 1, 10000));
-        // Through a scan, sorted by the text, descending.
+        // Through a scan, sorted by value, descending.
         storeCloses(QStringLiteral("P1"), {1234.5678f});
         storeCloses(QStringLiteral("P2"), {12.5f});
         storeCloses(QStringLiteral("P3"), {100});
@@ -99,7 +99,53 @@ private slots:
         window.page->lowerBox()->setValue(1);
         window.page->upperBox()->setValue(10000);
         window.page->slotFind();
-        QCOMPARE(window.rows(), QStringList({"P1|1234.57", "P2|12.5", "P3|100"}));
+        QCOMPARE(window.rows(), QStringList({"P1| 1234.57", "P3|  100", "P2|   12.5"}));
+    }
+
+    // The price column sorts by value, whichever way round and whatever the
+    // number of places before and after the point: as the scan puts the rows
+    // in, and as the tree sorts them again when the user clicks the header.
+    void priceSortsByValue_data()
+    {
+        QTest::addColumn<QVector<float>>("closes"); // of the symbols S0, S1, ...
+        QTest::addColumn<QStringList>("descending"); // the symbols
+        QTest::newRow("two places and three") << QVector<float>{64.47f, 169.23f} << QStringList{"S1", "S0"};
+        QTest::newRow("one, two and three places")
+            << QVector<float>{9.5f, 100, 40} << QStringList{"S1", "S2", "S0"};
+        QTest::newRow("the same places, more decimals")
+            << QVector<float>{12.25f, 12.5f, 12} << QStringList{"S1", "S0", "S2"};
+        QTest::newRow("the lowest and highest bounds")
+            << QVector<float>{1, 10000, 999.999f} << QStringList{"S1", "S2", "S0"};
+        QTest::newRow("many digits") << QVector<float>{2.34567f, 23.4567f, 2345.67f, 234.567f, 10}
+                                     << QStringList{"S2", "S3", "S1", "S4", "S0"};
+    }
+    void priceSortsByValue()
+    {
+        QFETCH(QVector<float>, closes);
+        QFETCH(QStringList, descending);
+        QStringList symbols;
+        for (int i = 0; i < closes.size(); ++i) {
+            symbols << QStringLiteral("S%1").arg(i);
+            storeCloses(symbols.last(), {closes.at(i)});
+        }
+        Window<Price> window(symbols);
+        window.page->lowerBox()->setValue(1);
+        window.page->upperBox()->setValue(10000);
+        window.page->slotFind();
+        QCOMPARE(window.symbolsFound(), descending);
+        QTreeWidget *tree = window.page->resultTree();
+        tree->sortByColumn(1, Qt::AscendingOrder);
+        QStringList ascending = descending;
+        std::reverse(ascending.begin(), ascending.end());
+        QCOMPARE(window.symbolsFound(), ascending);
+        tree->sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(window.symbolsFound(), descending);
+        // Each row still shows its close in six digits.
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem *item = tree->topLevelItem(i);
+            const int index = symbols.indexOf(item->text(0));
+            QCOMPARE(item->text(1).trimmed(), Price::priceText(closes.at(index)));
+        }
     }
 
     void priceSkipsSymbolsWithoutBars()
@@ -110,7 +156,7 @@ private slots:
         QFile::remove(storedFile(QStringLiteral("S02")));
         Window<Price> window({QStringLiteral("S01"), QStringLiteral("S02")});
         window.page->slotFind();
-        QCOMPARE(window.rows(), QStringList("S01|30"));
+        QCOMPARE(window.rows(), QStringList("S01|   30"));
         QCOMPARE(window.page->progressLabel()->text(), QStringLiteral("Found: 1 of 2"));
         // Bounds the wrong way round let nothing pass.
         window.page->lowerBox()->setValue(50);
