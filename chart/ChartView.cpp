@@ -222,8 +222,10 @@ void ChartView::drawChart(QPainter *painter)
 
     const QFontMetrics metrics(font);
     int x = metrics.horizontalAdvance(caption);
-    for (IndicatorLayer *layer : indicatorLayers()) {
-        if (!layer)
+    // A script's draw() handles events, in which layers may be taken off.
+    const QList<IndicatorLayer *> layers = indicatorLayers();
+    for (IndicatorLayer *layer : layers) {
+        if (!layer || !indicatorLayers().contains(layer))
             continue;
         layOutIndicatorLayer(layer);
         layer->draw(painter);

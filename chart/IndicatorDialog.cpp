@@ -140,6 +140,9 @@ void IndicatorDialog::slotAccept()
 {
     if (!m_pIndicator)
         return;
+    // A script's start() handles events (its debugger may hold it), in
+    // which the view, and this dialog with it, may be closed.
+    const QPointer<IndicatorDialog> self(this);
     guarded("indicator properties", [&] {
         IndicatorLayer *layer = m_pIndicator;
         for (QDoubleSpinBox *field : qAsConst(m_parameterFields))
@@ -147,7 +150,11 @@ void IndicatorDialog::slotAccept()
         for (QVWidgets::ColorWidget *swatch : qAsConst(m_colorSwatches))
             layer->setColor(swatch->objectName(), swatch->color());
         layer->init();
+        if (!self || !m_pIndicator)
+            return;
         layer->start();
+        if (!self || !m_pIndicator)
+            return;
         // An indicator may set a parameter from others as it computes
         // (Impuls takes its MACD periods from its own MACD_ ones): the field
         // then shows the value computed with, not the one typed.
@@ -160,6 +167,8 @@ void IndicatorDialog::slotAccept()
             }
         }
     });
+    if (!self)
+        return;
     // The view shows what was written even when the computation failed.
     emit refresh();
 }

@@ -71,6 +71,11 @@ void IndicatorLayer::start()
 
 void IndicatorLayer::deinit() {}
 
+void IndicatorLayer::discard()
+{
+    delete this;
+}
+
 void IndicatorLayer::calibrate(int first, int count)
 {
     Q_UNUSED(first)

@@ -56,6 +56,13 @@ public:
 
     void drawMarginValues(QPainter *painter) override;
 
+    // Takes the layer off for good, in place of delete: a layer whose
+    // computation is still under way further down the stack (a script that
+    // runs, or that its debugger holds, while the user's action removes
+    // it) ends that computation and is deleted once it has returned. The
+    // caller forgets the layer either way. Here: deleted at once.
+    virtual void discard();
+
     QMap<QString, float> &parameters() { return m_parameters; }
     const QMap<QString, float> &parameters() const { return m_parameters; }
     QMap<QString, Buffer> &buffers() { return m_buffers; }

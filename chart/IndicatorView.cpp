@@ -72,8 +72,10 @@ void IndicatorView::paintEvent(QPaintEvent *event)
 
         const QFontMetrics metrics(common->font());
         int x = 0;
-        for (IndicatorLayer *layer : indicatorLayers()) {
-            if (!layer)
+        // A script's draw() handles events, in which layers may be taken off.
+        const QList<IndicatorLayer *> layers = indicatorLayers();
+        for (IndicatorLayer *layer : layers) {
+            if (!layer || !indicatorLayers().contains(layer))
                 continue;
             layOutIndicatorLayer(layer);
             layer->draw(&painter);

@@ -96,7 +96,7 @@ View::~View()
     m_actionMap.clear();
     for (IndicatorLayer *layer : layers) {
         disconnect(layer, nullptr, this, nullptr);
-        delete layer;
+        layer->discard();
     }
     const QList<DrawObject *> objects = m_drawObjects;
     m_drawObjects.clear();
@@ -104,6 +104,32 @@ View::~View()
         disconnect(object, nullptr, this, nullptr);
         delete object;
     }
+}
+
+View::Busy::Busy(View *view)
+    : m_pView(view)
+{
+    ++m_pView->m_nBusy;
+}
+
+View::Busy::~Busy()
+{
+    if (--m_pView->m_nBusy == 0 && m_pView->m_bDeleteWhenIdle) {
+        m_pView->m_bDeleteWhenIdle = false;
+        m_pView->deleteLater();
+    }
+}
+
+bool View::event(QEvent *event)
+{
+    if (event->type() == QEvent::DeferredDelete) {
+        if (m_nBusy == 0)
+            return QWidget::event(event);
+        m_bDeleteWhenIdle = true;
+        return true;
+    }
+    const Busy busy(this);
+    return QWidget::event(event);
 }
 
 int View::getX(const QDateTime &dateTime) const
@@ -204,13 +230,17 @@ void View::addIndicatorLayer(IndicatorLayer *layer)
 {
     if (!layer)
         return;
+    const Busy busy(this);
     layer->setParent(this);
     if (m_layers.isEmpty() && !isPriceView())
         layer->setMaster(true);
     m_layers.append(layer);
     connect(layer, &QObject::destroyed, this, &View::slotLayerDestroyed);
     layer->init();
-    addIndicatorProperty(layer->name(), layer);
+    // A script's init() handles events: the layer may have been taken off
+    // meanwhile, and then it has no entry.
+    if (m_layers.contains(layer))
+        addIndicatorProperty(layer->name(), layer);
 }
 
 void View::appendIndicatorElements(QDomDocument &document, QDomElement &element) const
@@ -241,8 +271,15 @@ void View::removeIndicatorLayer(IndicatorLayer *layer)
 
 void View::startIndicators()
 {
-    for (IndicatorLayer *layer : qAsConst(m_layers))
-        layer->start();
+    const Busy busy(this);
+    // A layer's start() may handle events (a script held in its debugger
+    // does, for as long as the user likes), in which layers come and go:
+    // each one starts only while it is still the view's.
+    const QList<IndicatorLayer *> layers = m_layers;
+    for (IndicatorLayer *layer : layers) {
+        if (m_layers.contains(layer))
+            layer->start();
+    }
 }
 
 void View::rebuildPropertiesMenu()
@@ -265,7 +302,7 @@ void View::removeIndicatorLayers(const QStringList &names)
     rebuildPropertiesMenu();
     for (IndicatorLayer *layer : qAsConst(removed)) {
         disconnect(layer, nullptr, this, nullptr);
-        delete layer;
+        layer->discard();
     }
     if (!isPriceView() && !m_layers.isEmpty())
         m_layers.first()->setMaster(true);
@@ -539,6 +576,9 @@ void View::dropEvent(QDropEvent *event)
             layer->setCommonData(m_pCommonData);
             layer->setReader(m_reader);
             addIndicatorLayer(created.release());
+            // Its init() may have handled events in which it was taken off.
+            if (!m_layers.contains(layer))
+                return;
             layer->setMaster(false);
             layer->start();
         });
@@ -610,6 +650,10 @@ void View::slotGrid()
 
 void View::slotClose()
 {
+    // The layers go now, not with the view: a script of theirs that runs,
+    // or that its debugger holds, ends here rather than whenever the user
+    // lets it go on, and the view's deletion then waits for no one.
+    removeAllIndicatorLayers();
     hide();
     setParent(nullptr);
     close();

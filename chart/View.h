@@ -162,6 +162,8 @@ public slots:
     void slotRefresh();
 
 protected:
+    // Every event the view handles is one of its frames under way (see Busy).
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -199,6 +201,22 @@ protected:
     IndicatorLayer *addTemplateIndicator(const QDomElement &element);
 
     GridLayer m_gridLayer;
+
+    // A frame of the view under way, for its life. A layer's script handles
+    // events while it runs, and the debugger holds one for as long as the
+    // user likes: a view closed in them (its pane's Close, a template) is
+    // deleted once its last frame under way has returned, not beneath it.
+    class Busy
+    {
+    public:
+        explicit Busy(View *view);
+        ~Busy();
+        Busy(const Busy &) = delete;
+        Busy &operator=(const Busy &) = delete;
+
+    private:
+        View *m_pView;
+    };
 
 private slots:
     void slotLayerDestroyed(QObject *layer);
@@ -240,6 +258,9 @@ private:
     QHash<QString, QStaticText> m_separatorLabels;
     QFont m_separatorLabelFont;
     qreal m_fSeparatorLabelAscent = -1; // none laid out yet
+    // Frames under way (Busy), and a deletion asked for meanwhile.
+    int m_nBusy = 0;
+    bool m_bDeleteWhenIdle = false;
 };
 
 } // namespace QVBexorView

@@ -221,16 +221,25 @@ QList<IndicatorView *> ViewsContainer::indicatorViews() const
     return list;
 }
 
+// A view's scripts handle events while they run (the debugger holds one
+// as long as the user likes), in which panes may be closed and deleted:
+// each view is reached only while it is still the area's.
 void ViewsContainer::repaintViews()
 {
-    for (View *view : views())
-        view->repaint();
+    const QList<View *> all = views();
+    for (View *view : all) {
+        if (views().contains(view))
+            view->repaint();
+    }
 }
 
 void ViewsContainer::startIndicators()
 {
-    for (View *view : views())
-        guarded("starting the indicators", [view] { view->startIndicators(); });
+    const QList<View *> all = views();
+    for (View *view : all) {
+        if (views().contains(view))
+            guarded("starting the indicators", [view] { view->startIndicators(); });
+    }
 }
 
 void ViewsContainer::closeIndicators()

@@ -164,6 +164,21 @@ public:
         startClocks();
     }
 
+    // Marks every evaluation of `engine` aborted, debug-mode ones too, and
+    // stops it when it is the one that runs now; pop() stops the others.
+    void abortEngine(QScriptEngine *engine)
+    {
+        stopClocks();
+        for (Entry &entry : m_entries) {
+            if (entry.engine == engine)
+                entry.aborted = true;
+        }
+        const Entry *running = innermost();
+        if (engine && running && running->engine == engine && engine->isEvaluating())
+            engine->abortEvaluation();
+        startClocks();
+    }
+
     // Whether the evaluation that is the innermost at `depth`, or one that
     // asked for it, has run longer than the limit, or was aborted already;
     // and it still is the innermost, on the clock.
@@ -1009,6 +1024,11 @@ void ScriptRun::resume()
 namespace {
 bool s_bAllAborted = false;
 } // namespace
+
+void ScriptRun::abort(QScriptEngine *engine)
+{
+    Watchdog::instance().abortEngine(engine);
+}
 
 void ScriptRun::abortAll()
 {

@@ -207,6 +207,13 @@ public:
             -1);
     }
 
+    // Ends every evaluation of `engine` under way, debug-mode ones and one
+    // its debugger holds at a statement included: the innermost at once,
+    // one further out as soon as it is the innermost again. Each learns so
+    // from end() (as an evaluation stopped for its time does). For a layer
+    // taken off while its script runs.
+    static void abort(QScriptEngine *engine);
+
     // The program quits: every evaluation under way ends, debug-mode ones
     // and one the debugger holds at a statement included (the innermost at
     // once, each further out as soon as it is the innermost again), and from

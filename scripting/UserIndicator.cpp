@@ -476,7 +476,7 @@ bool UserIndicator::reentrantFromEvent() const
 
 UserIndicator::Outcome UserIndicator::run(const QString &code)
 {
-    if (ScriptRun::allAborted())
+    if (ScriptRun::allAborted() || m_bDiscarded)
         return Outcome::Stopped;
     if (ScriptRun::depth() >= MaxNesting) {
         fail(tr("Script error: ") + tr("scripts call each other too deeply (%1 levels)").arg(MaxNesting));
@@ -489,6 +489,15 @@ UserIndicator::Outcome UserIndicator::run(const QString &code)
     const QScriptValue result = ScriptRun::fenced([&] { return m_pEngine->evaluate(code); }, QScriptValue());
     const ScriptRun::Outcome outcome = ScriptRun::end();
     --m_nRunning;
+
+    // Taken off meanwhile: the run was ended for that, not for a fault of
+    // the script. The layer goes once nothing of the run is left.
+    if (m_bDiscarded) {
+        m_pEngine->clearExceptions();
+        if (m_nRunning == 0)
+            deleteLater();
+        return Outcome::Stopped;
+    }
 
     // Stopped because the program quits, through no fault of the script: the
     // layer is not failed, so that the chart saved on the way out keeps it.
@@ -509,6 +518,37 @@ UserIndicator::Outcome UserIndicator::run(const QString &code)
         return uncaught && !outcome.nativeError.isEmpty() ? Outcome::NativeError : Outcome::ScriptError;
     }
     return Outcome::Done;
+}
+
+void UserIndicator::discard()
+{
+    if (m_nRunning == 0) {
+        delete this;
+        return;
+    }
+    if (m_bDiscarded)
+        return;
+    m_bDiscarded = true;
+    // Whatever goes before the run returns (its view, a closed pane) does
+    // not take the layer along: its engine and debugger are under the run.
+    setParent(nullptr);
+    ScriptRun::abort(m_pEngine);
+    if (m_pDebugger)
+        releaseDebugger();
+}
+
+void UserIndicator::releaseDebugger()
+{
+    m_pDebugger->setAutoShowStandardWindow(false);
+    m_pDebugger->standardWindow()->hide();
+    // The script's end is an exception, at which the debugger would stop
+    // once more: it goes on at every stop, as the user's Continue does.
+    // Continue is enabled exactly while the debugger holds the script
+    // (state() says the opposite in this Qt version).
+    QAction *go = m_pDebugger->action(QScriptEngineDebugger::ContinueAction);
+    connect(m_pDebugger, &QScriptEngineDebugger::evaluationSuspended, go, &QAction::trigger);
+    if (go->isEnabled())
+        go->trigger();
 }
 
 // ---------------------------------------------------------------------------

@@ -125,6 +125,11 @@ public:
     void draw(QPainter *painter) override;
     // The script name with ".bin" for a compressed script, else ".js".
     QString name() const override;
+    // Taken off while its script runs or its debugger holds it: the run
+    // ends, the debugger's window goes, and the layer is deleted once the
+    // run has returned; it runs nothing more meanwhile.
+    void discard() override;
+    bool isDiscarded() const { return m_bDiscarded; }
 
     // Reads the file `fileName` of location() and runs it.
     virtual void setScriptFile(const QString &fileName);
@@ -197,6 +202,9 @@ private:
     // mode); the first step of setScriptCode.
     void setUpEngine();
     void setUpDebugger();
+    // Hides the debugger's window and has the debugger let the script go
+    // whenever it holds it, from now on.
+    void releaseDebugger();
     // The name without its extension ("Ab.c"), the global that stands for
     // the layer.
     QString ownName() const;
@@ -231,6 +239,7 @@ private:
     QString m_strFullName;
 
     int m_nRunning = 0;
+    bool m_bDiscarded = false;
 };
 
 } // namespace QVBexorView

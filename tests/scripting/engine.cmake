@@ -3,6 +3,7 @@ orvanta_add_test(tst_scriptfile SOURCES tst_scriptfile.cpp LIBS orvanta_scriptin
 orvanta_add_test(tst_userindicator SOURCES tst_userindicator.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_scriptpainter SOURCES tst_scriptpainter.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_scriptdebug SOURCES tst_scriptdebug.cpp LIBS orvanta_scripting)
+orvanta_add_test(tst_scriptremoval SOURCES tst_scriptremoval.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_debuggerlanguage SOURCES tst_debuggerlanguage.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_seriesbridge SOURCES tst_seriesbridge.cpp LIBS orvanta_scripting)
 orvanta_add_test(tst_scriptquiet SOURCES tst_scriptquiet.cpp LIBS orvanta_scripting)
