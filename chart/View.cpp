@@ -129,7 +129,17 @@ bool View::event(QEvent *event)
         return true;
     }
     const Busy busy(this);
-    return QWidget::event(event);
+    if (event->type() != QEvent::Paint)
+        return QWidget::event(event);
+    ++m_nPainting;
+    const bool handled = QWidget::event(event);
+    if (--m_nPainting == 0 && m_bCloseWhenPainted) {
+        m_bCloseWhenPainted = false;
+        // Not from here either: the toolkit paints the rest of the window
+        // after this view.
+        QMetaObject::invokeMethod(this, &View::slotClose, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 int View::getX(const QDateTime &dateTime) const
@@ -654,6 +664,13 @@ void View::slotClose()
     // or that its debugger holds, ends here rather than whenever the user
     // lets it go on, and the view's deletion then waits for no one.
     removeAllIndicatorLayers();
+    // Taken out of its window in its own paint (a script's draw() handles
+    // events), the view would leave the toolkit painting a widget that is
+    // no longer there: it goes once the paint has ended.
+    if (m_nPainting > 0) {
+        m_bCloseWhenPainted = true;
+        return;
+    }
     hide();
     setParent(nullptr);
     close();

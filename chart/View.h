@@ -261,6 +261,10 @@ private:
     // Frames under way (Busy), and a deletion asked for meanwhile.
     int m_nBusy = 0;
     bool m_bDeleteWhenIdle = false;
+    // Paints of the view under way, and a close asked for in one, done
+    // once it has ended.
+    int m_nPainting = 0;
+    bool m_bCloseWhenPainted = false;
 };
 
 } // namespace QVBexorView

@@ -130,6 +130,33 @@ private:
     QSet<QAction *> m_watched;
 };
 
+// Tells whether a view of the chart painted inside the paint of one: a
+// picture painted into while another one is open.
+class NestedPaints : public QObject
+{
+public:
+    NestedPaints() { qApp->installEventFilter(this); }
+    ~NestedPaints() override { qApp->removeEventFilter(this); }
+    bool seen() const { return m_bSeen; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || !qobject_cast<View *>(watched))
+            return false;
+        if (m_nDepth > 0)
+            m_bSeen = true;
+        ++m_nDepth;
+        watched->event(event);
+        --m_nDepth;
+        return true;
+    }
+
+private:
+    int m_nDepth = 0;
+    bool m_bSeen = false;
+};
+
 QString predefinedTemplate(const QString &file)
 {
     ChartResources::registerResources();
@@ -181,19 +208,42 @@ void fromAMenu(const std::function<void()> &action)
     menu.exec();
 }
 
-// A script whose start() is held on the series of 150 bars only: by the
-// debugger (a breakpoint of its own), by a box of its own, or by running
-// for a while.
+// Whether `road` takes the layer off, rather than starting it again.
+bool takesOff(const QString &road)
+{
+    return road != QLatin1String("another symbol") && road != QLatin1String("another frame");
+}
+
+// Whether `hold` holds the script in its draw(), which runs inside a
+// paint of its view, rather than in its start().
+bool inDraw(const QString &hold)
+{
+    return hold.endsWith(QLatin1String("draw()"));
+}
+
+// A script whose start(), or draw(), is held on the series of 150 bars
+// only: by the debugger (a breakpoint of its own), by a box of its own, or
+// by running for a while.
 QString heldScript(const QString &hold)
 {
     const QString busy = QStringLiteral("var t = Date.now(); while (Date.now() - t < 1500) {}");
     QString held;
     if (hold == QLatin1String("debugger"))
         held = QStringLiteral("debugger;");
-    else if (hold == QLatin1String("box"))
+    else if (hold.startsWith(QLatin1String("box")))
         held = QStringLiteral("messageBox('Moon asks');");
-    else if (hold == QLatin1String("timer"))
+    else if (hold.startsWith(QLatin1String("timer")))
         held = busy;
+    if (inDraw(hold)) {
+        return QStringLiteral("function init() {}\n"
+                              "function start() { Shared.setBufferData('B', Shared.close()); }\n"
+                              "function draw() {\n"
+                              "    output('started');\n"
+                              "    if (Shared.numberOfQuotes() == 150) { %1 }\n"
+                              "    output('finished');\n"
+                              "}\n")
+            .arg(held);
+    }
     return QStringLiteral("function init() {}\n"
                           "function start() {\n"
                           "    output('started');\n"
@@ -249,7 +299,7 @@ class TestScriptRemoval : public QObject
         bool boxAnswered = false;
         if (hold == QLatin1String("debugger")) {
             m_user.atNextHold(act);
-        } else if (hold == QLatin1String("box")) {
+        } else if (hold.startsWith(QLatin1String("box"))) {
             TestSupport::whenModalShows("QVWidgets::MessageBox", [&](QWidget *box) {
                 act();
                 static_cast<QDialog *>(box)->done(0);
@@ -261,7 +311,7 @@ class TestScriptRemoval : public QObject
         run();
         if (hold == QLatin1String("debugger"))
             QVERIFY(m_user.acted());
-        if (hold == QLatin1String("box"))
+        if (hold.startsWith(QLatin1String("box")))
             QVERIFY(boxAnswered);
     }
 
@@ -311,6 +361,17 @@ private slots:
                 }
                 QTest::addRow("%s, %s, debugger, expert", qPrintable(road), where)
                     << road << QStringLiteral("debugger") << true << inPane;
+                // Held in its draw(), inside a paint of its view: the roads
+                // that take it off must not paint the views inside that
+                // paint, nor pull the layer from under the view's drawing.
+                // (The debugger holds no draw(): a script being debugged
+                // draws none.)
+                if (takesOff(road) && road != QLatin1String("its pane's close button")) {
+                    for (const char *hold : {"box in draw()", "timer in draw()"}) {
+                        QTest::addRow("%s, %s, %s", qPrintable(road), where, hold)
+                            << road << QString::fromLatin1(hold) << false << inPane;
+                    }
+                }
             }
         }
     }
@@ -320,7 +381,7 @@ private slots:
         QFETCH(QString, hold);
         QFETCH(bool, expert);
         QFETCH(bool, inPane);
-        const bool removes = road != QLatin1String("another symbol") && road != QLatin1String("another frame");
+        const bool removes = takesOff(road);
 
         ViewsContainer area;
         area.resize(800, 500);
@@ -368,8 +429,10 @@ private slots:
 
         // The script runs again on the next series, and is held in it.
         m_pane.clear();
+        const NestedPaints nested;
         holdAndAct(hold, act, [&area] { area.slotSetReader(sawtoothBars(150, 30.0f)); });
         QVERIFY(heldWhenActed);
+        QVERIFY(!nested.seen());
         QVERIFY(area.priceUpdatesEnabled());
 
         if (!removes) {
@@ -411,7 +474,9 @@ private slots:
         UserIndicator *again = place(area, code, debug, expert, inPane);
         QVERIFY2(again, qPrintable(m_pane.shown()));
         QVERIFY2(!again->isFailed(), qPrintable(m_pane.shown()));
-        QVERIFY2(m_pane.shown().contains(QLatin1String("finished")), qPrintable(m_pane.shown()));
+        if (inDraw(hold))
+            viewOf(area, again)->update();
+        QTRY_VERIFY2(m_pane.shown().contains(QLatin1String("finished")), qPrintable(m_pane.shown()));
         QCOMPARE(again->buffer(QStringLiteral("B")).data.size(), 170);
     }
 
