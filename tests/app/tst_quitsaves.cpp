@@ -4,6 +4,8 @@
 // before must stay whole, and standard error must say what could not be
 // saved and why.
 
+#include "QuitSession.h"
+
 #include "support/TestMain.h"
 #include "support/TestSupport.h"
 
@@ -82,14 +84,8 @@ private:
     // status 0; `errors` gets its standard error.
     static bool run(const QString &home, const QString &limit, QByteArray *errors)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess session;
-        session.setProcessEnvironment(environment);
+        session.setProcessEnvironment(TestSupport::quitSessionEnvironment(home));
         session.setWorkingDirectory(home);
         const QString command = (limit.isEmpty() ? QString() : limit + QStringLiteral(" && "))
                                 + QStringLiteral("exec \"$0\" idle menu");

@@ -5,6 +5,8 @@
 // at once, goes through no further series, leaves every stored series as it
 // was or brought up to date whole, and starts no more.
 
+#include "QuitSession.h"
+
 #include "support/TestMain.h"
 #include "support/TestSupport.h"
 
@@ -94,14 +96,8 @@ private slots:
         // The browser lists other rows: the run alone asks for these series.
         QVERIFY(TestSupport::writeFile(support + QStringLiteral("lastknown.sym"), "MSFT;AAPL"));
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess session;
-        session.setProcessEnvironment(environment);
+        session.setProcessEnvironment(TestSupport::quitSessionEnvironment(home.path()));
         session.setWorkingDirectory(home.path());
         session.start(QStringLiteral(QUIT_SESSION), {state, road});
         QVERIFY2(session.waitForStarted(), qPrintable(session.errorString()));
@@ -111,11 +107,7 @@ private slots:
         });
         QElapsedTimer clock;
         clock.start();
-        QByteArray said;
-        while (!said.contains("ready\n") && session.state() == QProcess::Running && clock.elapsed() < 60000) {
-            session.waitForReadyRead(500);
-            said += session.readAllStandardOutput();
-        }
+        QByteArray said = TestSupport::readUntilReady(session, 60000);
         QVERIFY2(said.contains("ready\n"),
                  qPrintable(QStringLiteral("not %1 after %2 ms: %3")
                                 .arg(state)

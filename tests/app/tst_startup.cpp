@@ -30,6 +30,8 @@
 #include "widgets/TranslationsManager.h"
 #include "widgets/Updater.h"
 
+#include "QuitSession.h"
+
 #include "support/DialogAnswers.h"
 #include "support/PriceWalk.h"
 #include "support/ReplyServer.h"
@@ -987,15 +989,9 @@ private:
         const QString support = data + QStringLiteral("/Orvanta2/");
         // The browser's list of the last run; a quit stores it sorted.
         QVERIFY(TestSupport::writeFile(support + QStringLiteral("lastknown.sym"), "MSFT;AAPL"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
         QProcess session;
-        session.setProcessEnvironment(environment);
+        session.setProcessEnvironment(TestSupport::quitSessionEnvironment(home.path()));
         session.setWorkingDirectory(home.path());
         session.start(QStringLiteral(QUIT_SESSION), {state, road});
         QVERIFY2(session.waitForStarted(), qPrintable(session.errorString()));
@@ -1005,11 +1001,7 @@ private:
         });
         QElapsedTimer clock;
         clock.start();
-        QByteArray said;
-        while (!said.contains("ready\n") && session.state() == QProcess::Running && clock.elapsed() < 45000) {
-            session.waitForReadyRead(500);
-            said += session.readAllStandardOutput();
-        }
+        const QByteArray said = TestSupport::readUntilReady(session, 45000);
         // A script that the program no longer hands any event to never gets there.
         QVERIFY2(said.contains("ready\n"),
                  qPrintable(QStringLiteral("not %1 after %2 ms: %3")
