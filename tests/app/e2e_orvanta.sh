@@ -77,8 +77,13 @@ quit() {
   cat orvanta.log
   if [[ $status -ne 0 ]]; then echo "orvanta exited with $status after SIGTERM"; exit 1; fi
   # Whatever the program printed is ours, but for the X server's and the
-  # platform plugin's own notices, named here one by one.
-  ours=$(grep -v -E '^(_XSERVTransmkdir: Owner of /tmp/\.X11-unix should be set to root|qt\.qpa\.xcb: X server does not support XInput 2)$' orvanta.log || true)
+  # platform plugin's own notices, named here one by one. The last is the
+  # plugin's race with a server that has no window manager: a window asked
+  # for the focus as it shows (a wait the loopback service ends at once) and
+  # hidden again before the server reported it mapped is given the focus
+  # once the report comes, after the window has gone, and the server
+  # refuses.
+  ours=$(grep -v -E '^(_XSERVTransmkdir: Owner of /tmp/\.X11-unix should be set to root|qt\.qpa\.xcb: X server does not support XInput 2|qt\.qpa\.xcb: QXcbConnection: XCB error: 8 \(BadMatch\), sequence: [0-9]+, resource id: [0-9]+, major code: 42 \(SetInputFocus\), minor code: 0)$' orvanta.log || true)
   if [[ -n "$ours" ]]; then echo "a normal run printed lines of ours:"; echo "$ours"; exit 1; fi
 }
 
