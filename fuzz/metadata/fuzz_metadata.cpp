@@ -30,6 +30,7 @@
 
 #include <QHostAddress>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -126,10 +127,17 @@ bool isFigure(QString value)
     return std::fabs(scaled) <= std::numeric_limits<float>::max();
 }
 
+// Whether a reply's exchange or currency says only that the service does not
+// know it: nothing, "N/A" anywhere, a run of dashes, or a whole field of one
+// of the words services write for it, in any letter case. A word among
+// others ("London/AIM") is a name.
 bool saysNothing(const QString &field)
 {
-    const QString value = field.trimmed();
-    return value.isEmpty() || value == QLatin1String("-") || value.contains(QLatin1String("N/A"));
+    const QString value = field.trimmed().toLower();
+    static const QStringList kWords = {QStringLiteral("n/a"),  QStringLiteral("na"),  QStringLiteral("null"),
+                                       QStringLiteral("none"), QStringLiteral("nil"), QStringLiteral("n.a.")};
+    return field.contains(QLatin1String("N/A")) || kWords.contains(value)
+        || QRegularExpression(QStringLiteral("^-*$")).match(value).hasMatch();
 }
 
 QStringList fields(const MetaData::Record &record)
@@ -247,7 +255,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QStringList expected = parsedFields;
         // The exchange fix-up names the exchange after the symbol's suffix;
         // neither FUZZ nor KEEP has one, so the two agree. An exchange or
-        // currency the reply does not know ("N/A", "-" or nothing) leaves KEEP's.
+        // currency the reply does not know (saysNothing) leaves KEEP's.
         if (saysNothing(expected.at(1)))
             expected[1] = kKept.at(1);
         if (saysNothing(expected.at(MetaData::fieldCount - 2)))
