@@ -630,11 +630,13 @@ bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *r
 
     // A name with nothing after it (every field "N/A" or empty) is what a
     // service short of data or over its quota sends: it would wipe the
-    // exchange, which the history update and the filters go by.
+    // exchange, which the history update and the filters go by. An exchange
+    // with "N/A" anywhere in it says no more: the fix-up below replaces it.
     bool anything = false;
     for (int i = 1; i < fields.size() && !anything; ++i) {
         const QString value = fields.at(i).trimmed();
-        anything = !value.isEmpty() && value != QLatin1String("N/A");
+        anything = !value.isEmpty() && value != QLatin1String("N/A")
+            && !(i == Exchange && value.contains(QLatin1String("N/A")));
     }
     if (!anything)
         return refuse(tr("the quotes service sent a name and no fundamentals"));

@@ -103,6 +103,9 @@ QList<QPair<const char *, QByteArray>> hostileReplies()
         {"a quota message and 19 times N/A",
          "\"Quota exceeded\"," + QByteArray("N/A,").repeated(18) + "N/A\r\n"},
         {"a name and 19 empty fields", "\"Apple Inc.\"" + QByteArray(19, ',') + "\r\n"},
+        // The exchange fix-up makes any exchange with N/A in it N/A.
+        {"a name, an exchange with N/A in it and 18 times N/A",
+         "\"Apple Inc.\",\"N/A (unlisted)\"," + QByteArray("N/A,").repeated(17) + "N/A\r\n"},
         {"a figure too large for a double", huge.join(',') + "\r\n"},
         {"a figure too large for a float", beyondFloat.join(',') + "\r\n"},
     };
