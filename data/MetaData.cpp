@@ -631,12 +631,13 @@ bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *r
     // A name with nothing after it (every field "N/A" or empty) is what a
     // service short of data or over its quota sends: it would wipe the
     // exchange, which the history update and the filters go by. An exchange
-    // with "N/A" anywhere in it says no more: the fix-up below replaces it.
+    // or currency the service writes as unknown in another way (meansUnknown)
+    // says no more; an exchange with "N/A" in it becomes "N/A" below.
     bool anything = false;
     for (int i = 1; i < fields.size() && !anything; ++i) {
         const QString value = fields.at(i).trimmed();
         anything = !value.isEmpty() && value != QLatin1String("N/A")
-            && !(i == Exchange && value.contains(QLatin1String("N/A")));
+            && !((i == Exchange || i == Currency) && meansUnknown(value));
     }
     if (!anything)
         return refuse(tr("the quotes service sent a name and no fundamentals"));

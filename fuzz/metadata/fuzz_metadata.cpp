@@ -5,8 +5,9 @@
 // (setSymbol), and as the refresh of a stored row (updateData).
 //
 // Must hold on any reply: it is either a record or refused. A record has a
-// name with a letter that is not "N/A", something other than "N/A" or
-// nothing after the name, no field with a double quote, a line end or
+// name with a letter that is not "N/A", something after the name other
+// than "N/A" and an exchange or currency the service says it does not know,
+// no field with a double quote, a line end or
 // markup, every figure "N/A" or a number that reads as a finite float (its
 // scale applied), and today's date as its last update; a refused reply
 // leaves the caller's record untouched and says why. On the roads, a
@@ -156,9 +157,13 @@ void checkRecord(const MetaData::Record &record)
     for (const QChar c : name)
         letter = letter || c.isLetter();
     FUZZ_CHECK(letter, QStringLiteral("a name without a letter: ") + name);
+    // The exchange and the currency say something only when known.
     bool something = false;
-    for (int i = 1; i < MetaData::fieldCount - 1; ++i)
-        something = something || record.m_strFields[i].trimmed() != QLatin1String("N/A");
+    for (int i = 1; i < MetaData::fieldCount - 1; ++i) {
+        const QString &field = record.m_strFields[i];
+        const bool known = (i != 1 && i != MetaData::fieldCount - 2) || !saysNothing(field);
+        something = something || (known && field.trimmed() != QLatin1String("N/A"));
+    }
     FUZZ_CHECK(something, QStringLiteral("a record of a name and nothing else: ") + name);
     FUZZ_CHECK(record.m_strSymbol == QLatin1String("FUZZ"), record.m_strSymbol);
     for (int i = 0; i < MetaData::fieldCount - 1; ++i) {

@@ -103,9 +103,14 @@ QList<QPair<const char *, QByteArray>> hostileReplies()
         {"a quota message and 19 times N/A",
          "\"Quota exceeded\"," + QByteArray("N/A,").repeated(18) + "N/A\r\n"},
         {"a name and 19 empty fields", "\"Apple Inc.\"" + QByteArray(19, ',') + "\r\n"},
+        // An exchange or currency that says the service does not know it.
         // The exchange fix-up makes any exchange with N/A in it N/A.
         {"a name, an exchange with N/A in it and 18 times N/A",
          "\"Apple Inc.\",\"N/A (unlisted)\"," + QByteArray("N/A,").repeated(17) + "N/A\r\n"},
+        {"a name, exchange none, 17 times N/A and currency null",
+         "\"Apple Inc.\",\"none\"," + QByteArray("N/A,").repeated(17) + "null\r\n"},
+        {"a name, exchange --, 17 empty fields and currency n/a",
+         "\"Apple Inc.\",\"--\"" + QByteArray(18, ',') + "\"n/a\"\r\n"},
         {"a figure too large for a double", huge.join(',') + "\r\n"},
         {"a figure too large for a float", beyondFloat.join(',') + "\r\n"},
     };
