@@ -135,8 +135,9 @@ bool isFigure(QString value)
 bool saysNothing(const QString &field)
 {
     const QString value = field.trimmed().toLower();
-    static const QStringList kWords = {QStringLiteral("n/a"),  QStringLiteral("na"),  QStringLiteral("null"),
-                                       QStringLiteral("none"), QStringLiteral("nil"), QStringLiteral("n.a.")};
+    static const QStringList kWords = {QStringLiteral("n/a"),  QStringLiteral("na"),
+                                       QStringLiteral("null"), QStringLiteral("none"),
+                                       QStringLiteral("nil"),  QStringLiteral("n.a.")};
     return field.contains(QLatin1String("N/A")) || kWords.contains(value)
         || QRegularExpression(QStringLiteral("^-*$")).match(value).hasMatch();
 }
