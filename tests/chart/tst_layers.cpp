@@ -37,6 +37,15 @@ std::unique_ptr<StubMA> templateIndicator()
     return indicator;
 }
 
+// The layer whose value scale a test reads: the price view's chart layer,
+// or a pane's indicator layer.
+std::unique_ptr<Layer> scaleLayer(bool price)
+{
+    if (price)
+        return std::make_unique<ChartLayer>();
+    return std::make_unique<IndicatorLayer>();
+}
+
 QDomElement parse(const QString &xml)
 {
     QDomDocument document;
@@ -251,11 +260,7 @@ void numbersStandOnTheirLines()
     QFETCH(bool, zeroBadge);
     QFETCH(bool, complete);
     CommonData common;
-    std::unique_ptr<Layer> layer;
-    if (price)
-        layer = std::make_unique<ChartLayer>();
-    else
-        layer = std::make_unique<IndicatorLayer>();
+    const std::unique_ptr<Layer> layer = scaleLayer(price);
     QStringList faults;
     for (int height : qAsConst(heights)) {
         int drawn = 0;
@@ -809,11 +814,7 @@ private slots:
         QFETCH(float, max);
         QFETCH(int, height);
         CommonData common;
-        std::unique_ptr<Layer> layer;
-        if (price)
-            layer = std::make_unique<ChartLayer>();
-        else
-            layer = std::make_unique<IndicatorLayer>();
+        const std::unique_ptr<Layer> layer = scaleLayer(price);
         if (std::isnan(min)) {
             min = value - std::abs(value) - 1.0f;
             max = value + std::abs(value) + 1.0f;
@@ -1077,11 +1078,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, decimals);
         CommonData common;
-        std::unique_ptr<Layer> layer;
-        if (price)
-            layer = std::make_unique<ChartLayer>();
-        else
-            layer = std::make_unique<IndicatorLayer>();
+        const std::unique_ptr<Layer> layer = scaleLayer(price);
         setUpScale(*layer, common, min, max, height);
         RecordingDevice device(QSize(145, height));
         drawMarginOn(*layer, device);

@@ -69,6 +69,22 @@ QByteArray lastTemplate()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The script `file` in the library made into a layer and, unless it
+// failed as it was read, run over 40 bars; null where it is no script.
+std::unique_ptr<IndicatorLayer> runOverBars(const QString &file)
+{
+    std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+    auto *layer = qobject_cast<UserIndicator *>(made.get());
+    if (!layer)
+        return nullptr;
+    layer->setReader(sawtoothBars(40));
+    if (!layer->isFailed()) {
+        layer->init();
+        layer->start();
+    }
+    return made;
+}
+
 const QByteArray broken = "function init() {}\nfunction start() { Shared.setBufferData('B', Shared.close() }\n";
 const QByteArray mended = "function init() {}\nfunction start() { Shared.setBufferData('B', Shared.close()); }\n";
 
@@ -216,14 +232,9 @@ private slots:
         QCOMPARE(rows.first()->toolTip(0).contains(QLatin1String("Latin letters")), marked);
         QCOMPARE(rows.first()->toolTip(1), rows.first()->toolTip(0));
 
-        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+        const std::unique_ptr<IndicatorLayer> made = runOverBars(file);
         auto *layer = qobject_cast<UserIndicator *>(made.get());
         QVERIFY(layer);
-        layer->setReader(sawtoothBars(40));
-        if (!layer->isFailed()) {
-            layer->init();
-            layer->start();
-        }
         QVERIFY(QFile::remove(folder.filePath(file)));
         if (failure.isEmpty()) {
             QVERIFY2(!layer->isFailed(), qPrintable(m_pane.shown()));
@@ -292,14 +303,9 @@ private slots:
             QVERIFY2(rows.first()->toolTip(0).contains(mark), qPrintable(rows.first()->toolTip(0)));
         QCOMPARE(rows.first()->toolTip(1), rows.first()->toolTip(0));
 
-        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+        const std::unique_ptr<IndicatorLayer> made = runOverBars(file);
         auto *layer = qobject_cast<UserIndicator *>(made.get());
         QVERIFY(layer);
-        layer->setReader(sawtoothBars(40));
-        if (!layer->isFailed()) {
-            layer->init();
-            layer->start();
-        }
         if (failure.isEmpty()) {
             QVERIFY2(!layer->isFailed(), qPrintable(m_pane.shown()));
             QCOMPARE(layer->buffers().first().data, layer->close());
@@ -388,13 +394,9 @@ private slots:
         }
         IndicatorFactory::availableIndicators();
 
-        std::unique_ptr<IndicatorLayer> made(IndicatorFactory::create(file));
+        const std::unique_ptr<IndicatorLayer> made = runOverBars(file);
         auto *layer = qobject_cast<UserIndicator *>(made.get());
         QVERIFY(layer);
-        const QVBexorData::ReaderH bars = sawtoothBars(40);
-        layer->setReader(bars);
-        layer->init();
-        layer->start();
         QVERIFY2(!layer->isFailed(), qPrintable(m_pane.shown()));
         QVERIFY2(layer->label().endsWith(QLatin1String(" (75)")), qPrintable(layer->label()));
         QCOMPARE(layer->buffers().size(), 1);
