@@ -405,12 +405,12 @@ QStringList textsInOneForm(const QVector<double> &values, int decimals, const QF
     QStringList texts;
     const auto all = [&](const std::function<QString(double)> &form) {
         texts.clear();
-        bool fit = true;
         for (double value : values) {
             texts << form(value);
-            fit = fit && fits(texts.last());
+            if (!fits(texts.last()))
+                return false;
         }
-        return fit;
+        return true;
     };
     // Each number as a whole one, with as many of the decimals as all of
     // them fit.
@@ -440,7 +440,10 @@ QStringList textsInOneForm(const QVector<double> &values, int decimals, const QF
         if (all([&](double value) { return exponentText(value, places); }))
             return texts;
     }
-    all([](double value) { return exponentText(value, 0); });
+    // None of them fits: the shortest form, every number all the same.
+    texts.clear();
+    for (double value : values)
+        texts << exponentText(value, 0);
     return texts;
 }
 
@@ -461,11 +464,28 @@ QString exponentTextTo(double value, int place, bool brief)
     return exponentText(rounded, qMax(0, exponent - place), brief);
 }
 
-// The texts of the numbers of a scale whose lines stand `spacing` apart
-// (nothing apart on a flat scale), as Layer::scaleTextsApart describes them.
-QStringList textsApart(const QVector<double> &values, double spacing, bool flat, int decimals,
-                       const QFontMetrics &metrics, int room)
+// The texts of the numbers `values` of a scale whose lines stand `spacing`
+// apart (0 on a flat scale), which must read apart:
+// `decimals` decimals where they tell every number from the next, else
+// the fewest more that do and are no coarser than the numbers' spacing,
+// as scaleTexts fits them; too fine for decimals in the margin, exponent
+// form. Each number reads within a tenth of the spacing of its value,
+// with more places as far as the margin holds them, or in exponent form
+// where that stands them nearer than the decimals the margin holds; a
+// place the margin holds only with the exponents written short
+// ("-1.65e-6", "2.55e19") is taken so, by every number alike. In
+// exponent form, numbers a cent or more apart also read within half a
+// percent of the largest. Where no one form the margin holds writes
+// every number so, the form that stands the most of them within a tenth
+// of the spacing writes those (exponent forms to one place too: "1.145e-6"
+// beside "-2.93e-7"), and the others are left out (an empty text), the
+// top number too: a number further off would name another line's value,
+// or one beyond the scale. A flat scale reads as its one value on every
+// number, with the fewest decimals that keep it.
+QStringList textsApart(const QVector<double> &values, double spacing, int decimals, const QFontMetrics &metrics,
+                       int room)
 {
+    const bool flat = spacing == 0.0;
     decimals = qMax(0, decimals);
     double largest = 0.0;
     for (double value : values)
@@ -642,8 +662,7 @@ QStringList textsApart(const QVector<double> &values, double spacing, bool flat,
         // To the same place, finest first: from a tenth of the spacing or
         // below to the largest number's own first digit.
         const int coarsest = largest > 0.0 ? int(std::floor(std::log10(largest))) : 0;
-        const int finest =
-            spacing > 0.0 ? qMax(int(std::floor(std::log10(spacing))) - 1, coarsest - 20) : coarsest - kMostDecimals;
+        const int finest = qMax(int(std::floor(std::log10(spacing))) - 1, coarsest - 20);
         for (bool shortened : {false, true}) {
             for (int digits = 0; digits <= kMostDecimals; ++digits)
                 consider([&](double value) { return exponentText(value, digits, shortened); });
@@ -702,20 +721,6 @@ QStringList Layer::scaleTexts(const QVector<float> &values, int decimals, const 
     return textsInOneForm(exact, decimals, metrics, room);
 }
 
-QStringList Layer::scaleTextsApart(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
-                                   int room)
-{
-    QVector<double> exact;
-    double spacing = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < values.size(); ++i) {
-        exact << double(values.at(i));
-        if (i > 0)
-            spacing = qMin(spacing, std::abs(exact.at(i) - exact.at(i - 1)));
-    }
-    const bool flat = !values.isEmpty() && values.first() == values.last();
-    return textsApart(exact, flat ? 0.0 : spacing, flat, decimals, metrics, room);
-}
-
 QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
 {
     const int H = m_nHeight;
@@ -757,8 +762,8 @@ QStringList Layer::scaleNumbers(int decimals, const QFontMetrics &metrics) const
         at << i;
     }
     const int room = m_nRightMarginWidth - 3;
-    const QStringList written = textsApart(shown, m_fMax == m_fMin ? 0.0 : std::abs(step), m_fMax == m_fMin,
-                                           decimals, metrics, room);
+    const QStringList written =
+        textsApart(shown, m_fMax == m_fMin ? 0.0 : std::abs(step), decimals, metrics, room);
     QStringList texts;
     for (int i = 0; i < lines.size(); ++i)
         texts << QString();
@@ -787,11 +792,10 @@ void Layer::drawScaleNumbers(QPainter *painter, int decimals)
     const int left = m_nWidth - m_nRightMarginWidth;
     m_nMarginDecimals = decimals;
 
-    // The numbers under the badges of this paint are left out
-    // (scaleNumbers); none is written over one.
-    const QVector<QPair<int, int>> badges = badgeRows(scale(H), H, m_marginBadges);
+    // A number under a badge of this paint is empty (scaleNumbers): none
+    // is written over one.
     const auto write = [&](int baseline, const QString &text) {
-        if (!text.isEmpty() && !underBadge(badges, baseline, metrics))
+        if (!text.isEmpty())
             painter->drawText(QPoint(left + 3, baseline), text);
     };
 

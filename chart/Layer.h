@@ -103,33 +103,13 @@ public:
     // decimals all keep.
     static QStringList scaleTexts(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
                                   int room);
-    // The texts of a scale whose neighbouring numbers must read apart:
-    // `decimals` decimals where they tell every number from the next, else
-    // the fewest more that do and are no coarser than the numbers' spacing,
-    // as scaleTexts fits them; too fine for decimals in the margin, exponent
-    // form. Each number reads within a tenth of the spacing of its value,
-    // with more places as far as the margin holds them, or in exponent form
-    // where that stands them nearer than the decimals the margin holds; a
-    // place the margin holds only with the exponents written short
-    // ("-1.65e-6", "2.55e19") is taken so, by every number alike. In
-    // exponent form, numbers a cent or more apart also read within half a
-    // percent of the largest. Where no one form the margin holds writes
-    // every number so, the form that stands the most of them within a tenth
-    // of the spacing writes those (exponent forms to one place too: "1.145e-6"
-    // beside "-2.93e-7"), and the others are left out (an empty text), the
-    // top number too: a number further off would name another line's value,
-    // or one beyond the scale. A flat scale reads as its one value on every
-    // number, with the fewest decimals that keep it.
-    static QStringList scaleTextsApart(const QVector<float> &values, int decimals, const QFontMetrics &metrics,
-                                       int room);
     // The scale numbers drawScaleNumbers writes, from min upward and max
     // last, as texts in `metrics` that fit the right margin: with at least
     // `decimals` decimals, or as many as their spacing asks for
     // (decimalsForStep) when `decimals` is negative, and more where
-    // neighbours would read the same or stand too far from their lines
-    // (scaleTextsApart). A line less than a pixel row from 0 reads 0. A
-    // number under a badge (setMarginBadges) is left out, and its text
-    // shapes none of the others.
+    // neighbours would read the same or stand too far from their lines. A
+    // line less than a pixel row from 0 reads 0. A number under a badge
+    // (setMarginBadges) is left out, and its text shapes none of the others.
     QStringList scaleNumbers(int decimals, const QFontMetrics &metrics) const;
     // The decimals that tell apart scale numbers `step` apart: none from ten
     // up, one from one up, one more per power of ten below, at most six.
