@@ -129,7 +129,6 @@ public:
     // ends, the debugger's window goes, and the layer is deleted once the
     // run has returned; it runs nothing more meanwhile.
     void discard() override;
-    bool isDiscarded() const { return m_bDiscarded; }
 
     // Reads the file `fileName` of location() and runs it.
     virtual void setScriptFile(const QString &fileName);

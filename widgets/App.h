@@ -224,8 +224,6 @@ private:
     int m_nReminderDelay = 4000;
     ReminderKind m_eReminderKind = TellReminder;
     QPointer<HelpDialog> m_pHelpDialog;
-    // The slides the introduction dialog was built with.
-    QStringList m_listHelpDialogSlides;
     QStringList m_listIntroductionSlides;
     QString m_strAppId;
     QString m_strFaceBookShareLink;

@@ -10,6 +10,7 @@
 
 #include "data/Informator.h"
 
+#include <QButtonGroup>
 #include <QFile>
 #include <QSysInfo>
 #include <QTimer>
@@ -275,14 +276,14 @@ void App::slotHelp()
     // window that was active, which destroys it. One built before any were
     // set (opened early in start-up) would stay blank for the whole run: it
     // is built again once there are slides.
-    if (m_pHelpDialog && m_listHelpDialogSlides.isEmpty() && !m_listIntroductionSlides.isEmpty()) {
+    if (m_pHelpDialog && m_pHelpDialog->viewArea()->buttonGroup()->buttons().isEmpty()
+        && !m_listIntroductionSlides.isEmpty()) {
         if (m_pHelpDialog->isVisible())
             return;
         delete m_pHelpDialog;
     }
     if (!m_pHelpDialog) {
         m_pHelpDialog = new HelpDialog(QApplication::activeWindow());
-        m_listHelpDialogSlides = m_listIntroductionSlides;
         for (const QString &slide : qAsConst(m_listIntroductionSlides))
             m_pHelpDialog->addSlide(slide);
     }

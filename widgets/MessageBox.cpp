@@ -139,7 +139,8 @@ QString breakLongWords(const QString &text, bool rich, const QFontMetrics &metri
             return isBlank(piece);
         const QString tag = text.mid(piece.start + 1, piece.end - piece.start - 2).trimmed();
         const QString name = tag.startsWith(QLatin1Char('/')) ? tag.mid(1) : tag;
-        return endsWord(name.section(QRegularExpression(QStringLiteral("[\\s/]")), 0, 0));
+        static const QRegularExpression nameEnd(QStringLiteral("[\\s/]"));
+        return endsWord(name.section(nameEnd, 0, 0));
     };
     // The widths summed up piece by piece: a word measured whole is as
     // wide or, kerned, a little narrower.
@@ -279,8 +280,9 @@ void MessageBox::fitTextToScreen(QLayout *row)
         m_pText->setWordWrap(true);
         const int narrowest = std::max(std::min(measure, limit.width() - bar), 1);
         if (m_pText->minimumSizeHint().width() > narrowest) {
-            const bool rich = m_pText->textFormat() == Qt::RichText
-                              || (m_pText->textFormat() == Qt::AutoText && Qt::mightBeRichText(m_strText));
+            // The label keeps its automatic format: rich where the text
+            // looks so.
+            const bool rich = Qt::mightBeRichText(m_strText);
             // Rich text may set a word in bold, the widest of its styles.
             QFont font = m_pText->font();
             font.setBold(font.bold() || rich);
