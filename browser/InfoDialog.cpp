@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -220,8 +221,9 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent, InfoWait *shownWa
         // A record that could be neither read nor fetched is forgotten by
         // MetaData: then no record is current, and the fields below are
         // empty.
+        const bool download = QVBexorData::MetaData::needsDownload(symbol);
         std::unique_ptr<InfoWait> ownWait;
-        if (!shownWait && QVBexorData::MetaData::needsDownload(symbol)) {
+        if (!shownWait && download) {
             ownWait.reset(new InfoWait(symbol));
             ownWait->show();
             ownWait->activateWindow();
@@ -233,7 +235,7 @@ InfoDialog::InfoDialog(const QString &symbol, QWidget *parent, InfoWait *shownWa
         m_bStopped = stopped();
         if (!m_bStopped) {
             InfoWait *shown = shownWait ? wait.data() : ownWait.get();
-            if (shown && QVBexorData::MetaData::needsDownload(symbol))
+            if (shown && download)
                 shown->beginFetch();
             const bool current = metaData.makeCurrent(symbol);
             m_bStopped = stopped();

@@ -31,7 +31,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 
@@ -67,8 +66,6 @@ public:
     void endFetch();
 
     bool isStopped() const { return m_bStopped; }
-    QPushButton *stopButton() const { return m_pStop; }
-    QLabel *text() const { return m_pText; }
 
     // Closing the window ends the wait as Stop does, and lets it close: a
     // Quit that closes every window goes on past it.
