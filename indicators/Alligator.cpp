@@ -7,15 +7,20 @@
 
 namespace QVBexorView {
 
+void Alligator::declareLines(IndicatorLayer &layer)
+{
+    BuiltinIndicator::addPeriod(layer, QStringLiteral("Jaws Period"), 13);
+    BuiltinIndicator::addPeriod(layer, QStringLiteral("Teeth Period"), 8);
+    BuiltinIndicator::addPeriod(layer, QStringLiteral("Lips Period"), 5);
+    BuiltinIndicator::addShift(layer, QStringLiteral("Jaws Shift"), 8);
+    BuiltinIndicator::addShift(layer, QStringLiteral("Teeth Shift"), 5);
+    BuiltinIndicator::addShift(layer, QStringLiteral("Lips Shift"), 3);
+}
+
 Alligator::Alligator(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addPeriod(*this, QStringLiteral("Jaws Period"), 13);
-    BuiltinIndicator::addPeriod(*this, QStringLiteral("Teeth Period"), 8);
-    BuiltinIndicator::addPeriod(*this, QStringLiteral("Lips Period"), 5);
-    BuiltinIndicator::addShift(*this, QStringLiteral("Jaws Shift"), 8);
-    BuiltinIndicator::addShift(*this, QStringLiteral("Teeth Shift"), 5);
-    BuiltinIndicator::addShift(*this, QStringLiteral("Lips Shift"), 3);
+    declareLines(*this);
     buffer(QStringLiteral("Jaws")).color = Qt::blue;
     buffer(QStringLiteral("Teeth")).color = Qt::red;
     buffer(QStringLiteral("Lips")).color = Qt::green;

@@ -14,6 +14,11 @@ class Alligator : public IndicatorLayer
 public:
     explicit Alligator(QObject *parent = nullptr);
 
+    // Declares the periods and shifts of the three lines on `layer`, with
+    // their defaults: the Alligator's own, and the Gator's, which computes
+    // an Alligator with them.
+    static void declareLines(IndicatorLayer &layer);
+
     using IndicatorLayer::draw;
     void draw(QPainter *painter) override;
 

@@ -19,12 +19,7 @@ const char *const kParameters[] = {"Jaws Period", "Teeth Period", "Lips Period",
 Gator::Gator(QObject *parent)
     : IndicatorLayer(parent)
 {
-    BuiltinIndicator::addPeriod(*this, QStringLiteral("Jaws Period"), 13);
-    BuiltinIndicator::addPeriod(*this, QStringLiteral("Teeth Period"), 8);
-    BuiltinIndicator::addPeriod(*this, QStringLiteral("Lips Period"), 5);
-    BuiltinIndicator::addShift(*this, QStringLiteral("Jaws Shift"), 8);
-    BuiltinIndicator::addShift(*this, QStringLiteral("Teeth Shift"), 5);
-    BuiltinIndicator::addShift(*this, QStringLiteral("Lips Shift"), 3);
+    Alligator::declareLines(*this);
     Buffer &jawsTeeth = buffer(QStringLiteral("JawsTeeth"));
     jawsTeeth.color = Qt::blue;
     jawsTeeth.drawStyle = Buffer::Histogram;
