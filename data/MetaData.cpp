@@ -628,17 +628,13 @@ bool MetaData::parseReply(const QString &symbol, const QString &reply, Record *r
         return refuse(tr("the quotes service sent fewer than 20 fields"));
     fields.erase(fields.begin() + (fieldCount - 1), fields.end());
 
-    // A name with nothing after it (every field "N/A" or empty) is what a
-    // service short of data or over its quota sends: it would wipe the
-    // exchange, which the history update and the filters go by. An exchange
-    // or currency the service writes as unknown in another way (meansUnknown)
-    // says no more; an exchange with "N/A" in it becomes "N/A" below.
+    // A name with nothing after it (every field "N/A", empty, or unknown as
+    // the service writes it otherwise: meansUnknown) is what a service short
+    // of data or over its quota sends: it would wipe the exchange, which the
+    // history update and the filters go by.
     bool anything = false;
-    for (int i = 1; i < fields.size() && !anything; ++i) {
-        const QString value = fields.at(i).trimmed();
-        anything = !value.isEmpty() && value != QLatin1String("N/A")
-            && !((i == Exchange || i == Currency) && meansUnknown(value));
-    }
+    for (int i = 1; i < fields.size() && !anything; ++i)
+        anything = !meansUnknown(fields.at(i));
     if (!anything)
         return refuse(tr("the quotes service sent a name and no fundamentals"));
     for (int i = 0; i < fields.size(); ++i) {

@@ -5,9 +5,9 @@
 // (setSymbol), and as the refresh of a stored row (updateData).
 //
 // Must hold on any reply: it is either a record or refused. A record has a
-// name with a letter that is not "N/A", something after the name other
-// than "N/A" and an exchange or currency the service says it does not know,
-// no field with a double quote, a line end or
+// name with a letter that is not "N/A", a field after the name that does
+// not say the service does not know it (saysNothing), no field with a
+// double quote, a line end or
 // markup, every figure "N/A" or a number that reads as a finite float (its
 // scale applied), and today's date as its last update; a refused reply
 // leaves the caller's record untouched and says why. On the roads, a
@@ -128,10 +128,10 @@ bool isFigure(QString value)
     return std::fabs(scaled) <= std::numeric_limits<float>::max();
 }
 
-// Whether a reply's exchange or currency says only that the service does not
-// know it: nothing, "N/A" anywhere, a run of dashes, or a whole field of one
-// of the words services write for it, in any letter case. A word among
-// others ("London/AIM") is a name.
+// Whether a field of a reply says only that the service does not know it:
+// nothing, "N/A" anywhere, a run of dashes, or a whole field of one of the
+// words services write for it, in any letter case. A word among others
+// ("London/AIM") is a name.
 bool saysNothing(const QString &field)
 {
     const QString value = field.trimmed().toLower();
@@ -158,13 +158,9 @@ void checkRecord(const MetaData::Record &record)
     for (const QChar c : name)
         letter = letter || c.isLetter();
     FUZZ_CHECK(letter, QStringLiteral("a name without a letter: ") + name);
-    // The exchange and the currency say something only when known.
     bool something = false;
-    for (int i = 1; i < MetaData::fieldCount - 1; ++i) {
-        const QString &field = record.m_strFields[i];
-        const bool known = (i != 1 && i != MetaData::fieldCount - 2) || !saysNothing(field);
-        something = something || (known && field.trimmed() != QLatin1String("N/A"));
-    }
+    for (int i = 1; i < MetaData::fieldCount - 1; ++i)
+        something = something || !saysNothing(record.m_strFields[i]);
     FUZZ_CHECK(something, QStringLiteral("a record of a name and nothing else: ") + name);
     FUZZ_CHECK(record.m_strSymbol == QLatin1String("FUZZ"), record.m_strSymbol);
     for (int i = 0; i < MetaData::fieldCount - 1; ++i) {

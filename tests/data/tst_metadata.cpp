@@ -111,6 +111,8 @@ QList<QPair<const char *, QByteArray>> hostileReplies()
          "\"Apple Inc.\",\"none\"," + QByteArray("N/A,").repeated(17) + "null\r\n"},
         {"a name, exchange --, 17 empty fields and currency n/a",
          "\"Apple Inc.\",\"--\"" + QByteArray(18, ',') + "\"n/a\"\r\n"},
+        {"a name, dividend dates - and none, every other field N/A",
+         "\"Apple Inc.\"," + QByteArray("N/A,").repeated(14) + "\"-\",\"none\",N/A,N/A,N/A\r\n"},
         {"a figure too large for a double", huge.join(',') + "\r\n"},
         {"a figure too large for a float", beyondFloat.join(',') + "\r\n"},
     };
