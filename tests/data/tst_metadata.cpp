@@ -23,6 +23,7 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTcpSocket>
+#include <QTimer>
 
 using QVBexorData::Informator;
 using QVBexorData::MetaData;
@@ -507,8 +508,11 @@ private slots:
         TestSupport::ReplyServer fake([&](QTcpSocket *socket, const QByteArray &) {
             ++requests;
             socket->write(answer);
+            // Closed at once, the connection could end before the client's
+            // network thread has seen its request written; it then sends the
+            // request again by itself, and the count would be off by one.
             if (!hold)
-                socket->disconnectFromHost();
+                QTimer::singleShot(100, socket, [socket] { socket->disconnectFromHost(); });
         });
         VTools::SettingsStore::setValue("QuotesServiceUrl", fake.baseUrl());
         VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 1);
