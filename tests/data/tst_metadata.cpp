@@ -507,12 +507,15 @@ private slots:
         int requests = 0;
         TestSupport::ReplyServer fake([&](QTcpSocket *socket, const QByteArray &) {
             ++requests;
-            socket->write(answer);
-            // Closed at once, the connection could end before the client's
-            // network thread has seen its request written; it then sends the
-            // request again by itself, and the count would be off by one.
-            if (!hold)
-                QTimer::singleShot(100, socket, [socket] { socket->disconnectFromHost(); });
+            // Answered at once, the answer could arrive before the client's
+            // network thread has seen its request written: it then leaves
+            // the answer unread, takes the close for a lost connection and
+            // sends the request again by itself, and the count is off by one.
+            QTimer::singleShot(100, socket, [socket, answer, hold] {
+                socket->write(answer);
+                if (!hold)
+                    socket->disconnectFromHost();
+            });
         });
         VTools::SettingsStore::setValue("QuotesServiceUrl", fake.baseUrl());
         VTools::SettingsStore::setValue("NetworkTimeoutSeconds", 1);
