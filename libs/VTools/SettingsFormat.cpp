@@ -5,9 +5,16 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
+#include <QDataStream>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QResource>
+#include <QSet>
+#include <QVector>
+#include <QtEndian>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -36,25 +43,476 @@ bool failWrite(const QString &why)
     return false;
 }
 
+// Reads the INI text behind the descriptor `fd` with the toolkit's reader.
+// The toolkit keeps what it read by name and trusts it while the size and
+// time stay, so each read takes a number the reads before it did not use
+// lately: a file of the same size and time read earlier under that name is
+// never taken for this one.
+QSettings::SettingsMap readAll(const QSettings &ini)
+{
+    QSettings::SettingsMap map;
+    const QStringList keys = ini.allKeys();
+    for (const QString &key : keys)
+        map.insert(key, ini.value(key));
+    return map;
+}
+
+// Reads `text` with the toolkit's INI reader from memory, as the one file of
+// a resource tree made for the read, so that reading writes nothing: it must
+// work where writing does not, on a full disk or under a file-size limit.
+QSettings::SettingsMap readIniText(const QByteArray &text)
+{
+    static int turn = 0;
+    const QString name = QStringLiteral("settings-%1.ini").arg(++turn);
+    const QString root = QStringLiteral("/orvanta-settings");
+    const auto put32 = [](QByteArray &bytes, quint32 value) {
+        char big[4];
+        qToBigEndian(value, big);
+        bytes.append(big, 4);
+    };
+    const auto put16 = [](QByteArray &bytes, quint16 value) {
+        char big[2];
+        qToBigEndian(value, big);
+        bytes.append(big, 2);
+    };
+    // The names: the root's, then the file's, each its length, hash and
+    // UTF-16 letters.
+    QByteArray names;
+    put16(names, 0);
+    put32(names, qt_hash(QStringView()));
+    const int fileName = names.size();
+    put16(names, quint16(name.size()));
+    put32(names, qt_hash(name));
+    for (const QChar letter : name)
+        put16(names, letter.unicode());
+    // The tree, version 1: the root folder with its one child, node 1, then
+    // the file, for any country, in the C language, at data offset 0.
+    QByteArray tree;
+    put32(tree, 0);
+    put16(tree, 2);
+    put32(tree, 1);
+    put32(tree, 1);
+    put32(tree, quint32(fileName));
+    put16(tree, 0);
+    put16(tree, 0);
+    put16(tree, 1);
+    put32(tree, 0);
+    QByteArray data;
+    put32(data, quint32(text.size()));
+    data += text;
+    const int header = 20;
+    QByteArray rcc("qres");
+    put32(rcc, 1);
+    put32(rcc, header);
+    put32(rcc, header + tree.size());
+    put32(rcc, header + tree.size() + data.size());
+    rcc += tree + data + names;
+
+    const auto *bytes = reinterpret_cast<const uchar *>(rcc.constData());
+    if (!QResource::registerResource(bytes, root))
+        return {};
+    QSettings::SettingsMap map;
+    {
+        const QSettings ini(QLatin1Char(':') + root + QLatin1Char('/') + name, QSettings::IniFormat);
+        map = readAll(ini);
+    }
+    QResource::unregisterResource(bytes, root);
+    return map;
+}
+
+// A value the INI reader finds written "@Variant(...)" or "@DateTime(...)"
+// it decodes from the toolkit's binary stream form, where a list states its
+// length first and the decoder makes room for that many elements before it
+// reads one: four damaged bytes ask for gigabytes and end the program at
+// start. Such values are taken apart here instead, by readValue(), which
+// makes room only for what the bytes left can hold, knows the plain types,
+// strings, byte arrays, dates, geometry and the lists and maps of them, and
+// refuses anything else. A value it refuses stays the text it was written
+// as, so nothing of the file is lost.
+const int DeepestValue = 32;
+
+bool readValue(QDataStream &in, QVariant *value, int depth);
+
+// Whether `count` elements of at least `smallest` bytes each fit in what is
+// left of the stream.
+bool fits(QDataStream &in, quint32 count, qint64 smallest)
+{
+    return count * smallest <= in.device()->bytesAvailable();
+}
+
+bool isPlainType(int type)
+{
+    switch (type) {
+    case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
+    case QMetaType::ULongLong: case QMetaType::Double: case QMetaType::Float: case QMetaType::Long:
+    case QMetaType::ULong: case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char:
+    case QMetaType::SChar: case QMetaType::UChar: case QMetaType::QChar: case QMetaType::QString:
+    case QMetaType::QByteArray: case QMetaType::QDate: case QMetaType::QTime: case QMetaType::QDateTime:
+    case QMetaType::QUrl: case QMetaType::QUuid: case QMetaType::QRect: case QMetaType::QRectF:
+    case QMetaType::QSize: case QMetaType::QSizeF: case QMetaType::QLine: case QMetaType::QLineF:
+    case QMetaType::QPoint: case QMetaType::QPointF:
+        return true;
+    default:
+        return false;
+    }
+}
+
+template <typename Element>
+bool readList(QDataStream &in, QList<Element> *list, qint64 smallest)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || !fits(in, count, smallest))
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        Element element;
+        in >> element;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        list->append(element);
+    }
+    return true;
+}
+
+template <typename Map>
+bool readMap(QDataStream &in, Map *map, int depth)
+{
+    quint32 count = 0;
+    in >> count;
+    if (in.status() != QDataStream::Ok || !fits(in, count, 8))
+        return false;
+    for (quint32 i = 0; i < count; ++i) {
+        QString key;
+        QVariant element;
+        in >> key;
+        if (in.status() != QDataStream::Ok || !readValue(in, &element, depth + 1))
+            return false;
+        map->insert(key, element);
+    }
+    return true;
+}
+
+// One value in the form QVariant writes: its type, in old streams under its
+// old number; from 4.2 on a null flag; for a type known by name, the name;
+// then the value.
+bool readValue(QDataStream &in, QVariant *value, int depth)
+{
+    if (depth > DeepestValue)
+        return false;
+    quint32 type = 0;
+    in >> type;
+    if (in.version() < QDataStream::Qt_5_0) {
+        if (type == 127)
+            type = QMetaType::User;
+        else if (type >= 128 && type != QMetaType::User)
+            type -= 97;
+        else if (type == 75)
+            type = QMetaType::QSizePolicy;
+        else if (type > 75 && type <= 86)
+            type -= 1;
+    }
+    if (in.version() >= QDataStream::Qt_4_2) {
+        qint8 null = 0;
+        in >> null;
+    }
+    if (type == QMetaType::User) {
+        QByteArray name;
+        in >> name;
+        type = QMetaType::type(name.constData());
+    }
+    if (in.status() != QDataStream::Ok)
+        return false;
+    switch (type) {
+    case QMetaType::QStringList: {
+        QStringList list;
+        if (!readList(in, &list, 4))
+            return false;
+        *value = list;
+        return true;
+    }
+    case QMetaType::QByteArrayList: {
+        QByteArrayList list;
+        if (!readList(in, &list, 4))
+            return false;
+        *value = QVariant::fromValue(list);
+        return true;
+    }
+    case QMetaType::QVariantList: {
+        quint32 count = 0;
+        in >> count;
+        if (in.status() != QDataStream::Ok || !fits(in, count, 4))
+            return false;
+        QVariantList list;
+        for (quint32 i = 0; i < count; ++i) {
+            QVariant element;
+            if (!readValue(in, &element, depth + 1))
+                return false;
+            list.append(element);
+        }
+        *value = list;
+        return true;
+    }
+    case QMetaType::QVariantMap: {
+        QVariantMap map;
+        if (!readMap(in, &map, depth))
+            return false;
+        *value = map;
+        return true;
+    }
+    case QMetaType::QVariantHash: {
+        QVariantHash hash;
+        if (!readMap(in, &hash, depth))
+            return false;
+        *value = hash;
+        return true;
+    }
+    default:
+        break;
+    }
+    if (!isPlainType(int(type)))
+        return false;
+    QVariant read(int(type), nullptr);
+    if (!QMetaType::load(in, int(type), read.data()) || in.status() != QDataStream::Ok)
+        return false;
+    *value = read;
+    return true;
+}
+
+// The value of an element the INI reader would decode from the stream form,
+// `text` as the reader unescaped it; false when readValue() refuses it.
+bool decodeStreamed(const QString &text, QVariant *value)
+{
+    const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
+    QByteArray bytes = text.mid(dateTime ? 10 : 9).toLatin1();
+    bytes.chop(1);
+    QDataStream in(bytes);
+    in.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+    return readValue(in, value, 0);
+}
+
+bool isStreamed(const QString &text)
+{
+    return (text.startsWith(QLatin1String("@Variant(")) || text.startsWith(QLatin1String("@DateTime(")))
+           && text.endsWith(QLatin1Char(')'));
+}
+
+// Whether a value of `text` may be one the INI reader decodes from the
+// stream form. The whole text is unescaped as the reader unescapes a value:
+// quotes dropped; "\x" with hex digits and "\" with octal digits giving one
+// letter; \a, \b, \f, \n, \r, \t, \v, \", \?, \' and \\ theirs; a line end
+// after "\" dropped with the "\", and any other letter after it too. A value
+// is a stretch of that (the letters of "@Variant(" come neither from what
+// separates values nor from the letters the short escapes give), so where
+// "@Variant(" and "@DateTime(" are nowhere in it, no value begins so.
+bool mayHoldStreamed(const QByteArray &text)
+{
+    static const char Escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+                                      {'v', '\v'}, {'"', '"'}, {'?', '?'}, {'\'', '\''}, {'\\', '\\'}};
+    const auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0'
+             : c >= 'a' && c <= 'f' ? c - 'a' + 10
+             : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                    : -1;
+    };
+    QString plain;
+    plain.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        const char c = text.at(i++);
+        if (c == '"')
+            continue;
+        if (c != '\\') {
+            plain += QLatin1Char(c);
+            continue;
+        }
+        if (i == text.size())
+            break;
+        const char escaped = text.at(i++);
+        if (escaped == 'x') {
+            ushort letter = 0;
+            bool any = false;
+            for (; i < text.size() && hex(text.at(i)) >= 0; ++i, any = true)
+                letter = ushort(letter * 16 + hex(text.at(i)));
+            if (any)
+                plain += QChar(letter);
+        } else if (escaped >= '0' && escaped <= '7') {
+            ushort letter = ushort(escaped - '0');
+            for (; i < text.size() && text.at(i) >= '0' && text.at(i) <= '7'; ++i)
+                letter = ushort(letter * 8 + text.at(i) - '0');
+            plain += QChar(letter);
+        } else if (escaped == '\n' || escaped == '\r') {
+            if (i < text.size() && (text.at(i) == '\n' || text.at(i) == '\r') && text.at(i) != escaped)
+                ++i;
+        } else {
+            for (const auto &escape : Escapes) {
+                if (escape[0] == escaped)
+                    plain += QLatin1Char(escape[1]);
+            }
+        }
+    }
+    return plain.contains(QLatin1String("@Variant(")) || plain.contains(QLatin1String("@DateTime("));
+}
+
+// Where the INI reader may begin a value or an element of a list: after
+// every '=' and ',' and the blanks after it. Where it may end a key: before
+// every '=' and the blanks before it. Only a '=' or a ',' can come right
+// before an element, so every element starts at one of these places,
+// whatever the quotes, escapes and comments around them.
+QVector<int> markPlaces(const QByteArray &text)
+{
+    QVector<int> places;
+    const auto blank = [&](int i) { return text.at(i) == ' ' || text.at(i) == '\t'; };
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != '=' && text.at(i) != ',')
+            continue;
+        if (text.at(i) == '=') {
+            int keyEnd = i;
+            while (keyEnd > 0 && blank(keyEnd - 1))
+                --keyEnd;
+            places.append(keyEnd);
+        }
+        int start = i + 1;
+        while (start < text.size() && blank(start))
+            ++start;
+        places.append(start);
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return places;
+}
+
+// The settings in `text`, read by the toolkit's reader, with every value it
+// would take from the stream form read by readValue() instead.
+//
+// A first read goes over a copy with a mark "@@<word><n>_" at each place n of
+// markPlaces(): a value that begins "@@" the reader takes for text, so it
+// decodes nothing, and each element it gives back starts with the mark of
+// the place it began at. The word is drawn for this read, so no file can
+// hold it. Every element found to be in the stream form, and every place
+// whose mark came back nowhere (a key the toolkit lists but cannot look up
+// again), then gets an '@' in the copy the real read goes over: "@@Variant("
+// is read as the text "@Variant(". Last, each such value the first read saw
+// is put back decoded where readValue() takes it.
+QSettings::SettingsMap readGuarded(const QByteArray &text)
+{
+    QByteArray word;
+    do {
+        word.clear();
+        for (int i = 0; i < 12; ++i)
+            word += char('a' + QRandomGenerator::global()->bounded(26));
+    } while (text.contains(word));
+    const QVector<int> places = markPlaces(text);
+    QByteArray marked;
+    marked.reserve(text.size() + places.size() * (word.size() + 12));
+    int from = 0;
+    for (int n = 0; n < places.size(); ++n) {
+        marked += text.mid(from, places.at(n) - from) + "@@" + word + QByteArray::number(n) + '_';
+        from = places.at(n);
+    }
+    marked += text.mid(from);
+
+    const QRegularExpression anyMark(QStringLiteral("@@%1(\\d+)_").arg(QLatin1String(word)));
+    const QRegularExpression leadingMark(QStringLiteral("^@%1(\\d+)_").arg(QLatin1String(word)));
+    QVector<bool> seen(places.size(), false);
+    const auto see = [&](const QString &s) {
+        for (auto it = anyMark.globalMatch(s); it.hasNext();)
+            seen[it.next().capturedRef(1).toInt()] = true;
+    };
+    struct Streamed
+    {
+        QString text;
+        QVariant value;
+        bool read = false;
+    };
+    // Per key as the real read names it: the elements of its value, each
+    // streamed one with its text and what readValue() made of it.
+    QMap<QString, QVector<Streamed>> streamed;
+    QSet<int> guard;
+    const QSettings::SettingsMap probed = readIniText(marked);
+    for (auto it = probed.cbegin(); it != probed.cend(); ++it) {
+        see(it.key());
+        const QStringList elements = it.value().type() == QVariant::StringList ? it.value().toStringList()
+                                                                               : QStringList{it.value().toString()};
+        QVector<Streamed> found(elements.size());
+        bool any = false;
+        for (int i = 0; i < elements.size(); ++i) {
+            const QRegularExpressionMatch lead = leadingMark.match(elements.at(i));
+            if (!lead.hasMatch())
+                continue;
+            const int place = lead.capturedRef(1).toInt();
+            seen[place] = true;
+            see(elements.at(i));
+            QString element = elements.at(i).mid(lead.capturedLength());
+            element.remove(anyMark);
+            if (!isStreamed(element))
+                continue;
+            guard.insert(place);
+            found[i].text = element;
+            found[i].read = decodeStreamed(element, &found[i].value);
+            any = true;
+        }
+        if (any)
+            streamed.insert(QString(it.key()).remove(anyMark), found);
+    }
+
+    QByteArray guarded;
+    guarded.reserve(text.size() + places.size());
+    from = 0;
+    for (int n = 0; n < places.size(); ++n) {
+        if (!seen.at(n) || guard.contains(n)) {
+            guarded += text.mid(from, places.at(n) - from) + '@';
+            from = places.at(n);
+        }
+    }
+    guarded += text.mid(from);
+    QSettings::SettingsMap map = readIniText(guarded);
+
+    for (auto it = streamed.cbegin(); it != streamed.cend(); ++it) {
+        auto value = map.find(it.key());
+        if (value == map.end())
+            continue;
+        const QVector<Streamed> &found = it.value();
+        // Another line of the same key may have won; then nothing is put
+        // back unless the value read is still the text seen.
+        const bool list = value->type() == QVariant::StringList || value->type() == QVariant::List;
+        const QVariantList read = list ? value->toList() : QVariantList{*value};
+        if (read.size() != found.size())
+            continue;
+        QVariantList decoded = read;
+        bool changed = false;
+        for (int i = 0; i < found.size(); ++i) {
+            if (found.at(i).read && read.at(i).type() == QVariant::String && read.at(i).toString() == found.at(i).text) {
+                decoded[i] = found.at(i).value;
+                changed = true;
+            }
+        }
+        if (changed)
+            *value = list ? QVariant(decoded) : decoded.first();
+    }
+    return map;
+}
+
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
+    auto *file = qobject_cast<QFileDevice *>(&device);
+    if (!file || file->handle() < 0)
+        return false;
+    const QByteArray text = file->readAll();
+    if (mayHoldStreamed(text)) {
+        map = readGuarded(text);
+        return true;
+    }
     // The toolkit's INI reader, on the file the store opened. The store
     // itself holds the file's own name, so the reader takes it by a
     // descriptor. The toolkit keeps what it read by name and trusts it while
     // the size and time stay, so each read takes a number the reads before
     // it did not use lately: a file of the same size and time read earlier
     // under that name is never taken for this one.
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    if (!file || file->handle() < 0)
-        return false;
     static int turn = 0;
     const int copy = ::fcntl(file->handle(), F_DUPFD_CLOEXEC, 256 + turn++ % 256);
     {
         const QSettings ini(QStringLiteral("/proc/self/fd/%1").arg(copy >= 0 ? copy : file->handle()),
                             QSettings::IniFormat);
-        const QStringList keys = ini.allKeys();
-        for (const QString &key : keys)
-            map.insert(key, ini.value(key));
+        map = readAll(ini);
     }
     if (copy >= 0)
         ::close(copy);
