@@ -5,11 +5,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDevice>
+#include <QLocale>
 #include <QDataStream>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QResource>
-#include <QSet>
 #include <QVector>
 #include <QtEndian>
 #include <QTemporaryDir>
@@ -43,11 +43,7 @@ bool failWrite(const QString &why)
     return false;
 }
 
-// Reads the INI text behind the descriptor `fd` with the toolkit's reader.
-// The toolkit keeps what it read by name and trusts it while the size and
-// time stay, so each read takes a number the reads before it did not use
-// lately: a file of the same size and time read earlier under that name is
-// never taken for this one.
+// Every key the reader lists, with its value.
 QSettings::SettingsMap readAll(const QSettings &ini)
 {
     QSettings::SettingsMap map;
@@ -62,6 +58,8 @@ QSettings::SettingsMap readAll(const QSettings &ini)
 // work where writing does not, on a full disk or under a file-size limit.
 QSettings::SettingsMap readIniText(const QByteArray &text)
 {
+    // A name of its own for every read: the toolkit keeps what it read by
+    // name.
     static int turn = 0;
     const QString name = QStringLiteral("settings-%1.ini").arg(++turn);
     const QString root = QStringLiteral("/orvanta-settings");
@@ -85,8 +83,9 @@ QSettings::SettingsMap readIniText(const QByteArray &text)
     put32(names, qt_hash(name));
     for (const QChar letter : name)
         put16(names, letter.unicode());
-    // The tree, version 1: the root folder with its one child, node 1, then
-    // the file, for any country, in the C language, at data offset 0.
+    // The tree, version 1: the root, a folder (flag 2) of one child from
+    // node 1 on, then the file, for any country, in the C language, at data
+    // offset 0.
     QByteArray tree;
     put32(tree, 0);
     put16(tree, 2);
@@ -94,8 +93,8 @@ QSettings::SettingsMap readIniText(const QByteArray &text)
     put32(tree, 1);
     put32(tree, quint32(fileName));
     put16(tree, 0);
-    put16(tree, 0);
-    put16(tree, 1);
+    put16(tree, QLocale::AnyCountry);
+    put16(tree, QLocale::C);
     put32(tree, 0);
     QByteArray data;
     put32(data, quint32(text.size()));
@@ -279,12 +278,12 @@ bool readValue(QDataStream &in, QVariant *value, int depth)
 }
 
 // The value of an element the INI reader would decode from the stream form,
-// `text` as the reader unescaped it; false when readValue() refuses it.
+// `text` as the reader unescaped it; false when readValue() refuses it. The
+// reader's stream holds the closing parenthesis too.
 bool decodeStreamed(const QString &text, QVariant *value)
 {
     const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
-    QByteArray bytes = text.mid(dateTime ? 10 : 9).toLatin1();
-    bytes.chop(1);
+    const QByteArray bytes = text.mid(dateTime ? 10 : 9).toLatin1();
     QDataStream in(bytes);
     in.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
     return readValue(in, value, 0);
@@ -380,18 +379,36 @@ QVector<int> markPlaces(const QByteArray &text)
     return places;
 }
 
-// The settings in `text`, read by the toolkit's reader, with every value it
-// would take from the stream form read by readValue() instead.
+// `value` in the stream form of the kind `text` was written in, every byte
+// escaped: what follows it in the file starts an escape, a quote or a value,
+// never a hex digit.
+QByteArray restreamed(const QString &text, const QVariant &value)
+{
+    const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+    out << value;
+    QByteArray written = dateTime ? "@DateTime(" : "@Variant(";
+    for (const char byte : qAsConst(bytes))
+        written += "\\x" + QByteArray::number(uchar(byte), 16);
+    return written;
+}
+
+// The settings in `text`, read by the toolkit's reader, without its decoding
+// a value of the stream form that readValue() does not take.
 //
 // A first read goes over a copy with a mark "@@<word><n>_" at each place n of
 // markPlaces(): a value that begins "@@" the reader takes for text, so it
 // decodes nothing, and each element it gives back starts with the mark of
 // the place it began at. The word is drawn for this read, so no file can
-// hold it. Every element found to be in the stream form, and every place
-// whose mark came back nowhere (a key the toolkit lists but cannot look up
-// again), then gets an '@' in the copy the real read goes over: "@@Variant("
-// is read as the text "@Variant(". Last, each such value the first read saw
-// is put back decoded where readValue() takes it.
+// hold it. The real read then goes over a copy where each element of the
+// stream form starts with what readValue() made of it, written anew: the
+// reader decodes the first value of the stream and leaves the rest, so it
+// reads that value, and no count it reads is one the bytes cannot hold. An
+// element readValue() refuses, and every place whose mark came back nowhere
+// (a key the toolkit lists but cannot look up again), starts with an '@'
+// instead: "@@Variant(...)" is read as the text "@Variant(...)".
 QSettings::SettingsMap readGuarded(const QByteArray &text)
 {
     QByteArray word;
@@ -414,81 +431,47 @@ QSettings::SettingsMap readGuarded(const QByteArray &text)
     const QRegularExpression leadingMark(QStringLiteral("^@%1(\\d+)_").arg(QLatin1String(word)));
     QVector<bool> seen(places.size(), false);
     const auto see = [&](const QString &s) {
-        for (auto it = anyMark.globalMatch(s); it.hasNext();)
-            seen[it.next().capturedRef(1).toInt()] = true;
+        for (auto it = anyMark.globalMatch(s); it.hasNext();) {
+            const int place = it.next().capturedRef(1).toInt();
+            if (place < seen.size())
+                seen[place] = true;
+        }
     };
-    struct Streamed
-    {
-        QString text;
-        QVariant value;
-        bool read = false;
-    };
-    // Per key as the real read names it: the elements of its value, each
-    // streamed one with its text and what readValue() made of it.
-    QMap<QString, QVector<Streamed>> streamed;
-    QSet<int> guard;
+    // What the real read finds before a place.
+    QMap<int, QByteArray> before;
     const QSettings::SettingsMap probed = readIniText(marked);
     for (auto it = probed.cbegin(); it != probed.cend(); ++it) {
         see(it.key());
         const QStringList elements = it.value().type() == QVariant::StringList ? it.value().toStringList()
                                                                                : QStringList{it.value().toString()};
-        QVector<Streamed> found(elements.size());
-        bool any = false;
-        for (int i = 0; i < elements.size(); ++i) {
-            const QRegularExpressionMatch lead = leadingMark.match(elements.at(i));
-            if (!lead.hasMatch())
+        for (const QString &element : elements) {
+            see(element);
+            const QRegularExpressionMatch lead = leadingMark.match(element);
+            const int place = lead.hasMatch() ? lead.capturedRef(1).toInt() : -1;
+            if (place < 0 || place >= seen.size())
                 continue;
-            const int place = lead.capturedRef(1).toInt();
             seen[place] = true;
-            see(elements.at(i));
-            QString element = elements.at(i).mid(lead.capturedLength());
-            element.remove(anyMark);
-            if (!isStreamed(element))
+            const QString unmarked = element.mid(lead.capturedLength()).remove(anyMark);
+            if (!isStreamed(unmarked))
                 continue;
-            guard.insert(place);
-            found[i].text = element;
-            found[i].read = decodeStreamed(element, &found[i].value);
-            any = true;
+            QVariant value;
+            before.insert(place, decodeStreamed(unmarked, &value) ? restreamed(unmarked, value) : QByteArray("@"));
         }
-        if (any)
-            streamed.insert(QString(it.key()).remove(anyMark), found);
+    }
+    for (int n = 0; n < places.size(); ++n) {
+        if (!seen.at(n) && !before.contains(n))
+            before.insert(n, "@");
     }
 
     QByteArray guarded;
-    guarded.reserve(text.size() + places.size());
+    guarded.reserve(text.size() + before.size());
     from = 0;
-    for (int n = 0; n < places.size(); ++n) {
-        if (!seen.at(n) || guard.contains(n)) {
-            guarded += text.mid(from, places.at(n) - from) + '@';
-            from = places.at(n);
-        }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        guarded += text.mid(from, places.at(it.key()) - from) + it.value();
+        from = places.at(it.key());
     }
     guarded += text.mid(from);
-    QSettings::SettingsMap map = readIniText(guarded);
-
-    for (auto it = streamed.cbegin(); it != streamed.cend(); ++it) {
-        auto value = map.find(it.key());
-        if (value == map.end())
-            continue;
-        const QVector<Streamed> &found = it.value();
-        // Another line of the same key may have won; then nothing is put
-        // back unless the value read is still the text seen.
-        const bool list = value->type() == QVariant::StringList || value->type() == QVariant::List;
-        const QVariantList read = list ? value->toList() : QVariantList{*value};
-        if (read.size() != found.size())
-            continue;
-        QVariantList decoded = read;
-        bool changed = false;
-        for (int i = 0; i < found.size(); ++i) {
-            if (found.at(i).read && read.at(i).type() == QVariant::String && read.at(i).toString() == found.at(i).text) {
-                decoded[i] = found.at(i).value;
-                changed = true;
-            }
-        }
-        if (changed)
-            *value = list ? QVariant(decoded) : decoded.first();
-    }
-    return map;
+    return readIniText(guarded);
 }
 
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)

@@ -180,6 +180,10 @@ private slots:
                                            << asText("@Variant", deep);
 
         const QByteArray five = "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";
+        const QByteArray six = "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x6)";
+        QTest::newRow("good, a later line wins") << five + "\nv=" + six << QVariant(6);
+        QTest::newRow("good, a later line of text wins")
+            << five + "\nv=@" + five << asText("@Variant", be32(QMetaType::Int) + be32(5));
         QTest::newRow("good, after a key with a comma") << five + "\na,b=" + five << QVariant(5);
         QTest::newRow("good, quoted with a comma in it")
             << QByteArray("\"@Variant(\\0\\0\\0\\n\\0\\0\\0\\x6\\0,\\0 \\0=)\"") << QVariant(QStringLiteral(", ="));
