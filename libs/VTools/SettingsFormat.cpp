@@ -295,9 +295,13 @@ bool isStreamed(const QString &text)
            && text.endsWith(QLatin1Char(')'));
 }
 
+const QByteArray ByteOrderMark("\xef\xbb\xbf");
+
 // Whether a value of `text` may be one the INI reader decodes from the
-// stream form. The whole text is unescaped as the reader unescapes a value:
-// quotes dropped; "\x" with hex digits and "\" with octal digits giving one
+// stream form. The whole text is unescaped as the reader unescapes a value,
+// and then some: quotes, blanks and byte-order marks dropped (the reader
+// drops blanks after a closing quote, and a byte-order mark that begins a
+// stretch of a file that starts with one); "\x" with hex digits and "\" with octal digits giving one
 // letter; \a, \b, \f, \n, \r, \t, \v, \", \?, \' and \\ theirs; a line end
 // after "\" dropped with the "\", and any other letter after it too. A value
 // is a stretch of that (the letters of "@Variant(" come neither from what
@@ -316,8 +320,12 @@ bool mayHoldStreamed(const QByteArray &text)
     QString plain;
     plain.reserve(text.size());
     for (int i = 0; i < text.size();) {
+        if (text.at(i) == ByteOrderMark.at(0) && text.mid(i, ByteOrderMark.size()) == ByteOrderMark) {
+            i += ByteOrderMark.size();
+            continue;
+        }
         const char c = text.at(i++);
-        if (c == '"')
+        if (c == '"' || c == ' ' || c == '\t')
             continue;
         if (c != '\\') {
             plain += QLatin1Char(c);
@@ -351,32 +359,52 @@ bool mayHoldStreamed(const QByteArray &text)
     return plain.contains(QLatin1String("@Variant(")) || plain.contains(QLatin1String("@DateTime("));
 }
 
+struct Place
+{
+    int at = 0;
+    // Whether a value or an element of a list may begin here, not only a
+    // key end.
+    bool startsValue = false;
+};
+
 // Where the INI reader may begin a value or an element of a list: after
 // every '=' and ',' and the blanks after it. Where it may end a key: before
-// every '=' and the blanks before it. Only a '=' or a ',' can come right
-// before an element, so every element starts at one of these places,
-// whatever the quotes, escapes and comments around them.
-QVector<int> markPlaces(const QByteArray &text)
+// every '=' and the blanks and backslashes before it, so that no place
+// comes right after a backslash, which would take what is put there for
+// the letter it escapes. Only a '=' or a ',' can come right before an
+// element, so every element starts at one of these places, whatever the
+// quotes, escapes and comments around them.
+//
+// In a file that starts with a byte-order mark the reader decodes each
+// stretch of a value as UTF-8 on its own, and drops a byte-order mark that
+// begins one; a place is then after such a mark, so that what is put there
+// begins the stretch as the value did.
+QVector<Place> markPlaces(const QByteArray &text)
 {
-    QVector<int> places;
+    QMap<int, bool> places;
+    const bool unicode = text.startsWith(ByteOrderMark);
     const auto blank = [&](int i) { return text.at(i) == ' ' || text.at(i) == '\t'; };
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) != '=' && text.at(i) != ',')
             continue;
         if (text.at(i) == '=') {
             int keyEnd = i;
-            while (keyEnd > 0 && blank(keyEnd - 1))
+            while (keyEnd > 0 && (blank(keyEnd - 1) || text.at(keyEnd - 1) == '\\'))
                 --keyEnd;
-            places.append(keyEnd);
+            places.insert(keyEnd, places.value(keyEnd));
         }
         int start = i + 1;
         while (start < text.size() && blank(start))
             ++start;
-        places.append(start);
+        if (unicode && text.mid(start, ByteOrderMark.size()) == ByteOrderMark)
+            start += ByteOrderMark.size();
+        places.insert(start, true);
     }
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    return places;
+    QVector<Place> list;
+    list.reserve(places.size());
+    for (auto it = places.cbegin(); it != places.cend(); ++it)
+        list.append({it.key(), it.value()});
+    return list;
 }
 
 // `value` in the stream form of the kind `text` was written in, every byte
@@ -406,9 +434,10 @@ QByteArray restreamed(const QString &text, const QVariant &value)
 // stream form starts with what readValue() made of it, written anew: the
 // reader decodes the first value of the stream and leaves the rest, so it
 // reads that value, and no count it reads is one the bytes cannot hold. An
-// element readValue() refuses, and every place whose mark came back nowhere
-// (a key the toolkit lists but cannot look up again), starts with an '@'
-// instead: "@@Variant(...)" is read as the text "@Variant(...)".
+// element readValue() refuses, and every place a value may begin at whose
+// mark came back nowhere (the value of a key the toolkit lists but cannot
+// look up again), starts with an '@' instead: "@@Variant(...)" is read as
+// the text "@Variant(...)".
 QSettings::SettingsMap readGuarded(const QByteArray &text)
 {
     QByteArray word;
@@ -417,13 +446,13 @@ QSettings::SettingsMap readGuarded(const QByteArray &text)
         for (int i = 0; i < 12; ++i)
             word += char('a' + QRandomGenerator::global()->bounded(26));
     } while (text.contains(word));
-    const QVector<int> places = markPlaces(text);
+    const QVector<Place> places = markPlaces(text);
     QByteArray marked;
     marked.reserve(text.size() + places.size() * (word.size() + 12));
     int from = 0;
     for (int n = 0; n < places.size(); ++n) {
-        marked += text.mid(from, places.at(n) - from) + "@@" + word + QByteArray::number(n) + '_';
-        from = places.at(n);
+        marked += text.mid(from, places.at(n).at - from) + "@@" + word + QByteArray::number(n) + '_';
+        from = places.at(n).at;
     }
     marked += text.mid(from);
 
@@ -459,7 +488,7 @@ QSettings::SettingsMap readGuarded(const QByteArray &text)
         }
     }
     for (int n = 0; n < places.size(); ++n) {
-        if (!seen.at(n) && !before.contains(n))
+        if (places.at(n).startsValue && !seen.at(n) && !before.contains(n))
             before.insert(n, "@");
     }
 
@@ -467,8 +496,8 @@ QSettings::SettingsMap readGuarded(const QByteArray &text)
     guarded.reserve(text.size() + before.size());
     from = 0;
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        guarded += text.mid(from, places.at(it.key()) - from) + it.value();
-        from = places.at(it.key());
+        guarded += text.mid(from, places.at(it.key()).at - from) + it.value();
+        from = places.at(it.key()).at;
     }
     guarded += text.mid(from);
     return readIniText(guarded);
@@ -476,29 +505,9 @@ QSettings::SettingsMap readGuarded(const QByteArray &text)
 
 bool readSettings(QIODevice &device, QSettings::SettingsMap &map)
 {
-    auto *file = qobject_cast<QFileDevice *>(&device);
-    if (!file || file->handle() < 0)
-        return false;
-    const QByteArray text = file->readAll();
-    if (mayHoldStreamed(text)) {
-        map = readGuarded(text);
-        return true;
-    }
-    // The toolkit's INI reader, on the file the store opened. The store
-    // itself holds the file's own name, so the reader takes it by a
-    // descriptor. The toolkit keeps what it read by name and trusts it while
-    // the size and time stay, so each read takes a number the reads before
-    // it did not use lately: a file of the same size and time read earlier
-    // under that name is never taken for this one.
-    static int turn = 0;
-    const int copy = ::fcntl(file->handle(), F_DUPFD_CLOEXEC, 256 + turn++ % 256);
-    {
-        const QSettings ini(QStringLiteral("/proc/self/fd/%1").arg(copy >= 0 ? copy : file->handle()),
-                            QSettings::IniFormat);
-        map = readAll(ini);
-    }
-    if (copy >= 0)
-        ::close(copy);
+    // The toolkit's INI reader, on the text of the file the store opened.
+    const QByteArray text = device.readAll();
+    map = mayHoldStreamed(text) ? readGuarded(text) : readIniText(text);
     // What the INI reader could not parse it skips, as it always did.
     return true;
 }

@@ -137,6 +137,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QVariant>("wanted");
+        // What the file starts with, before its first section.
+        QTest::addColumn<QByteArray>("start");
 
         const QByteArray stringList = be32(QMetaType::QStringList);
         const QByteArray manyStrings = stringList + be32(0x37660000) + be32(0) + be32(0);
@@ -145,59 +147,72 @@ private slots:
         // As the fuzzer found it: one byte of a sample changed.
         QTest::newRow("a thousand million strings")
             << QByteArray("@Variant(\\0\\0\\0\\v7f\\0\\0\\0\\aQString)")
-            << asText("@Variant", QByteArray("\0\0\0\v7f\0\0\0\aQString", 17));
-        QTest::newRow("escaped @") << "\\x40" + written.mid(1) << QVariant(manyText);
-        QTest::newRow("octal @, over a continued line") << "\\100Var\\\r\niant(" + escaped(manyStrings) + ")" << QVariant(manyText);
-        QTest::newRow("quoted") << "\"" + written + "\"" << QVariant(manyText);
-        QTest::newRow("quoted in part") << "\"@Var\"iant(" + escaped(manyStrings) + ")" << QVariant(manyText);
-        QTest::newRow("second in a list") << "a, " + written << QVariant(QStringList{"a", manyText});
+            << asText("@Variant", QByteArray("\0\0\0\v7f\0\0\0\aQString", 17)) << QByteArray();
+        QTest::newRow("escaped @") << "\\x40" + written.mid(1) << QVariant(manyText) << QByteArray();
+        QTest::newRow("octal @, over a continued line") << "\\100Var\\\r\niant(" + escaped(manyStrings) + ")" << QVariant(manyText) << QByteArray();
+        QTest::newRow("quoted") << "\"" + written + "\"" << QVariant(manyText) << QByteArray();
+        QTest::newRow("quoted in part") << "\"@Var\"iant(" + escaped(manyStrings) + ")" << QVariant(manyText) << QByteArray();
+        QTest::newRow("second in a list") << "a, " + written << QVariant(QStringList{"a", manyText}) << QByteArray();
         QTest::newRow("beside good values in a list")
             << "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5), " + written + ", @ByteArray(b)"
-            << QVariant(QVariantList{5, manyText, QByteArray("b")});
-        QTest::newRow("a later line wins") << written + "\nv=1" << QVariant(QStringLiteral("1"));
+            << QVariant(QVariantList{5, manyText, QByteArray("b")}) << QByteArray();
+        QTest::newRow("a later line wins") << written + "\nv=1" << QVariant(QStringLiteral("1")) << QByteArray();
         QTest::newRow("a key that cannot be looked up")
-            << written + "\na//b=" + written + "\n/c=" + written + "\nd/=" + written << QVariant(manyText);
+            << written + "\na//b=" + written + "\n/c=" + written + "\nd/=" + written << QVariant(manyText) << QByteArray();
         QTest::newRow("in a section twice")
-            << written + "\n[S]\nx=" + written + "\n[Orvanta2]\nw=" + written << QVariant(manyText);
+            << written + "\n[S]\nx=" + written + "\n[Orvanta2]\nw=" + written << QVariant(manyText) << QByteArray();
 
         const QByteArray manyVariants = be32(QMetaType::QVariantList) + be32(0x7fffffff);
         QTest::newRow("two thousand million values")
             << "@Variant(" + escaped(manyVariants) + ")"
-            << asText("@Variant", manyVariants);
+            << asText("@Variant", manyVariants) << QByteArray();
         const QByteArray inMap = be32(QMetaType::QVariantMap) + be32(1) + be32(2) + QByteArray("\0k", 2) + stringList
                                  + be32(0x40000000);
         QTest::newRow("in a map") << "@Variant(" + escaped(inMap) + ")"
-                                  << asText("@Variant", inMap);
+                                  << asText("@Variant", inMap) << QByteArray();
         const QByteArray byName = be32(127) + be32(12) + QByteArray("QStringList", 12) + be32(0x40000000);
         QTest::newRow("a list named") << "@Variant(" + escaped(byName) + ")"
-                                      << asText("@Variant", byName);
+                                      << asText("@Variant", byName) << QByteArray();
         // The newer form has a null flag after the type.
         const QByteArray dated = stringList + QByteArray(1, '\0') + be32(0x40000000);
         QTest::newRow("as a date and time") << "@DateTime(" + escaped(dated) + ")"
-                                            << asText("@DateTime", dated);
+                                            << asText("@DateTime", dated) << QByteArray();
         const QByteArray deep = nestedLists(200000);
         QTest::newRow("lists 200000 deep") << "@Variant(" + escaped(deep) + ")"
-                                           << asText("@Variant", deep);
+                                           << asText("@Variant", deep) << QByteArray();
+
+        QTest::newRow("a backslash before a key's =") << written + "\na\\=b=" + written << QVariant(manyText) << QByteArray();
+        QTest::newRow("a blank after a closing quote")
+            << "\"@Variant\" (" + escaped(manyStrings) + ")" << QVariant(manyText) << QByteArray();
+        const QByteArray mark("\xef\xbb\xbf");
+        QTest::newRow("after a byte-order mark") << mark + written << QVariant(manyText) << mark;
+        QTest::newRow("split by a byte-order mark")
+            << "@Var\\z" + mark + "iant(" + escaped(manyStrings) + ")" << QVariant(manyText) << mark;
 
         const QByteArray five = "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)";
         const QByteArray six = "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x6)";
-        QTest::newRow("good, a later line wins") << five + "\nv=" + six << QVariant(6);
+        QTest::newRow("good, a later line wins") << five + "\nv=" + six << QVariant(6) << QByteArray();
         QTest::newRow("good, a later line of text wins")
-            << five + "\nv=@" + five << asText("@Variant", be32(QMetaType::Int) + be32(5));
-        QTest::newRow("good, after a key with a comma") << five + "\na,b=" + five << QVariant(5);
+            << five + "\nv=@" + five << asText("@Variant", be32(QMetaType::Int) + be32(5)) << QByteArray();
+        QTest::newRow("good, after a key with a comma") << five + "\na,b=" + five << QVariant(5) << QByteArray();
         QTest::newRow("good, quoted with a comma in it")
-            << QByteArray("\"@Variant(\\0\\0\\0\\n\\0\\0\\0\\x6\\0,\\0 \\0=)\"") << QVariant(QStringLiteral(", ="));
-        QTest::newRow("good, after a comment ending in an escape") << "\\\n; x\\\nv=" + five << QVariant(5);
-        QTest::newRow("good, line ends CR LF") << five + "\r\nu=" + five + "\r" << QVariant(5);
+            << QByteArray("\"@Variant(\\0\\0\\0\\n\\0\\0\\0\\x6\\0,\\0 \\0=)\"") << QVariant(QStringLiteral(", =")) << QByteArray();
+        QTest::newRow("good, after a comment ending in an escape") << "\\\n; x\\\nv=" + five << QVariant(5) << QByteArray();
+        QTest::newRow("good, after a byte-order mark") << mark + five << QVariant(5) << mark;
+        QTest::newRow("good, line ends CR LF") << five + "\r\nu=" + five + "\r" << QVariant(5) << QByteArray();
     }
 
     void streamedValuesAreReadSafely()
     {
         QFETCH(QByteArray, line);
         QFETCH(QVariant, wanted);
+        QFETCH(QByteArray, start);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.plist"));
-        QVERIFY(TestSupport::writeFile(path, "[Orvanta2]\nbefore=1\nv=" + line + "\nafter=2\n"));
+        QVERIFY(TestSupport::writeFile(path, start + "[Orvanta2]\nbefore=1\nv=" + line + "\nafter=2\n"));
+        // Keys are read as written, the ones that cannot be looked up too.
+        const QStringList keys = QSettings(path, VTools::SettingsFormat::format()).allKeys();
+        QVERIFY2(keys.filter(QStringLiteral("@")).isEmpty(), qPrintable(keys.join(QLatin1Char(' '))));
 
         QCOMPARE(read(path, QStringLiteral("Orvanta2/before")), QVariant(QStringLiteral("1")));
         QCOMPARE(read(path, QStringLiteral("Orvanta2/after")), QVariant(QStringLiteral("2")));
