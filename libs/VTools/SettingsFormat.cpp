@@ -369,9 +369,10 @@ struct Place
 
 // Where the INI reader may begin a value or an element of a list: after
 // every '=' and ',' and the blanks after it. Where it may end a key: before
-// every '=' and the blanks and backslashes before it, so that no place
-// comes right after a backslash, which would take what is put there for
-// the letter it escapes. Only a '=' or a ',' can come right before an
+// every '=' and the backslashes before it, so that no place comes right
+// after a backslash, which would take what is put there for the letter it
+// escapes; blanks before it stay before the place, since they may be ones
+// the reader skips at the start of a value, as in "k= \=...". Only a '=' or a ',' can come right before an
 // element, so every element starts at one of these places, whatever the
 // quotes, escapes and comments around them.
 //
@@ -389,7 +390,7 @@ QVector<Place> markPlaces(const QByteArray &text)
             continue;
         if (text.at(i) == '=') {
             int keyEnd = i;
-            while (keyEnd > 0 && (blank(keyEnd - 1) || text.at(keyEnd - 1) == '\\'))
+            while (keyEnd > 0 && text.at(keyEnd - 1) == '\\')
                 --keyEnd;
             places.insert(keyEnd, places.value(keyEnd));
         }

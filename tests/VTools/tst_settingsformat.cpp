@@ -182,6 +182,11 @@ private slots:
                                            << asText("@Variant", deep) << QByteArray();
 
         QTest::newRow("a backslash before a key's =") << written + "\na\\=b=" + written << QVariant(manyText) << QByteArray();
+        QTest::newRow("blanks, then an escaped =") << " \\=" + written << QVariant(manyText) << QByteArray();
+        QTest::newRow("second in a list, after blanks and an escaped =")
+            << "a, \t\\=" + written << QVariant(QStringList{"a", manyText}) << QByteArray();
+        QTest::newRow("after a closing quote, blanks and an escaped =")
+            << "\"\" \\=" + written << QVariant(manyText) << QByteArray();
         QTest::newRow("a blank after a closing quote")
             << "\"@Variant\" (" + escaped(manyStrings) + ")" << QVariant(manyText) << QByteArray();
         const QByteArray mark("\xef\xbb\xbf");
