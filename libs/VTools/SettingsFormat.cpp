@@ -435,10 +435,10 @@ QByteArray restreamed(const QString &text, const QVariant &value)
 // stream form starts with what readValue() made of it, written anew: the
 // reader decodes the first value of the stream and leaves the rest, so it
 // reads that value, and no count it reads is one the bytes cannot hold. An
-// element readValue() refuses, and every place a value may begin at whose
-// mark came back nowhere (the value of a key the toolkit lists but cannot
-// look up again), starts with an '@' instead: "@@Variant(...)" is read as
-// the text "@Variant(...)".
+// element readValue() refuses starts with an '@' instead: "@@Variant(...)"
+// is read as the text "@Variant(...)". So does every place a value may
+// begin at whose mark came back nowhere (the value of a key the toolkit
+// lists but cannot look up again), with "@@".
 QSettings::SettingsMap readGuarded(const QByteArray &text)
 {
     QByteArray word;
@@ -482,15 +482,24 @@ QSettings::SettingsMap readGuarded(const QByteArray &text)
                 continue;
             seen[place] = true;
             const QString unmarked = element.mid(lead.capturedLength()).remove(anyMark);
-            if (!isStreamed(unmarked))
+            // A mark at the end keeps the blanks before it, which the real
+            // read may drop (after "\,", say): a value that is streamed
+            // only without them is kept as text either way.
+            QString unblanked = unmarked;
+            while (unblanked.endsWith(QLatin1Char(' ')) || unblanked.endsWith(QLatin1Char('\t')))
+                unblanked.chop(1);
+            if (!isStreamed(unblanked))
                 continue;
             QVariant value;
-            before.insert(place, decodeStreamed(unmarked, &value) ? restreamed(unmarked, value) : QByteArray("@"));
+            const bool read = unblanked == unmarked && decodeStreamed(unmarked, &value);
+            before.insert(place, read ? restreamed(unmarked, value) : QByteArray("@"));
         }
     }
+    // A value never seen may begin with anything ("Variant(", say): "@@"
+    // before it makes it text whatever it is.
     for (int n = 0; n < places.size(); ++n) {
         if (places.at(n).startsValue && !seen.at(n) && !before.contains(n))
-            before.insert(n, "@");
+            before.insert(n, "@@");
     }
 
     QByteArray guarded;

@@ -187,6 +187,9 @@ private slots:
             << "a, \t\\=" + written << QVariant(QStringList{"a", manyText}) << QByteArray();
         QTest::newRow("after a closing quote, blanks and an escaped =")
             << "\"\" \\=" + written << QVariant(manyText) << QByteArray();
+        QTest::newRow("blanks after an escaped comma") << written + "\\,  " << QVariant(manyText) << QByteArray();
+        QTest::newRow("unseen, streamed only with an @ before it")
+            << written + "\n/c=" + written.mid(1) + "\na//b= \\@" + written.mid(1) << QVariant(manyText) << QByteArray();
         QTest::newRow("a blank after a closing quote")
             << "\"@Variant\" (" + escaped(manyStrings) + ")" << QVariant(manyText) << QByteArray();
         const QByteArray mark("\xef\xbb\xbf");
