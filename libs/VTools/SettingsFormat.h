@@ -7,6 +7,11 @@
 // object open the file in format(), whose writer puts the text into the file
 // through WholeFile: a write that fails keeps the old file, sets the store's
 // status to QSettings::AccessError and leaves the reason in lastError().
+//
+// The reading is the toolkit's INI reader too, from memory, but a value it
+// would decode from its binary stream form ("@Variant(...)") is taken apart
+// first by a reader that makes room only for what the bytes can hold: one
+// that is damaged is read as the text it was written as, and ends nothing.
 #pragma once
 
 #include <QSettings>
