@@ -2,6 +2,8 @@
 // judged for its keys and line breaks as every reader might split it.
 #include "widgets/MailtoGate.h"
 
+#include "VTools/HexDigit.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -16,18 +18,12 @@ namespace {
 // servers and mail programs still read, the latter written back as UTF-8.
 QByteArray percentDecoded(const QByteArray &text)
 {
-    const auto hex = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0'
-             : c >= 'a' && c <= 'f' ? c - 'a' + 10
-             : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                    : -1;
-    };
     QByteArray out;
     out.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) == '%' && i + 5 < text.size() && (text.at(i + 1) == 'u' || text.at(i + 1) == 'U')) {
-            const int a = hex(text.at(i + 2)), b = hex(text.at(i + 3)), c = hex(text.at(i + 4)),
-                      d = hex(text.at(i + 5));
+            const int a = VTools::hexDigit(text.at(i + 2)), b = VTools::hexDigit(text.at(i + 3)), c = VTools::hexDigit(text.at(i + 4)),
+                      d = VTools::hexDigit(text.at(i + 5));
             if (a >= 0 && b >= 0 && c >= 0 && d >= 0) {
                 out += QString(QChar(ushort((a << 12) | (b << 8) | (c << 4) | d))).toUtf8();
                 i += 5;
@@ -35,7 +31,7 @@ QByteArray percentDecoded(const QByteArray &text)
             }
         }
         if (text.at(i) == '%' && i + 2 < text.size()) {
-            const int high = hex(text.at(i + 1)), low = hex(text.at(i + 2));
+            const int high = VTools::hexDigit(text.at(i + 1)), low = VTools::hexDigit(text.at(i + 2));
             if (high >= 0 && low >= 0) {
                 out += char((high << 4) | low);
                 i += 2;

@@ -1,5 +1,6 @@
 #include "VTools/SettingsFormat.h"
 
+#include "VTools/HexDigit.h"
 #include "VTools/WholeFile.h"
 
 #include <QCoreApplication>
@@ -311,12 +312,6 @@ bool mayHoldStreamed(const QByteArray &text)
 {
     static const char Escapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
                                       {'v', '\v'}, {'"', '"'}, {'?', '?'}, {'\'', '\''}, {'\\', '\\'}};
-    const auto hex = [](char c) {
-        return c >= '0' && c <= '9' ? c - '0'
-             : c >= 'a' && c <= 'f' ? c - 'a' + 10
-             : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                    : -1;
-    };
     QString plain;
     plain.reserve(text.size());
     for (int i = 0; i < text.size();) {
@@ -337,8 +332,8 @@ bool mayHoldStreamed(const QByteArray &text)
         if (escaped == 'x') {
             ushort letter = 0;
             bool any = false;
-            for (; i < text.size() && hex(text.at(i)) >= 0; ++i, any = true)
-                letter = ushort(letter * 16 + hex(text.at(i)));
+            for (; i < text.size() && hexDigit(text.at(i)) >= 0; ++i, any = true)
+                letter = ushort(letter * 16 + hexDigit(text.at(i)));
             if (any)
                 plain += QChar(letter);
         } else if (escaped >= '0' && escaped <= '7') {

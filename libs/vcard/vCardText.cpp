@@ -1,5 +1,7 @@
 #include "vcard/vCardText.h"
 
+#include "VTools/HexDigit.h"
+
 #include <algorithm>
 
 namespace vCardText {
@@ -61,17 +63,6 @@ QString escaped21(const QString &value, bool quotedPrintable, bool isLast)
     return text;
 }
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 // =XX becomes the byte XX; an "=" without two hex digits after it stays.
 QString decodedQuotedPrintable(const QString &value)
 {
@@ -79,8 +70,8 @@ QString decodedQuotedPrintable(const QString &value)
     QByteArray out;
     out.reserve(in.size());
     for (int i = 0; i < in.size(); ++i) {
-        const int high = in.at(i) == '=' && i + 2 < in.size() ? hexDigit(in.at(i + 1)) : -1;
-        const int low = high >= 0 ? hexDigit(in.at(i + 2)) : -1;
+        const int high = in.at(i) == '=' && i + 2 < in.size() ? VTools::hexDigit(in.at(i + 1)) : -1;
+        const int low = high >= 0 ? VTools::hexDigit(in.at(i + 2)) : -1;
         if (low >= 0) {
             out += char(high * 16 + low);
             i += 2;
