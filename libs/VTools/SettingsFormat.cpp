@@ -278,15 +278,21 @@ bool readValue(QDataStream &in, QVariant *value, int depth)
     return true;
 }
 
+// The stream version of an element in the stream form: the date form is
+// the newer one.
+QDataStream::Version streamVersion(const QString &text)
+{
+    return text.startsWith(QLatin1String("@DateTime(")) ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0;
+}
+
 // The value of an element the INI reader would decode from the stream form,
 // `text` as the reader unescaped it; false when readValue() refuses it. The
-// reader's stream holds the closing parenthesis too.
+// reader's stream is all after the opening parenthesis, the closing one too.
 bool decodeStreamed(const QString &text, QVariant *value)
 {
-    const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
-    const QByteArray bytes = text.mid(dateTime ? 10 : 9).toLatin1();
+    const QByteArray bytes = text.mid(text.indexOf(QLatin1Char('(')) + 1).toLatin1();
     QDataStream in(bytes);
-    in.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+    in.setVersion(streamVersion(text));
     return readValue(in, value, 0);
 }
 
@@ -408,12 +414,11 @@ QVector<Place> markPlaces(const QByteArray &text)
 // never a hex digit.
 QByteArray restreamed(const QString &text, const QVariant &value)
 {
-    const bool dateTime = text.startsWith(QLatin1String("@DateTime("));
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(dateTime ? QDataStream::Qt_5_6 : QDataStream::Qt_4_0);
+    out.setVersion(streamVersion(text));
     out << value;
-    QByteArray written = dateTime ? "@DateTime(" : "@Variant(";
+    QByteArray written = text.left(text.indexOf(QLatin1Char('(')) + 1).toLatin1();
     for (const char byte : qAsConst(bytes))
         written += "\\x" + QByteArray::number(uchar(byte), 16);
     return written;
